@@ -1,0 +1,115 @@
+#include "model/ui/prompts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QIcon>
+#include <QProgressDialog>
+
+namespace prompts {
+namespace {
+
+class DesktopProgress : public Progress {
+public:
+    DesktopProgress(QWidget* parent, const QString& label, const QString& cancel_text, int minimum,
+                    int maximum)
+        : dialog_(label, cancel_text, minimum, maximum, parent) {
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setWindowTitle(QStringLiteral("ScorVO"));
+        dialog_.setMinimumDuration(0);
+        dialog_.setValue(minimum);
+    }
+    void set_value(int value) override {
+        dialog_.setValue(value);
+        QApplication::processEvents();
+    }
+    void set_label(const QString& text) override { dialog_.setLabelText(text); }
+    bool was_canceled() override {
+        QApplication::processEvents();
+        return dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+class DesktopPrompter : public Prompter {
+public:
+    QMessageBox::StandardButton message(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton default_button) override {
+        QMessageBox box(parent);
+        box.setWindowTitle(title);
+        box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
+        box.setText(text);
+        box.setStandardButtons(buttons);
+        box.setDefaultButton(default_button);
+        switch (icon) {
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        }
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+    QString open_file(QWidget* parent, const QString& caption, const QString& dir,
+                      const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    QStringList open_files(QWidget* parent, const QString& caption, const QString& dir,
+                           const QString& filter) override {
+        return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+    }
+    QString save_file(QWidget* parent, const QString& caption, const QString& dir,
+                      const QString& filter) override {
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    }
+    QString existing_directory(QWidget* parent, const QString& caption, const QString& dir) override {
+        return QFileDialog::getExistingDirectory(parent, caption, dir);
+    }
+    int exec_dialog(QDialog* dialog) override { return dialog->exec(); }
+    std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, const QString& cancel_text,
+                                       int minimum, int maximum) override {
+        return std::make_unique<DesktopProgress>(parent, label, cancel_text, minimum, maximum);
+    }
+};
+
+DesktopPrompter& desktop() {
+    static DesktopPrompter prompter;
+    return prompter;
+}
+
+Prompter* installed = nullptr;
+
+} // namespace
+
+Prompter& current() {
+    return installed ? *installed : desktop();
+}
+
+void install(Prompter* prompter) {
+    installed = prompter;
+}
+
+void information(QWidget* parent, const QString& text, const QString& title) {
+    current().message(parent, Icon::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void warning(QWidget* parent, const QString& text, const QString& title) {
+    current().message(parent, Icon::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool confirm(QWidget* parent, const QString& text, const QString& title) {
+    return current().message(parent, Icon::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                             QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+} // namespace prompts

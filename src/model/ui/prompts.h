@@ -1,0 +1,57 @@
+#pragma once
+// The one seam through which every modal box, file dialog, progress dialog and modal
+// window of the program goes. The desktop uses the real dialogs; tests install a
+// scripted prompter that answers at once and records what was asked.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QDialog;
+class QWidget;
+
+namespace prompts {
+
+enum class Icon { Information, Warning, Critical, Question };
+
+// A progress dialog of a long run: the run sets values and asks for cancelling once per item.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void set_value(int value) = 0;
+    virtual void set_label(const QString& text) = 0;
+    virtual bool was_canceled() = 0;
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual QMessageBox::StandardButton message(QWidget* parent, Icon icon, const QString& title,
+                                                const QString& text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton default_button) = 0;
+    virtual QString open_file(QWidget* parent, const QString& caption, const QString& dir,
+                              const QString& filter) = 0;
+    virtual QStringList open_files(QWidget* parent, const QString& caption, const QString& dir,
+                                   const QString& filter) = 0;
+    virtual QString save_file(QWidget* parent, const QString& caption, const QString& dir,
+                              const QString& filter) = 0;
+    virtual QString existing_directory(QWidget* parent, const QString& caption, const QString& dir) = 0;
+    // Runs a modal dialog and returns its result code (QDialog::Accepted / Rejected).
+    virtual int exec_dialog(QDialog* dialog) = 0;
+    virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label,
+                                               const QString& cancel_text, int minimum, int maximum) = 0;
+};
+
+// The prompter in force; the desktop one unless a test installed another.
+Prompter& current();
+// Installs a prompter (not owned); nullptr restores the desktop one.
+void install(Prompter* prompter);
+
+// The program's own boxes: title "ScorVO", the program icon, translated texts by the caller.
+void information(QWidget* parent, const QString& text, const QString& title = QStringLiteral("ScorVO"));
+void warning(QWidget* parent, const QString& text, const QString& title = QStringLiteral("ScorVO"));
+// Ok / Cancel with Cancel as the default; true when Ok was chosen.
+bool confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("ScorVO"));
+
+} // namespace prompts

@@ -1,0 +1,63 @@
+#include "scripted_prompter.h"
+
+#include <QDialog>
+
+namespace scorvo_test {
+namespace {
+
+class ScriptedProgress : public prompts::Progress {
+public:
+    explicit ScriptedProgress(ScriptedPrompter& owner) : owner_(owner) {}
+    void set_value(int value) override { owner_.progress_values.append(value); }
+    void set_label(const QString& text) override { owner_.progress_labels.append(text); }
+    bool was_canceled() override {
+        ++owner_.canceled_checks;
+        return owner_.cancel_progress_after >= 0 && owner_.canceled_checks > owner_.cancel_progress_after;
+    }
+
+private:
+    ScriptedPrompter& owner_;
+};
+
+} // namespace
+
+QMessageBox::StandardButton ScriptedPrompter::message(QWidget*, prompts::Icon icon, const QString& title,
+                                                      const QString& text, QMessageBox::StandardButtons,
+                                                      QMessageBox::StandardButton default_button) {
+    messages.append({icon, title, text});
+    return button_answers.isEmpty() ? default_button : button_answers.dequeue();
+}
+
+QString ScriptedPrompter::open_file(QWidget*, const QString& caption, const QString&, const QString&) {
+    file_captions.append(caption);
+    return file_answers.isEmpty() ? QString() : file_answers.dequeue();
+}
+
+QStringList ScriptedPrompter::open_files(QWidget*, const QString& caption, const QString&, const QString&) {
+    file_captions.append(caption);
+    return files_answers.isEmpty() ? QStringList() : files_answers.dequeue();
+}
+
+QString ScriptedPrompter::save_file(QWidget*, const QString& caption, const QString&, const QString&) {
+    file_captions.append(caption);
+    return file_answers.isEmpty() ? QString() : file_answers.dequeue();
+}
+
+QString ScriptedPrompter::existing_directory(QWidget*, const QString& caption, const QString&) {
+    file_captions.append(caption);
+    return file_answers.isEmpty() ? QString() : file_answers.dequeue();
+}
+
+int ScriptedPrompter::exec_dialog(QDialog*) {
+    ++dialogs_shown;
+    return dialog_answers.isEmpty() ? QDialog::Rejected : dialog_answers.dequeue();
+}
+
+std::unique_ptr<prompts::Progress> ScriptedPrompter::progress(QWidget*, const QString& label, const QString&,
+                                                              int, int) {
+    progress_labels.append(label);
+    canceled_checks = 0;
+    return std::make_unique<ScriptedProgress>(*this);
+}
+
+} // namespace scorvo_test

@@ -1,0 +1,53 @@
+#pragma once
+// A prompter for tests: records every box and dialog and answers from scripted queues,
+// falling back to a default answer, so that no test ever blocks on a window.
+
+#include "model/ui/prompts.h"
+
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+namespace scorvo_test {
+
+struct ShownMessage {
+    prompts::Icon icon;
+    QString title;
+    QString text;
+};
+
+class ScriptedPrompter : public prompts::Prompter {
+public:
+    ScriptedPrompter() { prompts::install(this); }
+    ~ScriptedPrompter() override { prompts::install(nullptr); }
+
+    // Scripted answers, taken in order; when a queue is empty the default is used.
+    QQueue<QMessageBox::StandardButton> button_answers; // default: the box's default button
+    QQueue<QString> file_answers;                       // open_file, save_file, existing_directory
+    QQueue<QStringList> files_answers;                  // open_files
+    QQueue<int> dialog_answers;                         // exec_dialog; default: Rejected
+    int cancel_progress_after = -1;                     // was_canceled() true from that call on
+
+    QList<ShownMessage> messages;
+    QStringList file_captions;
+    int dialogs_shown = 0;
+    QStringList progress_labels;
+    QList<int> progress_values;
+
+    QString last_text() const { return messages.isEmpty() ? QString() : messages.last().text; }
+
+    QMessageBox::StandardButton message(QWidget*, prompts::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton default_button) override;
+    QString open_file(QWidget*, const QString& caption, const QString&, const QString&) override;
+    QStringList open_files(QWidget*, const QString& caption, const QString&, const QString&) override;
+    QString save_file(QWidget*, const QString& caption, const QString&, const QString&) override;
+    QString existing_directory(QWidget*, const QString& caption, const QString&) override;
+    int exec_dialog(QDialog* dialog) override;
+    std::unique_ptr<prompts::Progress> progress(QWidget*, const QString& label, const QString&, int,
+                                                int) override;
+
+    int canceled_checks = 0;
+};
+
+} // namespace scorvo_test
