@@ -51,3 +51,11 @@ QVector<int> answer_box_reading_order(const answer_box_table& table, int questio
                 rows.append(table[question][block][place]);
     return rows;
 }
+
+void build_answer_box_table(const box_rows& rows, unsigned questions, int subjects, answer_box_table& table) {
+    QVector<int> edges;
+    edges.reserve(rows.size());
+    for (const box_row& row : rows)
+        edges.append(row.isEmpty() ? 0 : row.front().x1);
+    build_answer_box_table_from_edges(edges, questions, subjects, table);
+}

@@ -4,6 +4,8 @@
 // Walked place 1 of blocks 1-4, then place 2, then place 3, skipping kNoAnswer, the entries of a
 // question are the rows of its subjects 1 to s, the order of the subject captions on the sheet.
 
+#include "model/sheet_geometry.h"
+
 #include <QVector>
 #include <array>
 
@@ -21,16 +23,5 @@ void build_answer_box_table_from_edges(const QVector<int>& row_left_edges, unsig
 // The rows of the subjects of one question in reading order (places 1, 2, 3 across the blocks).
 QVector<int> answer_box_reading_order(const answer_box_table& table, int question);
 
-// Left edge of every row: x1 of its first box.
-template <typename Rows> QVector<int> row_left_edges(const Rows& rows) {
-    QVector<int> edges;
-    edges.reserve(rows.size());
-    for (const auto& row : rows)
-        edges.append(row.isEmpty() ? 0 : int(row.front().x1));
-    return edges;
-}
-
-template <typename Rows>
-void build_answer_box_table(const Rows& rows, unsigned questions, int subjects, answer_box_table& table) {
-    build_answer_box_table_from_edges(row_left_edges(rows), questions, subjects, table);
-}
+// The table of a survey's answer rows as the cell layout leaves them (image pixels).
+void build_answer_box_table(const box_rows& rows, unsigned questions, int subjects, answer_box_table& table);

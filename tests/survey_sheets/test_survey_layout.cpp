@@ -7,11 +7,7 @@
 
 namespace {
 
-struct GridBox {
-    int x1;
-    int y1;
-};
-using GridRows = QVector<QVector<GridBox>>;
+using GridRows = box_rows;
 
 // The 128 grid rows as the survey grid lays them out: the row's first box and its top edge.
 GridRows grid_rows(int subjects, int boxes) {
@@ -21,7 +17,7 @@ GridRows grid_rows(int subjects, int boxes) {
     for (int slot = 0; slot < kSurveyGridSlots; ++slot) {
         const int block = qMin(slot / kSurveySlotsPerBlock, blocks - 1);
         const int place = slot - kSurveySlotsPerBlock * block;
-        rows.append({GridBox{edges[block] + 25, 250 + 26 * place}});
+        rows.append({box_rect{edges[block] + 25, 250 + 26 * place, edges[block] + 45, 260 + 26 * place}});
     }
     return rows;
 }
