@@ -1,0 +1,317 @@
+#include "server_session.h"
+
+#include "password_hash.h"
+#include "test_definition.h"
+
+#include <QHostAddress>
+#include <QPromise>
+#include <QTcpSocket>
+#include <QThreadPool>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcServer, "scorvo.server", QtInfoMsg)
+
+namespace {
+
+const QByteArray kTerminator("\n\r", 2);
+const QByteArray kUserSeparator("---");
+constexpr qint64 kReadChunk = 256 * 1024;
+
+// Checked against when the user is unknown, so that a refusal takes as long either way.
+PasswordHash dummy_hash() {
+    return PasswordHash{QByteArray(16, 's'), QByteArray(32, '\0'), kDefaultHashIterations};
+}
+
+bool is_key(const QByteArray& key) {
+    if (key.size() < 2 || !key.endsWith(':'))
+        return false;
+    for (qsizetype i = 0; i + 1 < key.size(); ++i) {
+        const char c = key.at(i);
+        if (!((c >= 'A' && c <= 'Z') || c == '_'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ServerSession::ServerSession(QTcpSocket* socket, ServerStore& store, const ServerOptions& options,
+                             QObject* parent)
+    : QObject(parent), socket_(socket), store_(store), options_(options), framer_(options.limits) {
+    socket_->setParent(this);
+    socket_->setReadBufferSize(kReadChunk);
+    connect(socket_, &QTcpSocket::readyRead, this, &ServerSession::read_socket);
+    connect(socket_, &QTcpSocket::disconnected, this, [this] {
+        state_ = State::Closed;
+        deleteLater();
+    });
+    connect(&password_check_, &QFutureWatcher<bool>::finished, this,
+            [this] { finish_login(password_check_.future().resultCount() > 0 && password_check_.result()); });
+    login_timer_.setSingleShot(true);
+    connect(&login_timer_, &QTimer::timeout, this, [this] { drop(QStringLiteral("no login in time")); });
+    login_timer_.start(options_.login_timeout_ms);
+    // Bytes may have arrived before the session was made.
+    QMetaObject::invokeMethod(this, &ServerSession::read_socket, Qt::QueuedConnection);
+}
+
+void ServerSession::read_socket() {
+    for (;;) {
+        if (!process_frames() || state_ == State::Closed || socket_->bytesAvailable() <= 0)
+            return;
+        const QByteArray bytes = socket_->read(kReadChunk);
+        // A refused connection is only waiting for its answer; what it sends meanwhile is dropped.
+        if (state_ == State::Refusing)
+            continue;
+        if (!framer_.append(bytes))
+            return drop(framer_.error());
+    }
+}
+
+bool ServerSession::process_frames() {
+    ServerFrame frame;
+    // While a login is being checked, what follows it waits in the framer.
+    while (state_ == State::AwaitPassword || state_ == State::AwaitVersion || state_ == State::AwaitUser ||
+           state_ == State::SignedIn) {
+        const MessageFramer::Status status = framer_.next(frame);
+        if (status == MessageFramer::Status::Broken) {
+            drop(framer_.error());
+            return false;
+        }
+        if (status == MessageFramer::Status::NeedMore)
+            break;
+        // The image block carries nothing the server keeps; it is read past.
+        if (frame.kind == ServerFrame::Kind::Line)
+            handle_line(frame.data);
+    }
+    return true;
+}
+
+void ServerSession::handle_line(const QByteArray& line) {
+    // The client cuts a line at a NUL byte, so no such text is taken in.
+    if (line.contains('\0'))
+        return;
+    const qsizetype colon = line.indexOf(':');
+    const QByteArray key = colon < 0 ? QByteArray() : line.left(colon + 1);
+    if (!is_key(key)) {
+        if (state_ != State::SignedIn)
+            refuse_login();
+        return;
+    }
+    const QByteArray rest = line.mid(colon + 1);
+    if (state_ == State::SignedIn) {
+        // Every request names the session's own user before "---"; anything else is ignored.
+        const qsizetype split = rest.indexOf(kUserSeparator);
+        if (split < 0 || rest.left(split) != user_name_)
+            return;
+        handle_request(key, rest.mid(split + kUserSeparator.size()));
+        return;
+    }
+    handle_login_line(key, rest);
+}
+
+void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& value) {
+    switch (state_) {
+    case State::AwaitPassword:
+        if (key != "CAN:")
+            return refuse_login();
+        password_ = value;
+        state_ = State::AwaitVersion;
+        return;
+    case State::AwaitVersion:
+        if (key != "VER:")
+            return refuse_login();
+        version_ = value;
+        state_ = State::AwaitUser;
+        return;
+    case State::AwaitUser:
+        break;
+    default:
+        return;
+    }
+    if (key != "CON:")
+        return refuse_login();
+    user_name_ = value;
+    const std::optional<StoredUser> user = store_.find_user(user_name_);
+    user_id_ = user ? user->id : 0;
+    state_ = State::Checking;
+    // The hash takes a noticeable time; it runs beside the event loop so that other clients are
+    // served meanwhile.
+    auto promise = std::make_shared<QPromise<bool>>();
+    password_check_.setFuture(promise->future());
+    promise->start();
+    const PasswordHash stored = user ? user->password : dummy_hash();
+    const bool known = user.has_value();
+    const QByteArray password = password_;
+    QThreadPool::globalInstance()->start([promise, stored, known, password] {
+        const bool matches = verify_password(password, stored);
+        promise->addResult(known && matches);
+        promise->finish();
+    });
+}
+
+void ServerSession::finish_login(bool accepted) {
+    if (state_ != State::Checking)
+        return;
+    password_.fill('\0');
+    if (!accepted) {
+        qCInfo(lcServer) << "login refused for" << user_name_;
+        return refuse_login();
+    }
+    state_ = State::SignedIn;
+    login_timer_.stop();
+    qCInfo(lcServer) << "signed in:" << user_name_ << "from" << socket_->peerAddress().toString();
+    send("VALIDATION:", {});
+    send("USER_PATH:", "user/my_tests/" + user_name_);
+    send_test_list();
+    // Requests sent right behind the login lines wait in the framer.
+    read_socket();
+}
+
+void ServerSession::refuse_login() {
+    if (state_ == State::Refusing || state_ == State::Closed)
+        return;
+    state_ = State::Refusing;
+    password_.fill('\0');
+    QTimer::singleShot(options_.failed_login_delay_ms, this, [this] {
+        if (state_ == State::Closed)
+            return;
+        send("NOT_CONNECTED:", "User not identified");
+        state_ = State::Closed;
+        socket_->disconnectFromHost();
+    });
+}
+
+void ServerSession::handle_request(const QByteArray& key, const QByteArray& argument) {
+    if (key == "IAMHERE:")
+        return;
+    if (key == "ANS:")
+        return send_answer_keys(argument, false);
+    if (key == "NAM:")
+        return send_answer_keys(argument, true);
+    if (key == "DIN:")
+        return delete_test(argument);
+    if (key == "CIN:")
+        return save_definition(TestKind::Exam, true, argument);
+    if (key == "CEN:")
+        return save_definition(TestKind::Exam, false, argument);
+    if (key == "CUN:")
+        return save_definition(TestKind::Survey, true, argument);
+    if (key == "BEN:")
+        return save_definition(TestKind::Survey, false, argument);
+    if (key == "ANS_MOD:")
+        return save_rows(false, argument);
+    if (key == "NAM_MOD:")
+        return save_rows(true, argument);
+}
+
+void ServerSession::send_answer_keys(const QByteArray& code, bool people) {
+    const QByteArray key = people ? "USER_EX_NAM:" : "USER_EX_ANS:";
+    const std::optional<StoredTest> test = store_.find_test(user_id_, code);
+    if (!test)
+        return send(key, "NULL");
+    const std::optional<PayloadRows> rows = people ? store_.people(test->id) : store_.answer_keys(test->id);
+    send(key, rows ? join_rows(*rows) : QByteArray());
+}
+
+void ServerSession::save_definition(TestKind kind, bool create, const QByteArray& payload) {
+    const CheckedDefinition definition = check_definition(kind, payload);
+    if (!definition.ok) {
+        send_notice(definition.notice);
+        return send_test_list();
+    }
+    QByteArray refusal;
+    {
+        StoreTransaction transaction(store_);
+        const std::optional<StoredTest> existing = store_.find_test(user_id_, definition.code);
+        const QByteArray code = definition.code;
+        if (!transaction.ok()) {
+            refusal = "Test not saved: the server could not store it.";
+        } else if (create && existing) {
+            refusal = "Test not saved: the code " + code + " is already in use.";
+        } else if (!create && !existing) {
+            refusal = "Test not saved: there is no test with the code " + code + ".";
+        } else if (!create && existing->kind != kind) {
+            refusal = "Test not saved: the test with the code " + code + " is of another kind.";
+        } else {
+            const bool stored = create ? store_.create_test(user_id_, kind, definition, options_.today())
+                                       : store_.update_test(existing->id, definition, options_.today());
+            if (!stored || !transaction.commit()) {
+                qCWarning(lcServer) << store_.error();
+                refusal = "Test not saved: the server could not store it.";
+            }
+        }
+    }
+    send_notice(refusal);
+    send_test_list();
+}
+
+void ServerSession::delete_test(const QByteArray& code) {
+    QByteArray refusal;
+    {
+        StoreTransaction transaction(store_);
+        const std::optional<StoredTest> test = store_.find_test(user_id_, code);
+        if (!transaction.ok()) {
+            refusal = "Test not deleted: the server could not delete it.";
+        } else if (!test) {
+            refusal = "Test not deleted: there is no test with the code " + code + ".";
+        } else if (!store_.delete_test(test->id) || !transaction.commit()) {
+            qCWarning(lcServer) << store_.error();
+            refusal = "Test not deleted: the server could not delete it.";
+        }
+    }
+    send_notice(refusal);
+    send_test_list();
+}
+
+void ServerSession::save_rows(bool people, const QByteArray& argument) {
+    const QByteArray what = people ? "People not saved: " : "Answer keys not saved: ";
+    const qsizetype split = argument.indexOf(kUserSeparator);
+    if (split < 0)
+        return send_notice(what + "the test code is missing.");
+    const QByteArray code = argument.left(split);
+    const int cells = people ? kPersonCells : kAnswerKeyCells;
+    const std::optional<PayloadRows> rows = split_rows(argument.mid(split + kUserSeparator.size()), cells);
+    if (!rows)
+        return send_notice(what + "every row needs " + QByteArray::number(cells) + " cells.");
+    StoreTransaction transaction(store_);
+    const std::optional<StoredTest> test = store_.find_test(user_id_, code);
+    if (!transaction.ok())
+        return send_notice(what + "the server could not store them.");
+    if (!test)
+        return send_notice(what + "there is no test with the code " + code + ".");
+    const bool stored = people ? store_.set_people(test->id, *rows) : store_.set_answer_keys(test->id, *rows);
+    if (!stored || !transaction.commit()) {
+        qCWarning(lcServer) << store_.error();
+        send_notice(what + "the server could not store them.");
+    }
+}
+
+void ServerSession::send(const QByteArray& key, const QByteArray& payload) {
+    if (state_ == State::Closed)
+        return;
+    socket_->write(key + payload + kTerminator);
+}
+
+void ServerSession::send_notice(const QByteArray& notice) {
+    send("VALIDATION:", notice);
+}
+
+void ServerSession::send_test_list() {
+    QList<QByteArray> tests;
+    QList<QByteArray> dates;
+    for (const StoredTest& test : store_.tests(user_id_)) {
+        tests << test.definition;
+        dates << test.changed.toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+    }
+    send("USER_EXAMS:", tests.join(kUserSeparator));
+    send("USER_EX_DATE:", dates.join(kUserSeparator));
+}
+
+void ServerSession::drop(const QString& why) {
+    if (state_ == State::Closed)
+        return;
+    qCInfo(lcServer) << "connection dropped:" << why;
+    state_ = State::Closed;
+    socket_->abort();
+    deleteLater();
+}

@@ -1,0 +1,312 @@
+#include "server_store.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+QAtomicInt connection_counter;
+const char kDateFormat[] = "yyyy-MM-dd";
+
+// Column names of the row tables, after test_id and position.
+const char* const kAnswerKeyColumns[] = {"code", "grp", "answers"};
+const char* const kPersonColumns[] = {"name", "surname", "id_text", "code", "grp", "day", "mail"};
+
+const char* const* columns_of(const char* table) {
+    return QByteArray(table) == "answer_keys" ? kAnswerKeyColumns : kPersonColumns;
+}
+
+QByteArray blob(const QVariant& value) {
+    return value.toByteArray();
+}
+
+} // namespace
+
+ServerStore::ServerStore()
+    : connection_name_(
+          QStringLiteral("scorvo_server_store_%1").arg(connection_counter.fetchAndAddRelaxed(1))) {}
+
+ServerStore::~ServerStore() {
+    if (db_.isValid())
+        db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_name_);
+}
+
+bool ServerStore::fail(const QString& what, const QString& why) {
+    error_ = what + QStringLiteral(": ") + why;
+    return false;
+}
+
+bool ServerStore::open(const QString& path) {
+    if (path != QLatin1String(":memory:")) {
+        const QFileInfo info(path);
+        if (!QDir().mkpath(info.absolutePath()))
+            return fail(QStringLiteral("cannot create the folder"), info.absolutePath());
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name_);
+    db_.setDatabaseName(path);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db_.open())
+        return fail(QStringLiteral("cannot open ") + path, db_.lastError().text());
+    return create_schema();
+}
+
+bool ServerStore::create_schema() {
+    const char* const statements[] = {
+        "PRAGMA foreign_keys = ON",
+        "CREATE TABLE IF NOT EXISTS users ("
+        " id INTEGER PRIMARY KEY,"
+        " name BLOB NOT NULL UNIQUE,"
+        " salt BLOB NOT NULL,"
+        " hash BLOB NOT NULL,"
+        " iterations INTEGER NOT NULL)",
+        // AUTOINCREMENT keeps ids rising, so ordering by id is the order of creation.
+        "CREATE TABLE IF NOT EXISTS tests ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+        " code BLOB NOT NULL,"
+        " kind INTEGER NOT NULL,"
+        " definition BLOB NOT NULL,"
+        " changed TEXT NOT NULL,"
+        " UNIQUE (user_id, code))",
+        "CREATE TABLE IF NOT EXISTS answer_keys ("
+        " test_id INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE,"
+        " position INTEGER NOT NULL,"
+        " code BLOB NOT NULL, grp BLOB NOT NULL, answers BLOB NOT NULL,"
+        " PRIMARY KEY (test_id, position))",
+        "CREATE TABLE IF NOT EXISTS people ("
+        " test_id INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE,"
+        " position INTEGER NOT NULL,"
+        " name BLOB NOT NULL, surname BLOB NOT NULL, id_text BLOB NOT NULL, code BLOB NOT NULL,"
+        " grp BLOB NOT NULL, day BLOB NOT NULL, mail BLOB NOT NULL,"
+        " PRIMARY KEY (test_id, position))",
+    };
+    QSqlQuery query(db_);
+    for (const char* statement : statements)
+        if (!query.exec(QString::fromLatin1(statement)))
+            return fail(QStringLiteral("cannot prepare the database"), query.lastError().text());
+    query.exec(QStringLiteral("PRAGMA foreign_keys"));
+    if (!query.next() || query.value(0).toInt() != 1)
+        return fail(QStringLiteral("cannot prepare the database"), QStringLiteral("foreign keys are off"));
+    return true;
+}
+
+bool ServerStore::begin() {
+    if (!db_.transaction())
+        return fail(QStringLiteral("cannot begin a transaction"), db_.lastError().text());
+    return true;
+}
+
+bool ServerStore::commit() {
+    if (!db_.commit())
+        return fail(QStringLiteral("cannot commit"), db_.lastError().text());
+    return true;
+}
+
+void ServerStore::rollback() {
+    db_.rollback();
+}
+
+ServerStore::Result ServerStore::add_user(const QByteArray& name, const PasswordHash& password) {
+    if (find_user(name))
+        return Result::Exists;
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("INSERT INTO users (name, salt, hash, iterations) VALUES (?, ?, ?, ?)"));
+    query.addBindValue(name);
+    query.addBindValue(password.salt);
+    query.addBindValue(password.hash);
+    query.addBindValue(password.iterations);
+    if (!query.exec())
+        return fail(QStringLiteral("cannot add the user"), query.lastError().text()), Result::Failed;
+    return Result::Ok;
+}
+
+ServerStore::Result ServerStore::set_password(const QByteArray& name, const PasswordHash& password) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("UPDATE users SET salt = ?, hash = ?, iterations = ? WHERE name = ?"));
+    query.addBindValue(password.salt);
+    query.addBindValue(password.hash);
+    query.addBindValue(password.iterations);
+    query.addBindValue(name);
+    if (!query.exec())
+        return fail(QStringLiteral("cannot change the password"), query.lastError().text()), Result::Failed;
+    return query.numRowsAffected() == 1 ? Result::Ok : Result::Missing;
+}
+
+ServerStore::Result ServerStore::delete_user(const QByteArray& name) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("DELETE FROM users WHERE name = ?"));
+    query.addBindValue(name);
+    if (!query.exec())
+        return fail(QStringLiteral("cannot delete the user"), query.lastError().text()), Result::Failed;
+    return query.numRowsAffected() == 1 ? Result::Ok : Result::Missing;
+}
+
+std::optional<StoredUser> ServerStore::find_user(const QByteArray& name) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT id, name, salt, hash, iterations FROM users WHERE name = ?"));
+    query.addBindValue(name);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    StoredUser user;
+    user.id = query.value(0).toLongLong();
+    user.name = blob(query.value(1));
+    user.password.salt = blob(query.value(2));
+    user.password.hash = blob(query.value(3));
+    user.password.iterations = query.value(4).toInt();
+    return user;
+}
+
+QList<UserSummary> ServerStore::list_users() {
+    QList<UserSummary> out;
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("SELECT users.name, COUNT(tests.id) FROM users"
+                                   " LEFT JOIN tests ON tests.user_id = users.id"
+                                   " GROUP BY users.id ORDER BY users.name")))
+        return out;
+    while (query.next())
+        out << UserSummary{blob(query.value(0)), query.value(1).toInt()};
+    return out;
+}
+
+QList<StoredTest> ServerStore::tests(qint64 user_id) {
+    QList<StoredTest> out;
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT id, code, kind, definition, changed FROM tests"
+                                 " WHERE user_id = ? ORDER BY id"));
+    query.addBindValue(user_id);
+    if (!query.exec())
+        return out;
+    while (query.next()) {
+        StoredTest test;
+        test.id = query.value(0).toLongLong();
+        test.code = blob(query.value(1));
+        test.kind = query.value(2).toInt() == int(TestKind::Survey) ? TestKind::Survey : TestKind::Exam;
+        test.definition = blob(query.value(3));
+        test.changed = QDate::fromString(query.value(4).toString(), QLatin1String(kDateFormat));
+        out << test;
+    }
+    return out;
+}
+
+std::optional<StoredTest> ServerStore::find_test(qint64 user_id, const QByteArray& code) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT id, code, kind, definition, changed FROM tests"
+                                 " WHERE user_id = ? AND code = ?"));
+    query.addBindValue(user_id);
+    query.addBindValue(code);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    StoredTest test;
+    test.id = query.value(0).toLongLong();
+    test.code = blob(query.value(1));
+    test.kind = query.value(2).toInt() == int(TestKind::Survey) ? TestKind::Survey : TestKind::Exam;
+    test.definition = blob(query.value(3));
+    test.changed = QDate::fromString(query.value(4).toString(), QLatin1String(kDateFormat));
+    return test;
+}
+
+bool ServerStore::create_test(qint64 user_id, TestKind kind, const CheckedDefinition& definition,
+                              QDate today) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("INSERT INTO tests (user_id, code, kind, definition, changed)"
+                                 " VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(user_id);
+    query.addBindValue(definition.code);
+    query.addBindValue(int(kind));
+    query.addBindValue(definition.stored());
+    query.addBindValue(today.toString(QLatin1String(kDateFormat)));
+    if (!query.exec())
+        return fail(QStringLiteral("cannot create the test"), query.lastError().text());
+    return true;
+}
+
+bool ServerStore::update_test(qint64 test_id, const CheckedDefinition& definition, QDate today) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("UPDATE tests SET definition = ?, changed = ? WHERE id = ?"));
+    query.addBindValue(definition.stored());
+    query.addBindValue(today.toString(QLatin1String(kDateFormat)));
+    query.addBindValue(test_id);
+    if (!query.exec() || query.numRowsAffected() != 1)
+        return fail(QStringLiteral("cannot change the test"), query.lastError().text());
+    return true;
+}
+
+bool ServerStore::delete_test(qint64 test_id) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("DELETE FROM tests WHERE id = ?"));
+    query.addBindValue(test_id);
+    if (!query.exec() || query.numRowsAffected() != 1)
+        return fail(QStringLiteral("cannot delete the test"), query.lastError().text());
+    return true;
+}
+
+std::optional<PayloadRows> ServerStore::rows(const char* table, int cells, qint64 test_id) {
+    const char* const* columns = columns_of(table);
+    QStringList names;
+    for (int i = 0; i < cells; ++i)
+        names << QString::fromLatin1(columns[i]);
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE test_id = ? ORDER BY position")
+                      .arg(names.join(QLatin1String(", ")), QString::fromLatin1(table)));
+    query.addBindValue(test_id);
+    if (!query.exec())
+        return std::nullopt;
+    PayloadRows out;
+    while (query.next()) {
+        QList<QByteArray> row;
+        for (int i = 0; i < cells; ++i)
+            row << blob(query.value(i));
+        out << row;
+    }
+    return out;
+}
+
+bool ServerStore::replace_rows(const char* table, int cells, qint64 test_id, const PayloadRows& rows) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE test_id = ?").arg(QString::fromLatin1(table)));
+    query.addBindValue(test_id);
+    if (!query.exec())
+        return fail(QStringLiteral("cannot replace the rows"), query.lastError().text());
+    const char* const* columns = columns_of(table);
+    QStringList names{QStringLiteral("test_id"), QStringLiteral("position")};
+    for (int i = 0; i < cells; ++i)
+        names << QString::fromLatin1(columns[i]);
+    QStringList marks;
+    for (int i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(QString::fromLatin1(table), names.join(QLatin1String(", ")),
+                           marks.join(QLatin1String(", "))));
+    for (int position = 0; position < rows.size(); ++position) {
+        query.addBindValue(test_id);
+        query.addBindValue(position);
+        // An empty QByteArray binds as NULL; the cell must stay an empty text.
+        for (const QByteArray& cell : rows[position])
+            query.addBindValue(cell.isEmpty() ? QByteArray("") : cell);
+        if (!query.exec())
+            return fail(QStringLiteral("cannot store a row"), query.lastError().text());
+    }
+    return true;
+}
+
+std::optional<PayloadRows> ServerStore::answer_keys(qint64 test_id) {
+    return rows("answer_keys", kAnswerKeyCells, test_id);
+}
+
+bool ServerStore::set_answer_keys(qint64 test_id, const PayloadRows& rows) {
+    return replace_rows("answer_keys", kAnswerKeyCells, test_id, rows);
+}
+
+std::optional<PayloadRows> ServerStore::people(qint64 test_id) {
+    return rows("people", kPersonCells, test_id);
+}
+
+bool ServerStore::set_people(qint64 test_id, const PayloadRows& rows) {
+    return replace_rows("people", kPersonCells, test_id, rows);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The server's SQLite storage: accounts, and each account's tests with their answer keys and
+// people. Texts are stored as the bytes that arrived; every statement binds its values.
+
+#include "password_hash.h"
+#include "row_payload.h"
+#include "test_definition.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+struct StoredUser {
+    qint64 id = 0;
+    QByteArray name;
+    PasswordHash password;
+};
+
+struct StoredTest {
+    qint64 id = 0;
+    QByteArray code;
+    TestKind kind = TestKind::Exam;
+    QByteArray definition; // the fields joined by ";;;"
+    QDate changed;         // day of the creation or of the last edit
+};
+
+struct UserSummary {
+    QByteArray name;
+    int tests = 0;
+};
+
+class ServerStore {
+public:
+    enum class Result { Ok, Exists, Missing, Failed };
+
+    ServerStore();
+    ~ServerStore();
+    ServerStore(const ServerStore&) = delete;
+    ServerStore& operator=(const ServerStore&) = delete;
+
+    // Opens or creates the database file (":memory:" keeps it in memory) and its tables.
+    bool open(const QString& path);
+    QString error() const { return error_; }
+
+    Result add_user(const QByteArray& name, const PasswordHash& password);
+    Result set_password(const QByteArray& name, const PasswordHash& password);
+    Result delete_user(const QByteArray& name); // with all the user's tests
+    std::optional<StoredUser> find_user(const QByteArray& name);
+    QList<UserSummary> list_users();
+
+    // The user's tests in creation order.
+    QList<StoredTest> tests(qint64 user_id);
+    std::optional<StoredTest> find_test(qint64 user_id, const QByteArray& code);
+    bool create_test(qint64 user_id, TestKind kind, const CheckedDefinition& definition, QDate today);
+    bool update_test(qint64 test_id, const CheckedDefinition& definition, QDate today);
+    bool delete_test(qint64 test_id); // with its answer keys and people
+
+    std::optional<PayloadRows> answer_keys(qint64 test_id);
+    bool set_answer_keys(qint64 test_id, const PayloadRows& rows);
+    std::optional<PayloadRows> people(qint64 test_id);
+    bool set_people(qint64 test_id, const PayloadRows& rows);
+
+    bool begin();
+    bool commit();
+    void rollback();
+
+private:
+    bool create_schema();
+    std::optional<PayloadRows> rows(const char* table, int cells, qint64 test_id);
+    bool replace_rows(const char* table, int cells, qint64 test_id, const PayloadRows& rows);
+    bool fail(const QString& what, const QString& why);
+
+    QString connection_name_;
+    QSqlDatabase db_;
+    QString error_;
+};
+
+// Commits when told to, rolls back otherwise: one per protocol message that changes data.
+class StoreTransaction {
+public:
+    explicit StoreTransaction(ServerStore& store) : store_(store), open_(store.begin()) {}
+    ~StoreTransaction() {
+        if (open_)
+            store_.rollback();
+    }
+    bool ok() const { return open_; }
+    bool commit() {
+        const bool done = open_ && store_.commit();
+        if (!done && open_)
+            store_.rollback();
+        open_ = false;
+        return done;
+    }
+
+private:
+    ServerStore& store_;
+    bool open_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The test server: accepts client connections and gives each its session over one shared store.
+
+#include "server_session.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTcpServer>
+
+class TestServer : public QObject {
+    Q_OBJECT
+public:
+    explicit TestServer(ServerStore& store, ServerOptions options = {}, QObject* parent = nullptr);
+
+    // Port 0 takes any free port; port() then tells which.
+    bool listen(const QHostAddress& address, quint16 port);
+    quint16 port() const { return server_.serverPort(); }
+    QString error() const { return server_.errorString(); }
+    int session_count() const;
+
+private:
+    void accept_connections();
+
+    ServerStore& store_;
+    ServerOptions options_;
+    QTcpServer server_;
+};

@@ -1,0 +1,96 @@
+// scorvo-server: the test server of ScorVO, or one of its account commands.
+
+#include "server_command.h"
+#include "server_store.h"
+#include "test_server.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Keeps a password typed at a terminal from being echoed while it is read.
+class HiddenInput {
+public:
+    HiddenInput() {
+#ifdef Q_OS_UNIX
+        active_ = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_) == 0;
+        if (active_) {
+            termios quiet = saved_;
+            quiet.c_lflag &= ~tcflag_t(ECHO);
+            tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+        }
+#endif
+    }
+    ~HiddenInput() {
+#ifdef Q_OS_UNIX
+        if (active_)
+            tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+#endif
+    }
+    bool at_terminal() const {
+        return active_;
+    }
+
+private:
+    bool active_ = false;
+#ifdef Q_OS_UNIX
+    termios saved_{};
+#endif
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("scorvo-server"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QString error;
+    const std::optional<ServerCommand> command = parse_server_command(QCoreApplication::arguments(), error);
+    if (!command) {
+        err << "scorvo-server: " << error << '\n' << server_usage();
+        return 2;
+    }
+    ServerStore store;
+    if (!store.open(command->database)) {
+        err << "scorvo-server: " << store.error() << '\n';
+        return 1;
+    }
+
+    if (!command->command.isEmpty()) {
+        QFile input;
+        input.open(stdin, QIODevice::ReadOnly);
+        const bool asks = command->command == QLatin1String("add-user") ||
+                          command->command == QLatin1String("set-password");
+        HiddenInput hidden;
+        if (asks && hidden.at_terminal()) {
+            err << "Password for " << command->user << ": ";
+            err.flush();
+        }
+        const int status = run_account_command(*command, store, input, out, err);
+        if (asks && hidden.at_terminal())
+            err << '\n';
+        return status;
+    }
+
+    TestServer server(store);
+    if (!server.listen(command->bind, command->port)) {
+        err << "scorvo-server: cannot listen on " << command->bind.toString() << ':' << command->port << ": "
+            << server.error() << '\n';
+        return 1;
+    }
+    if (store.list_users().isEmpty())
+        err << "scorvo-server: there is no account yet; create one with: scorvo-server add-user NAME\n";
+    err << "scorvo-server: listening on " << command->bind.toString() << ':' << server.port() << ", data in "
+        << command->database << '\n';
+    err.flush();
+    return app.exec();
+}
