@@ -5,7 +5,7 @@
 namespace {
 
 bool valid_subjects(int subjects) {
-    return subjects >= 1 && subjects <= kMaxSurveySubjects;
+    return subjects >= 1 && subjects <= 12;
 }
 
 // Blocks whose groups are one row short of the group spacing, by subject count.

@@ -15,7 +15,6 @@ using grid_row_flags = QVector<bool>;
 
 constexpr int kSurveyGridSlots = 128;
 constexpr int kSurveySlotsPerBlock = 32;
-constexpr int kMaxSurveySubjects = 12;
 
 // Number of blocks a survey of this many subjects uses: min(subjects, 4); 0 outside 1..12.
 int survey_block_count(int subjects);
