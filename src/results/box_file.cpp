@@ -1,0 +1,23 @@
+#include "results/box_file.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+bool read_file_vbx(const QString& path, std::vector<std::vector<int>>& table) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    for (std::size_t i = 0; i < table.size() && !in.atEnd(); ++i) {
+        const QStringList fields = in.readLine().split(QLatin1Char(','));
+        std::vector<int>& entry = table[i];
+        entry.assign(4, 0);
+        for (int f = 0; f < 4 && f < fields.size(); ++f) {
+            bool ok = false;
+            const int value = fields.at(f).toInt(&ok, 10);
+            entry[std::size_t(f)] = ok ? value : 0;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The box file of a corrected sheet: one line "x1,x2,y1,y2" per answer box.
+
+#include <QString>
+#include <vector>
+
+// Fills the entries of table in file order, one line each, until the table is full or the file ends;
+// a missing or non-numeric field reads as 0, entries beyond the last line keep their values.
+// False (table unchanged) when the file cannot be opened.
+bool read_file_vbx(const QString& path, std::vector<std::vector<int>>& table);

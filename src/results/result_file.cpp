@@ -1,0 +1,299 @@
+#include "results/result_file.h"
+
+#include "results/text_lines.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+const QString kCorrectedSuffix = QStringLiteral("_corrected.jpg");
+// The file name starts at this position of a link cell.
+constexpr int kLinkNameStart = 15;
+constexpr int kCountRows = 11;
+constexpr int kCountColumns = 101;
+
+bool read_int(const QString& text, int& value) {
+    bool ok = false;
+    value = text.toInt(&ok, 10);
+    return ok;
+}
+
+int number_or_zero(const QString& text) {
+    int value = 0;
+    return read_int(text, value) ? value : 0;
+}
+
+// Counts the sheet in the table of sheets per code and group. A code or group beyond the table
+// goes to the row or column of unread values, so no text can reach outside it.
+void count_code_group(QVector<QVector<int>>& counts, const QString& code, const QString& group) {
+    const QString unread = QStringLiteral("?");
+    const bool code_unread = code.contains(unread);
+    const bool group_unread = group.contains(unread);
+    int row = -1;
+    int column = -1;
+    if (code.isEmpty() || code_unread) {
+        if (code_unread && group.isEmpty())
+            return;
+        row = 10;
+        column = group_unread ? 100 : number_or_zero(group);
+    } else {
+        if (group.isEmpty() || group_unread)
+            return;
+        row = number_or_zero(code);
+        column = number_or_zero(group);
+    }
+    if (row < 0 || row > 9)
+        row = 10;
+    if (column < 0 || column > 99)
+        column = 100;
+    if (counts.size() < kCountRows)
+        counts.resize(kCountRows);
+    if (counts[row].size() < kCountColumns)
+        counts[row].resize(kCountColumns);
+    ++counts[row][column];
+}
+
+} // namespace
+
+QString result_file_name(const QString& test_code) {
+    return QString::number(number_or_zero(test_code)) + QStringLiteral("_scorvo_result_global.qz");
+}
+
+int is_results_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -2;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    if (in.atEnd())
+        return -1;
+    return in.readLine().trimmed().contains(QLatin1String("%YAML")) ? 1 : 0;
+}
+
+QString link_cell(const QString& file_name) {
+    return QStringLiteral("=HIPERVINCULO(\"") + file_name + QStringLiteral("_corrected.jpg\" ; \" ") +
+           file_name + QStringLiteral("_link\") ");
+}
+
+QString corrected_image_name(const QString& file_name) {
+    return file_name + kCorrectedSuffix;
+}
+
+QString box_file_path(const QString& corrected_image_path) {
+    const int dot = corrected_image_path.lastIndexOf(QLatin1Char('.'));
+    const int slash = corrected_image_path.lastIndexOf(QLatin1Char('/'));
+    if (dot < 0 || dot < slash)
+        return corrected_image_path + QStringLiteral(".vbx");
+    return corrected_image_path.left(dot + 1) + QStringLiteral("vbx");
+}
+
+QString exam_column_header(const QString& id_column, int first_question, int num_questions,
+                           const QString& question_letter) {
+    QString header =
+        QStringLiteral("PAGE ID,") + id_column + QStringLiteral(",FILE NAME,EXAM LINK,CODE, GROUP,");
+    for (int i = 0; i < num_questions; ++i)
+        header += question_letter + QString::number(i + first_question) + QLatin1Char(',');
+    return header;
+}
+
+QString survey_column_header(const QString& id_column, int first_question, int num_questions,
+                             const QStringList& subjects, bool question_major,
+                             const QString& question_letter) {
+    QString header =
+        QStringLiteral("PAGE ID,") + id_column + QStringLiteral(",FILE NAME,EXAM LINK,CODE, GROUP,");
+    if (question_major) {
+        for (int q = 0; q < num_questions; ++q) {
+            for (const QString& subject : subjects)
+                header += question_letter + QString::number(q + first_question) + QLatin1Char(' ') + subject +
+                          QLatin1Char(',');
+        }
+    } else {
+        for (const QString& subject : subjects) {
+            for (int q = 0; q < num_questions; ++q)
+                header += subject + QLatin1Char(' ') + question_letter + QString::number(q + first_question) +
+                          QLatin1Char(',');
+        }
+    }
+    return header;
+}
+
+char answer_from_field(const QString& field) {
+    int value = 0;
+    if (read_int(field, value) && value >= 1 && value <= 14)
+        return char('A' + value - 1);
+    if (field == QLatin1String("?"))
+        return '?';
+    return ' ';
+}
+
+QString answer_to_field(const QString& cell) {
+    int number = kNoAnswer;
+    answer_letter_to_number(cell, number);
+    return number == kNoAnswer ? cell : QString::number(number);
+}
+
+LoadedResults::LoadedResults() {
+    record.code_group_counts = QVector<QVector<int>>(kCountRows, QVector<int>(kCountColumns, 0));
+}
+
+int find_answer_key(const QString& code, const QString& group, const QVector<permutations_answers>& keys) {
+    if (code.isEmpty() || group.isEmpty() || code.contains(QLatin1Char('?')) ||
+        group.contains(QLatin1Char('?')))
+        return -1;
+    int code_value = 0;
+    int group_value = 0;
+    if (!read_int(code, code_value) || !read_int(group, group_value))
+        return -1;
+    for (int k = 0; k < keys.size(); ++k) {
+        if (keys.at(k).code == code_value && keys.at(k).group == group_value)
+            return k;
+    }
+    return -1;
+}
+
+int process_line(const QString& line, const QString& result_folder, const QVector<permutations_answers>& keys,
+                 LoadedResults& results) {
+    const QStringList fields = line.split(QLatin1Char(','));
+    // Every per-sheet list must stay of one length, so a row without its fixed fields is not a sheet.
+    if (fields.size() < 7)
+        return -1;
+    auto characters = [](const QString& text) {
+        QStringList chars;
+        for (const QChar c : text)
+            chars << QString(c);
+        return chars;
+    };
+    struct_correction& record = results.record;
+    record.id_digits << characters(fields.at(1));
+    record.image_paths << result_folder + fields.at(3).mid(kLinkNameStart, fields.at(2).size() + 14);
+    record.code_digits << characters(fields.at(4));
+    record.group_digits << characters(fields.at(5));
+    QByteArray answers;
+    QVector<int32_t> numbers;
+    for (int i = 6; i < fields.size(); ++i) {
+        const char answer = answer_from_field(fields.at(i));
+        answers += answer;
+        numbers << (answer >= 'A' && answer <= 'N' ? answer - 'A' + 1 : kNoAnswer);
+    }
+    record.vec_respuestas << answers;
+    record.answer_numbers << numbers;
+    record.marks << 0.0;
+    record.correct << 0.0;
+    record.wrong << 0.0;
+    record.blank << 0.0;
+    results.codes << fields.at(4);
+    results.groups << fields.at(5);
+    count_code_group(record.code_group_counts, fields.at(4), fields.at(5));
+    return find_answer_key(fields.at(4), fields.at(5), keys) >= 0 ? 1 : 0;
+}
+
+ResultLoad read_file_results(const QString& path, const QString& result_folder,
+                             const QVector<permutations_answers>& keys, MarkingSettings& settings,
+                             QVector<str_discard_questions>& records, LoadedResults& results) {
+    const int kind = is_results_file(path);
+    if (kind == -2)
+        return ResultLoad::CannotOpen;
+    if (kind == -1)
+        return ResultLoad::NoFileType;
+    QStringList lines;
+    if (!read_text_lines(path, lines))
+        return ResultLoad::CannotOpen;
+
+    MarkingSettings new_settings = settings;
+    QVector<str_discard_questions> new_records = records;
+    int first_row = 2; // old layout: the test code, then the column header
+    if (kind == 1) {
+        int header_lines = 0;
+        bool has_results_line = false;
+        for (const QString& line : lines) {
+            ++header_lines;
+            if (line == QLatin1String("TEST RESULTS:")) {
+                has_results_line = true;
+                break;
+            }
+        }
+        // Without its end line the rows cannot be told from the block; taking the file anyway would
+        // let the next rewrite store it without them.
+        if (!has_results_line)
+            return ResultLoad::NoResultsLine;
+        apply_settings_lines(lines.mid(0, header_lines), new_settings, new_records);
+        first_row = header_lines + 1;
+    }
+
+    LoadedResults loaded;
+    for (int i = first_row; i < lines.size(); ++i) {
+        const int matched = process_line(lines.at(i), result_folder, keys, loaded);
+        if (matched < 0)
+            continue;
+        ++loaded.record.num_overall_exams;
+        if (matched == 1)
+            ++loaded.record.num_overall_exams_has_permutation;
+    }
+    settings = new_settings;
+    records = new_records;
+    results = loaded;
+    return ResultLoad::Loaded;
+}
+
+QString result_load_message(ResultLoad outcome, const QString& path) {
+    const char* text = nullptr;
+    switch (outcome) {
+    case ResultLoad::Loaded:
+        return QString();
+    case ResultLoad::CannotOpen:
+        text = QT_TRANSLATE_NOOP(
+            "correction_results",
+            "Could not open the input file. Please, select a correct one!!\n Error in file: ");
+        break;
+    case ResultLoad::NoFileType:
+    case ResultLoad::NoResultsLine:
+        text = QT_TRANSLATE_NOOP(
+            "correction_results",
+            "Could not  find the file type. Please, select a correct one!!\n Error in file: ");
+        break;
+    }
+    return QCoreApplication::translate("correction_results", text) + path;
+}
+
+QString window_result_row(const ResultTableRow& row) {
+    QString file_name = row.image_path.split(QLatin1Char('/')).last();
+    if (file_name.endsWith(kCorrectedSuffix))
+        file_name.chop(kCorrectedSuffix.size());
+    QStringList fields;
+    fields << QString() << row.id << file_name << link_cell(file_name) << row.code << row.group;
+    for (const QString& cell : row.answers)
+        fields << answer_to_field(cell);
+    return fields.join(QLatin1Char(','));
+}
+
+QString window_column_header(const ResultFileHead& head) {
+    const QString letter = QCoreApplication::translate("correction_results", "Q");
+    if (head.test_kind == 2)
+        return survey_column_header(QStringLiteral("ID"), 1, head.question_columns, head.subjects, true,
+                                    letter);
+    return exam_column_header(QStringLiteral("ID"), 1, head.question_columns, letter);
+}
+
+bool save_text_results(const QString& path, const ResultFileHead& head, const MarkingSettings& settings,
+                       const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    if (head.test_kind == 1 || head.test_kind == 2) {
+        write_settings_block(out, head.test_code, head.num_questions, head.num_answers, settings, records);
+        out << window_column_header(head) << '\n';
+    }
+    for (const ResultTableRow& row : rows)
+        out << window_result_row(row) << '\n';
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The result file of a correction run: its name, the probe of its layout, the column headers, the
+// rows, the loader into the per-sheet record and the rewriter from the results window's table.
+
+#include "model/test_records.h"
+#include "results/settings_block.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// "<code as a decimal integer>_scorvo_result_global.qz": "0042" gives "42_scorvo_result_global.qz".
+QString result_file_name(const QString& test_code);
+
+// -2 the file cannot be opened, -1 it has no line, 1 its first line holds "%YAML" (settings block),
+// 0 any other first line (the old layout: test code, then the column header).
+int is_results_file(const QString& path);
+
+// The spreadsheet link to a sheet's corrected image, as the link cell of a row holds it.
+QString link_cell(const QString& file_name);
+// The corrected image of a scanned file name: "scan01.png" gives "scan01.png_corrected.jpg".
+QString corrected_image_name(const QString& file_name);
+// The box file beside a corrected image: the last extension replaced by "vbx".
+QString box_file_path(const QString& corrected_image_path);
+
+// Column headers, each column followed by ",". Exam: "Q" and the number from first_question on.
+QString exam_column_header(const QString& id_column, int first_question, int num_questions,
+                           const QString& question_letter = QStringLiteral("Q"));
+// Survey, question-major ("Q1 Math") or subject-major ("Math Q1").
+QString survey_column_header(const QString& id_column, int first_question, int num_questions,
+                             const QStringList& subjects, bool question_major,
+                             const QString& question_letter = QStringLiteral("Q"));
+
+// An answer field as the loader reads it: "1".."14" give 'A'..'N', "?" gives '?', anything else ' '.
+char answer_from_field(const QString& field);
+// An answer cell as the window writes it: "A".."M" give "1".."13", any other cell unchanged.
+QString answer_to_field(const QString& cell);
+
+// What the loader fills besides the settings: the per-sheet record and the code and group texts.
+struct LoadedResults {
+    struct_correction record; // code_group_counts is 11 rows of 101 counters
+    QStringList codes;        // field 4 of every row, whole
+    QStringList groups;       // field 5 of every row, whole
+    LoadedResults();
+};
+
+// The one rule by which a sheet meets its answer key: both texts whole decimal numbers without "?",
+// the first key with those numbers. -1 when none.
+int find_answer_key(const QString& code, const QString& group, const QVector<permutations_answers>& keys);
+
+// Parses one row into results: 1 when its code and group meet an answer key, 0 when not, -1 when
+// the row has fewer than seven fields and was passed over.
+int process_line(const QString& line, const QString& result_folder, const QVector<permutations_answers>& keys,
+                 LoadedResults& results);
+
+enum class ResultLoad {
+    Loaded,
+    CannotOpen,    // the file cannot be opened
+    NoFileType,    // the file is empty
+    NoResultsLine, // a settings block without its exact "TEST RESULTS:" line: no row can be told
+};
+
+// Loads a result file of either layout. On Loaded, settings and records hold what the block set and
+// results the rows; on any other outcome nothing given is changed.
+ResultLoad read_file_results(const QString& path, const QString& result_folder,
+                             const QVector<permutations_answers>& keys, MarkingSettings& settings,
+                             QVector<str_discard_questions>& records, LoadedResults& results);
+// The warning of a load that failed, the path appended (context "correction_results").
+QString result_load_message(ResultLoad outcome, const QString& path);
+
+// One row of the results window's table, as the rewrite takes it.
+struct ResultTableRow {
+    QString id;
+    QString image_path; // the corrected image: result folder, file name, "_corrected.jpg"
+    QString code;
+    QString group;
+    QStringList answers; // one character per answer cell
+};
+
+// What the rewrite puts before the rows: the block's three texts and the question columns.
+struct ResultFileHead {
+    int test_kind = 1; // 1 exam, 2 survey
+    QString test_code;
+    QString num_questions;
+    QString num_answers;      // exam: options per question; survey: subjects
+    int question_columns = 0; // exam: questions; survey: number of question texts
+    QStringList subjects;     // survey only
+};
+
+// A row as the window writes it: empty page id, the link cell, answers coded as numbers.
+QString window_result_row(const ResultTableRow& row);
+// The window's column header (id column "ID", questions from 1, translated "Q").
+QString window_column_header(const ResultFileHead& head);
+
+// Rewrites the whole file through a save file: the block from settings and records, the header and
+// the rows. False when it cannot be written; the old file then stays as it was.
+bool save_text_results(const QString& path, const ResultFileHead& head, const MarkingSettings& settings,
+                       const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows);
