@@ -1,5 +1,6 @@
 #include "model/sheet_drawing_state.h"
 
+#include "model/conversions.h"
 #include "model/global_settings.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,5 @@ QFont sheet_font(int point_size, bool bold) {
 }
 
 QString sheet_text(const QString& text) {
-    // toLatin1 turns every character above 255 into "?".
-    const QByteArray bytes = text.toLatin1();
-    return QCoreApplication::translate("QObject", bytes.constData());
+    return translated_sheet_text(text);
 }
