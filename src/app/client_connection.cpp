@@ -1,0 +1,126 @@
+#include "app/client_connection.h"
+
+#include "app/server_protocol.h"
+
+#include <QDebug>
+#include <QTcpSocket>
+
+namespace {
+
+const QByteArray kTerminatorBytes = QByteArrayLiteral("\n\r");
+
+} // namespace
+
+ClientConnection::ClientConnection(QObject* parent) : QObject(parent), socket(new QTcpSocket(this)) {
+    connect(socket, &QTcpSocket::connected, this, &ClientConnection::conectado);
+    connect(socket, &QTcpSocket::readyRead, this, &ClientConnection::recv);
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        // A close of our own may finish later (pending data); it has been reported already.
+        if (link_open)
+            disconnect();
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, &ClientConnection::displayError);
+}
+
+bool ClientConnection::connectToServer(const QString& host, quint16 port, const QString& user,
+                                       const QString& password, const QString& version, int timeout_ms) {
+    socket->abort();
+    recv_buffer.clear();
+    ++link_generation;
+    is_connected = false;
+    this->user = user;
+    this->password = password;
+    this->version = version;
+    socket->connectToHost(host, port, QIODevice::ReadWrite);
+    if (socket->waitForConnected(timeout_ms)) {
+        link_open = true;
+        return true;
+    }
+    // Give up the attempt, so that a connection completing later cannot log in unseen.
+    socket->abort();
+    return false;
+}
+
+bool ClientConnection::send(const QString& line) {
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    const QByteArray bytes = line.toLatin1();
+    return socket->write(bytes) == bytes.size();
+}
+
+bool ClientConnection::sendBytes(const QByteArray& block) {
+    const qint64 written =
+        socket->state() == QAbstractSocket::ConnectedState ? socket->write(block) : qint64(-1);
+    if (written != block.size()) {
+        qWarning("transmit error!");
+        return false;
+    }
+    return true;
+}
+
+QAbstractSocket::SocketState ClientConnection::socketState() const {
+    return socket->state();
+}
+
+void ClientConnection::disconnect() {
+    link_open = false;
+    is_connected = false;
+    socket->close();
+    recv_buffer.clear();
+    ++link_generation;
+    emit disconnected(this, user);
+}
+
+void ClientConnection::conectado() {
+    send(login_password_line(password));
+    send(login_version_line(version));
+    send(login_user_line(user));
+    is_connected = true;
+}
+
+void ClientConnection::recv() {
+    recv_buffer += socket->readAll();
+    const quint64 generation = link_generation;
+    qsizetype end;
+    while ((end = recv_buffer.indexOf(kTerminatorBytes)) >= 0) {
+        const QByteArray line = recv_buffer.left(end);
+        recv_buffer.remove(0, end + kTerminatorBytes.size());
+        parseLine(line);
+        // A handler may have closed the link, or opened a new one, meanwhile.
+        if (generation != link_generation)
+            return;
+    }
+    if (recv_buffer.size() > kMaxBufferedBytes) {
+        qWarning("server message too long, link dropped");
+        socket->abort();
+        disconnect();
+    }
+}
+
+void ClientConnection::parseLine(const QByteArray& line) {
+    // A NUL byte ends the text of a line.
+    const qsizetype nul = line.indexOf('\0');
+    const QString text = QString::fromLatin1(nul >= 0 ? line.left(nul) : line);
+    if (const std::optional<ServerMessage> message = split_server_message(text))
+        emit newMessage(this, message->command, message->payload);
+}
+
+void ClientConnection::displayError(QAbstractSocket::SocketError socketError) {
+    QString text;
+    switch (socketError) {
+    case QAbstractSocket::ConnectionRefusedError:
+        text = tr("The connection was refused by the peer. Make sure the Chat server is running, and check "
+                  "that the host name and port settings are correct.");
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        text = tr("Remote Host closed Error. Please check the internet connection.");
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        text = tr("The host was not found. Please check the host name and port settings.");
+        break;
+    default:
+        text = tr("The following error occurred: %1.").arg(socket->errorString());
+        break;
+    }
+    emit ConnectionError(this, tr("Chat Client"), text);
+}

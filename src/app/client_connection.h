@@ -1,0 +1,73 @@
+#pragma once
+// The program's one link to the test server: connects and logs in, cuts the received stream into
+// messages and hands each on by its key, and writes request lines and raw blocks.
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QTcpSocket;
+
+class ClientConnection : public QObject {
+    Q_OBJECT
+public:
+    // How long connectToServer waits for the socket (the caller's thread is blocked meanwhile).
+    static constexpr int kConnectTimeoutMs = 3000;
+    // A peer that sends this much without a message terminator is cut off.
+    static constexpr qsizetype kMaxBufferedBytes = 16 * 1024 * 1024;
+
+    explicit ClientConnection(QObject* parent = nullptr);
+
+    // Drops any link in place, connects to host:port and waits up to timeout_ms. Once connected the
+    // three login lines ("CAN:", "VER:", "CON:") are written and true is returned. On failure the
+    // attempt is abandoned (no late login) and false is returned: the caller tells the user.
+    bool connectToServer(const QString& host, quint16 port, const QString& user, const QString& password,
+                         const QString& version, int timeout_ms = kConnectTimeoutMs);
+
+    // Writes a finished line (key and terminator included, see server_protocol.h) as Latin-1 bytes.
+    // False when there is no connected socket or the socket did not take every byte.
+    bool send(const QString& line);
+    // Writes a block unchanged ("IMG:"). False, with the warning "transmit error!", when it did not go out.
+    bool sendBytes(const QByteArray& block);
+
+    // True from the writing of the login lines to the next disconnect.
+    bool isConnected() const { return is_connected; }
+    // The state of the socket, for the connection check of the main window.
+    QAbstractSocket::SocketState socketState() const;
+    // The user name given to the last connectToServer.
+    const QString& userName() const { return user; }
+
+public slots:
+    // Closes the link and emits disconnected with the stored user name (also when nothing was open).
+    void disconnect();
+
+signals:
+    // One received server message: command is its key without the colon, message its payload.
+    void newMessage(ClientConnection* connection, const QString& command, const QString& message);
+    // Kept for the main window's wiring; the link reports a login only through newMessage.
+    void connected(ClientConnection* connection, const QString& user, const QString& password,
+                   const QString& version);
+    void disconnected(ClientConnection* connection, const QString& nick);
+    // A socket error, as a title and a readable text (traced only by the main window).
+    void ConnectionError(ClientConnection* connection, const QString& title, const QString& text);
+
+private slots:
+    void recv();
+    void conectado();
+    void displayError(QAbstractSocket::SocketError socketError);
+
+private:
+    void parseLine(const QByteArray& line);
+
+    QTcpSocket* socket = nullptr;
+    bool is_connected = false;
+    // Set while a link made by connectToServer has not been closed and reported.
+    bool link_open = false;
+    // Counts the links opened and closed, so that a receive loop notices a handler closing its link.
+    quint64 link_generation = 0;
+    QByteArray recv_buffer;
+    QString user;
+    QString password;
+    QString version;
+};
