@@ -53,6 +53,11 @@ int survey_question_capacity(int subjects) {
     return (kSurveySlotsPerBlock - 1) / (survey_group_spacing(subjects) + 2);
 }
 
+void survey_slot_place(int slot, int blocks, int& block, int& place) {
+    block = qBound(0, slot / kSurveySlotsPerBlock, qMax(blocks, 1) - 1);
+    place = slot - kSurveySlotsPerBlock * block;
+}
+
 grid_row_flags make_grid_row_flags() {
     return grid_row_flags(kSurveyGridSlots, true);
 }

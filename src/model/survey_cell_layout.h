@@ -25,6 +25,9 @@ int survey_rows_per_question(int subjects, int block);
 // The most questions whose groups fit in one block: 10, 7 or 6; 0 for an invalid subject count.
 int survey_question_capacity(int subjects);
 
+// Block (from 0) and place within it (from 0) of a grid slot; the last block takes every slot left.
+void survey_slot_place(int slot, int blocks, int& block, int& place);
+
 // A fresh set of 128 flags, all true.
 grid_row_flags make_grid_row_flags();
 
