@@ -214,6 +214,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "server message too long, link dropped");
         link.write(QByteArray(ClientConnection::kMaxBufferedBytes + 1024, 'x'));
         QTRY_VERIFY_WITH_TIMEOUT(!gone.isEmpty(), 10000);
+        QTest::qWait(50);
+        QCOMPARE(gone.size(), 1);
         QVERIFY(link.messages->isEmpty());
         QVERIFY(!link.client.isConnected());
     }
