@@ -1,0 +1,20 @@
+#pragma once
+// Where a newly built window goes: centred on the window that opened it, or on the screen.
+// No clamping: a window larger than its parent or the screen gets a position above or left of it.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Top-left of a frame of frame_size centred on the client area parent_geometry; each halving
+// truncates toward zero on its own.
+QPoint centred_on_parent_position(const QRect& parent_geometry, const QSize& frame_size);
+// Top-left of a frame of frame_size centred on a screen of screen_size, from the desktop's origin.
+QPoint centred_on_screen_position(const QSize& screen_size, const QSize& frame_size);
+
+// Moves child so that its frame is centred on parent's client area.
+void center_child(QWidget* parent, QWidget* child);
+// Moves window so that its frame is centred on the first screen.
+void center_on_screen(QWidget* window);

@@ -1,0 +1,172 @@
+#include "model/ui/my_qscrollarea.h"
+#include "model/ui/my_qtreewidgetitem.h"
+#include "model/ui/window_placement.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+void send_enter(QWidget* widget) {
+    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(widget, &event);
+}
+
+void send_leave(QWidget* widget) {
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A test row with one field row under it, as the main window's tree holds it.
+my_QTreeWidgetItem* add_test(QTreeWidget& tree, const QString& text, const QStringList& fields = {"f"}) {
+    auto* row = new my_QTreeWidgetItem(&tree, 0);
+    row->setText(0, text);
+    for (const QString& field : fields)
+        (new my_QTreeWidgetItem(row, 1111))->setText(0, field);
+    return row;
+}
+
+QStringList top_level_texts(const QTreeWidget& tree) {
+    QStringList texts;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        texts << tree.topLevelItem(i)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class TestSharedWidgets : public QObject {
+    Q_OBJECT
+private slots:
+    void scroll_area_follows_the_pointer() {
+        QWidget window;
+        auto* area = new my_QScrollArea(&window);
+        area->setWidget(new QLabel("sheet"));
+        QVERIFY(!area->mouse_inside);
+        QVERIFY(area->widgetResizable());
+        send_enter(area);
+        QVERIFY(area->mouse_inside);
+        QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);
+        send_enter(area);
+        QVERIFY(area->mouse_inside);
+        send_leave(area);
+        QVERIFY(!area->mouse_inside);
+        QCOMPARE(area->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(area->metaObject()->className(), "my_QScrollArea");
+    }
+
+    void tree_sorts_tests_ignoring_case() {
+        QTreeWidget tree;
+        add_test(tree, "b", {"b1", "b2", "b3"});
+        add_test(tree, "A", {"z", "a", "m"});
+        add_test(tree, "c");
+        tree.sortItems(0, Qt::AscendingOrder);
+        QCOMPARE(top_level_texts(tree), (QStringList{"A", "b", "c"}));
+        tree.sortItems(0, Qt::DescendingOrder);
+        QCOMPARE(top_level_texts(tree), (QStringList{"c", "b", "A"}));
+        // The field rows keep the order in which they were inserted.
+        QTreeWidgetItem* a = tree.topLevelItem(2);
+        QCOMPARE(a->child(0)->text(0), "z");
+        QCOMPARE(a->child(1)->text(0), "a");
+        QCOMPARE(a->child(2)->text(0), "m");
+        tree.sortItems(0, Qt::AscendingOrder);
+        QCOMPARE(tree.topLevelItem(1)->child(2)->text(0), "b3");
+    }
+
+    void tree_sorts_by_the_sort_column() {
+        QTreeWidget tree;
+        tree.setColumnCount(2);
+        add_test(tree, "a")->setText(1, "2");
+        add_test(tree, "b")->setText(1, "1");
+        tree.sortItems(1, Qt::AscendingOrder);
+        QCOMPARE(top_level_texts(tree), (QStringList{"b", "a"}));
+    }
+
+    void row_comparison_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("left_has_children");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<bool>("right_has_children");
+        QTest::addColumn<bool>("less");
+        QTest::newRow("test before field row") << "abc" << true << "zzz" << false << false;
+        QTest::newRow("field row before test") << "zzz" << false << "abc" << true << false;
+        QTest::newRow("empty text before any") << "" << true << "abc" << true << false;
+        QTest::newRow("any before empty text") << "abc" << true << "" << true << false;
+        QTest::newRow("abc before ABC") << "abc" << true << "ABC" << true << false;
+        QTest::newRow("ABC before abc") << "ABC" << true << "abc" << true << false;
+        QTest::newRow("a before Z") << "a" << true << "Z" << true << true;
+        QTest::newRow("Z before a") << "Z" << true << "a" << true << false;
+        QTest::newRow("E acute after Z") << QStringLiteral("\u00C9cole") << true << "Z" << true << false;
+        QTest::newRow("Z before E acute") << "Z" << true << QStringLiteral("\u00C9cole") << true << true;
+    }
+    void row_comparison() {
+        QFETCH(QString, left);
+        QFETCH(bool, left_has_children);
+        QFETCH(QString, right);
+        QFETCH(bool, right_has_children);
+        QFETCH(bool, less);
+        QTreeWidget tree;
+        my_QTreeWidgetItem* l = add_test(tree, left, left_has_children ? QStringList{"f"} : QStringList{});
+        my_QTreeWidgetItem* r = add_test(tree, right, right_has_children ? QStringList{"f"} : QStringList{});
+        QCOMPARE(*l < *r, less);
+    }
+
+    void centred_on_parent_data() {
+        QTest::addColumn<QRect>("parent");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("odd sizes") << QRect(100, 50, 801, 600) << QSize(400, 301) << QPoint(300, 200);
+        QTest::newRow("child larger") << QRect(0, 0, 200, 100) << QSize(401, 301) << QPoint(-100, -100);
+        QTest::newRow("same size") << QRect(10, 20, 300, 200) << QSize(300, 200) << QPoint(10, 20);
+    }
+    void centred_on_parent() {
+        QFETCH(QRect, parent);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, position);
+        QCOMPARE(centred_on_parent_position(parent, frame), position);
+    }
+
+    void centred_on_screen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("fits") << QSize(1280, 1024) << QSize(818, 437) << QPoint(231, 293);
+        QTest::newRow("larger than the screen") << QSize(1280, 1024) << QSize(1400, 1101) << QPoint(-60, -38);
+    }
+    void centred_on_screen() {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, position);
+        QCOMPARE(centred_on_screen_position(screen, frame), position);
+    }
+
+    void center_child_moves_the_window() {
+        QWidget parent;
+        parent.setGeometry(100, 50, 801, 600);
+        QWidget child;
+        child.resize(400, 301);
+        center_child(&parent, &child);
+        QCOMPARE(child.pos(), QPoint(300, 200));
+        center_child(nullptr, &child);
+        center_child(&parent, nullptr);
+    }
+
+    void center_on_screen_moves_the_window() {
+        QWidget window;
+        window.resize(301, 201);
+        center_on_screen(&window);
+        const QSize screen = QGuiApplication::screens().first()->geometry().size();
+        QCOMPARE(window.pos(), QPoint((screen.width() - 301) / 2, (screen.height() - 201) / 2));
+        center_on_screen(nullptr);
+    }
+};
+
+SCORVO_TEST_CLASS(TestSharedWidgets)
+#include "test_shared_widgets.moc"
