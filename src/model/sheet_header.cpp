@@ -124,7 +124,7 @@ void draw_exam_header_pdf(QPainter& painter, double xs, double ys, double box_wi
                           const SheetHeaderValues& values, SheetGeometryF& geometry) {
     apply_big_letters(values.big_letters);
 
-    const QImage logo(logo_path);
+    const QImage logo = logo_path.isEmpty() ? QImage() : QImage(logo_path);
     if (!logo.isNull()) {
         const QImage fitted = logo.scaled(300, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         const double sw = fitted.width();
