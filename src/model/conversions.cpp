@@ -30,6 +30,8 @@ QString translated_sheet_text(const QString& text) {
 }
 
 float round_to_decimals(float x, unsigned n) {
+    // 10^9 is the largest power of ten of a 32-bit integer; more decimals than that would overflow.
+    n = std::min(n, 9u);
     int32_t p = 1;
     for (unsigned i = 0; i < n; ++i)
         p *= 10;
@@ -83,6 +85,11 @@ bool mat_to_qimage(const cv::Mat& source, QImage* target) {
     if (target == nullptr || source.depth() != CV_8U || source.dims > 2)
         return false;
     if (target->width() != source.cols || target->height() != source.rows)
+        return false;
+    if (source.empty())
+        return true;
+    // Palette images would take the colours as palette indices.
+    if (target->depth() < 16)
         return false;
     const int channels = source.channels();
     for (int y = 0; y < source.rows; ++y) {

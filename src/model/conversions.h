@@ -19,7 +19,7 @@ QString from_utf8_qstring(const QString& carrier);
 // translated in the context "QObject"; the decoded text itself when there is no translation.
 QString translated_sheet_text(const QString& text);
 
-// floor(x * 10^n + 0.5) / 10^n; n at most 9.
+// floor(x * 10^n + 0.5) / 10^n; more than 9 decimals count as 9.
 float round_to_decimals(float x, unsigned n);
 // v with exactly three (two) decimals and "." as the point, halves rounded away from zero;
 // a negative number keeps its sign unless it rounds to zero.
@@ -32,7 +32,7 @@ void replace_all(QString& text, const QString& before, const QString& after);
 
 // Writes an 8-bit image of 1, 3 (BGR) or 4 (BGRA) channels into target, which must already have
 // the source's size; other channel counts give opaque black. False (nothing written) when the sizes
-// differ, target is null or the source is not 8-bit.
+// differ, target is null or a palette image, or the source is not 8-bit.
 bool mat_to_qimage(const cv::Mat& source, QImage* target);
 // The same into a new 32-bit image with alpha of the source's size (null for an unsupported source).
 QImage mat_to_qimage(const cv::Mat& source);

@@ -88,6 +88,8 @@ private slots:
         QTest::newRow("n0 up") << 3.5f << 0u << 4.0f;
         QTest::newRow("n0 down") << 3.49f << 0u << 3.0f;
         QTest::newRow("n0 negative") << -3.5f << 0u << -3.0f;
+        QTest::newRow("n9") << 1.5f << 9u << 1.5f;
+        QTest::newRow("n12 counts as 9") << 1.5f << 12u << 1.5f;
     }
     void round_to_decimals_vectors() {
         QFETCH(float, x);
@@ -233,6 +235,11 @@ private slots:
         QVERIFY(!mat_to_qimage(mat, &image));
         QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));
         QVERIFY(!mat_to_qimage(mat, nullptr));
+        QImage palette(4, 4, QImage::Format_Indexed8);
+        QVERIFY(!mat_to_qimage(mat, &palette));
+        QImage four(4, 4, QImage::Format_ARGB32);
+        QVERIFY(mat_to_qimage(mat, &four));
+        QVERIFY(!mat_to_qimage(cv::Mat(4, 4, CV_16UC1, cv::Scalar(0)), &four));
         QImage empty;
         QVERIFY(mat_to_qimage(cv::Mat(), &empty));
     }
