@@ -40,6 +40,8 @@ ServerSession::ServerSession(QTcpSocket* socket, ServerStore& store, const Serve
     : QObject(parent), socket_(socket), store_(store), options_(options), framer_(options.limits) {
     socket_->setParent(this);
     socket_->setReadBufferSize(kReadChunk);
+    // Replies are small and awaited one by one; no reason to hold them back for coalescing.
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket_, &QTcpSocket::readyRead, this, &ServerSession::read_socket);
     connect(socket_, &QTcpSocket::disconnected, this, [this] {
         state_ = State::Closed;

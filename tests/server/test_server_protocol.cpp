@@ -1,0 +1,388 @@
+#include "raw_client.h"
+#include "server_fixture.h"
+#include "test_registry.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+const QByteArray kTerminator("\n\r", 2);
+
+} // namespace
+
+// The server as a bare client sees it: every byte on the wire is written by the test.
+class TestServerProtocol : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture = std::make_unique<ServerFixture>();
+        QVERIFY(fixture->start());
+        QVERIFY(fixture->add_user("alice", "wonder"));
+        QVERIFY(fixture->add_user("bob", "builder"));
+    }
+    void cleanup() { fixture.reset(); }
+
+    void accepted_login_sends_notice_path_list_and_dates_in_order() {
+        RawClient client;
+        QVERIFY(client.connect_to(fixture->port()));
+        client.send_login("alice", "wonder");
+        QVERIFY(client.take("USER_EX_DATE"));
+        QCOMPARE(client.messages.size(), 3);
+        QCOMPARE(client.messages[0].key, QByteArray("VALIDATION"));
+        QCOMPARE(client.messages[0].payload, QByteArray());
+        QCOMPARE(client.messages[1].key, QByteArray("USER_PATH"));
+        QCOMPARE(client.messages[1].payload, QByteArray("user/my_tests/alice"));
+        QCOMPARE(client.messages[2].key, QByteArray("USER_EXAMS"));
+        QCOMPARE(client.messages[2].payload, QByteArray());
+    }
+
+    void refused_login_data() {
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("wrong password") << QList<QByteArray>{"CAN:wonder!", "VER:1.5", "CON:alice"};
+        QTest::newRow("unknown user") << QList<QByteArray>{"CAN:wonder", "VER:1.5", "CON:carol"};
+        QTest::newRow("another user's password") << QList<QByteArray>{"CAN:builder", "VER:1.5", "CON:alice"};
+        QTest::newRow("empty password") << QList<QByteArray>{"CAN:", "VER:1.5", "CON:alice"};
+        QTest::newRow("name with a blank more") << QList<QByteArray>{"CAN:wonder", "VER:1.5", "CON:alice "};
+        QTest::newRow("lines out of order") << QList<QByteArray>{"VER:1.5", "CAN:wonder", "CON:alice"};
+        QTest::newRow("request before login") << QList<QByteArray>{"ANS:alice---1111"};
+        QTest::newRow("not a key") << QList<QByteArray>{"hello"};
+    }
+    void refused_login() {
+        QFETCH(QList<QByteArray>, lines);
+        RawClient client;
+        QVERIFY(client.connect_to(fixture->port()));
+        for (const QByteArray& line : lines)
+            client.send_line(line);
+        QVERIFY(client.take("NOT_CONNECTED"));
+        QVERIFY(client.wait_closed());
+        for (const ServerMessage& message : client.messages)
+            QVERIFY2(message.key != "USER_PATH" && message.key != "USER_EXAMS", message.key.constData());
+    }
+
+    void create_edit_delete_keep_creation_order_and_dates() {
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        const QList<QByteArray> first = exam_fields("1111", "First");
+        const QList<QByteArray> second = survey_fields("1112", 2, 1);
+        const QList<QByteArray> third = exam_fields("1113", "Third");
+        client.send_line(request("CIN:", "alice", joined(first)));
+        QCOMPARE(client.take("USER_EXAMS"), joined(first));
+        QCOMPARE(client.take("USER_EX_DATE"), QByteArray("2026-03-05"));
+        fixture->today = QDate(2026, 3, 6);
+        client.send_line(request("CUN:", "alice", joined(second)));
+        QCOMPARE(client.take("USER_EXAMS"), joined(first) + "---" + joined(second));
+        QCOMPARE(client.take("USER_EX_DATE"), QByteArray("2026-03-05---2026-03-06"));
+        client.send_line(request("CIN:", "alice", joined(third)));
+        QVERIFY(client.take("USER_EXAMS"));
+        QVERIFY(client.take("USER_EX_DATE"));
+
+        // An edit keeps the test's place and gives it the day of the edit.
+        fixture->today = QDate(2026, 4, 1);
+        QList<QByteArray> edited = first;
+        edited[1] = "25";
+        client.send_line(request("CEN:", "alice", joined(edited)));
+        QCOMPARE(client.take("USER_EXAMS"), joined(edited) + "---" + joined(second) + "---" + joined(third));
+        QCOMPARE(client.take("USER_EX_DATE"), QByteArray("2026-04-01---2026-03-06---2026-03-06"));
+
+        client.send_line(request("DIN:", "alice", "1112"));
+        QCOMPARE(client.take("USER_EXAMS"), joined(edited) + "---" + joined(third));
+        QCOMPARE(client.take("USER_EX_DATE"), QByteArray("2026-04-01---2026-03-06"));
+
+        // A code freed by a deletion can be used again; the new test comes last.
+        client.send_line(request("CUN:", "alice", joined(second)));
+        QCOMPARE(client.take("USER_EXAMS"), joined(edited) + "---" + joined(third) + "---" + joined(second));
+        QVERIFY(client.take("USER_EX_DATE"));
+        // Successful changes clear an earlier notice.
+        for (const ServerMessage& message : client.messages)
+            QCOMPARE(message.payload, QByteArray());
+    }
+
+    void refused_changes_store_nothing_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("code in use") << request("CIN:", "alice", joined(exam_fields("1111", "Again")));
+        QTest::newRow("survey on an exam's code")
+            << request("CUN:", "alice", joined(survey_fields("1111", 1, 1)));
+        QTest::newRow("edit of an unknown code") << request("CEN:", "alice", joined(exam_fields("1999")));
+        QTest::newRow("exam edited as a survey")
+            << request("BEN:", "alice", joined(survey_fields("1111", 1, 1)));
+        QTest::newRow("field count") << request("CIN:", "alice", joined(exam_fields("1200").mid(0, 15)));
+        QList<QByteArray> bad_flag = exam_fields("1200");
+        bad_flag[3] = "yes";
+        QTest::newRow("flag") << request("CIN:", "alice", joined(bad_flag));
+        QTest::newRow("survey texts missing")
+            << request("CUN:", "alice", joined(survey_fields("1200", 3, 3).mid(0, 25)));
+        QTest::newRow("dashes in a name") << request("CIN:", "alice", joined(exam_fields("1200", "a---b")));
+        QTest::newRow("delete of an unknown code") << request("DIN:", "alice", "1200");
+    }
+    void refused_changes_store_nothing() {
+        QFETCH(QByteArray, line);
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        const QByteArray exam = joined(exam_fields("1111", "Kept"));
+        client.send_line(request("CIN:", "alice", exam));
+        QCOMPARE(client.take("USER_EXAMS"), exam);
+        client.messages.clear();
+        client.send_line(line);
+        const std::optional<QByteArray> notice = client.take("VALIDATION");
+        QVERIFY(notice);
+        QVERIFY2(notice->size() >= 3, notice->constData());
+        QCOMPARE(client.take("USER_EXAMS"), exam);
+        QCOMPARE(client.take("USER_EX_DATE"), QByteArray("2026-03-05"));
+    }
+
+    void answer_keys_and_people_round_trip() {
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        client.send_line(request("CIN:", "alice", joined(exam_fields("1111"))));
+        QVERIFY(client.take("USER_EXAMS"));
+        // A test without keys answers with an empty payload; an unknown test with NULL.
+        client.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_ANS"), QByteArray());
+        client.send_line(request("NAM:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_NAM"), QByteArray());
+        client.send_line(request("ANS:", "alice", "4242"));
+        QCOMPARE(client.take("USER_EX_ANS"), QByteArray("NULL"));
+        client.send_line(request("NAM:", "alice", "4242"));
+        QCOMPARE(client.take("USER_EX_NAM"), QByteArray("NULL"));
+
+        const QByteArray keys = "1+++03+++A;B;C|2+++03+++C;A;B|3+++0+++;;D";
+        client.messages.clear();
+        const QByteArray people =
+            "Ana+++Ruiz+++123+++1+++03+++ +++ana@x.org|Jos\xe9+++O'Neil+++ +++ +++ +++1.2+++ ";
+        client.send_line(request("ANS_MOD:", "alice", "1111---" + keys));
+        client.send_line(request("NAM_MOD:", "alice", "1111---" + people));
+        client.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_ANS"), keys);
+        client.send_line(request("NAM:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_NAM"), people);
+        QVERIFY2(client.messages.isEmpty(), "uploads are not answered");
+
+        // An upload replaces the whole set; an edit of the definition keeps it.
+        client.send_line(request("ANS_MOD:", "alice", "1111---9+++01+++D"));
+        client.send_line(request("NAM_MOD:", "alice", "1111---"));
+        client.send_line(request("CEN:", "alice", joined(exam_fields("1111", "Renamed"))));
+        QVERIFY(client.take("USER_EXAMS"));
+        client.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_ANS"), QByteArray("9+++01+++D"));
+        client.send_line(request("NAM:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_NAM"), QByteArray());
+
+        // Deleting a test deletes its keys: a new test of the same code starts without them.
+        client.send_line(request("DIN:", "alice", "1111"));
+        QVERIFY(client.take("USER_EXAMS"));
+        client.send_line(request("CIN:", "alice", joined(exam_fields("1111"))));
+        QVERIFY(client.take("USER_EXAMS"));
+        client.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_ANS"), QByteArray());
+    }
+
+    void malformed_uploads_are_refused_with_a_notice_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("key row of two cells") << request("ANS_MOD:", "alice", "1111---1+++A;B");
+        QTest::newRow("person of six cells") << request("NAM_MOD:", "alice", "1111---a+++b+++c+++d+++e+++f");
+        QTest::newRow("no test code") << request("ANS_MOD:", "alice", "1+++0+++A");
+        QTest::newRow("unknown test") << request("ANS_MOD:", "alice", "4242---1+++0+++A");
+    }
+    void malformed_uploads_are_refused_with_a_notice() {
+        QFETCH(QByteArray, line);
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        client.send_line(request("CIN:", "alice", joined(exam_fields("1111"))));
+        QVERIFY(client.take("USER_EXAMS"));
+        client.send_line(request("ANS_MOD:", "alice", "1111---1+++0+++A"));
+        client.messages.clear();
+        client.send_line(line);
+        const std::optional<QByteArray> notice = client.take("VALIDATION");
+        QVERIFY(notice && notice->size() >= 3);
+        client.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_ANS"), QByteArray("1+++0+++A"));
+    }
+
+    void texts_come_back_byte_for_byte() {
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        // As the exam form sends them: the name in Latin-1, the captions, title and statement as
+        // UTF-8 bytes, every quote of a free text doubled, the logo name untouched.
+        QList<QByteArray> sent = exam_fields("1111", "Examen de Mar\xeda y Jos\xe9 ''A''");
+        sent[9] = "N\xc3\xba"
+                  "mero d''identit\xc3\xa9";
+        sent[12] = "T\xc3\xadtulo-";
+        sent[13] = "L\xc3\xadnea 1\nl\xc3\xadnea 2 ;; --";
+        sent[14] = "mi''logo\xf1.png";
+        sent[17] = "\xe2\x82\xac";
+        client.send_line(request("CIN:", "alice", joined(sent)));
+        QList<QByteArray> stored = sent;
+        stored[7] = "Examen de Mar\xeda y Jos\xe9 'A'";
+        stored[9] = "N\xc3\xba"
+                    "mero d'identit\xc3\xa9";
+        QCOMPARE(client.take("USER_EXAMS"), joined(stored));
+
+        // The client reads the list back and saves it again with its quotes doubled: nothing grows.
+        QList<QByteArray> resent = stored;
+        for (int field : {8, 10, 11, 12, 13, 14, 16, 17, 18})
+            resent[field - 1].replace("'", "''");
+        client.send_line(request("CEN:", "alice", joined(resent)));
+        QCOMPARE(client.take("USER_EXAMS"), joined(stored));
+
+        QList<QByteArray> survey = survey_fields("1112", 2, 1);
+        survey[20] = "\xbfQu\xe9 tal?";
+        survey[21] = "";
+        survey[22] = "Matem\xe1ticas d''\xe1lgebra\n";
+        client.send_line(request("CUN:", "alice", joined(survey)));
+        survey[22] = "Matem\xe1ticas d'\xe1lgebra\n";
+        QCOMPARE(client.take("USER_EXAMS"), joined(stored) + "---" + joined(survey));
+    }
+
+    void image_block_is_read_past() {
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        QByteArray block(4, '\0');
+        const QByteArray png = QByteArray(1000, '\x89') + "\n\rIMG:ANS:alice---1111" + kTerminator;
+        qToBigEndian<qint32>(qint32(png.size() + 2), block.data());
+        client.send_raw(block + "IMG:" + png + kTerminator);
+        client.send_line(request("ANS:", "alice", "4242"));
+        QCOMPARE(client.take("USER_EX_ANS"), QByteArray("NULL"));
+        QVERIFY(client.quiet_for(50));
+        QCOMPARE(client.socket.state(), QAbstractSocket::ConnectedState);
+    }
+
+    void another_users_tests_are_out_of_reach() {
+        RawClient bob;
+        QVERIFY(bob.sign_in(fixture->port(), "bob", "builder"));
+        const QByteArray bobs = joined(exam_fields("1111", "Bob's"));
+        bob.send_line(request("CIN:", "bob", bobs));
+        QCOMPARE(bob.take("USER_EXAMS"), bobs);
+        bob.send_line(request("ANS_MOD:", "bob", "1111---1+++0+++A"));
+
+        RawClient alice;
+        QCOMPARE(alice.sign_in(fixture->port(), "alice", "wonder"), QByteArray());
+        alice.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(alice.take("USER_EX_ANS"), QByteArray("NULL"));
+        alice.send_line(request("DIN:", "alice", "1111"));
+        QVERIFY(alice.take("VALIDATION")->size() >= 3);
+        QCOMPARE(alice.take("USER_EXAMS"), QByteArray());
+        alice.send_line(request("ANS_MOD:", "alice", "1111---2+++0+++B"));
+        QVERIFY(alice.take("VALIDATION")->size() >= 3);
+        // Naming the other user in a request gets nothing at all.
+        alice.messages.clear();
+        alice.send_line(request("ANS:", "bob", "1111"));
+        alice.send_line(request("DIN:", "bob", "1111"));
+        alice.send_line(request("CEN:", "bob", joined(exam_fields("1111", "Stolen"))));
+        QVERIFY(alice.quiet_for(100));
+        // The same code is free for alice.
+        const QByteArray alices = joined(exam_fields("1111", "Alice's"));
+        alice.send_line(request("CIN:", "alice", alices));
+        QCOMPARE(alice.take("USER_EXAMS"), alices);
+
+        bob.send_line(request("ANS:", "bob", "1111"));
+        QCOMPARE(bob.take("USER_EX_ANS"), QByteArray("1+++0+++A"));
+        bob.send_line(request("DIN:", "bob", "4242"));
+        QCOMPARE(bob.take("USER_EXAMS"), bobs);
+    }
+
+    void malformed_lines_are_ignored() {
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        const QList<QByteArray> lines{
+            "garbage",
+            "",
+            "ans:alice---1111",
+            "ANS:alice",
+            "ANS:alic---1111",
+            "ANS:alice ---1111",
+            "ANS:-alice---1111",
+            QByteArray("ANS:alice---1\0"
+                       "111",
+                       18),
+            "UNKNOWN:alice---x",
+            "CAN:wonder",
+            "CON:bob",
+            "IAMHERE:alice---",
+            "IAMHERE:alice",
+        };
+        for (const QByteArray& line : lines)
+            client.send_line(line);
+        QVERIFY(client.quiet_for(100));
+        client.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_ANS"), QByteArray("NULL"));
+        QVERIFY(client.messages.isEmpty());
+    }
+
+    void oversize_input_drops_only_that_connection_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("line over 1 MiB")
+            << QByteArray("NAM_MOD:alice---1111---") + QByteArray((1 << 20) + 16, 'x');
+        QByteArray header(4, '\0');
+        qToBigEndian<qint32>(qint32((8 << 20) + 3), header.data());
+        QTest::newRow("image over 8 MiB") << header + "IMG:" + QByteArray(1000, 'p');
+        QTest::newRow("binary block without image key") << QByteArray("\0\0\0\5XYZ:abc\n\r", 14);
+    }
+    void oversize_input_drops_only_that_connection() {
+        QFETCH(QByteArray, bytes);
+        RawClient other;
+        QVERIFY(other.sign_in(fixture->port(), "bob", "builder"));
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        client.send_raw(bytes);
+        QVERIFY(client.wait_closed());
+        other.send_line(request("ANS:", "bob", "1"));
+        QCOMPARE(other.take("USER_EX_ANS"), QByteArray("NULL"));
+    }
+
+    void line_of_just_under_1_mib_is_served() {
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        client.send_line(request("CIN:", "alice", joined(exam_fields("1111"))));
+        QVERIFY(client.take("USER_EXAMS"));
+        QByteArray rows;
+        const QByteArray row = "Ana+++Ruiz+++12345678+++1+++01+++2014+++ana@example.org";
+        while (rows.size() + row.size() + 1 < (1 << 20) - 64)
+            rows += (rows.isEmpty() ? QByteArray() : QByteArray("|")) + row;
+        client.send_line(request("NAM_MOD:", "alice", "1111---" + rows));
+        client.send_line(request("NAM:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_NAM"), rows);
+    }
+
+    void requests_right_behind_the_login_are_served() {
+        RawClient client;
+        QVERIFY(client.connect_to(fixture->port()));
+        client.send_raw("CAN:wonder" + kTerminator + "VER:1.5" + kTerminator + "CON:alice" + kTerminator +
+                        request("ANS:", "alice", "1") + kTerminator);
+        QCOMPARE(client.take("USER_EX_ANS"), QByteArray("NULL"));
+        QCOMPARE(client.messages.first().key, QByteArray("VALIDATION"));
+    }
+
+    void data_survives_a_restart() {
+        fixture.reset();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("data/server.sqlite"));
+        const QByteArray exam = joined(exam_fields("1111", "Kept"));
+        {
+            ServerFixture first;
+            QVERIFY(first.start(database));
+            QVERIFY(first.add_user("alice", "wonder"));
+            RawClient client;
+            QVERIFY(client.sign_in(first.port(), "alice", "wonder"));
+            client.send_line(request("CIN:", "alice", exam));
+            QVERIFY(client.take("USER_EXAMS"));
+            client.send_line(request("ANS_MOD:", "alice", "1111---1+++2+++A;B"));
+            client.send_line(request("ANS:", "alice", "1111"));
+            QVERIFY(client.take("USER_EX_ANS"));
+        }
+        ServerFixture second;
+        QVERIFY(second.start(database));
+        RawClient client;
+        QCOMPARE(client.sign_in(second.port(), "alice", "wonder"), exam);
+        client.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(client.take("USER_EX_ANS"), QByteArray("1+++2+++A;B"));
+    }
+
+private:
+    std::unique_ptr<ServerFixture> fixture;
+};
+
+SCORVO_TEST_CLASS(TestServerProtocol)
+#include "test_server_protocol.moc"
