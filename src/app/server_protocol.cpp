@@ -86,6 +86,13 @@ QStringList split_test_fields(const QString& test) {
     return test.split(kFieldSeparator, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
+QList<QStringList> test_records_from_list(const QString& user_path, const QString& payload) {
+    QList<QStringList> records;
+    for (const QString& test : split_test_list(payload))
+        records << (QStringList{user_path} + split_test_fields(test));
+    return records;
+}
+
 QStringList split_test_dates(const QString& payload) {
     return split_test_list(payload);
 }

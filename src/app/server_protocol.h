@@ -58,6 +58,9 @@ std::optional<ServerMessage> split_server_message(const QString& line);
 QStringList split_test_list(const QString& payload);
 // One test of that list: its definition fields in order, keeping empty parts.
 QStringList split_test_fields(const QString& test);
+// The tests of a "USER_EXAMS:" payload as the main window keeps them (test_record): element 0 the
+// user's folder path, then the test's fields, so that element k is definition field k.
+QList<QStringList> test_records_from_list(const QString& user_path, const QString& payload);
 // "USER_EX_DATE:" payload: one date per listed test, keeping empty parts; none for an empty payload.
 QStringList split_test_dates(const QString& payload);
 

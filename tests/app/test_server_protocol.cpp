@@ -244,6 +244,19 @@ private slots:
         QCOMPARE(block.right(2), QByteArray("\n\r"));
     }
 
+    void image_block_without_picture() {
+        QCOMPARE(image_block(QByteArray()), QByteArray("\0\0\0\x02IMG:\n\r", 10));
+    }
+
+    void test_records_start_with_the_user_path() {
+        const QList<QStringList> records =
+            test_records_from_list("user/my_tests/ana", "1112;;;20;;;;;;x---1113;;;5");
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0), (QStringList{"user/my_tests/ana", "1112", "20", "", "x"}));
+        QCOMPARE(records.at(1), (QStringList{"user/my_tests/ana", "1113", "5"}));
+        QVERIFY(test_records_from_list("p", "").isEmpty());
+    }
+
     void split_lists_data() {
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QStringList>("parts");
