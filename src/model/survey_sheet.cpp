@@ -3,12 +3,14 @@
 #include "model/sheet_box_rows.h"
 #include "model/sheet_code_marks.h"
 #include "model/sheet_drawing_state.h"
+#include "model/sheet_header.h"
 #include "model/sheet_page.h"
 #include "model/sheet_registration_marks.h"
 #include "model/survey_grid.h"
 #include "model/survey_questions.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -16,9 +18,41 @@ constexpr int kPageMarkCount = 13;
 constexpr int kPageMarkX = 324;
 constexpr int kPageMarkY = 50;
 
-void store_field_captions(const SurveySheetValues& values) {
-    sheet_drawing_state().sheet_field_captions = {values.name_caption, values.surname_caption,
-                                                  values.date_caption};
+void store_field_captions(const ExamSheetTexts& texts) {
+    sheet_drawing_state().sheet_field_captions = {texts.name_caption, texts.surname_caption,
+                                                  texts.date_caption};
+}
+
+SheetHeaderValues header_values(const SurveySheetInput& input) {
+    SheetHeaderValues values;
+    values.use_id = input.use_id;
+    values.use_code = input.use_code;
+    values.use_group = input.use_group;
+    values.id_caption = input.texts.id_caption;
+    values.code_caption = input.texts.code_caption;
+    values.group_caption = input.texts.group_caption;
+    values.title = input.texts.title;
+    values.statement = input.texts.statement;
+    values.test_code = input.test_code;
+    values.big_letters = input.big_letters;
+    return values;
+}
+
+SurveySheetInput template_input(const QByteArray& code_text, int num_quest, int num_subjects, int num_boxes,
+                                bool DNI_ID, bool CODI_ID, bool GROUP_ID, const ExamSheetTexts& texts,
+                                int big_letters, const survey_texts& survey) {
+    SurveySheetInput input;
+    input.questions = unsigned(std::max(0, num_quest));
+    input.subjects = num_subjects;
+    input.boxes = num_boxes;
+    input.use_id = DNI_ID ? 1 : 0;
+    input.use_code = CODI_ID ? 1 : 0;
+    input.use_group = GROUP_ID ? 1 : 0;
+    input.texts = texts;
+    input.test_code = test_code_from_text(code_text);
+    input.big_letters = big_letters;
+    input.survey = survey;
+    return input;
 }
 
 void set_black_pen(QPainter& painter) {
@@ -43,20 +77,19 @@ template <typename Rows> Rows drawn_grid_rows(const Rows& grid, int blocks) {
 
 } // namespace
 
-bool survey_sheet_is_valid(const SurveySheetValues& values) {
-    const int capacity = survey_question_capacity(values.subjects);
-    return capacity > 0 && values.questions >= 1 && values.questions <= unsigned(capacity) &&
-           values.boxes >= 1;
+bool survey_sheet_is_valid(const SurveySheetInput& input) {
+    const int capacity = survey_question_capacity(input.subjects);
+    return capacity > 0 && input.questions >= 1 && input.questions <= unsigned(capacity) && input.boxes >= 1;
 }
 
-bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetValues& values, bool draw_texts,
+bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetInput& input, bool draw_texts,
                              bool page_marks, int page_number, SheetGeometry& geometry,
                              SurveySheetLayout& layout, bool skip_page) {
     geometry.clear_rows();
-    if (!survey_sheet_is_valid(values))
+    if (!survey_sheet_is_valid(input))
         return false;
-    store_field_captions(values);
-    const int blocks = survey_block_count(values.subjects);
+    store_field_captions(input.texts);
+    const int blocks = survey_block_count(input.subjects);
     layout.blocks = blocks;
 
     cv::Mat sheet_mask = make_sheet_mask();
@@ -66,7 +99,7 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetValu
         QPainter painter(&image);
         set_black_pen(painter);
         draw_exam_header_image(painter, sheet_mask, kSurveyBoxWidth, kSurveyBoxHeight, kSurveyBoxGap,
-                               kSurveyRowSpacing, values.header, geometry);
+                               kSurveyRowSpacing, header_values(input), geometry);
         if (page_marks) {
             QVector<bool> bits;
             int_to_bits(uint32_t(page_number), kPageMarkCount, bits);
@@ -74,22 +107,22 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetValu
                             kSurveyBoxGap, bits, layout.page_marks);
         }
 
-        complete = survey_grid_fits(blocks, values.boxes);
+        complete = survey_grid_fits(blocks, input.boxes);
         if (complete) {
             box_rows& rows = geometry.answer_rows;
-            layout_survey_grid(painter, sheet_mask, blocks, survey_row_width(values.boxes), kSurveyRowSpacing,
-                               kSurveyGridSlots, values.boxes, kSurveyBoxWidth, kSurveyBoxHeight,
+            layout_survey_grid(painter, sheet_mask, blocks, survey_row_width(input.boxes), kSurveyRowSpacing,
+                               kSurveyGridSlots, input.boxes, kSurveyBoxWidth, kSurveyBoxHeight,
                                kSurveyBoxGap, kSurveyGridTop, rows);
             const box_rows drawn = drawn_grid_rows(rows, blocks);
             draw_mask_boxes(drawn, sheet_mask, 255);
             fill_boxes(drawn, painter, 255);
             set_black_pen(painter);
             row_ranges ranges;
-            complete = survey_cell_layout(rows, ranges, layout.flags, int(values.questions), values.subjects,
-                                          blocks);
+            complete =
+                survey_cell_layout(rows, ranges, layout.flags, int(input.questions), input.subjects, blocks);
             draw_mask_boxes(rows, sheet_mask, 0);
             if (draw_texts)
-                draw_survey_questions_image(rows, values.questions, values.subjects, values.texts, painter);
+                draw_survey_questions_image(rows, input.questions, input.subjects, input.survey, painter);
         }
         draw_registration_marks(painter, sheet_mask, sheet_mask.cols, sheet_mask.rows);
         painter.end();
@@ -98,36 +131,84 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetValu
     return complete;
 }
 
-bool draw_survey_sheet_pdf(QPainter& painter, const SurveySheetValues& values, const QString& logo_path,
+bool draw_survey_sheet_pdf(QPainter& painter, const SurveySheetInput& input, const QString& logo_path,
                            grid_row_flags& flags, SheetGeometryF& geometry) {
     geometry.clear_rows();
-    if (!survey_sheet_is_valid(values))
+    if (!survey_sheet_is_valid(input))
         return false;
     const FontSizeOffsetGuard smaller_fonts;
-    store_field_captions(values);
+    store_field_captions(input.texts);
     const double sx = kPdfScaleX;
     const double sy = kPdfScaleY;
     const double box_width = kSurveyBoxWidth * sx;
     const double box_height = kSurveyBoxHeight * sy;
     const double gap = kSurveyBoxGap * sx;
     const double row_spacing = kSurveyRowSpacing * sy;
-    const int blocks = survey_block_count(values.subjects);
+    const int blocks = survey_block_count(input.subjects);
 
     draw_exam_header_pdf(painter, sx, sy, box_width, box_height, kSheetWidth, gap, row_spacing, logo_path,
-                         values.header, geometry);
+                         header_values(input), geometry);
     // The image's fit rule decides on paper too, so a printed sheet always has the grid the reading expects.
-    bool complete = survey_grid_fits(blocks, values.boxes);
+    bool complete = survey_grid_fits(blocks, input.boxes);
     if (complete) {
         box_rowsf& rows = geometry.answer_rows;
-        const double row_width = box_width * values.boxes + gap * (values.boxes - 1) + 25 * sx;
+        const double row_width = box_width * input.boxes + gap * (input.boxes - 1) + 25 * sx;
         layout_survey_grid_pdf(painter, kSheetWidth, sx, sy, blocks, row_width, row_spacing, kSurveyGridSlots,
-                               values.boxes, box_width, box_height, gap, kSurveyGridTop * sy, rows);
+                               input.boxes, box_width, box_height, gap, kSurveyGridTop * sy, rows);
         fill_boxes_f(drawn_grid_rows(rows, blocks), painter, 255);
         row_ranges ranges;
-        complete = survey_cell_layout(rows, ranges, flags, int(values.questions), values.subjects, blocks);
+        complete = survey_cell_layout(rows, ranges, flags, int(input.questions), input.subjects, blocks);
         set_black_pen(painter);
-        draw_survey_questions_pdf(rows, sx, sy, values.questions, values.subjects, values.texts, painter);
+        draw_survey_questions_pdf(rows, sx, sy, input.questions, input.subjects, input.survey, painter);
     }
     draw_registration_marks_pdf(painter, sx, sy, kSheetWidth, kSheetHeight);
     return complete;
+}
+
+bool create_survey_template_image(const QByteArray& code_text, const QByteArray& test_name, int num_quest,
+                                  int num_subjects, int num_boxes, bool DNI_ID, bool CODI_ID, bool GROUP_ID,
+                                  const ExamSheetTexts& texts, bool draw_texts, int big_letters,
+                                  const survey_texts& survey, QImage& image) {
+    SheetGeometry geometry;
+    return create_survey_template_image_geometry(code_text, test_name, num_quest, num_subjects, num_boxes,
+                                                 DNI_ID, CODI_ID, GROUP_ID, texts, draw_texts, big_letters,
+                                                 survey, image, geometry);
+}
+
+bool create_survey_template_image_geometry(const QByteArray& code_text, const QByteArray& /*test_name*/,
+                                           int num_quest, int num_subjects, int num_boxes, bool DNI_ID,
+                                           bool CODI_ID, bool GROUP_ID, const ExamSheetTexts& texts,
+                                           bool draw_texts, int big_letters, const survey_texts& survey,
+                                           QImage& image, SheetGeometry& geometry) {
+    // A refused survey still leaves the caller a blank page to show.
+    image = make_sheet_image();
+    cv::Mat mask = make_sheet_mask();
+    SurveySheetLayout layout;
+    return draw_survey_sheet_image(image, mask,
+                                   template_input(code_text, num_quest, num_subjects, num_boxes, DNI_ID,
+                                                  CODI_ID, GROUP_ID, texts, big_letters, survey),
+                                   draw_texts, false, 0, geometry, layout);
+}
+
+bool create_survey_template_pdf(QPainter& painter, const QByteArray& code_text, const QByteArray& test_name,
+                                int num_quest, int num_subjects, int num_boxes, bool DNI_ID, bool CODI_ID,
+                                bool GROUP_ID, const ExamSheetTexts& texts, int big_letters,
+                                const QString& logo_path, const survey_texts& survey) {
+    SheetGeometryF geometry;
+    return create_survey_template_pdf_geometry(painter, code_text, test_name, num_quest, num_subjects,
+                                               num_boxes, DNI_ID, CODI_ID, GROUP_ID, texts, big_letters,
+                                               logo_path, survey, geometry);
+}
+
+bool create_survey_template_pdf_geometry(QPainter& painter, const QByteArray& code_text,
+                                         const QByteArray& /*test_name*/, int num_quest, int num_subjects,
+                                         int num_boxes, bool DNI_ID, bool CODI_ID, bool GROUP_ID,
+                                         const ExamSheetTexts& texts, int big_letters,
+                                         const QString& logo_path, const survey_texts& survey,
+                                         SheetGeometryF& geometry) {
+    grid_row_flags flags = make_grid_row_flags();
+    return draw_survey_sheet_pdf(painter,
+                                 template_input(code_text, num_quest, num_subjects, num_boxes, DNI_ID,
+                                                CODI_ID, GROUP_ID, texts, big_letters, survey),
+                                 logo_path, flags, geometry);
 }

@@ -16,29 +16,22 @@ using scorvo_test::RecordingPaintDevice;
 
 namespace {
 
-SurveySheetValues survey(int subjects, int questions, int boxes, int big_letters = 0) {
-    SurveySheetValues values;
-    values.questions = unsigned(questions);
-    values.subjects = subjects;
-    values.boxes = boxes;
-    values.header.use_id = 1;
-    values.header.use_code = 1;
-    values.header.use_group = 1;
-    values.header.id_caption = "ID";
-    values.header.code_caption = "Code";
-    values.header.group_caption = "Group";
-    values.header.title = "Survey";
-    values.header.statement = "Mark one box per row";
-    values.header.test_code = 77;
-    values.header.big_letters = big_letters;
-    values.name_caption = "Name";
-    values.surname_caption = "Surname";
-    values.date_caption = "Date";
+SurveySheetInput survey(int subjects, int questions, int boxes, int big_letters = 0) {
+    SurveySheetInput input;
+    input.questions = unsigned(questions);
+    input.subjects = subjects;
+    input.boxes = boxes;
+    input.use_id = 1;
+    input.use_code = 1;
+    input.use_group = 1;
+    input.texts = {"ID", "Code", "Group", "Survey", "Mark one box per row", "Name", "Surname", "Date"};
+    input.test_code = 77;
+    input.big_letters = big_letters;
     for (int q = 1; q <= questions; ++q)
-        values.texts.questions.append("Question " + QByteArray::number(q));
+        input.survey.questions.append("Question " + QByteArray::number(q));
     for (int s = 1; s <= subjects; ++s)
-        values.texts.subjects.append("Subject " + QByteArray::number(s));
-    return values;
+        input.survey.subjects.append("Subject " + QByteArray::number(s));
+    return input;
 }
 
 // The most boxes per subject that the survey sheet holds for this many subjects.
@@ -55,10 +48,10 @@ struct ImageSheet {
     SurveySheetLayout layout;
 };
 
-ImageSheet draw_image(const SurveySheetValues& values, bool draw_texts = true, bool page_marks = false,
+ImageSheet draw_image(const SurveySheetInput& input, bool draw_texts = true, bool page_marks = false,
                       int page_number = 0) {
     ImageSheet sheet;
-    sheet.ok = draw_survey_sheet_image(sheet.image, sheet.mask, values, draw_texts, page_marks, page_number,
+    sheet.ok = draw_survey_sheet_image(sheet.image, sheet.mask, input, draw_texts, page_marks, page_number,
                                        sheet.geometry, sheet.layout);
     return sheet;
 }
@@ -241,7 +234,7 @@ private slots:
     }
     void footer_stays_whole() {
         QFETCH(int, subjects);
-        const SurveySheetValues values = survey(subjects, 2, 5);
+        const SurveySheetInput values = survey(subjects, 2, 5);
         const ImageSheet sheet = draw_image(values);
         QVERIFY(sheet.ok);
         QImage header_only = make_sheet_image();
@@ -250,7 +243,15 @@ private slots:
         {
             QPainter painter(&header_only);
             painter.setPen(QPen(QColor(0, 0, 0)));
-            draw_exam_header_image(painter, mask, 20, 10, 10, 16, values.header, geometry);
+            SheetHeaderValues header;
+            header.use_id = header.use_code = header.use_group = 1;
+            header.id_caption = "ID";
+            header.code_caption = "Code";
+            header.group_caption = "Group";
+            header.title = "Survey";
+            header.statement = "Mark one box per row";
+            header.test_code = 77;
+            draw_exam_header_image(painter, mask, 20, 10, 10, 16, header, geometry);
         }
         const QRect band(30, 1070, 735, 50);
         QCOMPARE(sheet.image.copy(band), header_only.copy(band));
@@ -258,7 +259,7 @@ private slots:
     }
 
     void skipped_page_gives_a_blank_mask() {
-        SurveySheetValues values = survey(2, 2, 3);
+        SurveySheetInput values = survey(2, 2, 3);
         QImage image(10, 10, QImage::Format_RGB32);
         cv::Mat mask(kSheetHeight, kSheetWidth, CV_8UC1, cv::Scalar(7));
         SheetGeometry geometry;
@@ -269,7 +270,7 @@ private slots:
     }
 
     void pdf_sheet_matches_the_image_layout() {
-        const SurveySheetValues values = survey(2, 3, 4);
+        const SurveySheetInput values = survey(2, 3, 4);
         RecordingPaintDevice device;
         QPainter painter(&device);
         grid_row_flags flags = make_grid_row_flags();
