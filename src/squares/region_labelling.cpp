@@ -24,29 +24,39 @@ Neighbourhood neighbourhood(int connectivity) {
     return {kEightNeighbours, 8};
 }
 
-// The fill shared by both routines. `same(p, q)` tells whether pixels p and q have one value;
-// `inside(x, y)` whether a neighbour may be looked at.
-template <typename Same, typename Inside>
-void fill_region(cv::Point seed, int32_t label, int64_t x_size, std::vector<int32_t>& labels,
-                 std::vector<cv::Point>& region, std::vector<cv::Point>& stack, Neighbourhood around,
-                 Same same, Inside inside) {
+// The fill shared by both routines, on pixels of `channels` bytes. Neighbours outside the image
+// are passed over only when `check_bounds` is set; the mask labelling knows that there are none.
+template <int channels, bool check_bounds>
+void fill_region(cv::Point seed, int32_t label, const cv::Mat& image, std::vector<int32_t>& labels,
+                 std::vector<cv::Point>& region, std::vector<cv::Point>& stack, Neighbourhood around) {
+    const int64_t x_size = image.cols;
+    const int64_t y_size = image.rows;
+    const int64_t step = static_cast<int64_t>(image.step[0]);
+    int64_t label_offsets[8];
+    int64_t data_offsets[8];
+    for (int i = 0; i < around.count; ++i) {
+        label_offsets[i] = around.steps[i].dy * x_size + around.steps[i].dx;
+        data_offsets[i] = around.steps[i].dy * step + around.steps[i].dx * channels;
+    }
+
     stack.push_back(seed);
     while (!stack.empty()) {
         const cv::Point p = stack.back();
         stack.pop_back();
-        int32_t& own = labels[static_cast<size_t>(p.y * x_size + p.x)];
-        if (own == 0) {
-            own = label;
+        int32_t* const own = labels.data() + p.y * x_size + p.x;
+        const uint8_t* const value = image.data + p.y * step + p.x * channels;
+        if (*own == 0) {
+            *own = label;
             region.push_back(p);
         }
         for (int i = 0; i < around.count; ++i) {
             const cv::Point q(p.x + around.steps[i].dx, p.y + around.steps[i].dy);
-            if (!inside(q))
+            if (check_bounds && (q.x < 0 || q.y < 0 || q.x >= x_size || q.y >= y_size))
                 continue;
-            int32_t& other = labels[static_cast<size_t>(q.y * x_size + q.x)];
-            if (other != 0 || !same(p, q))
+            int32_t* const other = own + label_offsets[i];
+            if (*other != 0 || std::memcmp(value + data_offsets[i], value, channels) != 0)
                 continue;
-            other = label;
+            *other = label;
             region.push_back(q);
             stack.push_back(q);
         }
@@ -68,12 +78,6 @@ void detect_CCs(cv::Mat& mask, std::vector<int32_t>& labels, RegionList& regions
     mask.col(static_cast<int>(x_size - 1)).setTo(0);
 
     // With the frame cleared every nonzero pixel lies inside it, so all its neighbours are in the image.
-    uint8_t* const data = mask.data;
-    const size_t step = mask.step[0];
-    const auto value = [&](cv::Point p) { return data[p.y * step + p.x]; };
-    const auto same = [&](cv::Point p, cv::Point q) { return value(p) == value(q); };
-    const auto inside = [](cv::Point) { return true; };
-
     const Neighbourhood around = neighbourhood(connectivity);
     std::vector<cv::Point> stack;
     int32_t label = 1;
@@ -84,7 +88,7 @@ void detect_CCs(cv::Mat& mask, std::vector<int32_t>& labels, RegionList& regions
             if (row[x] == 0 || row_labels[x] != 0)
                 continue;
             regions.emplace_back();
-            fill_region(cv::Point(x, y), label, x_size, labels, regions.back(), stack, around, same, inside);
+            fill_region<1, false>(cv::Point(x, y), label, mask, labels, regions.back(), stack, around);
             ++label;
         }
     }
@@ -98,13 +102,6 @@ void label_regions_b(const cv::Mat& image, std::vector<int32_t>& labels, RegionL
     if (image.dims != 2 || image.type() != CV_8UC3 || x_size <= 0 || y_size <= 0)
         return;
 
-    const uint8_t* const data = image.data;
-    const size_t step = image.step[0];
-    const auto same = [&](cv::Point p, cv::Point q) {
-        return std::memcmp(data + p.y * step + 3 * p.x, data + q.y * step + 3 * q.x, 3) == 0;
-    };
-    const auto inside = [&](cv::Point q) { return q.x >= 0 && q.y >= 0 && q.x < x_size && q.y < y_size; };
-
     const Neighbourhood around = neighbourhood(connectivity);
     std::vector<cv::Point> stack;
     int32_t label = 1;
@@ -114,7 +111,7 @@ void label_regions_b(const cv::Mat& image, std::vector<int32_t>& labels, RegionL
             if (row_labels[x] != 0)
                 continue;
             regions.emplace_back();
-            fill_region(cv::Point(x, y), label, x_size, labels, regions.back(), stack, around, same, inside);
+            fill_region<3, true>(cv::Point(x, y), label, image, labels, regions.back(), stack, around);
             ++label;
         }
     }
