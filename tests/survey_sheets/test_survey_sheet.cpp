@@ -130,6 +130,21 @@ private slots:
         build_answer_box_table(rows, unsigned(questions), subjects, table);
         for (int i = 0; i < questions; ++i)
             QCOMPARE(answer_box_reading_order(table, i).size(), subjects);
+
+        // The PDF page keeps the same rows at the same places, scaled.
+        RecordingPaintDevice device;
+        QPainter painter(&device);
+        grid_row_flags flags = make_grid_row_flags();
+        SheetGeometryF geometry;
+        QVERIFY(
+            draw_survey_sheet_pdf(painter, survey(subjects, questions, boxes), QString(), flags, geometry));
+        QCOMPARE(flags, sheet.layout.flags);
+        QCOMPARE(geometry.answer_rows.size(), rows.size());
+        for (int r = 0; r < rows.size(); ++r) {
+            QCOMPARE(geometry.answer_rows[r].size(), boxes);
+            QVERIFY(qAbs(geometry.answer_rows[r].front().y1 - rows[r].front().y1 * kPdfScaleY) < 1e-6);
+            QVERIFY(qAbs(geometry.answer_rows[r].front().x1 - rows[r].front().x1 * kPdfScaleX) < 3);
+        }
     }
 
     void texts_draw_the_kept_boxes() {
