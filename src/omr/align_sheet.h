@@ -1,0 +1,24 @@
+#pragma once
+// Brings a scanned answer sheet into the template frame on its four printed corner marks.
+
+#include <opencv2/core.hpp>
+
+// Result of align_sheet: 0 aligned, 1 aligned after a half turn, negative when the sheet is refused.
+enum AlignmentResult {
+    kAlignedUpright = 0,
+    kAlignedTurned = 1,
+    kAxesDisagree = -1,      // the top and bottom distances between the corner marks differ by over 2 %
+    kCornerMarkMissing = -2, // a corner zone holds no mark-like blob
+    kOrientationUnknown = -3 // neither the top nor the bottom centre mark could be confirmed
+};
+
+// Side of the square element whose closing keeps only solid blobs on a scan of width x height:
+// 14 at 2480 x 3508, 7 at 1240 x 1754, never below 1.
+int mark_kernel_width(int width, int height);
+
+// Aligns `input` (8-bit, 3 channels) so that the outer corners of its top-left, top-right and
+// bottom-left marks fall on the image corners, scales it into `resizedOutput` (8-bit, 3 channels,
+// allocated by the caller at the size wanted) and turns it upright when it was scanned upside down.
+// `input` is cleaned in place on every path (coloured and dark pixels made black), and the warp reads
+// it so. `resizedOutput` is written only on success. `detect_marks` false refuses the sheet.
+int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks);
