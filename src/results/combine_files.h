@@ -1,0 +1,54 @@
+#pragma once
+// Merging result files of one test: the check of each input against the test, and the merge into
+// one result file with the corrected images and box files of its sheets copied beside it.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// What the check of one input found.
+struct ResultFileCheck {
+    enum Outcome { Accepted, CannotOpen, NoFileType, CodeDiffers, CountDiffers };
+    Outcome outcome = CannotOpen;
+    bool probed = false;             // the file has a first line, so its layout is known
+    bool has_settings_block = false; // its first line holds "%YAML"
+    QString found;                   // the file's code or count, as the message shows it
+    QString expected;                // the test's code or count
+    // 1 accepted, 0 unreadable, -1 code differs, -2 count differs.
+    int result() const;
+};
+
+// Checks that the file belongs to the test: its code, and its number of questions (for a survey
+// of question-by-subject columns). A file with a settings block must hold its "TEST RESULTS:" line.
+ResultFileCheck check_result_file(const QString& path, const QString& test_code, int test_kind,
+                                  int num_questions, int num_answers);
+// The refusal of a check, the path and the values appended (context "combine_results").
+QString check_message(const ResultFileCheck& check, const QString& path);
+
+struct MergeInput {
+    QString path;
+    QString folder; // ends in "/"
+    bool has_settings_block = true;
+};
+
+struct MergeReport {
+    enum Outcome { Merged, OutputNotWritable, InputNotReadable };
+    Outcome outcome = Merged;
+    QString failed_input;
+    int rows = 0;
+    // Corrected images and box files that were missing, unreadable, or named outside their folder.
+    int failed_copies = 0;
+    // Sheet file names that more than one input holds.
+    QStringList repeated_sheets;
+};
+
+// Whether two paths name one file (the second need not exist).
+bool is_same_file(const QString& a, const QString& b);
+// A row's sheet file name that can be copied: no folder part and no "..".
+bool is_plain_sheet_name(const QString& name);
+
+// Writes the leading part of the first input (up to its column header) and the rows of every input
+// into output_path, then copies each row's corrected image and box file into output_folder without
+// replacing any file there. Nothing is written when an input cannot be read.
+MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
+                               const QString& output_folder);
