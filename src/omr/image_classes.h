@@ -1,6 +1,7 @@
 #pragma once
 // The engine's image and matrix classes: OpenCV matrices of one fixed element type, with direct
 // pixel access. Copying or assigning a matrix of another shape or type throws VELKOError.
+// Copies take their own pixels; assignments share them, as cv::Mat does; moves hand them over.
 
 #include "omr/velko_error.h"
 
@@ -39,9 +40,11 @@ public:
     ImageRGB(int64_t x_size, int64_t y_size);
     ImageRGB(const ImageRGB& other);
     explicit ImageRGB(const cv::Mat& other);
+    ImageRGB(ImageRGB&& other) = default;
     virtual ~ImageRGB() = default;
 
     ImageRGB& operator=(const ImageRGB& other);
+    ImageRGB& operator=(ImageRGB&& other) = default;
     ImageRGB& operator=(const cv::Mat& other);
     // Every pixel gets blue = value[2], green = value[1], red = value[0] (an (R, G, B) scalar).
     ImageRGB& operator=(const cv::Scalar& value);
@@ -66,9 +69,11 @@ public:
     ImageGray(int64_t x_size, int64_t y_size);
     ImageGray(const ImageGray& other);
     explicit ImageGray(const cv::Mat& other);
+    ImageGray(ImageGray&& other) = default;
     virtual ~ImageGray() = default;
 
     ImageGray& operator=(const ImageGray& other);
+    ImageGray& operator=(ImageGray&& other) = default;
     ImageGray& operator=(const cv::Mat& other);
 
     void reset(int64_t x_size, int64_t y_size);
@@ -89,9 +94,11 @@ public:
     ImageMask(int64_t x_size, int64_t y_size);
     ImageMask(const ImageMask& other);
     explicit ImageMask(const cv::Mat& other);
+    ImageMask(ImageMask&& other) = default;
     virtual ~ImageMask() = default;
 
     ImageMask& operator=(const ImageMask& other);
+    ImageMask& operator=(ImageMask&& other) = default;
     ImageMask& operator=(const cv::Mat& other);
 
     void reset(int64_t x_size, int64_t y_size);
@@ -118,6 +125,7 @@ public:
         validate_mat_2d(other, N);
         cv::Mat::operator=(other.clone());
     }
+    Mat_2D(Mat_2D&& other) = default;
     virtual ~Mat_2D() = default;
 
     Mat_2D& operator=(const Mat_2D& other) {
@@ -125,6 +133,7 @@ public:
         cv::Mat::operator=(other);
         return *this;
     }
+    Mat_2D& operator=(Mat_2D&& other) = default;
     Mat_2D& operator=(const cv::Mat& other) {
         validate_mat_2d(other, N);
         cv::Mat::operator=(other);

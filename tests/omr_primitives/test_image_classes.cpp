@@ -97,6 +97,20 @@ private slots:
         QVERIFY(empty_copy.empty());
     }
 
+    void moves_hand_over_pixels() {
+        ImageMask mask(4, 4);
+        const uchar* pixels = mask.data;
+        ImageMask moved(std::move(mask));
+        QCOMPARE(moved.data, pixels);
+        ImageMask target;
+        target = std::move(moved);
+        QCOMPARE(target.data, pixels);
+        Mat_2D_float64 values(2, 2);
+        const uchar* elements = values.data;
+        Mat_2D_float64 moved_values(std::move(values));
+        QCOMPARE(moved_values.data, elements);
+    }
+
     void matrix_sharing_part_of_another() {
         cv::Mat whole(4, 6, CV_64FC1, cv::Scalar(0));
         whole.at<double>(2, 3) = 8.0;
