@@ -151,6 +151,19 @@ private slots:
         QCOMPARE(indices.size(), size_t(1));
     }
 
+    void tables_shorter_than_their_layout() {
+        // Entries a table lacks are not marked and are never read.
+        cv::Mat image(40, 40, CV_8UC3, cv::Scalar(255, 255, 255));
+        const box_rows layout{{box(0, 0, 10, 10), box(10, 0, 20, 10)}, {box(0, 20, 10, 30)}};
+        std::vector<std::vector<unsigned char>> indices;
+        const auto answers = answers_and_option_indices(layout, {{10.0}}, image, 100.0, indices);
+        QCOMPARE(answers, (std::vector<std::vector<char>>{{'A'}, {}}));
+        draw_box_markers(layout, {}, image, 100.0);
+        QCOMPARE(read_digit_columns({{200.0, 10.0}, {10.0}}, 100.0), (std::vector<int>{1, 0}));
+        QCOMPARE(marks_from_threshold({{200.0, 10.0}, {10.0}}, 100.0),
+                 (std::vector<bool>{false, true, true, false}));
+    }
+
     void box_markers_are_black_on_marked_boxes() {
         cv::Mat image(60, 60, CV_8UC3, cv::Scalar(255, 255, 255));
         const box_rows code{{box(10, 10, 20, 20)}, {box(30, 30, 41, 41)}, {box(5, 40, 15, 50)}};

@@ -42,6 +42,8 @@ private slots:
             << QStringList{"......", ".#....", "..#...", "......"} << QVector<int>{2};
         QTest::newRow("rising diagonal")
             << QStringList{".....", "...#.", "..#..", ".#...", "....."} << QVector<int>{3};
+        QTest::newRow("falling diagonal")
+            << QStringList{"......", ".#....", "..#...", "...#..", "......"} << QVector<int>{3};
         QTest::newRow("100 beside 255 stay apart")
             << QStringList{".....", ".#o..", "....."} << QVector<int>{1, 1};
         QTest::newRow("two blobs in seed order")
