@@ -33,7 +33,7 @@ public:
     // The first unread message with this key, once it has arrived; earlier messages stay unread.
     std::optional<QByteArray> take(const QByteArray& key, int timeout_ms = 10000) {
         std::optional<QByteArray> found;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 for (qsizetype i = 0; i < messages.size(); ++i) {
                     if (messages[i].key == key) {

@@ -205,7 +205,8 @@ private slots:
         QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
         // As the exam form sends them: the name in Latin-1, the captions, title and statement as
         // UTF-8 bytes, every quote of a free text doubled, the logo name untouched.
-        QList<QByteArray> sent = exam_fields("1111", "Examen de Mar\xeda y Jos\xe9 ''A''");
+        QList<QByteArray> sent = exam_fields("1111", "Examen de Mar\xed"
+                                                     "a y Jos\xe9 ''A''");
         sent[9] = "N\xc3\xba"
                   "mero d''identit\xc3\xa9";
         sent[12] = "T\xc3\xadtulo-";
@@ -214,7 +215,8 @@ private slots:
         sent[17] = "\xe2\x82\xac";
         client.send_line(request("CIN:", "alice", joined(sent)));
         QList<QByteArray> stored = sent;
-        stored[7] = "Examen de Mar\xeda y Jos\xe9 'A'";
+        stored[7] = "Examen de Mar\xed"
+                    "a y Jos\xe9 'A'";
         stored[9] = "N\xc3\xba"
                     "mero d'identit\xc3\xa9";
         QCOMPARE(client.take("USER_EXAMS"), joined(stored));
