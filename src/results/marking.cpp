@@ -24,6 +24,15 @@ QString blank_cell() {
 void init_mark_vectors(struct_correction& record, const QStringList& codes, const QStringList& groups,
                        const QVector<permutations_answers>& keys,
                        const QVector<str_discard_questions>* discards, KeyQuestionCounts& counts) {
+    init_mark_vectors(record, codes, groups, keys, discards, counts.correct, counts.blank, counts.wrong);
+}
+
+void init_mark_vectors(struct_correction& record, const QStringList& codes, const QStringList& groups,
+                       const QVector<permutations_answers>& keys,
+                       const QVector<str_discard_questions>* discards,
+                       QVector<QVector<int>>& perm_question_correct,
+                       QVector<QVector<int>>& perm_question_blank,
+                       QVector<QVector<int>>& perm_question_wrong) {
     const int sheets = int(record.num_overall_exams);
     record.correct.resize(std::max<int>(record.correct.size(), sheets));
     record.wrong.resize(std::max<int>(record.wrong.size(), sheets));
@@ -33,9 +42,9 @@ void init_mark_vectors(struct_correction& record, const QStringList& codes, cons
         record.wrong[s] = 0;
         record.blank[s] = 0;
     }
-    zero_rows(counts.correct, keys);
-    zero_rows(counts.blank, keys);
-    zero_rows(counts.wrong, keys);
+    zero_rows(perm_question_correct, keys);
+    zero_rows(perm_question_blank, keys);
+    zero_rows(perm_question_wrong, keys);
 
     for (int s = 0; s < sheets && s < codes.size() && s < groups.size(); ++s) {
         const int k = find_answer_key(codes.at(s), groups.at(s), keys);
@@ -49,13 +58,13 @@ void init_mark_vectors(struct_correction& record, const QStringList& codes, cons
             const char answer = q < answers.size() ? answers.at(q) : ' ';
             if (answer == key.answers.at(q)) {
                 ++record.correct[s];
-                ++counts.correct[k][q];
+                ++perm_question_correct[k][q];
             } else if (answer == ' ') {
                 ++record.blank[s];
-                ++counts.blank[k][q];
+                ++perm_question_blank[k][q];
             } else {
                 ++record.wrong[s];
-                ++counts.wrong[k][q];
+                ++perm_question_wrong[k][q];
             }
         }
     }

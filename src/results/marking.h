@@ -31,6 +31,13 @@ struct KeyQuestionCounts {
 void init_mark_vectors(struct_correction& record, const QStringList& codes, const QStringList& groups,
                        const QVector<permutations_answers>& keys,
                        const QVector<str_discard_questions>* discards, KeyQuestionCounts& counts);
+// The same with the three per-key tables held apart, as the results window holds them.
+void init_mark_vectors(struct_correction& record, const QStringList& codes, const QStringList& groups,
+                       const QVector<permutations_answers>& keys,
+                       const QVector<str_discard_questions>* discards,
+                       QVector<QVector<int>>& perm_question_correct,
+                       QVector<QVector<int>>& perm_question_blank,
+                       QVector<QVector<int>>& perm_question_wrong);
 
 // Whether the sheet has at least one evaluated question, so that it has a mark.
 bool sheet_is_scored(const struct_correction& record, int sheet);

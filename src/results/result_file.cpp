@@ -156,6 +156,11 @@ int find_answer_key(const QString& code, const QString& group, const QVector<per
 
 int process_line(const QString& line, const QString& result_folder, const QVector<permutations_answers>& keys,
                  LoadedResults& results) {
+    return process_line(line, result_folder, keys, results.record, results.codes, results.groups);
+}
+
+int process_line(const QString& line, const QString& result_folder, const QVector<permutations_answers>& keys,
+                 struct_correction& record, QStringList& codes, QStringList& groups) {
     const QStringList fields = line.split(QLatin1Char(','));
     // Every per-sheet list must stay of one length, so a row without its fixed fields is not a sheet.
     if (fields.size() < 7)
@@ -166,7 +171,6 @@ int process_line(const QString& line, const QString& result_folder, const QVecto
             chars << QString(c);
         return chars;
     };
-    struct_correction& record = results.record;
     record.id_digits << characters(fields.at(1));
     record.image_paths << result_folder + fields.at(3).mid(kLinkNameStart, fields.at(2).size() + 14);
     record.code_digits << characters(fields.at(4));
@@ -184,8 +188,8 @@ int process_line(const QString& line, const QString& result_folder, const QVecto
     record.correct << 0.0;
     record.wrong << 0.0;
     record.blank << 0.0;
-    results.codes << fields.at(4);
-    results.groups << fields.at(5);
+    codes << fields.at(4);
+    groups << fields.at(5);
     count_code_group(record.code_group_counts, fields.at(4), fields.at(5));
     return find_answer_key(fields.at(4), fields.at(5), keys) >= 0 ? 1 : 0;
 }
@@ -277,6 +281,14 @@ QString window_column_header(const ResultFileHead& head) {
     return exam_column_header(QStringLiteral("ID"), 1, head.question_columns, letter);
 }
 
+void write_results_head(QTextStream& out, const ResultFileHead& head, const MarkingSettings& settings,
+                        const QVector<str_discard_questions>& records) {
+    if (head.test_kind != 1 && head.test_kind != 2)
+        return;
+    write_settings_block(out, head.test_code, head.num_questions, head.num_answers, settings, records);
+    out << window_column_header(head) << '\n';
+}
+
 bool save_text_results(const QString& path, const ResultFileHead& head, const MarkingSettings& settings,
                        const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows) {
     QSaveFile file(path);
@@ -284,10 +296,7 @@ bool save_text_results(const QString& path, const ResultFileHead& head, const Ma
         return false;
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
-    if (head.test_kind == 1 || head.test_kind == 2) {
-        write_settings_block(out, head.test_code, head.num_questions, head.num_answers, settings, records);
-        out << window_column_header(head) << '\n';
-    }
+    write_results_head(out, head, settings, records);
     for (const ResultTableRow& row : rows)
         out << window_result_row(row) << '\n';
     out.flush();

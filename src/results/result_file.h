@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QTextStream;
+
 // "<code as a decimal integer>_scorvo_result_global.qz": "0042" gives "42_scorvo_result_global.qz".
 QString result_file_name(const QString& test_code);
 
@@ -52,6 +54,9 @@ int find_answer_key(const QString& code, const QString& group, const QVector<per
 // the row has fewer than seven fields and was passed over.
 int process_line(const QString& line, const QString& result_folder, const QVector<permutations_answers>& keys,
                  LoadedResults& results);
+// The same into the record and the code and group lists as the results window holds them.
+int process_line(const QString& line, const QString& result_folder, const QVector<permutations_answers>& keys,
+                 struct_correction& record, QStringList& codes, QStringList& groups);
 
 enum class ResultLoad {
     Loaded,
@@ -85,12 +90,18 @@ struct ResultFileHead {
     QString num_answers;      // exam: options per question; survey: subjects
     int question_columns = 0; // exam: questions; survey: number of question texts
     QStringList subjects;     // survey only
+    int first_question = 1;
+    bool question_major = true; // survey columns "Q1 Math" rather than "Math Q1"
 };
 
 // A row as the window writes it: empty page id, the link cell, answers coded as numbers.
 QString window_result_row(const ResultTableRow& row);
 // The window's column header (id column "ID", questions from 1, translated "Q").
 QString window_column_header(const ResultFileHead& head);
+
+// Writes the settings block and the column header that the rewrite puts before the rows.
+void write_results_head(QTextStream& out, const ResultFileHead& head, const MarkingSettings& settings,
+                        const QVector<str_discard_questions>& records);
 
 // Rewrites the whole file through a save file: the block from settings and records, the header and
 // the rows. False when it cannot be written; the old file then stays as it was.
