@@ -387,13 +387,13 @@ private slots:
                                      {engine_row("07", "año 1.png", "1", "2", {"1", "", "?", "4"}),
                                       engine_row("08", "b.png", "3", "12", {"2", "2", "13", "1"})}));
 
-        auto load_and_save = [&](const QString& target) {
+        auto load_and_save = [&](const QString& target, bool discard_one) {
             MarkingSettings settings;
             QVector<str_discard_questions> records = make_discard_records(keys, 4);
             LoadedResults results;
             if (read_file_results(target, folder, keys, settings, records, results) != ResultLoad::Loaded)
                 return false;
-            if (!records.isEmpty())
+            if (discard_one)
                 records[0].discarded_questions << "9";
             QVector<ResultTableRow> rows;
             for (int s = 0; s < results.codes.size(); ++s) {
@@ -413,17 +413,45 @@ private slots:
             head.question_columns = 4;
             return save_text_results(target, head, settings, records, rows);
         };
-        QVERIFY(load_and_save(path));
+        QVERIFY(load_and_save(path, true));
         const QByteArray first = read_file(path);
         QVERIFY(first.contains("\nPERMUTATION:1|02:1;2;3;4:9\n"));
         QVERIFY(first.contains(",07,año 1.png,=HIPERVINCULO(\"año 1.png_corrected.jpg\""));
         QVERIFY(first.endsWith(",08,b.png," + link_cell("b.png").toUtf8() + ",3,12,2,2,13,1\n"));
-        QVERIFY(load_and_save(path));
+        QVERIFY(load_and_save(path, true));
         const QByteArray second = read_file(path);
         QVERIFY(second.contains("\nPERMUTATION:1|02:1;2;3;4:9;9\n"));
         QByteArray expected = first;
         expected.replace(":9\n", ":9;9\n");
         QCOMPARE(second, expected);
+        // Read and written again without a change, the file keeps every byte.
+        QVERIFY(load_and_save(path, false));
+        QCOMPARE(read_file(path), second);
+    }
+
+    void kept_broken_files_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("short and empty rows") << "short_rows.qz" << int(ResultLoad::Loaded) << 2;
+        QTest::newRow("end line with a blank")
+            << "end_line_with_blank.qz" << int(ResultLoad::NoResultsLine) << 0;
+        QTest::newRow("code above 9") << "code_above_nine.qz" << int(ResultLoad::Loaded) << 1;
+    }
+    void kept_broken_files() {
+        QFETCH(QString, file);
+        QFETCH(int, outcome);
+        QFETCH(int, rows);
+        const QString path = QFINDTESTDATA("data/" + file);
+        QVERIFY(!path.isEmpty());
+        MarkingSettings settings;
+        QVector<str_discard_questions> records;
+        LoadedResults results;
+        QCOMPARE(int(read_file_results(path, "/", {}, settings, records, results)), outcome);
+        QCOMPARE(int(results.record.num_overall_exams), rows);
+        QCOMPARE(results.record.vec_respuestas.size(), rows);
+        QCOMPARE(results.record.image_paths.size(), rows);
+        QCOMPARE(results.codes.size(), rows);
     }
 
     void empty_table_writes_block_and_header() {
