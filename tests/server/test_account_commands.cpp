@@ -1,0 +1,214 @@
+#include "raw_client.h"
+#include "server_command.h"
+#include "server_fixture.h"
+#include "test_registry.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+struct CommandRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CommandRun run(ServerStore& store, const QStringList& words, const QByteArray& input = {}) {
+    QString error;
+    std::optional<ServerCommand> command =
+        parse_server_command(QStringList{QStringLiteral("scorvo-server")} + words, error);
+    CommandRun result;
+    if (!command) {
+        result.err = error;
+        return result;
+    }
+    command->hash_iterations = 16;
+    QBuffer in;
+    in.setData(input);
+    in.open(QIODevice::ReadOnly);
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.status = run_account_command(*command, store, in, out, err);
+    return result;
+}
+
+bool password_matches(ServerStore& store, const QByteArray& name, const QByteArray& password) {
+    const std::optional<StoredUser> user = store.find_user(name);
+    return user && verify_password(password, user->password);
+}
+
+} // namespace
+
+class TestAccountCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("command"); // "!" when refused
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("bind");
+        QTest::addColumn<QString>("database");
+        const QString data = default_database_path();
+        QTest::newRow("serve by default") << QStringList{} << ""
+                                          << "" << 7777 << "127.0.0.1" << data;
+        QTest::newRow("serve elsewhere")
+            << QStringList{"--port", "8000", "--bind", "0.0.0.0", "--db", ":memory:"} << ""
+            << "" << 8000 << "0.0.0.0"
+            << ":memory:";
+        QTest::newRow("add user") << QStringList{"--db", "x.sqlite", "add-user", "ana"} << "add-user"
+                                  << "ana" << 7777 << "127.0.0.1"
+                                  << "x.sqlite";
+        QTest::newRow("option after the command")
+            << QStringList{"delete-user", "ana", "--db", "y"} << "delete-user"
+            << "ana" << 7777 << "127.0.0.1"
+            << "y";
+        QTest::newRow("list users") << QStringList{"list-users"} << "list-users"
+                                    << "" << 7777 << "127.0.0.1" << data;
+        QTest::newRow("add user without a name") << QStringList{"add-user"} << "!"
+                                                 << "" << 0 << ""
+                                                 << "";
+        QTest::newRow("list users with a name") << QStringList{"list-users", "ana"} << "!"
+                                                << "" << 0 << ""
+                                                << "";
+        QTest::newRow("unknown command") << QStringList{"drop-all"} << "!"
+                                         << "" << 0 << ""
+                                         << "";
+        QTest::newRow("unknown option") << QStringList{"--verbose"} << "!"
+                                        << "" << 0 << ""
+                                        << "";
+        QTest::newRow("port zero") << QStringList{"--port", "0"} << "!"
+                                   << "" << 0 << ""
+                                   << "";
+        QTest::newRow("port too high") << QStringList{"--port", "65536"} << "!"
+                                       << "" << 0 << ""
+                                       << "";
+        QTest::newRow("port missing") << QStringList{"--port"} << "!"
+                                      << "" << 0 << ""
+                                      << "";
+        QTest::newRow("bad address") << QStringList{"--bind", "local"} << "!"
+                                     << "" << 0 << ""
+                                     << "";
+    }
+    void parse() {
+        QFETCH(QStringList, words);
+        QFETCH(QString, command);
+        QFETCH(QString, user);
+        QFETCH(int, port);
+        QFETCH(QString, bind);
+        QFETCH(QString, database);
+        QString error;
+        const std::optional<ServerCommand> parsed =
+            parse_server_command(QStringList{QStringLiteral("scorvo-server")} + words, error);
+        if (command == QLatin1String("!")) {
+            QVERIFY(!parsed);
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QVERIFY2(parsed, qPrintable(error));
+        QCOMPARE(parsed->command, command);
+        QCOMPARE(parsed->user, user);
+        QCOMPARE(int(parsed->port), port);
+        QCOMPARE(parsed->bind.toString(), bind);
+        QCOMPARE(parsed->database, database);
+    }
+
+    void accounts_are_added_changed_listed_and_deleted() {
+        ServerStore store;
+        QVERIFY(store.open(QStringLiteral(":memory:")));
+        CommandRun result = run(store, {"add-user", "ana"}, "first pass\n");
+        QCOMPARE(result.status, 0);
+        QVERIFY(password_matches(store, "ana", "first pass"));
+        QCOMPARE(run(store, {"add-user", "ana"}, "other\n").status, 1);
+        QVERIFY(password_matches(store, "ana", "first pass"));
+        // The name as the client sends it: Latin-1 bytes.
+        QCOMPARE(run(store, {"add-user", QString::fromUtf8("Jos\u00e9")}, "p\xc3\xb1\r\n").status, 0);
+        QVERIFY(password_matches(store, "Jos\xe9", "p\xf1"));
+
+        QCOMPARE(run(store, {"set-password", "ana"}, "second\n").status, 0);
+        QVERIFY(!password_matches(store, "ana", "first pass"));
+        QVERIFY(password_matches(store, "ana", "second"));
+        QCOMPARE(run(store, {"set-password", "nobody"}, "x\n").status, 1);
+
+        const std::optional<StoredUser> ana = store.find_user("ana");
+        QVERIFY(ana);
+        QVERIFY(store.create_test(ana->id, TestKind::Exam,
+                                  check_definition(TestKind::Exam, joined(exam_fields("1111"))),
+                                  QDate(2026, 1, 1)));
+        result = run(store, {"list-users"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QString::fromUtf8("Jos\u00e9\t0\nana\t1\n"));
+
+        QCOMPARE(run(store, {"delete-user", "ana"}).status, 0);
+        QCOMPARE(run(store, {"delete-user", "ana"}).status, 1);
+        QCOMPARE(run(store, {"add-user", "ana"}, "again\n").status, 0);
+        QVERIFY(store.tests(store.find_user("ana")->id).isEmpty()); // the old tests went with the account
+    }
+
+    void refused_accounts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("dashes") << "a---b" << QByteArray("pw\n");
+        QTest::newRow("semicolons") << "a;;;b" << QByteArray("pw\n");
+        QTest::newRow("slash") << "../etc" << QByteArray("pw\n");
+        QTest::newRow("backslash") << "a\\b" << QByteArray("pw\n");
+        QTest::newRow("trailing dash") << "ana-" << QByteArray("pw\n");
+        QTest::newRow("control character") << "a\tb" << QByteArray("pw\n");
+        QTest::newRow("outside Latin-1") << QString::fromUtf8("\u20ac") << QByteArray("pw\n");
+        QTest::newRow("no password") << "ana" << QByteArray("\n");
+        QTest::newRow("no input") << "ana" << QByteArray();
+        QTest::newRow("password outside Latin-1") << "ana" << QByteArray("\xe2\x82\xac\n");
+    }
+    void refused_accounts() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, input);
+        ServerStore store;
+        QVERIFY(store.open(QStringLiteral(":memory:")));
+        const CommandRun result = run(store, {"add-user", name}, input);
+        QCOMPARE(result.status, 1);
+        QVERIFY(!result.err.isEmpty());
+        QVERIFY(store.list_users().isEmpty());
+    }
+
+    void the_program_creates_an_account_and_serves_it() {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/scorvo-server");
+        if (!QFile::exists(program))
+            QSKIP("scorvo-server is not built");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("data/server.sqlite"));
+
+        QProcess add;
+        add.start(program, {"--db", database, "add-user", "ana"});
+        QVERIFY(add.waitForStarted());
+        add.write("s3cret\n");
+        add.closeWriteChannel();
+        QVERIFY(add.waitForFinished(20000));
+        QCOMPARE(add.exitCode(), 0);
+
+        QTcpServer probe; // a free port for the server
+        QVERIFY(probe.listen(QHostAddress(QHostAddress::LocalHost), 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QProcess serve;
+        serve.start(program, {"--db", database, "--port", QString::number(port)});
+        QVERIFY(serve.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return serve.readAllStandardError().contains("listening"); }, 10000));
+        RawClient client;
+        QCOMPARE(client.sign_in(port, "ana", "s3cret"), QByteArray());
+        RawClient refused;
+        QVERIFY(refused.connect_to(port));
+        refused.send_login("ana", "secret");
+        QVERIFY(refused.take("NOT_CONNECTED", 15000));
+        serve.terminate();
+        QVERIFY(serve.waitForFinished(10000));
+    }
+};
+
+SCORVO_TEST_CLASS(TestAccountCommands)
+#include "test_account_commands.moc"
