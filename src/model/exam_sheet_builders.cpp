@@ -57,6 +57,12 @@ ExamSheetInput template_input(const QByteArray& code_text, int num_quest, int nu
 
 } // namespace
 
+ExamSheetTexts exam_sheet_texts(const exam_parameters& exam) {
+    return ExamSheetTexts{exam.QS_id_title,      exam.QS_code_title,     exam.QS_group_title,
+                          exam.QS_test_title,    exam.QS_test_enunciado, exam.QS_field_name,
+                          exam.QS_field_surname, exam.QS_field_date};
+}
+
 int test_code_from_text(const QByteArray& code_text) {
     int i = 0;
     const int size = code_text.size();

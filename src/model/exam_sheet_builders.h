@@ -5,6 +5,7 @@
 // itself, so the geometry it reads against is the one that was printed.
 
 #include "model/sheet_geometry.h"
+#include "model/test_records.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -24,6 +25,9 @@ struct ExamSheetTexts {
     QString surname_caption;
     QString date_caption;
 };
+
+// The eight texts of a test's definition, in the order above.
+ExamSheetTexts exam_sheet_texts(const exam_parameters& exam);
 
 // Everything an exam sheet is drawn from.
 struct ExamSheetInput {

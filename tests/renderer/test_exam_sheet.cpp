@@ -280,6 +280,29 @@ private slots:
                 QVERIFY(item.text.trimmed().isEmpty());
     }
 
+    void grids_append_to_what_the_list_holds() {
+        QImage image = make_sheet_image();
+        cv::Mat mask = make_sheet_mask();
+        box_rows rows{box_row{box_rect{1, 2, 3, 4}}};
+        {
+            QPainter painter(&image);
+            layout_answer_grid(painter, mask, 1, 135, 16, 2, 4, 20, 10, 10, 250, rows);
+            layout_answer_grid(painter, mask, 5, 135, 16, 2, 4, 20, 10, 10, 250,
+                               rows); // no such column count
+        }
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], box_row{(box_rect{1, 2, 3, 4})});
+        QCOMPARE(rows[1][0], (box_rect{355, 250, 375, 260}));
+        RecordingPaintDevice device;
+        box_rowsf pdf_rows{box_rowf{}};
+        {
+            QPainter painter(&device);
+            layout_answer_grid_pdf(painter, 795.0, kPdfScaleX, kPdfScaleY, 0, 100, 10, 2, 4, 20, 10, 10, 250,
+                                   pdf_rows);
+        }
+        QCOMPARE(pdf_rows.size(), 1);
+    }
+
     void big_letters_keep_the_geometry() {
         const ImageSheet normal = draw_image(exam_input(40, 5, false, 0));
         const ImageSheet big = draw_image(exam_input(40, 5, false, 1));

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using scorvo_test::RecordedItem;
 using scorvo_test::RecordingPaintDevice;
@@ -71,6 +72,23 @@ QRectF statement_area(const RecordingPaintDevice& device) {
             area = area.isNull() ? item.rect : area.united(item.rect);
     return area;
 }
+
+// Stands in for a loaded translation file.
+class SpanishSheets : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) != "QObject")
+            return QString();
+        const QByteArray text(source);
+        if (text == "Powered by ScorVO")
+            return QStringLiteral("Hecho con ScorVO");
+        if (text == "Test code: #")
+            return QString::fromUtf8("Código: #");
+        if (text == "1")
+            return QStringLiteral("uno");
+        return QString();
+    }
+};
 
 } // namespace
 
@@ -333,6 +351,23 @@ private slots:
         QVERIFY(std::abs(title.rect.center().x() - 397) < 2);
         QCOMPARE(device.texts(QStringLiteral("Student ID")).size(), 2); // block and title box
         QVERIFY(device.all_text().contains(QStringLiteral("Powered by ScorVO")));
+    }
+
+    void texts_go_through_the_translator() {
+        SpanishSheets translator;
+        QCoreApplication::installTranslator(&translator);
+        SheetHeaderValues values = header_values(1, 0, 0, 42);
+        // A title held as UTF-8 carrier text comes out as written.
+        values.title = QString::fromLatin1(QString::fromUtf8("Examen de Física").toUtf8());
+        RecordingPaintDevice device(795, 1124, 72);
+        record_image_header(values, device);
+        QCoreApplication::removeTranslator(&translator);
+        const QString text = device.all_text();
+        QVERIFY(text.contains(QStringLiteral("Hecho con ScorVO")));
+        QVERIFY(text.contains(QString::fromUtf8("Código: #42")));
+        QVERIFY(text.contains(QString::fromUtf8("Examen de Física")));
+        // Digits in boxes and the digit labels are drawn as they are.
+        QVERIFY(!text.contains(QStringLiteral("uno")));
     }
 
     void code_marks_1234_on_both_paths() {

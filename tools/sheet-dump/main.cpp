@@ -108,9 +108,7 @@ ExamSheetInput exam_sheet_input(const exam_parameters& exam) {
     input.use_id = is_one(exam.QS_use_id) ? 1 : 0;
     input.use_code = is_one(exam.QS_use_code) ? 1 : 0;
     input.use_group = is_one(exam.QS_use_group) ? 1 : 0;
-    input.texts =
-        ExamSheetTexts{exam.QS_id_title,       exam.QS_code_title, exam.QS_group_title,   exam.QS_test_title,
-                       exam.QS_test_enunciado, exam.QS_field_name, exam.QS_field_surname, exam.QS_field_date};
+    input.texts = exam_sheet_texts(exam);
     input.correct_option = is_one(exam.QS_correct_file);
     input.exam_mask = true;
     input.test_code = test_code_from_text(exam.QS_code_in.toLatin1());
