@@ -1,0 +1,16 @@
+#pragma once
+// The scanned images of a folder that a correction run takes, in the order it takes them.
+
+#include <QString>
+#include <QStringList>
+
+// Whether a file name ends in ".png", ".bmp", ".jpg" or ".jpeg", in any letter case.
+bool is_scanned_image_name(const QString& file_name);
+
+// The names (without folder) of the folder's visible files that are scanned images, sorted by
+// comparing their characters as they stand: capitals before small letters, "b10" before "b9".
+// Empty when the folder does not exist.
+QStringList list_scanned_images(const QString& folder);
+
+// The number of scanned images in the folder; 0 when the folder does not exist.
+int count_scanned_images(const QString& folder);
