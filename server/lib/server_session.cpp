@@ -16,6 +16,8 @@ namespace {
 const QByteArray kTerminator("\n\r", 2);
 const QByteArray kUserSeparator("---");
 constexpr qint64 kReadChunk = 256 * 1024;
+// A client that asks and asks but never reads its replies is cut off before they pile up.
+constexpr qint64 kMaxPendingOutput = qint64(32) << 20;
 
 // Checked against when the user is unknown, so that a refusal takes as long either way.
 PasswordHash dummy_hash() {
@@ -292,6 +294,8 @@ void ServerSession::send(const QByteArray& key, const QByteArray& payload) {
     if (state_ == State::Closed)
         return;
     socket_->write(key + payload + kTerminator);
+    if (socket_->bytesToWrite() > kMaxPendingOutput)
+        drop(QStringLiteral("replies are not being read"));
 }
 
 void ServerSession::send_notice(const QByteArray& notice) {

@@ -333,6 +333,30 @@ private slots:
         QCOMPARE(other.take("USER_EX_ANS"), QByteArray("NULL"));
     }
 
+    void client_that_never_reads_is_cut_off() {
+        const qint64 id = fixture->store.find_user("alice")->id;
+        const CheckedDefinition exam = check_definition(TestKind::Exam, joined(exam_fields("1111")));
+        QVERIFY(fixture->store.create_test(id, TestKind::Exam, exam, fixture->today));
+        const QList<QByteArray> person{QByteArray(1000, 'n'), "s", "1", "1", "1", "d", "m"};
+        QVERIFY(
+            fixture->store.set_people(fixture->store.find_test(id, "1111")->id, PayloadRows(1000, person)));
+
+        RawClient other;
+        QVERIFY(other.sign_in(fixture->port(), "bob", "builder"));
+        QTcpSocket stalled;
+        stalled.setReadBufferSize(1024); // stops taking bytes from the network once this is full
+        stalled.connectToHost(QHostAddress(QHostAddress::LocalHost), fixture->port());
+        QVERIFY(stalled.waitForConnected(5000));
+        QByteArray requests =
+            "CAN:wonder" + kTerminator + "VER:1.5" + kTerminator + "CON:alice" + kTerminator;
+        for (int i = 0; i < 80; ++i)
+            requests += request("NAM:", "alice", "1111") + kTerminator;
+        stalled.write(requests);
+        QVERIFY(QTest::qWaitFor([&] { return fixture->server->session_count() == 1; }, 20000));
+        other.send_line(request("ANS:", "bob", "1"));
+        QCOMPARE(other.take("USER_EX_ANS"), QByteArray("NULL"));
+    }
+
     void line_of_just_under_1_mib_is_served() {
         RawClient client;
         QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
