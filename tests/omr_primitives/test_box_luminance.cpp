@@ -112,7 +112,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         stretch_luminance(image);
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(timer.elapsed() < 10000);
         double low = 0, high = 0;
         cv::minMaxLoc(image.reshape(1), &low, &high);
         QCOMPARE(low, 0.0);

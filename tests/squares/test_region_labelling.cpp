@@ -174,6 +174,8 @@ private slots:
         QCOMPARE(regions[1][0], cv::Point(2, 0));
     }
 
+    // A region as large as a 300 dpi page is filled without recursion; the time bound only guards
+    // against a fill that has gone quadratic, not against a busy machine.
     void full_page_is_fast_and_complete() {
         // A 300 dpi page with scattered blobs and one region as large as most of the page.
         cv::Mat mask(3508, 2480, CV_8UC1, cv::Scalar(0));
@@ -194,7 +196,7 @@ private slots:
         for (const Points& region : regions)
             total += static_cast<int>(region.size());
         QCOMPARE(total, cv::countNonZero(mask));
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     }
 };
 

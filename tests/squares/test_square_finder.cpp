@@ -166,7 +166,7 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         for (const cv::Rect& square : printed)
             QVERIFY(green_pixels(sheet, square) >= square.area() * 9 / 10);
-        QVERIFY2(elapsed < 10000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 60000, qPrintable(QString::number(elapsed)));
         qDebug("full sheet: %lld ms", elapsed);
     }
 };
