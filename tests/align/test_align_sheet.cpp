@@ -181,6 +181,7 @@ private slots:
         QCOMPARE(align_sheet(input, output, true), 0);
         const cv::Point2f corners[3] = {{147, 87}, {2393, 87}, {107, 3413}};
         QVERIFY(dark_where(output, corners, {160, 100}));
+        QVERIFY(!dark_where(output, corners, {177, 100}));
         QVERIFY(dark_where(output, corners, {2380, 100}));
         QVERIFY(dark_where(output, corners, {120, 3400}));
     }
@@ -195,6 +196,17 @@ private slots:
         const cv::Point2f corners[3] = {{64, 64}, {2393, 87}, {87, 3413}};
         QVERIFY(dark_where(output, corners, {100, 70}));
         QVERIFY(!dark_where(output, corners, {100, 100}));
+    }
+
+    // The outer corners span a parallelogram whose fourth corner lies beyond the scan's right edge:
+    // the output there keeps the black-and-white working image instead of a filled border.
+    void outside_the_scan_keeps_the_working_image() {
+        const cv::Mat scan = blobs({1220, 1754}, {{50, 60}, {1190, 40}, {70, 1700}, {1210, 1680}, {620, 50}});
+        cv::Mat input = scan.clone();
+        cv::Mat output(scan.size(), CV_8UC3, kUntouched);
+        QCOMPARE(align_sheet(input, output, true), 0);
+        QCOMPARE(output.at<cv::Vec3b>(output.rows - 1, output.cols - 1), cv::Vec3b(255, 255, 255));
+        QCOMPARE(output.at<cv::Vec3b>(output.rows / 2, output.cols / 2), cv::Vec3b(255, 255, 255));
     }
 
     void refused_sheet_keeps_output_and_cleans_input() {
@@ -245,6 +257,8 @@ private slots:
         const double dpi300 = scorvo_test::scale_for_dpi(300, kTemplate.width);
         row("150 dpi straight", false, 0, [&](ScanParams& p) { p.scale = dpi150; });
         row("200 dpi straight", true, 0, [&](ScanParams& p) { p.scale = dpi200; });
+        row("200 dpi cropped at the paper edge", true, 0,
+            [&](ScanParams& p) { p.scale = dpi200, p.bed_margin = 0; });
         row("150 dpi +3 degrees", true, 0, [&](ScanParams& p) { p.scale = dpi150, p.rotation_deg = 3; });
         row("200 dpi -3 degrees", true, 0, [&](ScanParams& p) { p.scale = dpi200, p.rotation_deg = -3; });
         row("300 dpi +1.5 degrees, shifted", true, 0, [&](ScanParams& p) {
