@@ -236,6 +236,8 @@ void ServerSession::save_definition(TestKind kind, bool create, const QByteArray
             refusal = "Test not saved: there is no test with the code " + code + ".";
         } else if (!create && existing->kind != kind) {
             refusal = "Test not saved: the test with the code " + code + " is of another kind.";
+        } else if (list_bytes_with(definition, existing ? existing->id : 0) > options_.max_list_bytes) {
+            refusal = "Test not saved: the list of tests would grow too long.";
         } else {
             const bool stored = create ? store_.create_test(user_id_, kind, definition, options_.today())
                                        : store_.update_test(existing->id, definition, options_.today());
@@ -247,6 +249,14 @@ void ServerSession::save_definition(TestKind kind, bool create, const QByteArray
     }
     send_notice(refusal);
     send_test_list();
+}
+
+qsizetype ServerSession::list_bytes_with(const CheckedDefinition& definition, qint64 replaced_test) {
+    qsizetype bytes = definition.stored().size();
+    for (const StoredTest& test : store_.tests(user_id_))
+        if (test.id != replaced_test)
+            bytes += test.definition.size() + kUserSeparator.size();
+    return bytes;
 }
 
 void ServerSession::delete_test(const QByteArray& code) {

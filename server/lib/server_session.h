@@ -19,6 +19,8 @@ struct ServerOptions {
     int failed_login_delay_ms = 1000; // before a refused login is answered
     int login_timeout_ms = 60000;     // a connection that has not signed in by then is closed
     FrameLimits limits;
+    // The longest test list a user may have: the client drops a link whose line passes 16 MiB.
+    qsizetype max_list_bytes = qsizetype(8) << 20;
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 };
 
@@ -48,6 +50,7 @@ private:
     void send_answer_keys(const QByteArray& code, bool people);
     void save_definition(TestKind kind, bool create, const QByteArray& payload);
     void delete_test(const QByteArray& code);
+    qsizetype list_bytes_with(const CheckedDefinition& definition, qint64 replaced_test);
     void save_rows(bool people, const QByteArray& argument);
 
     void send(const QByteArray& key, const QByteArray& payload);

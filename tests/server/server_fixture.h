@@ -12,6 +12,7 @@ struct ServerFixture {
     ServerStore store;
     std::unique_ptr<TestServer> server;
     QDate today{2026, 3, 5};
+    qsizetype max_list_bytes = qsizetype(8) << 20;
 
     bool start(const QString& database = QStringLiteral(":memory:")) {
         if (!store.open(database))
@@ -19,6 +20,7 @@ struct ServerFixture {
         ServerOptions options;
         options.failed_login_delay_ms = 20;
         options.today = [this] { return today; };
+        options.max_list_bytes = max_list_bytes;
         server = std::make_unique<TestServer>(store, options);
         return server->listen(QHostAddress(QHostAddress::LocalHost), 0);
     }

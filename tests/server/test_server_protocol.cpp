@@ -132,6 +132,31 @@ private slots:
         QCOMPARE(client.take("USER_EX_DATE"), QByteArray("2026-03-05"));
     }
 
+    void test_list_stays_below_its_limit() {
+        // A list of 3 exams fits the limit, a fourth does not; edits may not grow the list past it.
+        const qsizetype one = joined(exam_fields("1111")).size();
+        ServerFixture small;
+        small.max_list_bytes = 3 * one + 2 * 3;
+        QVERIFY(small.start());
+        QVERIFY(small.add_user("alice", "wonder"));
+        RawClient client;
+        QVERIFY(client.sign_in(small.port(), "alice", "wonder"));
+        for (const char* code : {"1111", "1112", "1113", "1114"})
+            client.send_line(request("CIN:", "alice", joined(exam_fields(code))));
+        client.send_line(request("CEN:", "alice", joined(exam_fields("1111", "Longer name"))));
+        client.send_line(request("CEN:", "alice", joined(exam_fields("1111", "Ex"))));
+        QList<QByteArray> notices;
+        QByteArray list;
+        for (int i = 0; i < 6; ++i) {
+            notices << client.take("VALIDATION").value_or("?");
+            list = client.take("USER_EXAMS").value_or("?");
+        }
+        QCOMPARE(notices.count(QByteArray()), 4);
+        QVERIFY(notices[3].size() >= 3 && notices[4].size() >= 3);
+        QCOMPARE(list, joined(exam_fields("1111", "Ex")) + "---" + joined(exam_fields("1112")) + "---" +
+                           joined(exam_fields("1113")));
+    }
+
     void answer_keys_and_people_round_trip() {
         RawClient client;
         QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
