@@ -1,0 +1,32 @@
+#include "omr/exam_sheet_reader.h"
+
+int read_exam_sheet(const cv::Mat& sheet, const cv::Mat& mask, int use_id, int use_group, int use_code,
+                    int test_code, bool double_file, const box_rows& code_marks, const box_rows& id_rows,
+                    const box_rows& code_rows, const box_rows& group_rows, const box_rows& answer_rows,
+                    cv::Mat& annotated, std::vector<int>& id_indices, std::vector<int>& group_indices,
+                    std::vector<int>& code_indices, DecidedAnswers& row_letters, DecidedAnswers& answers) {
+    SheetReaderInput input;
+    input.test_code = test_code;
+    input.use_id = use_id;
+    input.use_group = use_group;
+    input.use_code = use_code;
+    input.double_file = double_file;
+    input.code_marks = code_marks;
+    input.id_rows = id_rows;
+    input.code_rows = code_rows;
+    input.group_rows = group_rows;
+    input.answer_rows = answer_rows;
+
+    SheetReading reading;
+    if (read_sheet(sheet, mask, input, annotated, reading) != kSheetRead)
+        return 0;
+    if (use_id != 0)
+        id_indices = reading.id_indices;
+    if (use_group != 0)
+        group_indices = reading.group_indices;
+    if (use_code != 0)
+        code_indices = reading.code_indices;
+    row_letters = reading.row_letters;
+    answers = reading.answers;
+    return 1;
+}

@@ -1,0 +1,153 @@
+#include "omr/sheet_reader_core.h"
+
+#include "omr/annotation.h"
+#include "omr/box_luminance.h"
+#include "omr/mark_decisions.h"
+#include "omr/pixel_operations.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr int kCodeBits = 13;
+constexpr int kBinaryThreshold = 180;
+constexpr int kCornerWindow = 25;
+constexpr int kCornerTolerance = 15;
+constexpr uchar kAnswerBoxMaskLevel = 24;
+constexpr uchar kAnswerBoxRed = 150;
+
+cv::Point row_centre(const box_row& row) {
+    const box_rect& first = row.first();
+    const box_rect& last = row.last();
+    return {(first.x1 + last.x2) / 2, (first.y1 + last.y2) / 2};
+}
+
+void circle_box(const box_row& row, unsigned char option, cv::Mat& annotated) {
+    if (option < row.size()) {
+        const cv::Point c = box_centre(row[option]);
+        draw_box_circle(annotated, c.x, c.y, kCircleRed);
+    }
+}
+
+std::vector<int> read_digit_group(const box_rows& rows, const cv::Mat& working, cv::Mat& annotated,
+                                  double threshold) {
+    const LuminanceTable table = luminance_vectors(rows, working);
+    draw_box_markers(rows, table, annotated, threshold);
+    return read_digit_columns(table, threshold);
+}
+
+} // namespace
+
+cv::Mat make_working_copy(const cv::Mat& sheet) {
+    cv::Mat working = sheet.clone();
+    stretch_luminance(working);
+    return working;
+}
+
+bool corner_square_agrees(const cv::Mat& working, const cv::Mat& mask) {
+    cv::Mat binary = working.clone();
+    binarize_rgb(binary, kBinaryThreshold);
+    cv::erode(binary, binary, cv::Mat());
+    cv::dilate(binary, binary, cv::Mat());
+    const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5), cv::Point(2, 2));
+    cv::dilate(binary, binary, element, cv::Point(2, 2));
+    cv::erode(binary, binary, element, cv::Point(2, 2));
+
+    const int w = mask.cols;
+    const int h = mask.rows;
+    cv::Point on_mask;
+    cv::Point on_sheet;
+    find_dark_bounds_corner(mask, w - kCornerWindow, h - kCornerWindow, w, h, &on_mask);
+    find_dark_bounds_corner(binary, w - kCornerWindow, h - kCornerWindow, w, h, &on_sheet);
+    const bool agrees = std::abs(on_mask.x - on_sheet.x) <= kCornerTolerance &&
+                        std::abs(on_mask.y - on_sheet.y) <= kCornerTolerance;
+    if (!agrees)
+        std::cerr << "La detecciÃ³n del cuadradito de abajo ha fallado, no se hace unDistort" << std::endl;
+    return agrees;
+}
+
+void paint_annotated_base(const cv::Mat& working, const cv::Mat& mask, cv::Mat& annotated) {
+    annotated = working.clone();
+    const int w = std::min(mask.cols, annotated.cols);
+    const int h = std::min(mask.rows, annotated.rows);
+    for (int y = 0; y < h; ++y) {
+        const uchar* mask_row = mask.ptr<uchar>(y);
+        cv::Vec3b* row = annotated.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < w; ++x)
+            if (mask_row[x] <= kAnswerBoxMaskLevel)
+                row[x][2] = kAnswerBoxRed;
+    }
+}
+
+DecidedAnswers decide_answers(const box_rows& answer_rows,
+                              const std::vector<std::vector<unsigned char>>& marked_options, bool double_file,
+                              cv::Mat& annotated) {
+    DecidedAnswers answers;
+    const int rows = std::min(int(answer_rows.size()), int(marked_options.size()));
+    const int step = double_file ? 2 : 1;
+    for (int r = 0; r < rows; r += step) {
+        std::vector<unsigned char> counted;
+        for (unsigned char option : marked_options[size_t(r)]) {
+            // A mark repeated in the correction row takes the answer back.
+            const bool cancelled = double_file && r + 1 < int(marked_options.size()) &&
+                                   std::count(marked_options[size_t(r + 1)].begin(),
+                                              marked_options[size_t(r + 1)].end(), option);
+            if (!cancelled)
+                counted.push_back(option);
+        }
+        std::vector<char> entry;
+        for (unsigned char option : counted) {
+            entry.push_back(char('A' + option));
+            circle_box(answer_rows[r], option, annotated);
+        }
+        if (counted.size() > 1) {
+            entry.assign(1, '?');
+            if (!answer_rows[r].isEmpty()) {
+                const cv::Point c = row_centre(answer_rows[r]);
+                draw_box_ellipse(annotated, c.x, c.y, kCircleRed);
+            }
+        }
+        answers.push_back(entry);
+    }
+    return answers;
+}
+
+ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetReaderInput& input,
+                       cv::Mat& annotated, SheetReading& reading) {
+    const cv::Mat working = make_working_copy(sheet);
+    reading.corner_square_agrees = corner_square_agrees(working, mask);
+    paint_annotated_base(working, mask, annotated);
+
+    const LuminanceTable code_table = luminance_vectors(input.code_marks, working);
+    const double threshold = dummy_threshold(code_table);
+    reading.threshold = threshold;
+    draw_box_markers(input.code_marks, code_table, annotated, threshold);
+    int code = 0;
+    bits_to_number(kCodeBits, marks_from_threshold(code_table, threshold), &code);
+    reading.code_read = code;
+    if (code != input.test_code)
+        return kSheetOfAnotherTest;
+
+    if (input.read_page_number) {
+        const LuminanceTable page_table = luminance_vectors(input.page_marks, working);
+        bits_to_number(kCodeBits, marks_from_threshold_per_question(page_table, threshold),
+                       &reading.page_number);
+    }
+    if (input.use_id != 0)
+        reading.id_indices = read_digit_group(input.id_rows, working, annotated, threshold);
+    if (input.use_group != 0)
+        reading.group_indices = read_digit_group(input.group_rows, working, annotated, threshold);
+    if (input.use_code != 0)
+        reading.code_indices = read_digit_group(input.code_rows, working, annotated, threshold);
+
+    const LuminanceTable answer_table = luminance_vectors(input.answer_rows, working);
+    std::vector<std::vector<unsigned char>> marked_options;
+    reading.row_letters =
+        answers_and_option_indices(input.answer_rows, answer_table, annotated, threshold, marked_options);
+    reading.answers = decide_answers(input.answer_rows, marked_options, input.double_file, annotated);
+    return kSheetRead;
+}

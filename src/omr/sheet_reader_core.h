@@ -1,0 +1,77 @@
+#pragma once
+// Reads every box of one aligned, normalised sheet (exam or survey): the test code that says whether
+// the sheet belongs to the test, the survey page number, the identity digit columns and the answer
+// rows; and paints what it read on the sheet's annotated image. The exam and survey readers are this
+// one reader with their own boxes.
+
+#include "model/sheet_geometry.h"
+
+#include <opencv2/core.hpp>
+
+#include <vector>
+
+// The answers of one row or question: empty for no mark, one letter "A" + j for the one mark that
+// counts, "?" when several count.
+using DecidedAnswers = std::vector<std::vector<char>>;
+
+// What a sheet is read against.
+struct SheetReaderInput {
+    int test_code = 0; // the test's code, 0 to 8191
+    // Nonzero: read the ID, group or code digit columns.
+    int use_id = 0;
+    int use_group = 0;
+    int use_code = 0;
+    // The answer rows come in pairs, the second row of a pair cancelling marks of the first.
+    bool double_file = false;
+    bool read_page_number = false; // surveys: read page_marks as the page number
+
+    box_rows code_marks; // 13 rows of one box, the first worth 1
+    box_rows id_rows;    // digit columns: ten rows (digits 1..9, 0), one box per column
+    box_rows code_rows;
+    box_rows group_rows;
+    box_rows answer_rows; // as moved onto the printed squares of this sheet
+    box_rows page_marks;  // 13 rows of one box, the first worth 1
+};
+
+enum ReadOutcome {
+    kSheetOfAnotherTest = 0, // the code printed on the sheet is not the test's
+    kSheetRead = 1,
+};
+
+struct SheetReading {
+    // Always written.
+    int code_read = 0;
+    double threshold = 0.0;
+    bool corner_square_agrees = true;
+    // Written only when the sheet was read; digit lists only for the fields in use.
+    int page_number = 0;
+    std::vector<int> id_indices; // per column the row 0..9 of its one marked box, else -1
+    std::vector<int> group_indices;
+    std::vector<int> code_indices;
+    DecidedAnswers row_letters; // every marked letter of every answer row
+    DecidedAnswers answers;     // per question (per row pair with double_file)
+};
+
+// The three-channel sheet copied and stretched to grey: every luminance of a sheet is measured on it.
+cv::Mat make_working_copy(const cv::Mat& sheet);
+
+// Diagnostic: whether the dark square in the bottom-right 25 x 25 pixels of the binarised working
+// copy lies within 15 pixels of where the mask shows one. A disagreement is written to stderr.
+bool corner_square_agrees(const cv::Mat& working, const cv::Mat& mask);
+
+// `annotated` becomes the working copy, with the red byte set to 150 where the mask is 24 or less
+// (the answer boxes of this sheet).
+void paint_annotated_base(const cv::Mat& working, const cv::Mat& mask, cv::Mat& annotated);
+
+// Decides every question from the marked option indices of its row (double_file: of its row pair,
+// where an option also marked in the second row does not count), circling each counted mark in
+// red on `annotated` and ringing every row whose entry became "?".
+DecidedAnswers decide_answers(const box_rows& answer_rows,
+                              const std::vector<std::vector<unsigned char>>& marked_options, bool double_file,
+                              cv::Mat& annotated);
+
+// Reads one sheet (8-bit, 3 channels, 795 x 1124) with its box mask (one channel, 0 on the answer
+// boxes of this sheet). `annotated` is replaced by the picture of the reading, also for a sheet of
+// another test.
+ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetReaderInput& input,
+                       cv::Mat& annotated, SheetReading& reading);
