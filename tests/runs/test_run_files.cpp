@@ -188,6 +188,5 @@ private slots:
     }
 };
 
-
 SCORVO_TEST_CLASS(TestRunFiles)
 #include "test_run_files.moc"

@@ -28,6 +28,13 @@ QMessageBox::StandardButton ScriptedPrompter::message(QWidget*, prompts::Icon ic
     return button_answers.isEmpty() ? default_button : button_answers.dequeue();
 }
 
+QMessageBox::StandardButton ScriptedPrompter::message_with_details(
+    QWidget*, prompts::Icon icon, const QString& title, const QString& text, const QString& informative_text,
+    QMessageBox::StandardButtons, QMessageBox::StandardButton default_button) {
+    messages.append({icon, title, text, informative_text});
+    return button_answers.isEmpty() ? default_button : button_answers.dequeue();
+}
+
 QString ScriptedPrompter::open_file(QWidget*, const QString& caption, const QString&, const QString&) {
     file_captions.append(caption);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();

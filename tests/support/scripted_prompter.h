@@ -14,6 +14,7 @@ struct ShownMessage {
     prompts::Icon icon;
     QString title;
     QString text;
+    QString informative_text; // empty for a box without one
 };
 
 class ScriptedPrompter : public prompts::Prompter {
@@ -39,6 +40,10 @@ public:
     QMessageBox::StandardButton message(QWidget*, prompts::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons,
                                         QMessageBox::StandardButton default_button) override;
+    QMessageBox::StandardButton message_with_details(QWidget*, prompts::Icon icon, const QString& title,
+                                                     const QString& text, const QString& informative_text,
+                                                     QMessageBox::StandardButtons,
+                                                     QMessageBox::StandardButton default_button) override;
     QString open_file(QWidget*, const QString& caption, const QString&, const QString&) override;
     QStringList open_files(QWidget*, const QString& caption, const QString&, const QString&) override;
     QString save_file(QWidget*, const QString& caption, const QString&, const QString&) override;

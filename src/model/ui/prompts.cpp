@@ -38,7 +38,14 @@ public:
     QMessageBox::StandardButton message(QWidget* parent, Icon icon, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton default_button) override {
+        return message_with_details(parent, icon, title, text, QString(), buttons, default_button);
+    }
+    QMessageBox::StandardButton message_with_details(QWidget* parent, Icon icon, const QString& title,
+                                                     const QString& text, const QString& informative_text,
+                                                     QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton default_button) override {
         QMessageBox box(parent);
+        box.setInformativeText(informative_text);
         box.setWindowTitle(title);
         box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
         box.setText(text);
@@ -105,6 +112,18 @@ void information(QWidget* parent, const QString& text, const QString& title) {
 
 void warning(QWidget* parent, const QString& text, const QString& title) {
     current().message(parent, Icon::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton information_details(QWidget* parent, const QString& text,
+                                                const QString& informative_text, const QString& title) {
+    return current().message_with_details(parent, Icon::Information, title, text, informative_text,
+                                          QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void warning_details(QWidget* parent, const QString& text, const QString& informative_text,
+                     const QString& title) {
+    current().message_with_details(parent, Icon::Warning, title, text, informative_text, QMessageBox::Ok,
+                                   QMessageBox::Ok);
 }
 
 bool confirm(QWidget* parent, const QString& text, const QString& title) {

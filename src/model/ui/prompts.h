@@ -30,6 +30,16 @@ public:
     virtual QMessageBox::StandardButton message(QWidget* parent, Icon icon, const QString& title,
                                                 const QString& text, QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton default_button) = 0;
+    // A box with an informative text under its main text; by default the two texts joined.
+    virtual QMessageBox::StandardButton message_with_details(QWidget* parent, Icon icon, const QString& title,
+                                                             const QString& text,
+                                                             const QString& informative_text,
+                                                             QMessageBox::StandardButtons buttons,
+                                                             QMessageBox::StandardButton default_button) {
+        return message(parent, icon, title,
+                       informative_text.isEmpty() ? text : text + QStringLiteral("\n\n") + informative_text,
+                       buttons, default_button);
+    }
     virtual QString open_file(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter) = 0;
     virtual QStringList open_files(QWidget* parent, const QString& caption, const QString& dir,
@@ -51,6 +61,12 @@ void install(Prompter* prompter);
 // The program's own boxes: title "ScorVO", the program icon, translated texts by the caller.
 void information(QWidget* parent, const QString& text, const QString& title = QStringLiteral("ScorVO"));
 void warning(QWidget* parent, const QString& text, const QString& title = QStringLiteral("ScorVO"));
+// The same with an informative text under the main text; the box's only button is Ok.
+QMessageBox::StandardButton information_details(QWidget* parent, const QString& text,
+                                                const QString& informative_text,
+                                                const QString& title = QStringLiteral("ScorVO"));
+void warning_details(QWidget* parent, const QString& text, const QString& informative_text,
+                     const QString& title = QStringLiteral("ScorVO"));
 // Ok / Cancel with Cancel as the default; true when Ok was chosen.
 bool confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("ScorVO"));
 
