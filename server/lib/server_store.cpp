@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,7 +54,12 @@ bool ServerStore::open(const QString& path) {
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db_.open())
         return fail(QStringLiteral("cannot open ") + path, db_.lastError().text());
-    return create_schema();
+    if (!create_schema())
+        return false;
+    // The file holds the password hashes: only its owner reads it.
+    if (path != QLatin1String(":memory:"))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
 }
 
 bool ServerStore::create_schema() {

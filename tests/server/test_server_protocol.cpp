@@ -423,6 +423,8 @@ private slots:
             client.send_line(request("ANS:", "alice", "1111"));
             QVERIFY(client.take("USER_EX_ANS"));
         }
+        QCOMPARE(QFile::permissions(database) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
         ServerFixture second;
         QVERIFY(second.start(database));
         RawClient client;
