@@ -8,6 +8,10 @@
 #include <QTest>
 #include <opencv2/imgproc.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using scorvo_test::ScanParams;
 
 Q_DECLARE_METATYPE(ScanParams)
@@ -106,6 +110,15 @@ bool dark_where(const cv::Mat& output, const cv::Point2f corners[3], cv::Point2f
 class TestAlignSheet : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+#ifdef __GLIBC__
+        // Every case allocates and frees several page-sized images; kept on the heap they are reused
+        // instead of being mapped afresh, which cuts the run time severalfold.
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
+    }
+
     void kernel_width_data() {
         QTest::addColumn<cv::Size>("size");
         QTest::addColumn<int>("k");
