@@ -3,10 +3,14 @@
 // TEXT is a test definition as the server lists it, its fields joined by ";;;" (without the
 // server's own leading field). Writes DIR/sheet.png, DIR/mask.png and DIR/geometry.json; with
 // --pdf also DIR/sheet.pdf and DIR/geometry_pdf.json. A refused record exits with status 2.
+// For a survey, geometry.json also holds "row_flags" (the 128 grid slots), "blocks" and
+// "answer_box_table" (per question, 4 blocks of 3 row indices, 1000 for none).
 
 #include "model/conversions.h"
 #include "model/exam_sheet_builders.h"
 #include "model/sheet_page.h"
+#include "model/survey_answer_box_table.h"
+#include "model/survey_sheet.h"
 #include "model/test_record_parser.h"
 
 #include <QDir>
@@ -154,8 +158,85 @@ int dump_exam_sheet(const exam_parameters& exam, const Options& options) {
     return written ? 0 : kExitWriteFailed;
 }
 
-int dump_survey_sheet(const ParsedTestRecord& /*parsed*/, const Options& /*options*/) {
-    return refuse(QStringLiteral("survey sheets are not supported yet"));
+SurveySheetInput survey_sheet_input(const ParsedTestRecord& parsed) {
+    const encuesta_parameters& survey = parsed.survey;
+    SurveySheetInput input;
+    input.questions = survey.QS_num_quest.trimmed().toUInt();
+    input.subjects = survey.QS_num_ans.trimmed().toInt();
+    input.boxes = survey.QS_num_casillas_answers.trimmed().toInt();
+    input.use_id = is_one(survey.QS_use_id) ? 1 : 0;
+    input.use_code = is_one(survey.QS_use_code) ? 1 : 0;
+    input.use_group = is_one(survey.QS_use_group) ? 1 : 0;
+    input.texts = ExamSheetTexts{survey.QS_id_title,      survey.QS_code_title,     survey.QS_group_title,
+                                 survey.QS_test_title,    survey.QS_test_enunciado, survey.QS_field_name,
+                                 survey.QS_field_surname, survey.QS_field_date};
+    input.test_code = test_code_from_text(survey.QS_code_in.toLatin1());
+    input.big_letters = survey.QS_big_letters.trimmed().toInt();
+    input.survey = parsed.texts;
+    return input;
+}
+
+QJsonArray answer_box_table_to_json(const answer_box_table& table) {
+    QJsonArray questions;
+    for (const auto& entry : table) {
+        QJsonArray blocks;
+        for (const auto& places : entry)
+            blocks.append(QJsonArray{places[0], places[1], places[2]});
+        questions.append(blocks);
+    }
+    return questions;
+}
+
+// The survey sheet as printed (texts drawn) with the page-number marks of page 0 on the mask, as
+// the reading engine rebuilds it; geometry.json also holds the grid row flags, the block count and
+// the answer-box index table.
+int dump_survey_sheet(const ParsedTestRecord& parsed, const Options& options) {
+    const SurveySheetInput input = survey_sheet_input(parsed);
+    const QString logo_path = kLogoFolder + parsed.survey.QS_logo.trimmed();
+    const QDir out(options.out_dir);
+
+    QImage image;
+    cv::Mat mask = make_sheet_mask();
+    SheetGeometry geometry;
+    SurveySheetLayout layout;
+    if (!draw_survey_sheet_image(image, mask, input, true, true, 0, geometry, layout))
+        return refuse(
+            QStringLiteral("the survey of %1 questions, %2 subjects and %3 boxes does not fit on the sheet")
+                .arg(input.questions)
+                .arg(input.subjects)
+                .arg(input.boxes));
+    paint_logo_into_sheet(logo_path, &image);
+
+    QJsonObject geometry_json = geometry_to_json(geometry, layout.page_marks);
+    QJsonArray flags;
+    for (bool flag : layout.flags)
+        flags.append(flag);
+    answer_box_table table;
+    build_answer_box_table(geometry.answer_rows, input.questions, input.subjects, table);
+    geometry_json.insert(QStringLiteral("row_flags"), flags);
+    geometry_json.insert(QStringLiteral("blocks"), layout.blocks);
+    geometry_json.insert(QStringLiteral("answer_box_table"), answer_box_table_to_json(table));
+
+    bool written = save_file(out.filePath(QStringLiteral("sheet.png")),
+                             [&](QIODevice& device) { return image.save(&device, "PNG"); }) &&
+                   save_mask(out.filePath(QStringLiteral("mask.png")), mask) &&
+                   save_json(out.filePath(QStringLiteral("geometry.json")), geometry_json);
+    if (written && options.pdf) {
+        SheetGeometryF geometry_pdf;
+        grid_row_flags flags_pdf = make_grid_row_flags();
+        written = save_file(out.filePath(QStringLiteral("sheet.pdf")), [&](QIODevice& device) {
+            QPdfWriter writer(&device);
+            prepare_sheet_pdf_writer(writer);
+            QPainter painter(&writer);
+            if (!painter.isActive())
+                return false;
+            draw_survey_sheet_pdf(painter, input, logo_path, flags_pdf, geometry_pdf);
+            return painter.end();
+        });
+        written = written && save_json(out.filePath(QStringLiteral("geometry_pdf.json")),
+                                       geometry_to_json(geometry_pdf, box_rowsf()));
+    }
+    return written ? 0 : kExitWriteFailed;
 }
 
 bool read_options(const QStringList& arguments, Options& options) {
