@@ -43,6 +43,11 @@ bool ServerStore::fail(const QString& what, const QString& why) {
     return false;
 }
 
+ServerStore::Result ServerStore::failed(const QString& what, const QString& why) {
+    fail(what, why);
+    return Result::Failed;
+}
+
 bool ServerStore::open(const QString& path) {
     if (path != QLatin1String(":memory:")) {
         const QFileInfo info(path);
@@ -128,7 +133,7 @@ ServerStore::Result ServerStore::add_user(const QByteArray& name, const Password
     query.addBindValue(password.hash);
     query.addBindValue(password.iterations);
     if (!query.exec())
-        return fail(QStringLiteral("cannot add the user"), query.lastError().text()), Result::Failed;
+        return failed(QStringLiteral("cannot add the user"), query.lastError().text());
     return Result::Ok;
 }
 
@@ -140,7 +145,7 @@ ServerStore::Result ServerStore::set_password(const QByteArray& name, const Pass
     query.addBindValue(password.iterations);
     query.addBindValue(name);
     if (!query.exec())
-        return fail(QStringLiteral("cannot change the password"), query.lastError().text()), Result::Failed;
+        return failed(QStringLiteral("cannot change the password"), query.lastError().text());
     return query.numRowsAffected() == 1 ? Result::Ok : Result::Missing;
 }
 
@@ -149,7 +154,7 @@ ServerStore::Result ServerStore::delete_user(const QByteArray& name) {
     query.prepare(QStringLiteral("DELETE FROM users WHERE name = ?"));
     query.addBindValue(name);
     if (!query.exec())
-        return fail(QStringLiteral("cannot delete the user"), query.lastError().text()), Result::Failed;
+        return failed(QStringLiteral("cannot delete the user"), query.lastError().text());
     return query.numRowsAffected() == 1 ? Result::Ok : Result::Missing;
 }
 

@@ -70,6 +70,7 @@ private:
     std::optional<PayloadRows> rows(const char* table, int cells, qint64 test_id);
     bool replace_rows(const char* table, int cells, qint64 test_id, const PayloadRows& rows);
     bool fail(const QString& what, const QString& why);
+    Result failed(const QString& what, const QString& why);
 
     QString connection_name_;
     QSqlDatabase db_;

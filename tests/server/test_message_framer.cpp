@@ -61,9 +61,10 @@ private slots:
             << QStringList{"I:100", "L:ANS:a---1"};
         QTest::newRow("image block holding the terminator inside")
             << QList<QByteArray>{image_block("ab\n\rcd"), "VER:1" + t} << QStringList{"I:6", "L:VER:1"};
-        QTest::newRow("image block in pieces") << QList<QByteArray>{image_block(QByteArray(50, 'x')).left(3),
-                                                                    image_block(QByteArray(50, 'x')).mid(3)}
-                                               << QStringList{"I:50"};
+        QTest::newRow("image block split across reads")
+            << QList<QByteArray>{image_block(QByteArray(50, 'x')).left(3),
+                                 image_block(QByteArray(50, 'x')).mid(3)}
+            << QStringList{"I:50"};
         QTest::newRow("empty image block") << QList<QByteArray>{image_block({})} << QStringList{"I:0"};
         QTest::newRow("image block with a wrong key")
             << QList<QByteArray>{QByteArray("\0\0\0\2IMX:\n\r", 10)} << QStringList{"broken"};
