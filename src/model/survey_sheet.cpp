@@ -86,12 +86,16 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetInpu
                              bool page_marks, int page_number, SheetGeometry& geometry,
                              SurveySheetLayout& layout, bool skip_page) {
     geometry.clear_rows();
+    // A flag stays true only for a slot whose row the answer rows hold; flags left over from an
+    // earlier sheet must not survive either.
+    layout.flags = grid_row_flags(kSurveyGridSlots, false);
+    layout.blocks = 0;
     if (!survey_sheet_is_valid(input))
         return false;
     store_field_captions(input.texts);
     const int blocks = survey_block_count(input.subjects);
     layout.blocks = blocks;
-
+    layout.flags = make_grid_row_flags();
     cv::Mat sheet_mask = make_sheet_mask();
     bool complete = true;
     if (!skip_page) {
@@ -120,6 +124,8 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetInpu
             row_ranges ranges;
             complete =
                 survey_cell_layout(rows, ranges, layout.flags, int(input.questions), input.subjects, blocks);
+            if (!complete)
+                rows.clear();
             draw_mask_boxes(rows, sheet_mask, 0);
             if (draw_texts)
                 draw_survey_questions_image(rows, input.questions, input.subjects, input.survey, painter);
@@ -128,14 +134,18 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetInpu
         painter.end();
     }
     sheet_mask.copyTo(mask);
+    if (geometry.answer_rows.isEmpty())
+        layout.flags.fill(false);
     return complete;
 }
 
 bool draw_survey_sheet_pdf(QPainter& painter, const SurveySheetInput& input, const QString& logo_path,
                            grid_row_flags& flags, SheetGeometryF& geometry) {
     geometry.clear_rows();
+    flags = grid_row_flags(kSurveyGridSlots, false);
     if (!survey_sheet_is_valid(input))
         return false;
+    flags = make_grid_row_flags();
     const FontSizeOffsetGuard smaller_fonts;
     store_field_captions(input.texts);
     const double sx = kPdfScaleX;
@@ -158,10 +168,14 @@ bool draw_survey_sheet_pdf(QPainter& painter, const SurveySheetInput& input, con
         fill_boxes_f(drawn_grid_rows(rows, blocks), painter, 255);
         row_ranges ranges;
         complete = survey_cell_layout(rows, ranges, flags, int(input.questions), input.subjects, blocks);
+        if (!complete)
+            rows.clear();
         set_black_pen(painter);
         draw_survey_questions_pdf(rows, sx, sy, input.questions, input.subjects, input.survey, painter);
     }
     draw_registration_marks_pdf(painter, sx, sy, kSheetWidth, kSheetHeight);
+    if (geometry.answer_rows.isEmpty())
+        flags.fill(false);
     return complete;
 }
 

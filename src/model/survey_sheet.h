@@ -40,7 +40,8 @@ bool survey_sheet_is_valid(const SurveySheetInput& input);
 struct SurveySheetLayout {
     // Blocks (columns) of the answer grid.
     int blocks = 0;
-    // One flag per grid slot, all true before the call; true afterwards for the kept slots only.
+    // One flag per grid slot: true after the call for the kept slots only (none when the sheet
+    // has no answer rows).
     grid_row_flags flags = make_grid_row_flags();
     // The 13 page-number marks, one list of one box each, filled when page marks are drawn.
     box_rows page_marks;
@@ -57,7 +58,7 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetInpu
                              SurveySheetLayout& layout, bool skip_page = false);
 
 // Draws the same sheet on the caller's PDF page, in page units, with the logo of logo_path.
-// `flags` as in the image builder. Returns false as the image builder does.
+// `flags` receives the grid row flags as in the image builder. Returns false as the image builder does.
 bool draw_survey_sheet_pdf(QPainter& painter, const SurveySheetInput& input, const QString& logo_path,
                            grid_row_flags& flags, SheetGeometryF& geometry);
 

@@ -171,6 +171,7 @@ private slots:
         const ImageSheet sheet = draw_image(survey(subjects, 2, boxes));
         QVERIFY(!sheet.ok);
         QVERIFY(sheet.geometry.answer_rows.isEmpty());
+        QCOMPARE(true_flags(sheet.layout.flags), 0);
         QCOMPARE(zeros(sheet.mask, kAreaLeft, kAreaTop, kAreaRight, kAreaBottom), 0);
         // The rest of the sheet is there.
         QCOMPARE(sheet.geometry.code_marks.size(), 13);
@@ -181,6 +182,7 @@ private slots:
         SheetGeometryF geometry;
         QVERIFY(!draw_survey_sheet_pdf(painter, survey(subjects, 2, boxes), QString(), flags, geometry));
         QVERIFY(geometry.answer_rows.isEmpty());
+        QCOMPARE(true_flags(flags), 0);
         QCOMPARE(geometry.code_marks.size(), 13);
     }
 
@@ -199,7 +201,8 @@ private slots:
         ImageSheet sheet = draw_image(survey(subjects, questions, 2));
         QVERIFY(!sheet.ok);
         QVERIFY(sheet.geometry.answer_rows.isEmpty());
-        QCOMPARE(true_flags(sheet.layout.flags), kSurveyGridSlots);
+        QCOMPARE(sheet.layout.flags.size(), kSurveyGridSlots);
+        QCOMPARE(true_flags(sheet.layout.flags), 0);
 
         RecordingPaintDevice device;
         QPainter painter(&device);
@@ -207,6 +210,7 @@ private slots:
         SheetGeometryF geometry;
         QVERIFY(!draw_survey_sheet_pdf(painter, survey(subjects, questions, 2), QString(), flags, geometry));
         QVERIFY(geometry.answer_rows.isEmpty());
+        QCOMPARE(true_flags(flags), 0);
     }
 
     void page_marks_data() {
@@ -227,6 +231,16 @@ private slots:
             QCOMPARE(zeros(sheet.mask, box.x1, box.y1, box.x2, box.y2), 21 * 11);
             QCOMPARE(sheet.image.pixelColor(box.x1 + 10, box.y1 + 5) == QColor(0, 0, 0), black.contains(k));
         }
+    }
+
+    void reused_outputs_hold_only_the_last_sheet() {
+        ImageSheet sheet = draw_image(survey(4, 10, 5));
+        QCOMPARE(true_flags(sheet.layout.flags), 40);
+        QVERIFY(draw_survey_sheet_image(sheet.image, sheet.mask, survey(1, 2, 3), false, false, 0,
+                                        sheet.geometry, sheet.layout));
+        QCOMPARE(true_flags(sheet.layout.flags), 2);
+        QCOMPARE(sheet.geometry.answer_rows.size(), 2);
+        QCOMPARE(sheet.layout.blocks, 1);
     }
 
     void big_letters_keep_the_geometry() {
