@@ -100,18 +100,23 @@ QString block_number_text(double value) {
 }
 
 double read_block_number(const QString& text) {
+    // Without this the C locale takes "," as a thousands separator: "0,333" would read as 333.
+    QLocale c_locale = QLocale::c();
+    c_locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double value = QLocale::c().toDouble(text, &ok);
+    double value = c_locale.toDouble(text, &ok);
     if (ok)
         return value;
     if (!decimal_separator.isEmpty() && decimal_separator != QLatin1String(".")) {
         QString dotted = text;
         dotted.replace(decimal_separator, QStringLiteral("."));
-        value = QLocale::c().toDouble(dotted, &ok);
+        value = c_locale.toDouble(dotted, &ok);
         if (ok)
             return value;
     }
-    value = QLocale().toDouble(text, &ok);
+    QLocale user_locale;
+    user_locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    value = user_locale.toDouble(text, &ok);
     return ok ? value : 0.0;
 }
 

@@ -165,6 +165,11 @@ private slots:
                                << "." << 10.0;
         QTest::newRow("user comma") << "0,5"
                                     << "," << 0.5;
+        // A "," is never a thousands separator in the block.
+        QTest::newRow("user comma, three decimals") << "0,333"
+                                                    << "," << 0.333;
+        QTest::newRow("user comma, 10,350") << "10,350"
+                                            << "," << 10.35;
         QTest::newRow("no number") << "abc"
                                    << "." << 0.0;
         QTest::newRow("empty") << ""
