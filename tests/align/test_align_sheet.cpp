@@ -1,9 +1,11 @@
+#include "model/exam_sheet_builders.h"
 #include "model/sheet_page.h"
 #include "model/sheet_registration_marks.h"
 #include "omr/align_sheet.h"
 #include "scan_sim.h"
 #include "test_registry.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QTest>
 #include <opencv2/imgproc.hpp>
@@ -25,7 +27,7 @@ const cv::Scalar kUntouched(77, 88, 99);
 // Windows of the template page that hold one registration mark each: the four corners, then the
 // top-centre square.
 const std::vector<cv::Rect> kMarkWindows{
-    {0, 0, 40, 40}, {755, 0, 40, 40}, {0, 1084, 40, 40}, {755, 1084, 40, 40}, {377, 0, 40, 40}};
+    {0, 0, 30, 30}, {765, 0, 30, 30}, {0, 1094, 30, 30}, {765, 1094, 30, 30}, {382, 0, 30, 24}};
 
 // A blank answer sheet: white page with the registration marks, as the renderer draws it.
 cv::Mat registration_page() {
@@ -38,18 +40,40 @@ cv::Mat registration_page() {
     return scorvo_test::mat_from_qimage(page);
 }
 
-// Some of what a filled-in sheet carries besides the marks: print, grey boxes and a filled answer
-// box that lies inside the bottom-right corner zone.
+// A filled-in exam sheet as the renderer prints it: identity grids, test-code marks, a full answer
+// grid with one answer marked per question, and one more filled box that lies inside the
+// bottom-right corner zone.
 cv::Mat filled_in_page() {
-    cv::Mat page = registration_page();
-    for (int y = 120; y < 1000; y += 40) {
-        cv::putText(page, "Question text and options A B C D", cv::Point(60, y), cv::FONT_HERSHEY_SIMPLEX,
-                    0.5, cv::Scalar::all(0), 1);
-        for (int x = 450; x < 700; x += 30)
-            cv::rectangle(page, cv::Rect(x, y - 12, 20, 10), cv::Scalar::all(100), 1);
+    ExamSheetInput input;
+    input.questions = 60;
+    input.answers = 5;
+    input.use_id = 1;
+    input.use_code = 1;
+    input.use_group = 1;
+    input.test_code = 4711;
+    input.texts.title = "Final exam";
+    input.texts.statement = "Mark one answer per question.";
+    QImage page;
+    cv::Mat mask = make_sheet_mask();
+    unsigned columns = 0;
+    SheetGeometry geometry;
+    if (!draw_exam_sheet_image(page, mask, input, columns, geometry))
+        qWarning("the answer grid did not fit");
+    QPainter painter(&page);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(25, 25, 45));
+    const auto fill = [&](const box_rect& b) {
+        painter.drawRect(b.x1, b.y1, b.x2 - b.x1 + 1, b.y2 - b.y1 + 1);
+    };
+    for (size_t q = 0; q < geometry.answer_rows.size(); ++q)
+        fill(geometry.answer_rows[q][(q * 3) % geometry.answer_rows[q].size()]);
+    for (const auto* digits : {&geometry.id_rows, &geometry.code_rows, &geometry.group_rows}) {
+        for (size_t column = 0; !digits->empty() && column < digits->front().size(); ++column)
+            fill((*digits)[(column * 7) % digits->size()][column]);
     }
-    cv::rectangle(page, cv::Rect(700, 1020, 20, 10), cv::Scalar::all(0), cv::FILLED);
-    return page;
+    painter.drawRect(700, 1020, 21, 11);
+    painter.end();
+    return scorvo_test::mat_from_qimage(page);
 }
 
 // Darkness-weighted centre of the pixels of `window`.
