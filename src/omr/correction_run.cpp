@@ -1,0 +1,288 @@
+#include "omr/correction_run.h"
+
+#include "omr/annotation.h"
+#include "omr/box_file_writer.h"
+#include "omr/image_listing.h"
+#include "omr/result_writer.h"
+#include "omr/scanned_sheet.h"
+#include "omr/sheet_template.h"
+#include "results/result_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <exception>
+#include <iostream>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+
+// 13 code marks on the sheet.
+constexpr int kLargestTestCode = 8191;
+
+QString tr_text(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+void trace(const QString& line) {
+    std::cerr << line.toLocal8Bit().constData() << std::endl;
+}
+
+bool is_unsafe_name(const QString& name) {
+    return name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"')) ||
+           name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
+}
+
+cv::Mat load_scan(const QString& path) {
+    try {
+        return cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+    } catch (const std::exception&) {
+        return cv::Mat();
+    }
+}
+
+bool save_annotated(const QString& path, const cv::Mat& image) {
+    if (image.empty())
+        return false;
+    try {
+        return cv::imwrite(QFile::encodeName(path).toStdString(), image);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString template_refusal(TemplateStatus status, const SheetTemplate& sheet) {
+    if (status == TemplateStatus::kMissingSubjectCaptions)
+        return tr_text("The survey has fewer subject captions than subjects.");
+    if (status != TemplateStatus::kReady || sheet.question_count < 1)
+        return tr_text("The answer sheet of this test cannot be drawn: check its numbers of questions and "
+                       "answers.");
+    if (sheet.test_code < 0 || sheet.test_code > kLargestTestCode)
+        return tr_text("The test code %1 cannot be printed on an answer sheet (0 to %2).")
+            .arg(sheet.test_code)
+            .arg(kLargestTestCode);
+    return QString();
+}
+
+// What differs between an exam run and a survey run, once the template stands.
+struct RunPlan {
+    QString input_folder;
+    QString output_folder;
+    QString test_code_text;
+    QVector<permutations_answers> answer_keys;
+    bool display_marks = false;
+    std::function<bool(const QString& path)> write_header;
+};
+
+void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
+                CorrectionOutcome& outcome) {
+    const QStringList names = list_scanned_images(plan.input_folder);
+    outcome.image_count = int(names.size());
+    if (callbacks.started)
+        callbacks.started(outcome.image_count);
+
+    outcome.result_path = plan.output_folder + result_file_name(plan.test_code_text);
+    if (!plan.write_header(outcome.result_path)) {
+        outcome.end = RunEnd::kResultFileFailed;
+        outcome.unwritten_files << outcome.result_path;
+        return;
+    }
+
+    const QDir input_dir(plan.input_folder);
+    if (plan.input_folder.isEmpty() || !input_dir.exists()) {
+        trace(QStringLiteral("Couldn't open the input directory"));
+        outcome.end = RunEnd::kInputFolderMissing;
+        return;
+    }
+    outcome.had_images = !names.isEmpty();
+
+    ReaderWorkspace workspace = make_reader_workspace();
+    int handled = 0;
+    for (const QString& name : names) {
+        trace(QStringLiteral("Correct exam: ") + name);
+        SheetReport report{name, SheetVerdict::kNotLoaded};
+        SheetResult result;
+        if (is_unsafe_name(name)) {
+            report.verdict = SheetVerdict::kUnsafeName;
+        } else {
+            cv::Mat scan = load_scan(input_dir.absoluteFilePath(name));
+            if (scan.empty()) {
+                outcome.sheets.push_back(report);
+                continue;
+            }
+            try {
+                result = read_scanned_sheet(scan, sheet, workspace, plan.answer_keys);
+            } catch (const std::exception&) {
+                result = SheetResult();
+            }
+            if (result.alignment_result < 0 || result.outcome == SheetOutcome::kNotAligned) {
+                report.verdict = SheetVerdict::kNotAligned;
+                outcome.alignment_failed = true;
+                outcome.skipped_images.push_back(name);
+            } else if (result.outcome == SheetOutcome::kOtherTest) {
+                report.verdict = SheetVerdict::kOtherTest;
+            } else {
+                report.verdict = SheetVerdict::kCorrected;
+            }
+        }
+
+        ++handled;
+        if (callbacks.progress)
+            callbacks.progress(handled);
+        if (callbacks.canceled && callbacks.canceled()) {
+            outcome.end = RunEnd::kCanceled;
+            return;
+        }
+
+        if (report.verdict == SheetVerdict::kCorrected) {
+            const QString base = plan.output_folder + name;
+            const SheetReading& reading = result.reading;
+            bool row_written = false;
+            if (sheet.kind == SheetKind::kExam) {
+                row_written =
+                    append_exam_result_line(0, reading.id_indices, reading.group_indices,
+                                            reading.code_indices, name, reading.answers, outcome.result_path);
+            } else {
+                row_written = append_survey_result_line(
+                    reading.page_number, reading.id_indices, reading.group_indices, reading.code_indices,
+                    reading.answers, outcome.result_path, name, sheet.table);
+            }
+            if (!row_written) {
+                report.verdict = SheetVerdict::kRowNotWritten;
+                if (!outcome.unwritten_files.contains(outcome.result_path))
+                    outcome.unwritten_files << outcome.result_path;
+            } else {
+                if (sheet.kind == SheetKind::kExam && plan.display_marks)
+                    draw_result_summary(result.annotated, result.score.num_ok, result.score.num_wrong,
+                                        unsigned(sheet.question_count));
+                const QString image_path = base + QStringLiteral("_corrected.jpg");
+                if (!save_annotated(image_path, result.annotated))
+                    outcome.unwritten_files << image_path;
+                const QString box_path = base + QStringLiteral("_corrected.vbx");
+                const bool boxes_written =
+                    sheet.kind == SheetKind::kExam
+                        ? write_exam_box_file(result.moved_boxes, box_path)
+                        : write_survey_box_file(result.moved_boxes, box_path, sheet.table);
+                if (!boxes_written)
+                    outcome.unwritten_files << box_path;
+            }
+        }
+        if (report.verdict == SheetVerdict::kCorrected)
+            outcome.corrected_images.push_back(name);
+        else if (report.verdict != SheetVerdict::kNotAligned)
+            outcome.skipped_images.push_back(name);
+        outcome.sheets.push_back(report);
+    }
+    outcome.end = RunEnd::kFinished;
+}
+
+} // namespace
+
+CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallbacks& callbacks) {
+    CorrectionOutcome outcome;
+    SheetTemplate sheet;
+    outcome.refusal = template_refusal(build_exam_template(input.exam, sheet), sheet);
+    if (sheet.boxes_per_row > 13 && outcome.refusal.isEmpty())
+        outcome.refusal = template_refusal(TemplateStatus::kNotDrawable, sheet);
+    if (!outcome.refusal.isEmpty()) {
+        outcome.end = RunEnd::kTestRefused;
+        return outcome;
+    }
+    trace(QStringLiteral("Mask created"));
+
+    RunPlan plan;
+    plan.input_folder = input.input_folder;
+    plan.output_folder = input.output_folder;
+    plan.test_code_text = input.exam.QS_code_in;
+    plan.answer_keys = input.answer_keys;
+    plan.display_marks = input.display_marks;
+    plan.write_header = [&](const QString& path) {
+        return write_exam_results_header(path, unsigned(sheet.question_count), input.exam.QS_code_in,
+                                         input.exam.QS_num_quest, input.exam.QS_num_answers);
+    };
+    run_sheets(plan, sheet, callbacks, outcome);
+    return outcome;
+}
+
+CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCallbacks& callbacks) {
+    CorrectionOutcome outcome;
+    SheetTemplate sheet;
+    outcome.refusal = template_refusal(build_survey_template(input.survey, input.texts, sheet), sheet);
+    if (outcome.refusal.isEmpty() && (sheet.subject_count < 1 || sheet.table.isEmpty()))
+        outcome.refusal = template_refusal(TemplateStatus::kNotDrawable, sheet);
+    if (!outcome.refusal.isEmpty()) {
+        outcome.end = RunEnd::kTestRefused;
+        return outcome;
+    }
+    trace(QStringLiteral("Mask created"));
+
+    RunPlan plan;
+    plan.input_folder = input.input_folder;
+    plan.output_folder = input.output_folder;
+    plan.test_code_text = input.survey.QS_code_in;
+    plan.write_header = [&](const QString& path) {
+        return write_survey_results_header(path, sheet.table, input.texts, true, 1, input.survey.QS_code_in,
+                                           input.survey.QS_num_quest, input.survey.QS_num_ans);
+    };
+    run_sheets(plan, sheet, callbacks, outcome);
+    return outcome;
+}
+
+RunReport finished_run_report(const CorrectionOutcome& outcome) {
+    if (!outcome.corrected_images.empty())
+        return RunReport::kSuccess;
+    for (const SheetReport& sheet : outcome.sheets) {
+        if (sheet.verdict == SheetVerdict::kRowNotWritten)
+            return RunReport::kNothingWritten;
+    }
+    if (!outcome.had_images)
+        return RunReport::kNoImage;
+    if (outcome.alignment_failed)
+        return RunReport::kAlignmentErrors;
+    return RunReport::kOtherTest;
+}
+
+QString sheet_verdict_text(SheetVerdict verdict) {
+    switch (verdict) {
+    case SheetVerdict::kCorrected:
+        return QStringLiteral("corrected");
+    case SheetVerdict::kNotLoaded:
+        return QStringLiteral("skipped (not a loadable image)");
+    case SheetVerdict::kNotAligned:
+        return QStringLiteral("skipped (corner marks not found)");
+    case SheetVerdict::kOtherTest:
+        return QStringLiteral("skipped (sheet of another test)");
+    case SheetVerdict::kUnsafeName:
+        return QStringLiteral("skipped (name holds a comma, a quote or a line break)");
+    case SheetVerdict::kRowNotWritten:
+        return QStringLiteral("skipped (its row could not be written)");
+    }
+    return QString();
+}
+
+QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped) {
+    QString text =
+        QStringLiteral("Corrected Tests: ") + QString::number(corrected.size()) + QLatin1Char('\n');
+    for (const QString& name : corrected)
+        text += name + QLatin1Char('\n');
+    text += QStringLiteral("\n \n \n");
+    text += QStringLiteral("Skipped images: ") + QString::number(skipped.size()) + QLatin1Char('\n');
+    for (const QString& name : skipped)
+        text += name + QLatin1Char('\n');
+    return text + QLatin1Char('\n');
+}
+
+bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
+                           const std::vector<QString>& skipped) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = correction_info_text(corrected, skipped).toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// A correction run without windows: a folder of scanned sheets in; the result file, every corrected
+// sheet's annotated image and box file out; progress and cancel through callbacks; and an outcome
+// that says what happened to the run and to every image.
+
+#include "model/test_records.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+struct RunCallbacks {
+    // Once, when the test is accepted and the images are counted, before any file is written.
+    std::function<void(int image_count)> started;
+    // Once per sheet handled (every listed image but those that cannot be loaded): the number so far.
+    std::function<void(int handled)> progress;
+    // Asked right after every progress step; true ends the run before the sheet in hand is written.
+    std::function<bool()> canceled;
+};
+
+enum class SheetVerdict {
+    kCorrected,
+    kNotLoaded,     // not an image the library can load: in neither list
+    kNotAligned,    // its corner marks were not found or its orientation not decided: skipped
+    kOtherTest,     // the test code printed on it is another test's: skipped
+    kUnsafeName,    // ",", '"' or a line break in its name would break its row: skipped
+    kRowNotWritten, // read, but its row could not be appended to the result file: skipped
+};
+
+struct SheetReport {
+    QString name;
+    SheetVerdict verdict = SheetVerdict::kNotLoaded;
+};
+
+enum class RunEnd {
+    kFinished,
+    kCanceled,
+    kTestRefused,        // nothing was written; refusal says why
+    kResultFileFailed,   // the result file could not be created; nothing was read
+    kInputFolderMissing, // the result file holds its header only
+};
+
+struct CorrectionOutcome {
+    RunEnd end = RunEnd::kFinished;
+    QString refusal;     // kTestRefused: a translated sentence
+    QString result_path; // output folder, the test code in decimal, "_scorvo_result_global.qz"
+    int image_count = 0; // images listed in the input folder
+    std::vector<QString> corrected_images;
+    std::vector<QString> skipped_images;
+    std::vector<SheetReport> sheets; // every image handled, in listing order
+    bool had_images = false;
+    bool alignment_failed = false;
+    QStringList unwritten_files; // rows, images or box files that could not be written
+};
+
+// What an exam run reads. Both folders end with "/": file names are appended to them as they stand.
+struct ExamRunInput {
+    QString input_folder;
+    QString output_folder;
+    exam_parameters exam;
+    QVector<permutations_answers> answer_keys;
+    bool display_marks = false; // draws the right, wrong and blank counts on every corrected sheet
+};
+
+struct SurveyRunInput {
+    QString input_folder;
+    QString output_folder;
+    encuesta_parameters survey;
+    survey_texts texts;
+};
+
+CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallbacks& callbacks = {});
+CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCallbacks& callbacks = {});
+
+// The end report of a run that ended kFinished.
+enum class RunReport {
+    kSuccess,         // at least one sheet corrected
+    kNothingWritten,  // sheets were read but not one row could be written
+    kNoImage,         // the folder holds no image
+    kAlignmentErrors, // a sheet failed alignment
+    kOtherTest,       // every other case: sheets of another test, or nothing loadable
+};
+RunReport finished_run_report(const CorrectionOutcome& outcome);
+
+// What omr-run and the tests print for a sheet: "corrected" or "skipped (<reason>)".
+QString sheet_verdict_text(SheetVerdict verdict);
+
+// The summary file the summary window writes into the results folder.
+inline const QString kCorrectionInfoName = QStringLiteral("correction_info.txt");
+// Its text: the corrected count and names, an empty line, two lines of one blank, the skipped count
+// and names, then an empty line.
+QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped);
+// Writes it through a save file; false when it cannot be written.
+bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
+                           const std::vector<QString>& skipped);

@@ -1,0 +1,186 @@
+#include "omr/ui/correct_folder.h"
+
+#include "model/ui/prompts.h"
+#include "omr/correction_run.h"
+#include "omr/ui/correction_log.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace {
+
+std::function<void(const CorrectionResultsRequest&)>& results_opener() {
+    static std::function<void(const CorrectionResultsRequest&)> opener;
+    return opener;
+}
+
+QString tr_text(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+// The most unwritten files a warning names one by one.
+constexpr int kListedFailures = 10;
+
+// The progress dialog of a run, opened when the run has counted its images.
+struct RunProgress {
+    std::unique_ptr<prompts::Progress> dialog;
+    int maximum = 0;
+
+    RunCallbacks callbacks() {
+        RunCallbacks callbacks;
+        callbacks.started = [this](int count) {
+            maximum = count;
+            dialog = prompts::current().progress(nullptr, QStringLiteral("Correcting Tests!!!"),
+                                                 QStringLiteral("Cancel correction"), 0, count);
+            QCoreApplication::processEvents();
+        };
+        callbacks.progress = [this](int handled) {
+            if (dialog)
+                dialog->set_value(handled);
+        };
+        callbacks.canceled = [this] { return dialog && dialog->was_canceled(); };
+        return callbacks;
+    }
+};
+
+void warn_unwritten(const QStringList& files) {
+    QStringList listed = files.mid(0, kListedFailures);
+    if (files.size() > kListedFailures)
+        listed << QStringLiteral("...");
+    prompts::warning_details(nullptr, tr_text("Some result files could not be written."),
+                             tr_text("Please, check that the output folder exists and that you have enough "
+                                     "space in the disc. These files were not written:\n%1")
+                                 .arg(listed.join(QLatin1Char('\n'))));
+}
+
+// The end of a run: the box of its outcome and, after success, the two windows.
+int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, QString output_folder,
+               QString input_folder, CorrectionResultsRequest request) {
+    switch (outcome.end) {
+    case RunEnd::kCanceled:
+        return -1;
+    case RunEnd::kTestRefused:
+        prompts::warning_details(nullptr, tr_text("This test cannot be corrected."), outcome.refusal);
+        return 0;
+    case RunEnd::kResultFileFailed:
+        progress.dialog.reset();
+        warn_unwritten(outcome.unwritten_files);
+        return 0;
+    case RunEnd::kInputFolderMissing:
+        progress.dialog.reset();
+        prompts::warning_details(nullptr,
+                                 survey ? tr_text("Couldn't open the input directory!!!")
+                                        : tr_text("The input directory can't be openned!!!"),
+                                 tr_text("Please, select a correct path!!!."));
+        return 0;
+    case RunEnd::kFinished:
+        break;
+    }
+
+    if (progress.dialog)
+        progress.dialog->set_value(progress.maximum);
+    progress.dialog.reset();
+    if (!outcome.unwritten_files.isEmpty())
+        warn_unwritten(outcome.unwritten_files);
+
+    switch (finished_run_report(outcome)) {
+    case RunReport::kSuccess:
+        break;
+    case RunReport::kNothingWritten:
+        return 0;
+    case RunReport::kNoImage:
+        prompts::warning_details(nullptr, tr_text("No test images found in the folder."),
+                                 tr_text("Please, select a correct path!!!"));
+        return 0;
+    case RunReport::kAlignmentErrors:
+        prompts::warning_details(
+            nullptr, tr_text("Errors while detecting the test images."),
+            survey
+                ? tr_text("Maybe the images inside the input folder are not tests to correct, or there are "
+                          "some errors in the scanning process that produce miss detection of the "
+                          "circunference marks. But no tests corresponding to this folder have been found. "
+                          "Please, check that the folder contains test images. If so, check that the tests "
+                          "are correctly scanned and the circunference marks appear correctly in the corner "
+                          "of the images!!!")
+                : tr_text("Maybe the images inside the input folder are not tests to correct, or there are "
+                          "some errors in the scanning process that produce miss detection of the "
+                          "circunference marks. But no tests corresponding to this template have been "
+                          "found. Please, check that the folder contains test images. If so, check that the "
+                          "tests are correctly scanned and the circunference marks appear correctly in the "
+                          "corner of the images!!!"));
+        return 0;
+    case RunReport::kOtherTest:
+        prompts::warning_details(
+            nullptr,
+            survey
+                ? tr_text("Test images inside the folder don't correspond to the selected test template!!!")
+                : tr_text("The test images inside the folder don't correspond to the selected test "
+                          "template!!!"),
+            tr_text(
+                "Please, select the correct test template to analyze, or a correct path for the exams!!!"));
+        return 0;
+    }
+
+    if (prompts::information_details(nullptr, tr_text("Tests corrected!!!"),
+                                     tr_text("Press continue to see a summary of the results.")) !=
+        QMessageBox::Ok)
+        return 0;
+
+    request.result_path = outcome.result_path;
+    if (results_opener())
+        results_opener()(request);
+
+    auto* summary = new correction_log(outcome.corrected_images, outcome.skipped_images, output_folder,
+                                       input_folder, request.parent);
+    summary->setAttribute(Qt::WA_DeleteOnClose);
+    summary->setWindowFlags(Qt::Window);
+    summary->show();
+    return 0;
+}
+
+} // namespace
+
+void set_results_window_opener(std::function<void(const CorrectionResultsRequest&)> opener) {
+    results_opener() = std::move(opener);
+}
+
+int correct_exam_folder(const QString& input_folder, exam_parameters& exam, const QString& output_folder,
+                        QVector<permutations_answers>& answer_keys, const str_punctuation& /*weights*/,
+                        QVector<evaluated_person>& people, bool display_marks, QWidget* parent) {
+    ExamRunInput input;
+    input.input_folder = input_folder;
+    input.output_folder = output_folder;
+    input.exam = exam;
+    input.answer_keys = answer_keys;
+    input.display_marks = display_marks;
+    RunProgress progress;
+    CorrectionOutcome outcome = run_exam_correction(input, progress.callbacks());
+
+    CorrectionResultsRequest request;
+    request.answer_keys = answer_keys;
+    request.exam = exam;
+    request.people = people;
+    request.parent = parent;
+    return finish_run(outcome, false, progress, output_folder, input_folder, request);
+}
+
+int correct_encuesta_folder(const QString& input_folder, encuesta_parameters& survey,
+                            const QString& output_folder, survey_texts& texts, bool /*label_order*/,
+                            QVector<permutations_answers>& answer_keys, const str_punctuation& /*weights*/,
+                            QVector<evaluated_person>& people, bool /*display_marks*/, QWidget* parent) {
+    SurveyRunInput input;
+    input.input_folder = input_folder;
+    input.output_folder = output_folder;
+    input.survey = survey;
+    input.texts = texts;
+    RunProgress progress;
+    CorrectionOutcome outcome = run_survey_correction(input, progress.callbacks());
+
+    CorrectionResultsRequest request;
+    request.is_survey = true;
+    request.answer_keys = answer_keys;
+    request.survey = survey;
+    request.people = people;
+    request.parent = parent;
+    return finish_run(outcome, true, progress, output_folder, input_folder, request);
+}

@@ -1,0 +1,125 @@
+#include "omr/ui/correction_log.h"
+
+#include "model/global_settings.h"
+#include "model/ui/image_viewer.h"
+#include "model/ui/my_qscrollarea.h"
+#include "model/ui/prompts.h"
+#include "model/ui/window_placement.h"
+#include "omr/correction_run.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTreeWidgetItem>
+
+correction_log::correction_log(std::vector<QString>& corrected_images, std::vector<QString>& skipped_images,
+                               QString& output_folder, QString& input_folder, QWidget* parent)
+    : QWidget(nullptr) {
+    ui.setupUi(this);
+    center_child(parent, this);
+    apply_style();
+
+    QS_output_folder = output_folder;
+    QS_input_folder = input_folder;
+    setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
+
+    ui.label_corrected->setText(QString::number(corrected_images.size()));
+    ui.label_skipped->setText(QString::number(skipped_images.size()));
+
+    // The form's area only reserves the place; this one takes the presses through to the window.
+    exam_scroll_area = new my_QScrollArea(this);
+    exam_scroll_area->setGeometry(ui.scrollArea->geometry());
+    exam_scroll_area->setSizePolicy(ui.scrollArea->sizePolicy());
+    exam_scroll_area->show();
+    exam_scroll_area->setEnabled(true);
+    exam_label = new QLabel(this);
+
+    corrected_names = corrected_images;
+    skipped_names = skipped_images;
+    for (const QString& name : corrected_images)
+        new QTreeWidgetItem(ui.treeWidget, QStringList{name});
+    for (const QString& name : skipped_images)
+        new QTreeWidgetItem(ui.treeWidget_skipped, QStringList{name});
+
+    connect(ui.treeWidget, &QTreeWidget::itemSelectionChanged, this, &correction_log::show_exam2);
+    connect(ui.treeWidget, &QTreeWidget::itemClicked, this, &correction_log::show_exam);
+    connect(ui.treeWidget_skipped, &QTreeWidget::itemSelectionChanged, this,
+            &correction_log::show_exam_skipped);
+    connect(ui.treeWidget_skipped, &QTreeWidget::itemClicked, this, &correction_log::show_exam);
+    connect(ui.pushButton_do, &QPushButton::clicked, this, &correction_log::close_form);
+}
+
+correction_log::~correction_log() = default;
+
+void correction_log::apply_style() {
+    setStyleSheet(window_style_sheet(QStringLiteral("correction_log")));
+}
+
+void correction_log::close_form() {
+    const QString path = QS_output_folder + kCorrectionInfoName;
+    if (write_correction_info(path, corrected_names, skipped_names)) {
+        prompts::information_details(
+            nullptr, tr("Correction information saved in file: ") + QFileInfo(path).absoluteFilePath(),
+            tr("Find in this file all the files corrected and skipped!!!"));
+    } else {
+        prompts::warning_details(nullptr, tr("Tests corrected!!!"),
+                                 tr("Could not save correction_info in the output folder. Please, check that "
+                                    "you ahve enough space in the disc!!!"));
+    }
+    close();
+}
+
+void correction_log::show_exam(QTreeWidgetItem* item) {
+    if (item != nullptr)
+        load_exam_at_label(QS_input_folder + item->text(0));
+}
+
+void correction_log::show_exam2() {
+    const QList<QTreeWidgetItem*> selected = ui.treeWidget->selectedItems();
+    if (!selected.isEmpty())
+        load_exam_at_label(QS_input_folder + selected.first()->text(0));
+}
+
+void correction_log::show_exam_skipped() {
+    const QList<QTreeWidgetItem*> selected = ui.treeWidget_skipped->selectedItems();
+    if (!selected.isEmpty())
+        load_exam_at_label(QS_input_folder + selected.first()->text(0));
+}
+
+void correction_log::load_exam_at_label(const QString& QS_image_path) {
+    // Read by content, whatever the name's ending says; a file that cannot be read leaves it empty.
+    QImageReader reader(QS_image_path);
+    reader.setDecideFormatFromContent(true);
+    exam_image = reader.read();
+
+    exam_label->setBackgroundRole(QPalette::Base);
+    exam_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    exam_label->setScaledContents(true);
+    exam_scroll_area->setBackgroundRole(QPalette::Dark);
+    if (exam_scroll_area->widget() != exam_label)
+        exam_scroll_area->setWidget(exam_label);
+    exam_scroll_area->setWidgetResizable(true);
+    exam_label->setPixmap(QPixmap::fromImage(exam_image));
+}
+
+void correction_log::mousePressEvent(QMouseEvent* event) {
+    const QRect area = ui.scrollArea->geometry();
+    const QPoint pos = event->position().toPoint();
+    if (exam_image.width() > 10 && exam_image.height() > 10 && event->button() == Qt::LeftButton &&
+        pos.x() >= area.left() && pos.x() <= area.left() + area.width() && pos.y() >= area.top() &&
+        pos.y() <= area.top() + area.height())
+        show_mask();
+}
+
+void correction_log::show_mask() {
+    exam_viewer = new ImageViewer(exam_image, this);
+    exam_viewer->setParent(this);
+    exam_viewer->setAttribute(Qt::WA_DeleteOnClose);
+    exam_viewer->setWindowFlags(Qt::Window);
+    exam_viewer->setWindowModality(Qt::ApplicationModal);
+    exam_viewer->show();
+    exam_viewer->raise();
+    exam_viewer->activateWindow();
+}

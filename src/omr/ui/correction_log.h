@@ -1,0 +1,55 @@
+#pragma once
+// The correction summary window a run opens at its end: the corrected and the skipped images, a
+// preview of the picked scan, the viewer on a click, and "correction_info.txt" written on "Close".
+
+#include "model/ui/image_viewer.h"
+#include "ui_corr_log_DLG.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QMouseEvent;
+class QTreeWidgetItem;
+class my_QScrollArea;
+
+class correction_log : public QWidget {
+    Q_OBJECT
+public:
+    // Names relative to input_folder, in the order the run listed them; both folders end with "/".
+    // The window has no parent widget: parent only places it.
+    correction_log(std::vector<QString>& corrected_images, std::vector<QString>& skipped_images,
+                   QString& output_folder, QString& input_folder, QWidget* parent);
+    ~correction_log() override;
+
+    const Ui_corr_log_DLG& form() const { return ui; }
+    const QImage& previewed_image() const { return exam_image; }
+    ImageViewer* viewer() const { return exam_viewer; }
+
+public slots:
+    void close_form();
+    void show_exam(QTreeWidgetItem* item);
+    void show_exam2();
+    void show_exam_skipped();
+    void load_exam_at_label(const QString& QS_image_path);
+    void show_mask();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void apply_style();
+
+    Ui_corr_log_DLG ui;
+    QString QS_output_folder;
+    QString QS_input_folder;
+    std::vector<QString> corrected_names;
+    std::vector<QString> skipped_names;
+    QImage exam_image;
+    my_QScrollArea* exam_scroll_area = nullptr;
+    QLabel* exam_label = nullptr;
+    QPointer<ImageViewer> exam_viewer;
+};
