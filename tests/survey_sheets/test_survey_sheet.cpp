@@ -3,6 +3,7 @@
 #include "model/sheet_header.h"
 #include "model/sheet_page.h"
 #include "model/survey_answer_box_table.h"
+#include "model/survey_captions.h"
 #include "model/survey_grid.h"
 #include "model/survey_sheet.h"
 #include "recording_paint_device.h"
@@ -126,10 +127,26 @@ private slots:
             // The reading engine rebuilds the sheet without texts: the boxes are on the mask only.
             QCOMPARE(sheet.image.pixelColor(row.front().x1, row.front().y1), QColor(255, 255, 255));
         }
+        // The caption drawn above each row names the subject that the reading gives the row.
+        RecordingPaintDevice captions(795, 1124, 72);
+        {
+            QPainter painter(&captions);
+            draw_subject_captions_image(rows, subjects, survey(subjects, questions, boxes).survey, painter);
+        }
+        QHash<QPair<int, int>, QString> caption_at;
+        for (const RecordedItem& item : captions.items_of(RecordedItem::Text))
+            caption_at.insert({int(item.baseline.x()), int(item.baseline.y())}, item.text);
+        QCOMPARE(caption_at.size(), rows.size());
         answer_box_table table;
         build_answer_box_table(rows, unsigned(questions), subjects, table);
-        for (int i = 0; i < questions; ++i)
-            QCOMPARE(answer_box_reading_order(table, i).size(), subjects);
+        for (int i = 0; i < questions; ++i) {
+            const QVector<int> order = answer_box_reading_order(table, i);
+            QCOMPARE(order.size(), subjects);
+            for (int j = 0; j < order.size(); ++j) {
+                const box_rect& first = rows[order[j]].front();
+                QCOMPARE(caption_at.value({first.x1, first.y1 - 3}), QString("Subject %1").arg(j + 1));
+            }
+        }
 
         // The PDF page keeps the same rows at the same places, scaled.
         RecordingPaintDevice device;
