@@ -276,6 +276,12 @@ private slots:
         QCOMPARE(align_sheet(scan, output, false), -2);
         cv::Mat empty;
         QCOMPARE(align_sheet(empty, output, true), -2);
+        cv::Mat grey(kTemplate, CV_8UC1, cv::Scalar(255));
+        QCOMPARE(align_sheet(grey, output, true), -2);
+        for (const cv::Size size : {cv::Size(1, 1), cv::Size(3, 2), cv::Size(12, 9)}) {
+            cv::Mat tiny(size, CV_8UC3, cv::Scalar::all(0));
+            QCOMPARE(align_sheet(tiny, output, true), -2);
+        }
         QCOMPARE(cv::norm(output, cv::Mat(kWorking, CV_8UC3, kUntouched), cv::NORM_INF), 0.0);
     }
 
