@@ -8,6 +8,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -46,6 +47,8 @@ Choice choice_of(const RatioEntry& e) {
     return {{e.first.hh, e.second.hh, e.first.hh2, e.second.hh2}};
 }
 
+// Removes white specks and thin white gaps inside black areas, then turns white every black feature
+// that holds no full k x k square (print, grid lines), so that only solid blobs such as the marks stay.
 void open_and_close(cv::Mat& image, int k) {
     const cv::Mat small = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3), cv::Point(1, 1));
     for (int i = 0; i < 2; ++i) {
@@ -184,7 +187,7 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks) {
     std::vector<int32_t> labels;
     std::vector<std::vector<cv::Point>> regions;
     detect_CCs(mark_mask, labels, regions, 8);
-    labels.clear();
+    std::vector<int32_t>().swap(labels);
     find_corner_mark_candidates(output, regions, zone_candidates, corner_widths, corner_heights, pTI, pTD,
                                 pDI, pDD, corner_pTI, corner_pTD, corner_pDI, corner_pDD, b_pTI, b_pTD, b_pDI,
                                 b_pDD);
