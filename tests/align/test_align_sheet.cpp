@@ -270,6 +270,28 @@ private slots:
         QVERIFY(dark_where(output, corners, {620, 820}));
     }
 
+    // Callers keep other headers on the output buffer: it is filled in place, turned or not.
+    void output_is_written_in_place_data() {
+        QTest::addColumn<int>("centre_y");
+        QTest::addColumn<int>("result");
+        QTest::newRow("upright") << 50 << 0;
+        QTest::newRow("upside down") << 1700 << 1;
+    }
+    void output_is_written_in_place() {
+        QFETCH(int, centre_y);
+        QFETCH(int, result);
+        cv::Mat input =
+            blobs({1240, 1754}, {{50, 50}, {1190, 50}, {50, 1700}, {1190, 1700}, {620, centre_y}});
+        cv::Mat output(kWorking, CV_8UC3, kUntouched);
+        const cv::Mat alias = output;
+        QCOMPARE(align_sheet(input, output, true), result);
+        QCOMPARE(output.data, alias.data);
+        QCOMPARE(output.size(), kWorking);
+        // The centre mark ends at the top either way.
+        cv::Mat top_centre = output(cv::Rect(kWorking.width / 2 - 40, 0, 80, 60));
+        QVERIFY(cv::countNonZero(top_centre.reshape(1) < 100) > 0);
+    }
+
     void detection_off_or_no_image_is_refused() {
         cv::Mat scan = registration_page();
         cv::Mat output(kWorking, CV_8UC3, kUntouched);
