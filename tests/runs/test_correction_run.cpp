@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -327,6 +328,52 @@ private slots:
         QCOMPARE(read_lines(out + "correction_info.txt"),
                  (QStringList{"Corrected Tests: 3", "s01.png", "s02.jpg", "s03.png", "", " ", " ",
                               "Skipped images: 3", "odd,name.png", "s04.png", "s05.png", ""}));
+    }
+
+    void omr_run_corrects_the_folder_like_the_program() {
+        const QString out = dir.filePath("tool_out"); // created by the tool, given without its "/"
+        QProcess tool;
+        tool.start(QCoreApplication::applicationDirPath() + "/omr-run",
+                   {"--record",
+                    "123;;;10;;;4;;;1;;;1;;;1;;;0;;;Runs;;;1;;;ID;;;Code;;;Group;;;Title;;;Text;;; ;;;Name;;;"
+                    "Surname;;;Date;;;0",
+                    "--keys", "2+++7+++A;B;C;D;A;B;C;D;A;B|3+++1+++A;A;A;A;A;A;A;A;A;A", "--in", exam_folder,
+                    "--out", out});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(tool.readAllStandardOutput()).split('\n'),
+                 (QStringList{"broken.png skipped (not a loadable image)",
+                              "odd,name.png skipped (name holds a comma, a quote or a line break)",
+                              "s01.png corrected", "s02.jpg corrected", "s03.png corrected",
+                              "s04.png skipped (sheet of another test)",
+                              "s05.png skipped (corner marks not found)",
+                              "images 7, corrected 3, skipped 3, not loaded 1", ""}));
+        QCOMPARE(data_rows(out + "/123_scorvo_result_global.qz"),
+                 (QStringList{expected_exam_row("s01.png", 1), expected_exam_row("s02.jpg", 2),
+                              expected_exam_row("s03.png", 3)}));
+    }
+
+    void omr_run_refuses_bad_arguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        const QString record = "5;;;10;;;4;;;0;;;0;;;0;;;0;;;T;;;1;;;;;;;;;;;;;;;;;;;;;;;;;;;0";
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("no keys") << QStringList{"--record", record, "--in", ".", "--out", "o"};
+        QTest::newRow("unknown option")
+            << QStringList{"--record", record, "--keys", "", "--in", ".", "--out", "o", "--fast", "1"};
+        QTest::newRow("missing folder")
+            << QStringList{"--record", record, "--keys", "", "--in", "no/such/folder", "--out", "o"};
+        QTest::newRow("refused record") << QStringList{
+            "--record", "5;;;500;;;4;;;0;;;0;;;0;;;0;;;T;;;1", "--keys", "", "--in", ".", "--out", "o"};
+    }
+    void omr_run_refuses_bad_arguments() {
+        QFETCH(QStringList, arguments);
+        QProcess tool;
+        tool.setWorkingDirectory(dir.path());
+        tool.start(QCoreApplication::applicationDirPath() + "/omr-run", arguments);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY(tool.readAllStandardOutput().isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("o")));
     }
 
     void cancel_keeps_the_rows_written() {

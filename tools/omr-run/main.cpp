@@ -1,0 +1,156 @@
+// omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR
+//
+// Corrects the scanned sheets of DIR (--in) into DIR (--out) with the program's run core, for an
+// exam or a survey by the record's type. TEXT is a test definition as the server lists it, its fields
+// joined by ";;;" (without the server's own leading field); ROWS are answer keys ("code+++group+++A;B")
+// or people, in the server's row format, joined by "|". The scoring weights are those of the main
+// window (1.0, 0.33, 0.0). Prints one line per image and a last line with the counts.
+// Exit status: 0 the run finished, 1 the result file could not be created, 2 bad arguments or a
+// test definition it refuses.
+
+#include "app/server_payloads.h"
+#include "model/test_record_parser.h"
+#include "omr/correction_run.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <iostream>
+
+namespace {
+
+constexpr int kExitFinished = 0;
+constexpr int kExitWriteFailed = 1;
+constexpr int kExitRefused = 2;
+
+struct Options {
+    QString record;
+    QString keys;
+    QString people;
+    QString in_dir;
+    QString out_dir;
+    bool has_keys = false;
+};
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int refuse(const QString& message) {
+    err() << "omr-run: " << message << Qt::endl;
+    return kExitRefused;
+}
+
+bool read_options(const QStringList& arguments, Options& options) {
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i + 1 >= arguments.size())
+            return false;
+        const QString& value = arguments[++i];
+        if (argument == QLatin1String("--record")) {
+            options.record = value;
+        } else if (argument == QLatin1String("--keys")) {
+            options.keys = value;
+            options.has_keys = true;
+        } else if (argument == QLatin1String("--people")) {
+            options.people = value;
+        } else if (argument == QLatin1String("--in")) {
+            options.in_dir = value;
+        } else if (argument == QLatin1String("--out")) {
+            options.out_dir = value;
+        } else {
+            return false;
+        }
+    }
+    return !options.record.isEmpty() && options.has_keys && !options.in_dir.isEmpty() &&
+           !options.out_dir.isEmpty();
+}
+
+// The run appends file names to its folders as they stand.
+QString folder_text(const QString& dir) {
+    const QString path = QDir::fromNativeSeparators(dir);
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+int report(const CorrectionOutcome& outcome) {
+    int not_loaded = 0;
+    for (const SheetReport& sheet : outcome.sheets) {
+        out() << sheet.name << ' ' << sheet_verdict_text(sheet.verdict) << '\n';
+        not_loaded += sheet.verdict == SheetVerdict::kNotLoaded;
+    }
+    for (const QString& file : outcome.unwritten_files)
+        err() << "omr-run: cannot write " << QDir::toNativeSeparators(file) << Qt::endl;
+    switch (outcome.end) {
+    case RunEnd::kTestRefused:
+        return refuse(outcome.refusal);
+    case RunEnd::kResultFileFailed:
+        return kExitWriteFailed;
+    case RunEnd::kInputFolderMissing:
+        return refuse(QStringLiteral("the input folder cannot be opened"));
+    case RunEnd::kCanceled:
+    case RunEnd::kFinished:
+        break;
+    }
+    out() << "images " << outcome.image_count << ", corrected " << outcome.corrected_images.size()
+          << ", skipped " << outcome.skipped_images.size() << ", not loaded " << not_loaded << Qt::endl;
+    return kExitFinished;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The sheet builders need fonts, and nothing else of a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // The engine's debug traces go to std::cout, as in the program, which discards them; this tool's
+    // own lines go to the C stream.
+    std::cout.rdbuf(nullptr);
+
+    Options options;
+    if (!read_options(app.arguments(), options))
+        return refuse(
+            QStringLiteral("usage: omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR"));
+    if (!QDir(options.in_dir).exists())
+        return refuse(QStringLiteral("no such folder: ") + QDir::toNativeSeparators(options.in_dir));
+
+    // The record's first field is the server's own; the definition follows it.
+    const ParsedTestRecord parsed =
+        parse_test_record(QStringList{QString()} + split_test_record(options.record));
+    if (!parsed.ok)
+        return refuse(parsed.error);
+
+    if (!QDir().mkpath(options.out_dir)) {
+        err() << "omr-run: cannot create " << QDir::toNativeSeparators(options.out_dir) << Qt::endl;
+        return kExitWriteFailed;
+    }
+
+    CorrectionOutcome outcome;
+    if (parsed.is_survey()) {
+        SurveyRunInput input;
+        input.input_folder = folder_text(options.in_dir);
+        input.output_folder = folder_text(options.out_dir);
+        input.survey = parsed.survey;
+        input.texts = parsed.texts;
+        outcome = run_survey_correction(input);
+    } else {
+        const int use_code = parsed.exam.QS_use_code.trimmed().toInt();
+        const int use_group = parsed.exam.QS_use_group.trimmed().toInt();
+        ExamRunInput input;
+        input.input_folder = folder_text(options.in_dir);
+        input.output_folder = folder_text(options.out_dir);
+        input.exam = parsed.exam;
+        parse_permutations(options.keys, use_code, use_group, input.answer_keys);
+        // The people only travel on to the results window, which this tool does not open.
+        QList<evaluated_person> people;
+        parse_names(options.people, use_code, use_group, people);
+        outcome = run_exam_correction(input);
+    }
+    return report(outcome);
+}
