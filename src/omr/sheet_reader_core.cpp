@@ -20,6 +20,17 @@ constexpr int kCornerTolerance = 15;
 constexpr uchar kAnswerBoxMaskLevel = 24;
 constexpr uchar kAnswerBoxRed = 150;
 
+// The darkest reference of a sheet's threshold never lies above this level.
+constexpr double kDarkReference = 100.0;
+
+bool has_light_box(const LuminanceTable& table) {
+    for (const std::vector<double>& row : table)
+        for (double value : row)
+            if (value > kDarkReference)
+                return true;
+    return false;
+}
+
 cv::Point row_centre(const box_row& row) {
     const box_rect& first = row.first();
     const box_rect& last = row.last();
@@ -123,7 +134,15 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     paint_annotated_base(working, mask, annotated);
 
     const LuminanceTable code_table = luminance_vectors(input.code_marks, working);
-    const double threshold = dummy_threshold(code_table);
+    const LuminanceTable answer_table = luminance_vectors(input.answer_rows, working);
+    double threshold = dummy_threshold(code_table);
+    if (!has_light_box(code_table)) {
+        // Every bit of the code is set (8191): no code mark shows the paper, so the blank answer
+        // boxes give the light level instead of refusing the sheet as another test.
+        LuminanceTable both = code_table;
+        both.insert(both.end(), answer_table.begin(), answer_table.end());
+        threshold = dummy_threshold(both);
+    }
     reading.threshold = threshold;
     draw_box_markers(input.code_marks, code_table, annotated, threshold);
     int code = 0;
@@ -144,7 +163,6 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     if (input.use_code != 0)
         reading.code_indices = read_digit_group(input.code_rows, working, annotated, threshold);
 
-    const LuminanceTable answer_table = luminance_vectors(input.answer_rows, working);
     std::vector<std::vector<unsigned char>> marked_options;
     reading.row_letters =
         answers_and_option_indices(input.answer_rows, answer_table, annotated, threshold, marked_options);

@@ -71,7 +71,8 @@ DecidedAnswers decide_answers(const box_rows& answer_rows,
                               cv::Mat& annotated);
 
 // Reads one sheet (8-bit, 3 channels, 795 x 1124) with its box mask (one channel, 0 on the answer
-// boxes of this sheet). `annotated` is replaced by the picture of the reading, also for a sheet of
-// another test.
+// boxes of this sheet). Every box is judged against one threshold taken from the code marks (with
+// the answer boxes as the light reference when every code mark is dark). `annotated` is replaced by
+// the picture of the reading, also for a sheet of another test.
 ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetReaderInput& input,
                        cv::Mat& annotated, SheetReading& reading);
