@@ -4,6 +4,7 @@
 #include "recording_paint_device.h"
 #include "test_registry.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QTest>
 #include <stdexcept>
@@ -48,6 +49,10 @@ private slots:
         QCOMPARE(bold.pointSize(), 15);
         QCOMPARE(bold.weight(), QFont::Bold);
         QCOMPARE(sheet_font(8).weight(), QFont::Normal);
+        // Resolves to Arial or its metric-compatible face, so texts take the widths they were laid out for.
+        const QString resolved = QFontInfo(bold).family();
+        QVERIFY2(resolved == QLatin1String("Arial") || resolved == QLatin1String("Liberation Sans"),
+                 qPrintable(resolved));
     }
 
     void absent_title_fields() {
