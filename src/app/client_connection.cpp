@@ -79,26 +79,31 @@ void ClientConnection::conectado() {
 }
 
 void ClientConnection::recv() {
-    // The bytes already held were searched before, except a last byte that may start a terminator.
-    qsizetype from = qMax<qsizetype>(0, recv_buffer.size() - 1);
-    recv_buffer += socket->readAll();
     const quint64 generation = link_generation;
-    qsizetype end;
-    while ((end = recv_buffer.indexOf(kTerminatorBytes, from)) >= 0) {
-        const QByteArray line = recv_buffer.left(end);
-        recv_buffer.remove(0, end + kTerminatorBytes.size());
-        from = 0;
-        parseLine(line);
-        // A handler may have closed the link, or opened a new one, meanwhile.
-        if (generation != link_generation)
+    // Bytes that arrive while a handler runs its own event loop (a modal box) raise no second
+    // readyRead, so whatever the socket holds is taken in before returning.
+    do {
+        // The bytes already held were searched before, except a last byte that may start a terminator.
+        qsizetype from = qMax<qsizetype>(0, recv_buffer.size() - 1);
+        recv_buffer += socket->readAll();
+        qsizetype end;
+        while ((end = recv_buffer.indexOf(kTerminatorBytes, from)) >= 0) {
+            const QByteArray line = recv_buffer.left(end);
+            recv_buffer.remove(0, end + kTerminatorBytes.size());
+            from = 0;
+            parseLine(line);
+            // A handler may have closed the link, or opened a new one, meanwhile.
+            if (generation != link_generation)
+                return;
+        }
+        if (recv_buffer.size() > kMaxBufferedBytes) {
+            qWarning("server message too long, link dropped");
+            link_open = false; // reported once, by the call below
+            socket->abort();
+            disconnect();
             return;
-    }
-    if (recv_buffer.size() > kMaxBufferedBytes) {
-        qWarning("server message too long, link dropped");
-        link_open = false; // reported once, by the call below
-        socket->abort();
-        disconnect();
-    }
+        }
+    } while (socket->bytesAvailable() > 0);
 }
 
 void ClientConnection::parseLine(const QByteArray& line) {

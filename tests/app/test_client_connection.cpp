@@ -207,6 +207,24 @@ private slots:
         QCOMPARE(link.messages->size(), 1);
     }
 
+    void bytes_arriving_during_a_handler_are_handed_on() {
+        // A handler that shows a modal box runs an event loop; what arrives meanwhile raises no
+        // second readyRead, and must still be handed on without waiting for more data.
+        Link link;
+        QVERIFY(link.open());
+        connect(&link.client, &ClientConnection::newMessage, &link.client,
+                [&](ClientConnection*, const QString&, const QString& message) {
+                    if (message != "wait")
+                        return;
+                    link.write("\n\r");
+                    QTest::qWait(100);
+                });
+        link.write("VALIDATION:wait\n\rUSER_EX_ANS:B\n\rUSER_EX_NAM:C");
+        QTRY_COMPARE(link.messages->size(), 3);
+        QCOMPARE(link.received(),
+                 (Messages{{"VALIDATION", "wait"}, {"USER_EX_ANS", "B"}, {"USER_EX_NAM", "C"}}));
+    }
+
     void endless_message_drops_the_link() {
         Link link;
         QVERIFY(link.open());
