@@ -1,6 +1,8 @@
 #include "model/exam_sheet_builders.h"
+#include "model/survey_sheet.h"
 #include "omr/exam_sheet_reader.h"
 #include "omr/sheet_reader_core.h"
+#include "omr/survey_sheet_reader.h"
 #include "omr/undistort_squares.h"
 #include "reading_fixtures.h"
 #include "scan_sim.h"
@@ -167,6 +169,61 @@ private slots:
         QCOMPARE(int(read_sheet(grey, mask, input, annotated, reading)), int(kSheetRead));
         QCOMPARE(reading.threshold, 0.0);
         QCOMPARE(as_strings(reading.answers), QStringList(10, QString()));
+    }
+
+    // The survey reader reads the page number printed on the sheet, and writes nothing for a sheet
+    // of another survey.
+    void survey_page_number() {
+        SurveySheetInput input;
+        input.questions = 2;
+        input.subjects = 2;
+        input.boxes = 4;
+        input.test_code = 640;
+        input.survey = survey_captions(2, 2);
+        QImage page;
+        cv::Mat page_mask(kSheetHeight, kSheetWidth, CV_8UC1);
+        SheetGeometry g;
+        SurveySheetLayout layout;
+        QVERIFY(draw_survey_sheet_image(page, page_mask, input, true, true, 5, g, layout));
+        fill_box(page, g.answer_rows[1][2], Fill::kSolid);
+        const cv::Mat sheet = scorvo_test::mat_from_qimage(page);
+        cv::Mat mask;
+        draw_box_mask(mask, g.answer_rows);
+        cv::Mat annotated;
+        int page_number = -1;
+        std::vector<int> id, group, code;
+        DecidedAnswers cells;
+        QCOMPARE(read_survey_sheet(sheet, mask, 0, 0, 0, 641, false, g.code_marks, g.id_rows, g.code_rows,
+                                   g.group_rows, g.answer_rows, layout.page_marks, annotated, page_number, id,
+                                   group, code, cells),
+                 0);
+        QCOMPARE(page_number, -1);
+        QVERIFY(cells.empty());
+        QCOMPARE(read_survey_sheet(sheet, mask, 0, 0, 0, 640, false, g.code_marks, g.id_rows, g.code_rows,
+                                   g.group_rows, g.answer_rows, layout.page_marks, annotated, page_number, id,
+                                   group, code, cells),
+                 1);
+        QCOMPARE(page_number, 5);
+        QCOMPARE(as_strings(cells), (QStringList{"", "C", "", ""}));
+    }
+
+    // Boxes moved partly past the edge of the sheet are measured on their pixels inside it.
+    void boxes_past_the_edge() {
+        cv::Mat sheet(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+        sheet(cv::Rect(0, 0, 6, 6)).setTo(cv::Scalar::all(0));
+        sheet(cv::Rect(785, 1118, 10, 6)).setTo(cv::Scalar::all(0));
+        const box_rows code{{{300, 300, 320, 310}}};
+        const box_rows answers{{{-14, -4, 6, 6}, {785, 1118, 805, 1128}, {30, 30, 50, 40}},
+                               {{-40, -40, -20, -30}, {800, 1130, 820, 1140}, {60, 30, 80, 40}}};
+        cv::Mat mask;
+        draw_box_mask(mask, answers);
+        SheetReaderInput input;
+        input.code_marks = code;
+        input.answer_rows = answers;
+        cv::Mat annotated;
+        SheetReading reading;
+        QCOMPARE(int(read_sheet(sheet, mask, input, annotated, reading)), int(kSheetRead));
+        QCOMPARE(as_strings(reading.answers), (QStringList{"?", ""}));
     }
 };
 
