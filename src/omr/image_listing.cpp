@@ -15,8 +15,10 @@ bool is_scanned_image_name(const QString& file_name) {
 
 QStringList list_scanned_images(const QString& folder) {
     const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
+    if (folder.isEmpty() || !dir.exists()) {
+        qWarning("Cannot find the input directory");
         return {};
+    }
     QStringList names;
     // Without QDir::Hidden, hidden files (".name" on Unix) are left out.
     for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort)) {
@@ -31,9 +33,5 @@ QStringList list_scanned_images(const QString& folder) {
 }
 
 int count_scanned_images(const QString& folder) {
-    if (!QDir(folder).exists()) {
-        qWarning("Cannot find the input directory");
-        return 0;
-    }
     return int(list_scanned_images(folder).size());
 }

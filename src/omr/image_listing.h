@@ -9,7 +9,7 @@ bool is_scanned_image_name(const QString& file_name);
 
 // The names (without folder) of the folder's visible files that are scanned images, sorted by
 // comparing their characters as they stand: capitals before small letters, "b10" before "b9".
-// Empty when the folder does not exist.
+// Empty, with the warning "Cannot find the input directory", when the folder does not exist.
 QStringList list_scanned_images(const QString& folder);
 
 // The number of scanned images in the folder; 0 when the folder does not exist.

@@ -61,6 +61,7 @@ private slots:
         QTemporaryDir dir;
         QTest::ignoreMessage(QtWarningMsg, "Cannot find the input directory");
         QCOMPARE(count_scanned_images(dir.filePath("missing")), 0);
+        QTest::ignoreMessage(QtWarningMsg, "Cannot find the input directory");
         QVERIFY(list_scanned_images(dir.filePath("missing")).isEmpty());
     }
 

@@ -1,0 +1,238 @@
+#include "omr/correction_run.h"
+#include "omr/ui/correct_folder.h"
+#include "omr/ui/correction_log.h"
+#include "run_fixtures.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace runs_test;
+
+namespace {
+
+constexpr int kCode = 321;
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QList<QPointer<QWidget>> summaries() {
+    QList<QPointer<QWidget>> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("correction_log"))
+            found << widget;
+    return found;
+}
+
+QStringList lines_of(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n');
+}
+
+} // namespace
+
+// What each way a run can end shows, through the prompts seam, and what it leaves on disk.
+class TestRunEnds : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString one_sheet_folder;
+    int outputs = 0;
+
+    QString new_output() {
+        const QString path = dir.filePath(QString("out%1").arg(++outputs));
+        QDir().mkpath(path);
+        return path + "/";
+    }
+
+    // A folder for an end case: "empty", "blank" (an image without marks), "broken" (files that do not
+    // load) or "missing".
+    QString folder_for(const QString& kind) {
+        const QString path = dir.filePath("in_" + kind) + "/";
+        if (kind == "missing")
+            return path;
+        QDir().mkpath(path);
+        if (kind == "blank") {
+            QImage blank(800, 1100, QImage::Format_RGB32);
+            blank.fill(Qt::white);
+            blank.save(path + "blank.png");
+            write_bytes(path + "broken.jpg", "no picture");
+        } else if (kind == "broken") {
+            write_bytes(path + "a.png", "no picture");
+            write_bytes(path + "b.bmp", "");
+        }
+        return path;
+    }
+
+    int run(bool survey, const QString& input, const QString& output, int code = kCode) {
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        if (survey) {
+            encuesta_parameters record = survey_record(code, 2, 3, 4);
+            survey_texts texts = survey_captions(2, 3);
+            return correct_encuesta_folder(input, record, output, texts, false, keys, str_punctuation(),
+                                           people, false, nullptr);
+        }
+        exam_parameters record = exam_record(kCode, 6, 4);
+        return correct_exam_folder(input, record, output, keys, str_punctuation(), people, false, nullptr);
+    }
+
+private slots:
+    void initTestCase() {
+        one_sheet_folder = dir.filePath("Química 1") + "/";
+        QVERIFY(QDir().mkpath(one_sheet_folder));
+        const ExamMarks marks{kCode, "12345678", "1", "01", {"A", "B", "", "D", "AB", "C"}};
+        QVERIFY(write_scan(filled_exam_page(exam_record(kCode, 6, 4), marks),
+                           one_sheet_folder + "exámen ñ.png", ordinary_scan(21)));
+    }
+
+    void cleanup() {
+        for (const QPointer<QWidget>& window : summaries())
+            delete window.data();
+    }
+
+    void end_boxes_data() {
+        QTest::addColumn<bool>("survey");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("informative");
+        const QString alignment_informative =
+            "Maybe the images inside the input folder are not tests to correct, or there are some errors in "
+            "the "
+            "scanning process that produce miss detection of the circunference marks. But no tests "
+            "corresponding to this %1 have been found. Please, check that the folder contains test images. "
+            "If "
+            "so, check that the tests are correctly scanned and the circunference marks appear correctly in "
+            "the "
+            "corner of the images!!!";
+        const QString other_informative =
+            "Please, select the correct test template to analyze, or a correct path for the exams!!!";
+        for (bool survey : {false, true}) {
+            const char* kind = survey ? "survey " : "exam ";
+            QTest::addRow("%sempty folder", kind) << survey << "empty"
+                                                  << "No test images found in the folder."
+                                                  << "Please, select a correct path!!!";
+            QTest::addRow("%sno marks found", kind)
+                << survey << "blank"
+                << "Errors while detecting the test images."
+                << alignment_informative.arg(survey ? "folder" : "template");
+            QTest::addRow("%snothing loads", kind)
+                << survey << "broken"
+                << (survey ? "Test images inside the folder don't correspond to the selected test template!!!"
+                           : "The test images inside the folder don't correspond to the selected test "
+                             "template!!!")
+                << other_informative;
+            QTest::addRow("%smissing folder", kind) << survey << "missing"
+                                                    << (survey ? "Couldn't open the input directory!!!"
+                                                               : "The input directory can't be openned!!!")
+                                                    << "Please, select a correct path!!!.";
+        }
+    }
+    void end_boxes() {
+        QFETCH(bool, survey);
+        QFETCH(QString, folder);
+        QFETCH(QString, text);
+        QFETCH(QString, informative);
+        scorvo_test::ScriptedPrompter prompter;
+        const QString output = new_output();
+        if (folder == "missing")
+            QTest::ignoreMessage(QtWarningMsg, "Cannot find the input directory");
+        QCOMPARE(run(survey, folder_for(folder), output), 0);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Warning));
+        QCOMPARE(prompter.messages[0].title, QStringLiteral("ScorVO"));
+        QCOMPARE(prompter.messages[0].text, text);
+        QCOMPARE(prompter.messages[0].informative_text, informative);
+        QVERIFY(summaries().isEmpty());
+        // The result file stands with its settings block and column header, and no row.
+        const QStringList lines = lines_of(output + "321_scorvo_result_global.qz");
+        QVERIFY(lines.size() > 2);
+        QVERIFY(lines[lines.size() - 2].startsWith("PAGE ID,DNI,"));
+        QCOMPARE(lines.last(), QString());
+    }
+
+    void refused_test_gets_a_message_and_no_run() {
+        scorvo_test::ScriptedPrompter prompter;
+        exam_parameters record = exam_record(9000, 6, 4);
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        const QString output = new_output();
+        QCOMPARE(correct_exam_folder(one_sheet_folder, record, output, keys, str_punctuation(), people, false,
+                                     nullptr),
+                 0);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("This test cannot be corrected."));
+        QVERIFY(prompter.messages[0].informative_text.contains("9000"));
+        QVERIFY(prompter.progress_labels.isEmpty());
+        QVERIFY(QDir(output).isEmpty());
+    }
+
+    void result_file_that_cannot_be_created_is_reported() {
+        scorvo_test::ScriptedPrompter prompter;
+        const QString output = dir.filePath("no/such/folder") + "/";
+        QCOMPARE(run(false, one_sheet_folder, output), 0);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Warning));
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("Some result files could not be written."));
+        QVERIFY(prompter.messages[0].informative_text.contains(output + "321_scorvo_result_global.qz"));
+        QVERIFY(summaries().isEmpty());
+    }
+
+    void accented_names_are_corrected() {
+        const QString output = dir.filePath("Resultados día 1") + "/";
+        QVERIFY(QDir().mkpath(output));
+        ExamRunInput input{one_sheet_folder, output, exam_record(kCode, 6, 4), {}, false};
+        const CorrectionOutcome outcome = run_exam_correction(input);
+        QCOMPARE(outcome.corrected_images, std::vector<QString>{"exámen ñ.png"});
+        QVERIFY(outcome.unwritten_files.isEmpty());
+        QVERIFY(QFile::exists(output + "exámen ñ.png_corrected.jpg"));
+        QVERIFY(QFile::exists(output + "exámen ñ.png_corrected.vbx"));
+        const QStringList lines = lines_of(output + "321_scorvo_result_global.qz");
+        QVERIFY(lines[lines.size() - 2].startsWith("0,12345678,exámen ñ.png,"));
+        QVERIFY(lines[lines.size() - 2].endsWith(",1,2,,4,?,3"));
+    }
+
+    void unwritten_sheet_files_are_named_before_the_success_box() {
+        scorvo_test::ScriptedPrompter prompter;
+        const QString output = new_output();
+        // Folders in the way of the sheet's image and box file.
+        QVERIFY(QDir().mkpath(output + "exámen ñ.png_corrected.jpg"));
+        QVERIFY(QDir().mkpath(output + "exámen ñ.png_corrected.vbx"));
+        QCOMPARE(run(false, one_sheet_folder, output), 0);
+        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("Some result files could not be written."));
+        QVERIFY(prompter.messages[0].informative_text.contains(output + "exámen ñ.png_corrected.jpg\n" +
+                                                               output + "exámen ñ.png_corrected.vbx"));
+        QCOMPARE(prompter.messages[1].text, QStringLiteral("Tests corrected!!!"));
+        QCOMPARE(summaries().size(), 1);
+    }
+
+    void success_box_not_answered_ok_opens_nothing() {
+        scorvo_test::ScriptedPrompter prompter;
+        bool opened = false;
+        set_results_window_opener([&](const CorrectionResultsRequest&) { opened = true; });
+        QCOMPARE(run(true, one_sheet_folder, new_output(), kCode + 1), 0); // a sheet of another test
+        QCOMPARE(prompter.messages.last().text,
+                 QStringLiteral(
+                     "Test images inside the folder don't correspond to the selected test template!!!"));
+        prompter.button_answers.enqueue(QMessageBox::Cancel);
+        QCOMPARE(run(false, one_sheet_folder, new_output()), 0);
+        set_results_window_opener({});
+        QCOMPARE(prompter.messages.last().text, QStringLiteral("Tests corrected!!!"));
+        QVERIFY(!opened);
+        QVERIFY(summaries().isEmpty());
+    }
+};
+
+SCORVO_TEST_CLASS(TestRunEnds)
+#include "test_run_ends.moc"
