@@ -50,37 +50,41 @@ SheetReaderInput reader_input(const SheetTemplate& sheet, const box_rows& answer
     return input;
 }
 
+void undistort_sheet(cv::Mat& aligned, const SheetTemplate& sheet, ReaderWorkspace& workspace,
+                     SheetResult& result) {
+    result.moved_boxes = sheet.geometry.answer_rows;
+    result.missing = correct_distortion_squares(
+        aligned, result.mask, result.moved_boxes, sheet.geometry.answer_rows, &workspace.squares,
+        sheet.boxes_per_row, kSquareRowsPerColumn, sheet.answer_columns, sheet.square_flags);
+}
+
+void read_sheet_boxes(const cv::Mat& normalised, const SheetTemplate& sheet, SheetResult& result) {
+    const ReadOutcome read = read_sheet(normalised, result.mask, reader_input(sheet, result.moved_boxes),
+                                        result.annotated, result.reading);
+    result.outcome = read == kSheetRead ? SheetOutcome::kRead : SheetOutcome::kOtherTest;
+}
+
+void score_sheet(const SheetTemplate& sheet, const QVector<permutations_answers>& keys, SheetResult& result) {
+    if (sheet.kind != SheetKind::kExam || result.outcome != SheetOutcome::kRead)
+        return;
+    result.id_digits = result.reading.id_indices;
+    result.group_digits = result.reading.group_indices;
+    result.code_digits = result.reading.code_indices;
+    box_indices_to_digits(result.id_digits, result.group_digits, result.code_digits);
+    // Right answers are circled at the template boxes, where the reading circled the moved ones.
+    result.score = score_exam(result.group_digits, result.code_digits, result.reading.answers, keys,
+                              sheet.geometry.answer_rows, result.annotated, sheet.double_file);
+}
+
 SheetResult read_scanned_sheet(cv::Mat& scan, const SheetTemplate& sheet, ReaderWorkspace& workspace,
                                const QVector<permutations_answers>& keys) {
     SheetResult result;
     result.alignment_result = align_scan(scan, workspace);
     if (result.alignment_result < 0)
         return result;
-
-    // The reading copy is taken before the squares are painted on the aligned sheet.
     const cv::Mat normalised = normalise_sheet(workspace.aligned);
-
-    cv::Mat mask;
-    result.moved_boxes = sheet.geometry.answer_rows;
-    result.missing = correct_distortion_squares(
-        workspace.aligned, mask, result.moved_boxes, sheet.geometry.answer_rows, &workspace.squares,
-        sheet.boxes_per_row, kSquareRowsPerColumn, sheet.answer_columns, sheet.square_flags);
-
-    const ReadOutcome read = read_sheet(normalised, mask, reader_input(sheet, result.moved_boxes),
-                                        result.annotated, result.reading);
-    if (read != kSheetRead) {
-        result.outcome = SheetOutcome::kOtherTest;
-        return result;
-    }
-    result.outcome = SheetOutcome::kRead;
-    if (sheet.kind == SheetKind::kExam) {
-        result.id_digits = result.reading.id_indices;
-        result.group_digits = result.reading.group_indices;
-        result.code_digits = result.reading.code_indices;
-        box_indices_to_digits(result.id_digits, result.group_digits, result.code_digits);
-        // Right answers are circled at the template boxes, as the key belongs to the printed layout.
-        result.score = score_exam(result.group_digits, result.code_digits, result.reading.answers, keys,
-                                  sheet.geometry.answer_rows, result.annotated, sheet.double_file);
-    }
+    undistort_sheet(workspace.aligned, sheet, workspace, result);
+    read_sheet_boxes(normalised, sheet, result);
+    score_sheet(sheet, keys, result);
     return result;
 }

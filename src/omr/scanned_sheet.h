@@ -32,10 +32,13 @@ enum class SheetOutcome {
 struct SheetResult {
     SheetOutcome outcome = SheetOutcome::kNotAligned;
     int alignment_result = 0; // what align_sheet returned
-    SheetReading reading;     // digit lists as box indices (rows 0..9, -1 unread)
-    box_rows moved_boxes;     // the answer boxes as moved onto this sheet's printed squares
+    // Undistortion: the answer boxes as moved onto this sheet's printed squares, and the box mask
+    // drawn from them (795 x 1124, one channel, 0 on the boxes).
+    box_rows moved_boxes;
     MissingSquares missing;
-    cv::Mat annotated; // 795 x 1124 picture of the reading; empty when not aligned
+    cv::Mat mask;
+    SheetReading reading; // digit lists as box indices (rows 0..9, -1 unread)
+    cv::Mat annotated;    // 795 x 1124 picture of the reading; empty when not read
     // Exams only, when read: the digit lists as digits, and the score against the sheet's version.
     std::vector<int> id_digits;
     std::vector<int> group_digits;
@@ -43,17 +46,31 @@ struct SheetResult {
     ExamScore score;
 };
 
-// Aligns `scan` (cleaned in place on the way) into workspace.aligned; align_sheet's result, with a
-// scan that cannot be aligned at all (no pixels, or a failure inside) as missing corner marks.
+// Align: `scan` (8-bit, 1, 3 or 4 channels; cleaned in place on the way) into workspace.aligned.
+// align_sheet's result; a scan that cannot be aligned at all (no pixels, or a failure inside) counts
+// as one with missing corner marks.
 int align_scan(cv::Mat& scan, ReaderWorkspace& workspace);
 
-// The aligned sheet scaled bilinearly to the template frame, 795 x 1124.
+// Normalise: the aligned sheet scaled bilinearly to the template frame, 795 x 1124. Taken before
+// the undistortion paints on the aligned sheet.
 cv::Mat normalise_sheet(const cv::Mat& aligned);
+
+// Undistort: finds the printed squares on `aligned` (painting them green) and fills the moved boxes,
+// the missing squares and the mask of `result`.
+void undistort_sheet(cv::Mat& aligned, const SheetTemplate& sheet, ReaderWorkspace& workspace,
+                     SheetResult& result);
 
 // The boxes and test values a sheet of this template is read with, its answers at `answer_rows`.
 SheetReaderInput reader_input(const SheetTemplate& sheet, const box_rows& answer_rows);
 
-// The whole reading of one loaded scan (8-bit, 1, 3 or 4 channels; changed) against the run's
-// template. Exams are scored against `keys`; surveys are not scored.
+// Read: the normalised sheet with the boxes and mask of the undistortion; sets the outcome (read or
+// another test), the reading and the annotated picture.
+void read_sheet_boxes(const cv::Mat& normalised, const SheetTemplate& sheet, SheetResult& result);
+
+// Score: for a read exam sheet, the digits and the score against the key of its version, right
+// answers circled on the annotated picture at the template boxes. Surveys are not scored.
+void score_sheet(const SheetTemplate& sheet, const QVector<permutations_answers>& keys, SheetResult& result);
+
+// All of the above for one loaded scan: align -> normalise -> undistort -> read -> score.
 SheetResult read_scanned_sheet(cv::Mat& scan, const SheetTemplate& sheet, ReaderWorkspace& workspace,
                                const QVector<permutations_answers>& keys);
