@@ -1,0 +1,184 @@
+#include "omr/correction_run.h"
+#include "omr/ui/correction_log.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QByteArray read_all(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void save_image(const QString& path, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QVERIFY(image.save(path));
+}
+
+} // namespace
+
+class TestCorrectionLog : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString folder;
+
+    // A summary window on the temporary folder (scans and results in one place).
+    QPointer<correction_log> open_summary(std::vector<QString> corrected, std::vector<QString> skipped,
+                                          QString output = QString()) {
+        QString input = folder;
+        if (output.isEmpty())
+            output = folder;
+        auto* window = new correction_log(corrected, skipped, output, input, nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowFlags(Qt::Window);
+        window->show();
+        return window;
+    }
+
+private slots:
+    void initTestCase() {
+        folder = dir.path() + "/";
+        save_image(folder + "b.png", 100, 140);
+        save_image(folder + "a.png", 90, 120);
+        save_image(folder + "tiny.png", 10, 40);
+    }
+
+    void summary_text_data() {
+        QTest::addColumn<std::vector<QString>>("corrected");
+        QTest::addColumn<std::vector<QString>>("skipped");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two and one")
+            << std::vector<QString>{"c1.png", "c2.png"} << std::vector<QString>{"s1.png"}
+            << "Corrected Tests: 2\nc1.png\nc2.png\n\n \n \nSkipped images: 1\ns1.png\n\n";
+        QTest::newRow("none skipped") << std::vector<QString>{"c.png"} << std::vector<QString>{}
+                                      << "Corrected Tests: 1\nc.png\n\n \n \nSkipped images: 0\n\n";
+    }
+    void summary_text() {
+        QFETCH(std::vector<QString>, corrected);
+        QFETCH(std::vector<QString>, skipped);
+        QFETCH(QString, text);
+        QCOMPARE(correction_info_text(corrected, skipped), text);
+    }
+
+    void window_shows_counts_and_names() {
+        QPointer<correction_log> window = open_summary({"b.png", "a.png"}, {"x.png"});
+        QCOMPARE(window->windowTitle(), QStringLiteral("Scorvo Correction Summary"));
+        QCOMPARE(window->size(), QSize(800, 430));
+        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QVERIFY(window->styleSheet().startsWith("correction_log{"));
+        QCOMPARE(window->form().label_corrected->text(), QStringLiteral("2"));
+        QCOMPARE(window->form().label_skipped->text(), QStringLiteral("1"));
+        QCOMPARE(window->form().treeWidget->topLevelItemCount(), 2);
+        QCOMPARE(window->form().treeWidget_skipped->topLevelItem(0)->text(0), QStringLiteral("x.png"));
+        QVERIFY(window->previewed_image().isNull());
+        delete window.data();
+    }
+
+    void close_writes_the_file_in_the_order_received() {
+        scorvo_test::ScriptedPrompter prompter;
+        QFile::remove(folder + "correction_info.txt");
+        {
+            QFile old(folder + "correction_info.txt"); // an earlier summary is replaced
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old summary that is longer than the new one\n\n\n\n\n\n\n\n\n\n\n\n\n");
+        }
+        QPointer<correction_log> window = open_summary({"b.png", "a.png"}, {});
+        QTest::mouseClick(window->form().pushButton_do, Qt::LeftButton);
+        QCOMPARE(read_all(folder + "correction_info.txt"),
+                 QByteArray("Corrected Tests: 2\nb.png\na.png\n\n \n \nSkipped images: 0\n\n"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Information));
+        QCOMPARE(prompter.messages[0].text,
+                 "Correction information saved in file: " + folder + "correction_info.txt");
+        QVERIFY(!window || !window->isVisible());
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+    }
+
+    void file_that_cannot_be_written_is_reported() {
+        scorvo_test::ScriptedPrompter prompter;
+        QPointer<correction_log> window = open_summary({"a.png"}, {}, dir.filePath("missing") + "/");
+        window->close_form();
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Warning));
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("Tests corrected!!!"));
+        QCOMPARE(prompter.messages[0].informative_text,
+                 QStringLiteral("Could not save correction_info in the output folder. Please, check that you "
+                                "ahve enough space in the disc!!!"));
+        QVERIFY(!QFile::exists(dir.filePath("missing/correction_info.txt")));
+        QVERIFY(!window || !window->isVisible());
+    }
+
+    void closing_by_the_title_bar_writes_nothing() {
+        scorvo_test::ScriptedPrompter prompter;
+        const QString output = dir.filePath("untouched") + "/";
+        QVERIFY(QDir().mkpath(output));
+        QPointer<correction_log> window = open_summary({"a.png"}, {}, output);
+        window->close();
+        QVERIFY(prompter.messages.isEmpty());
+        QVERIFY(!QFile::exists(output + "correction_info.txt"));
+    }
+
+    void picking_a_row_previews_its_scan() {
+        QPointer<correction_log> window = open_summary({"a.png", "b.png", "gone.png"}, {"tiny.png"});
+        QTreeWidget* list = window->form().treeWidget;
+        list->setCurrentItem(list->findItems("a.png", Qt::MatchExactly).value(0));
+        QCOMPARE(window->previewed_image().size(), QSize(90, 120));
+        // Arrow keys move the selection, and the preview follows.
+        list->setFocus();
+        const int row = list->indexOfTopLevelItem(list->currentItem());
+        QTest::keyClick(list, row == 0 ? Qt::Key_Down : Qt::Key_Up);
+        const QString moved_to = list->currentItem()->text(0);
+        QVERIFY(moved_to != "a.png");
+        QCOMPARE(window->previewed_image().size(), moved_to == "b.png" ? QSize(100, 140) : QImage().size());
+
+        list->setCurrentItem(list->findItems("gone.png", Qt::MatchExactly).value(0));
+        QVERIFY(window->previewed_image().isNull());
+        QTest::mouseClick(window.data(), Qt::LeftButton, {}, QPoint(600, 100));
+        QVERIFY(!window->viewer());
+        delete window.data();
+    }
+
+    void viewer_opens_only_on_a_left_press_over_a_real_preview_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("left inside") << "b.png" << int(Qt::LeftButton) << QPoint(600, 200) << true;
+        QTest::newRow("top left corner") << "b.png" << int(Qt::LeftButton) << QPoint(560, 50) << true;
+        QTest::newRow("one pixel outside") << "b.png" << int(Qt::LeftButton) << QPoint(782, 200) << false;
+        QTest::newRow("above") << "b.png" << int(Qt::LeftButton) << QPoint(600, 49) << false;
+        QTest::newRow("right button") << "b.png" << int(Qt::RightButton) << QPoint(600, 200) << false;
+        QTest::newRow("ten pixels wide") << "tiny.png" << int(Qt::LeftButton) << QPoint(600, 200) << false;
+    }
+    void viewer_opens_only_on_a_left_press_over_a_real_preview() {
+        QFETCH(QString, name);
+        QFETCH(int, button);
+        QFETCH(QPoint, position);
+        QFETCH(bool, opens);
+        QPointer<correction_log> window = open_summary({}, {name});
+        window->form().treeWidget_skipped->setCurrentItem(window->form().treeWidget_skipped->topLevelItem(0));
+        QVERIFY(!window->previewed_image().isNull());
+        QTest::mouseClick(window.data(), Qt::MouseButton(button), {}, position);
+        QCOMPARE(bool(window->viewer()), opens);
+        if (opens) {
+            QCOMPARE(window->viewer()->parentWidget(), window.data());
+            QVERIFY(window->viewer()->testAttribute(Qt::WA_DeleteOnClose));
+            QCOMPARE(window->viewer()->image_label()->pixmap().size(), window->previewed_image().size());
+        }
+        delete window.data();
+    }
+};
+
+SCORVO_TEST_CLASS(TestCorrectionLog)
+#include "test_correction_log.moc"
