@@ -186,6 +186,10 @@ void ServerSession::refuse_login() {
 }
 
 void ServerSession::handle_request(const QByteArray& key, const QByteArray& argument) {
+    // The account may have been deleted since the login, and its row id given to a new account.
+    const std::optional<StoredUser> account = store_.find_user(user_name_);
+    if (!account || account->id != user_id_)
+        return drop(QStringLiteral("the account of %1 is gone").arg(QString::fromLatin1(user_name_)));
     if (key == "IAMHERE:")
         return;
     if (key == "ANS:")

@@ -433,6 +433,28 @@ private slots:
         QCOMPARE(client.take("USER_EX_ANS"), QByteArray("1+++2+++A;B"));
     }
 
+    void a_deleted_account_ends_its_sessions() {
+        RawClient bob;
+        QVERIFY(bob.sign_in(fixture->port(), "bob", "builder"));
+        QCOMPARE(fixture->store.delete_user("bob"), ServerStore::Result::Ok);
+        // Bob's row was the last one: the next account usually takes over its id.
+        QVERIFY(fixture->add_user("carol", "singer"));
+        const qint64 carol = fixture->store.find_user("carol")->id;
+        const CheckedDefinition exam =
+            check_definition(TestKind::Exam, joined(exam_fields("1111", "Carol's")));
+        QVERIFY(fixture->store.create_test(carol, TestKind::Exam, exam, fixture->today));
+        const qint64 test = fixture->store.find_test(carol, "1111")->id;
+        QVERIFY(fixture->store.set_answer_keys(test, {{"1", "0", "A"}}));
+
+        bob.send_line(request("ANS:", "bob", "1111"));
+        bob.send_line(request("DIN:", "bob", "1111"));
+        QVERIFY(bob.wait_closed());
+        for (const ServerMessage& message : bob.messages)
+            QVERIFY2(message.key != "USER_EX_ANS" && message.key != "USER_EXAMS", message.key.constData());
+        QVERIFY(fixture->store.find_test(carol, "1111"));
+        QCOMPARE(fixture->store.answer_keys(test)->size(), 1);
+    }
+
 private:
     std::unique_ptr<ServerFixture> fixture;
 };
