@@ -2,9 +2,16 @@
 #include "server_fixture.h"
 #include "test_registry.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -454,6 +461,31 @@ private slots:
         QVERIFY(fixture->store.find_test(carol, "1111"));
         QCOMPARE(fixture->store.answer_keys(test)->size(), 1);
     }
+
+#ifdef Q_OS_LINUX
+    void accepting_goes_on_after_running_out_of_descriptors() {
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_NOFILE, &saved) == 0);
+        const auto open_now = QDir(QStringLiteral("/proc/self/fd"))
+                                  .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                                  .size();
+        rlimit tight = saved;
+        tight.rlim_cur = rlim_t(open_now + 6);
+        QVERIFY(setrlimit(RLIMIT_NOFILE, &tight) == 0);
+        {
+            // More clients than descriptors: the server cannot accept some of them.
+            std::vector<std::unique_ptr<QTcpSocket>> crowd;
+            for (int i = 0; i < 10; ++i) {
+                crowd.push_back(std::make_unique<QTcpSocket>());
+                crowd.back()->connectToHost(QHostAddress(QHostAddress::LocalHost), fixture->port());
+            }
+            QTest::qWait(300);
+        }
+        QVERIFY(setrlimit(RLIMIT_NOFILE, &saved) == 0);
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+    }
+#endif
 
 private:
     std::unique_ptr<ServerFixture> fixture;
