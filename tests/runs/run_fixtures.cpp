@@ -109,13 +109,13 @@ QImage filled_exam_page(const exam_parameters& exam, const ExamMarks& marks) {
 }
 
 QImage filled_survey_page(const encuesta_parameters& survey, const survey_texts& texts, int printed_code,
-                          const QStringList& rows, answer_box_table* table) {
+                          const QStringList& rows, answer_box_table* table, int page_number) {
     const SurveySheetInput input = survey_input(survey, texts, printed_code);
     QImage page;
     cv::Mat mask(kSheetHeight, kSheetWidth, CV_8UC1);
     SheetGeometry geometry;
     SurveySheetLayout layout;
-    if (!draw_survey_sheet_image(page, mask, input, true, true, 0, geometry, layout))
+    if (!draw_survey_sheet_image(page, mask, input, true, true, page_number, geometry, layout))
         qFatal("the survey sheet could not be drawn");
     for (int r = 0; r < rows.size() && r < geometry.answer_rows.size(); ++r)
         fill_letters(page, geometry.answer_rows[r], rows[r]);

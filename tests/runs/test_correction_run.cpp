@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <opencv2/imgcodecs.hpp>
+#include <tuple>
 
 using namespace runs_test;
 
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(survey_answer_rows(survey, texts), 6);
         QVERIFY(write_scan(filled_survey_page(survey, texts, kSurveyCode, survey_rows_p1, &survey_table),
                            survey_folder + "p1.png", ordinary_scan(11)));
-        QVERIFY(write_scan(filled_survey_page(survey, texts, kSurveyCode, survey_rows_p2),
+        QVERIFY(write_scan(filled_survey_page(survey, texts, kSurveyCode, survey_rows_p2, nullptr, 3),
                            survey_folder + "p2.png", ordinary_scan(12)));
         QVERIFY(write_scan(filled_survey_page(survey, texts, kSurveyCode + 1, survey_rows_p2),
                            survey_folder + "p3.png", ordinary_scan(13)));
@@ -204,28 +205,48 @@ private slots:
     }
 
     void survey_folder_gives_rows_in_question_order() {
+        scorvo_test::ScriptedPrompter prompter;
+        CorrectionResultsRequest handed;
+        set_results_window_opener([&](const CorrectionResultsRequest& request) { handed = request; });
         const QString out = new_output("survey_out");
-        const CorrectionOutcome outcome = run_survey_correction({survey_folder, out, survey, texts});
-        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
-        QCOMPARE(outcome.corrected_images, names({"p1.png", "p2.png"}));
-        QCOMPARE(outcome.skipped_images, names({"p3.png", "p4.png"}));
+        QVector<permutations_answers> answer_keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_encuesta_folder(survey_folder, survey, out, texts, false, answer_keys,
+                                         str_punctuation(), people, false, nullptr),
+                 0);
+        set_results_window_opener({});
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("Tests corrected!!!"));
+        QVERIFY(handed.is_survey);
+        QCOMPARE(handed.survey.QS_code_in, QStringLiteral("77"));
+        const QString result_path = out + "77_scorvo_result_global.qz";
+        QCOMPARE(handed.result_path, result_path);
 
-        const QStringList lines = read_lines(outcome.result_path);
+        auto* summary = qobject_cast<correction_log*>(top_level("correction_log"));
+        QVERIFY(summary);
+        QCOMPARE(summary->form().label_corrected->text(), QStringLiteral("2"));
+        QCOMPARE(summary->form().label_skipped->text(), QStringLiteral("2"));
+        QVERIFY(summary->form().treeWidget_skipped->findItems("p3.png", Qt::MatchExactly).size() == 1);
+        QVERIFY(summary->form().treeWidget_skipped->findItems("p4.png", Qt::MatchExactly).size() == 1);
+
+        const QStringList lines = read_lines(result_path);
         QVERIFY(lines.contains("NUM_ANSWERS:3"));
         QVERIFY(lines.contains(
             "PAGE ID,DNI,FILE NAME,EXAM LINK,CODE, GROUP,Q1 S1,Q1 S2,Q1 S3,Q2 S1,Q2 S2,Q2 S3,"));
         QStringList expected;
-        for (const auto& [name, rows] :
-             {std::pair<QString, QStringList>{"p1.png", survey_rows_p1}, {"p2.png", survey_rows_p2}}) {
-            QString row = "0,????????," + name + "," + link_cell(name) + ",,";
+        for (const auto& [name, page, rows] :
+             {std::tuple<QString, QString, QStringList>{"p1.png", "0", survey_rows_p1},
+              {"p2.png", "3", survey_rows_p2}}) {
+            QString row = page + ",????????," + name + "," + link_cell(name) + ",,";
             for (int q = 0; q < survey_table.size(); ++q)
                 for (int r : answer_box_reading_order(survey_table, q))
                     row += "," + answer_field_of(rows[r]);
             expected << row;
         }
-        QCOMPARE(data_rows(outcome.result_path), expected);
+        QCOMPARE(data_rows(result_path), expected);
         QCOMPARE(read_lines(out + "p1.png_corrected.vbx").size(), 6 * 4 + 1);
         QVERIFY(QFile::exists(out + "p2.png_corrected.jpg"));
+        QVERIFY(!QFile::exists(out + "p3.png_corrected.jpg"));
     }
 
     void refused_tests_run_nothing_data() {
