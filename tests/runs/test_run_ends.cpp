@@ -202,6 +202,27 @@ private slots:
         QVERIFY(lines[lines.size() - 2].endsWith(",1,2,,4,?,3"));
     }
 
+    void display_marks_draws_the_counts_line() {
+        // Green pixels along the summary line's baseline, where "OK: " and the right count go.
+        const auto green_in_summary_line = [](const QString& path) {
+            const QImage image(path);
+            int green = 0;
+            for (int y = 20; y < 42; ++y)
+                for (int x = 200; x < 330; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    green += c.green() > 180 && c.red() < 90 && c.blue() < 90;
+                }
+            return green;
+        };
+        for (bool display : {false, true}) {
+            const QString output = new_output();
+            ExamRunInput input{one_sheet_folder, output, exam_record(kCode, 6, 4), {}, display};
+            QCOMPARE(run_exam_correction(input).corrected_images.size(), std::size_t(1));
+            const int green = green_in_summary_line(output + "exámen ñ.png_corrected.jpg");
+            QVERIFY2(display ? green > 20 : green == 0, qPrintable(QString::number(green)));
+        }
+    }
+
     void unwritten_sheet_files_are_named_before_the_success_box() {
         scorvo_test::ScriptedPrompter prompter;
         const QString output = new_output();
