@@ -218,7 +218,15 @@ void ServerSession::send_answer_keys(const QByteArray& code, bool people) {
     if (!test)
         return send(key, "NULL");
     const std::optional<PayloadRows> rows = people ? store_.people(test->id) : store_.answer_keys(test->id);
-    send(key, rows ? join_rows(*rows) : QByteArray());
+    if (!rows) {
+        // An empty reply would read as "none yet": the editor would open empty and its save would
+        // wipe the stored rows.
+        qCWarning(lcServer) << store_.error();
+        send_notice(people ? "People not read: the server could not read them."
+                           : "Answer keys not read: the server could not read them.");
+        return send(key, "NULL");
+    }
+    send(key, join_rows(*rows));
 }
 
 void ServerSession::save_definition(TestKind kind, bool create, const QByteArray& payload) {

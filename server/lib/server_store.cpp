@@ -266,8 +266,10 @@ std::optional<PayloadRows> ServerStore::rows(const char* table, int cells, qint6
     query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE test_id = ? ORDER BY position")
                       .arg(names.join(QLatin1String(", ")), QString::fromLatin1(table)));
     query.addBindValue(test_id);
-    if (!query.exec())
+    if (!query.exec()) {
+        fail(QStringLiteral("cannot read the rows"), query.lastError().text());
         return std::nullopt;
+    }
     PayloadRows out;
     while (query.next()) {
         QList<QByteArray> row;

@@ -3,6 +3,8 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -438,6 +440,46 @@ private slots:
         QCOMPARE(client.sign_in(second.port(), "alice", "wonder"), exam);
         client.send_line(request("ANS:", "alice", "1111"));
         QCOMPARE(client.take("USER_EX_ANS"), QByteArray("1+++2+++A;B"));
+    }
+
+    void unreadable_rows_are_not_reported_as_none_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("answer keys") << QByteArray("answer_keys") << QByteArray("ANS:");
+        QTest::newRow("people") << QByteArray("people") << QByteArray("NAM:");
+    }
+    void unreadable_rows_are_not_reported_as_none() {
+        QFETCH(QByteArray, table);
+        QFETCH(QByteArray, key);
+        fixture.reset();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("server.sqlite"));
+        ServerFixture server;
+        QVERIFY(server.start(database));
+        QVERIFY(server.add_user("alice", "wonder"));
+        RawClient client;
+        QVERIFY(client.sign_in(server.port(), "alice", "wonder"));
+        client.send_line(request("CIN:", "alice", joined(exam_fields("1111"))));
+        QVERIFY(client.take("USER_EXAMS"));
+        client.send_line(request("ANS_MOD:", "alice", "1111---1+++0+++A"));
+        client.send_line(request("NAM_MOD:", "alice", "1111---a+++b+++c+++1+++0+++d+++e"));
+        client.send_line(request("NAM:", "alice", "1111"));
+        QVERIFY(client.take("USER_EX_NAM"));
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            other.setDatabaseName(database);
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec(QStringLiteral("DROP TABLE ") + QString::fromLatin1(table)));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        client.messages.clear();
+        client.send_line(request(key, "alice", "1111"));
+        QCOMPARE(client.take(key == "ANS:" ? "USER_EX_ANS" : "USER_EX_NAM"), QByteArray("NULL"));
+        const std::optional<QByteArray> notice = client.take("VALIDATION");
+        QVERIFY(notice && notice->size() >= 3);
     }
 
     void a_deleted_account_ends_its_sessions() {
