@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTextStream>
 #include <exception>
 #include <iostream>
 #include <opencv2/imgcodecs.hpp>
@@ -21,6 +20,8 @@ namespace {
 
 // 13 code marks on the sheet.
 constexpr int kLargestTestCode = 8191;
+// Answers are written as the letters "A" to "M".
+constexpr int kLargestOptionCount = 13;
 
 QString tr_text(const char* text) {
     return QCoreApplication::translate("QObject", text);
@@ -53,10 +54,14 @@ bool save_annotated(const QString& path, const cv::Mat& image) {
     }
 }
 
-QString template_refusal(TemplateStatus status, const SheetTemplate& sheet) {
+// Why a test cannot be corrected, or nothing when it can: its sheet must be drawable with at least
+// one question, one to 13 options ("A" to "M") and a code the 13 code marks can carry.
+QString test_refusal(TemplateStatus status, const SheetTemplate& sheet) {
     if (status == TemplateStatus::kMissingSubjectCaptions)
         return tr_text("The survey has fewer subject captions than subjects.");
-    if (status != TemplateStatus::kReady || sheet.question_count < 1)
+    if (status != TemplateStatus::kReady || sheet.question_count < 1 || sheet.boxes_per_row < 1 ||
+        sheet.boxes_per_row > kLargestOptionCount ||
+        (sheet.kind == SheetKind::kSurvey && (sheet.subject_count < 1 || sheet.table.isEmpty())))
         return tr_text("The answer sheet of this test cannot be drawn: check its numbers of questions and "
                        "answers.");
     if (sheet.test_code < 0 || sheet.test_code > kLargestTestCode)
@@ -183,9 +188,7 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
 CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallbacks& callbacks) {
     CorrectionOutcome outcome;
     SheetTemplate sheet;
-    outcome.refusal = template_refusal(build_exam_template(input.exam, sheet), sheet);
-    if (sheet.boxes_per_row > 13 && outcome.refusal.isEmpty())
-        outcome.refusal = template_refusal(TemplateStatus::kNotDrawable, sheet);
+    outcome.refusal = test_refusal(build_exam_template(input.exam, sheet), sheet);
     if (!outcome.refusal.isEmpty()) {
         outcome.end = RunEnd::kTestRefused;
         return outcome;
@@ -209,9 +212,7 @@ CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallba
 CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCallbacks& callbacks) {
     CorrectionOutcome outcome;
     SheetTemplate sheet;
-    outcome.refusal = template_refusal(build_survey_template(input.survey, input.texts, sheet), sheet);
-    if (outcome.refusal.isEmpty() && (sheet.subject_count < 1 || sheet.table.isEmpty()))
-        outcome.refusal = template_refusal(TemplateStatus::kNotDrawable, sheet);
+    outcome.refusal = test_refusal(build_survey_template(input.survey, input.texts, sheet), sheet);
     if (!outcome.refusal.isEmpty()) {
         outcome.end = RunEnd::kTestRefused;
         return outcome;

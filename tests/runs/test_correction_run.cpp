@@ -265,6 +265,9 @@ private slots:
         QTest::newRow("too many options") << "5"
                                           << "10"
                                           << "14";
+        QTest::newRow("no option") << "5"
+                                   << "10"
+                                   << "0";
     }
     void refused_tests_run_nothing() {
         QFETCH(QString, code);
