@@ -52,6 +52,15 @@ std::pair<int, int> label_columns(const SheetHeaderValues& values) {
     return {left, right};
 }
 
+// A block's frame is an outline: a brush left on the painter by an earlier sheet must not fill
+// it over the digit boxes drawn inside.
+template <typename Rect> void draw_frame(QPainter& painter, const Rect& rect) {
+    const QBrush kept = painter.brush();
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+    painter.setBrush(kept);
+}
+
 } // namespace
 
 void apply_big_letters(int big_letters) {
@@ -73,17 +82,17 @@ void draw_exam_header_image(QPainter& painter, cv::Mat& mask, int box_width, int
 
     if (values.use_id == 1) {
         draw_identity_grid(painter, mask, 72, 332, 10, 8, 23, 8, 12, 6, geometry.id_rows);
-        painter.drawRect(QRect(323, 65, 290, 147));
+        draw_frame(painter, QRect(323, 65, 290, 147));
         draw_header_text(painter, values.id_caption, 323, 45, 613, 65, caption_size, kBlack, false);
     }
     if (values.use_code == 1) {
         draw_identity_grid(painter, mask, 72, 624, 10, 1, 23, 8, 10, 6, geometry.code_rows);
-        painter.drawRect(QRect(613, 65, 46, 147));
+        draw_frame(painter, QRect(613, 65, 46, 147));
         draw_header_text(painter, values.code_caption, 593, 45, 679, 65, caption_size, kBlack, false);
     }
     if (values.use_group == 1) {
         draw_identity_grid(painter, mask, 72, 672, 10, 2, 23, 8, 10, 6, geometry.group_rows);
-        painter.drawRect(QRect(659, 65, 78, 147));
+        draw_frame(painter, QRect(659, 65, 78, 147));
         draw_header_text(painter, values.group_caption, 659, 45, 737, 65, caption_size, kBlack, false);
     }
     const int xl = identity_left(values);
@@ -140,21 +149,21 @@ void draw_exam_header_pdf(QPainter& painter, double xs, double ys, double box_wi
     if (values.use_id == 1) {
         draw_identity_grid_pdf(painter, 72 * ys, 332 * xs, 10, 8, 23 * xs, 8 * ys, 12 * xs, 6 * ys,
                                geometry.id_rows);
-        painter.drawRect(QRectF(323 * xs, 65 * ys, 290 * xs, 147 * ys));
+        draw_frame(painter, QRectF(323 * xs, 65 * ys, 290 * xs, 147 * ys));
         draw_header_text_pdf(painter, values.id_caption, 323 * xs, 45 * ys, 613 * xs, 65 * ys, caption_size,
                              kBlack, false);
     }
     if (values.use_code == 1) {
         draw_identity_grid_pdf(painter, 72 * ys, 624 * xs, 10, 1, 23 * xs, 8 * ys, 10 * xs, 6 * ys,
                                geometry.code_rows);
-        painter.drawRect(QRectF(613 * xs, 65 * ys, 46 * xs, 147 * ys));
+        draw_frame(painter, QRectF(613 * xs, 65 * ys, 46 * xs, 147 * ys));
         draw_header_text_pdf(painter, values.code_caption, 593 * xs, 45 * ys, 679 * xs, 65 * ys, caption_size,
                              kBlack, false);
     }
     if (values.use_group == 1) {
         draw_identity_grid_pdf(painter, 72 * ys, 672 * xs, 10, 2, 23 * xs, 8 * ys, 10 * xs, 6 * ys,
                                geometry.group_rows);
-        painter.drawRect(QRectF(659 * xs, 65 * ys, 78 * xs, 147 * ys));
+        draw_frame(painter, QRectF(659 * xs, 65 * ys, 78 * xs, 147 * ys));
         draw_header_text_pdf(painter, values.group_caption, 659 * xs, 45 * ys, 737 * xs, 65 * ys,
                              caption_size, kBlack, false);
     }

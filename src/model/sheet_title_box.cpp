@@ -84,8 +84,12 @@ void draw_title_box_pdf(QPainter& painter, double x_scale, double y_scale, doubl
     painter.setFont(sheet_font(base_font_size + font_size_offset + extra));
     painter.setPen(QPen(colour));
     const double height = use_id == 1 ? bottom - top : 140 * y_scale - top;
+    // An outline: the captions are drawn inside it whatever brush the painter holds.
+    const QBrush kept = painter.brush();
+    painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRect(int(left), int(top), int(right - left), int(height)), 5, 5,
                             Qt::AbsoluteSize);
+    painter.setBrush(kept);
 
     rects = title_field_rectsf();
     for (const FieldPlace& place :

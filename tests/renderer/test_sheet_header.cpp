@@ -249,6 +249,33 @@ private slots:
         }
     }
 
+    // The editors print one sheet after another on the same painter; the previous sheet leaves a
+    // solid brush behind, which must not fill the block frames over the digit boxes inside them.
+    void frames_stay_outlines_on_a_painter_that_holds_a_brush() {
+        RecordingPaintDevice device;
+        SheetGeometryF geometry;
+        QPainter painter(&device);
+        painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        const double xs = kPdfScaleX;
+        const double ys = kPdfScaleY;
+        draw_exam_header_pdf(painter, xs, ys, 20 * xs, 10 * ys, 795.0, 10 * xs, 16 * ys, QString(),
+                             header_values(1, 1, 1), geometry);
+        painter.end();
+        const QVector<QRectF> frames = {QRectF(323 * xs, 65 * ys, 290 * xs, 147 * ys),
+                                        QRectF(613 * xs, 65 * ys, 46 * xs, 147 * ys),
+                                        QRectF(659 * xs, 65 * ys, 78 * xs, 147 * ys)};
+        int found = 0;
+        for (const RecordedItem& item : device.items()) {
+            const bool frame = (item.kind == RecordedItem::Rect && frames.contains(item.rect)) ||
+                               item.kind == RecordedItem::Path;
+            if (!frame)
+                continue;
+            ++found;
+            QCOMPARE(item.brush.style(), Qt::NoBrush);
+        }
+        QCOMPARE(found, 4); // three block frames and the rounded title box
+    }
+
     void title_box_captions() {
         sheet_drawing_state().sheet_field_captions = {QStringLiteral("Nombre"), QStringLiteral("Apellidos"),
                                                       QStringLiteral("Fecha")};
