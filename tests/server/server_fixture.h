@@ -13,12 +13,15 @@ struct ServerFixture {
     std::unique_ptr<TestServer> server;
     QDate today{2026, 3, 5};
     qsizetype max_list_bytes = qsizetype(8) << 20;
+    int failed_login_delay_ms = 20;
+    int login_timeout_ms = 60000;
 
     bool start(const QString& database = QStringLiteral(":memory:")) {
         if (!store.open(database))
             return false;
         ServerOptions options;
-        options.failed_login_delay_ms = 20;
+        options.failed_login_delay_ms = failed_login_delay_ms;
+        options.login_timeout_ms = login_timeout_ms;
         options.today = [this] { return today; };
         options.max_list_bytes = max_list_bytes;
         server = std::make_unique<TestServer>(store, options);

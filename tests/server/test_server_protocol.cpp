@@ -3,6 +3,7 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -480,6 +481,37 @@ private slots:
         QCOMPARE(client.take(key == "ANS:" ? "USER_EX_ANS" : "USER_EX_NAM"), QByteArray("NULL"));
         const std::optional<QByteArray> notice = client.take("VALIDATION");
         QVERIFY(notice && notice->size() >= 3);
+    }
+
+    void logins_are_slowed_and_timed_out() {
+        ServerFixture quick;
+        quick.failed_login_delay_ms = 400;
+        quick.login_timeout_ms = 600;
+        QVERIFY(quick.start());
+        QVERIFY(quick.add_user("alice", "wonder"));
+        RawClient member;
+        QVERIFY(member.sign_in(quick.port(), "alice", "wonder"));
+        RawClient silent;
+        QVERIFY(silent.connect_to(quick.port()));
+        RawClient halfway;
+        QVERIFY(halfway.connect_to(quick.port()));
+        halfway.send_line("CAN:wonder");
+        halfway.send_line("VER:1.5");
+
+        QElapsedTimer clock;
+        clock.start();
+        RawClient guesser;
+        QVERIFY(guesser.connect_to(quick.port()));
+        guesser.send_login("alice", "guess");
+        QVERIFY(guesser.take("NOT_CONNECTED"));
+        QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
+
+        QVERIFY(silent.wait_closed(5000));
+        QVERIFY(halfway.wait_closed(5000));
+        QVERIFY(silent.messages.isEmpty() && halfway.messages.isEmpty());
+        // A signed-in session is not subject to the login time.
+        member.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(member.take("USER_EX_ANS"), QByteArray("NULL"));
     }
 
     void a_deleted_account_ends_its_sessions() {
