@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVector>
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -158,7 +159,9 @@ unsigned exam_column_pitch(unsigned answers) {
 }
 
 unsigned exam_columns_that_fit(unsigned answers) {
-    return (unsigned(kSheetWidth) - kPageMargins) / exam_column_pitch(answers);
+    // In 64 bits: a huge answer count must not wrap round to a narrow column.
+    const uint64_t pitch = answers == 0 ? kNumberWidth : uint64_t(answers) * 30 + kNumberWidth - 10;
+    return unsigned((unsigned(kSheetWidth) - kPageMargins) / pitch);
 }
 
 bool exam_grid_fits(unsigned questions, unsigned answers, bool double_file) {

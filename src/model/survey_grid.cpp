@@ -7,6 +7,7 @@
 #include "model/survey_cell_layout.h"
 
 #include <QPainter>
+#include <cstdint>
 
 namespace {
 
@@ -25,7 +26,11 @@ int survey_row_width(int boxes) {
 }
 
 bool survey_grid_fits(int blocks, int boxes) {
-    return blocks >= 1 && boxes >= 1 && (kSheetWidth - 80) / survey_row_width(boxes) >= blocks;
+    if (blocks < 1 || boxes < 1)
+        return false;
+    // In 64 bits: a huge box count must not overflow into a narrow row.
+    const int64_t row_width = 25 + int64_t(boxes) * (kSurveyBoxWidth + kSurveyBoxGap) - kSurveyBoxGap;
+    return (kSheetWidth - 80) / row_width >= blocks;
 }
 
 void layout_survey_grid(QPainter& painter, cv::Mat& mask, int blocks, int row_width, int row_spacing,

@@ -133,6 +133,7 @@ private slots:
         QTest::newRow("double 65 x 2") << 65u << 2u << true << false;
         QTest::newRow("no questions") << 0u << 4u << false << false;
         QTest::newRow("no answers") << 5u << 0u << false << false;
+        QTest::newRow("answers past any column") << 1u << 143165577u << false << false;
     }
     void grid_fits() {
         QFETCH(unsigned, questions);

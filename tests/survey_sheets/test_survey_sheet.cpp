@@ -181,10 +181,12 @@ private slots:
         QTest::newRow("4 subjects, 6 boxes") << 4 << 6;
         QTest::newRow("2 subjects, 12 boxes") << 2 << 12;
         QTest::newRow("3 subjects, 8 boxes") << 3 << 8;
+        QTest::newRow("1 subject, boxes past any row") << 1 << 143165577;
     }
     void grids_that_do_not_fit() {
         QFETCH(int, subjects);
         QFETCH(int, boxes);
+        QVERIFY(!survey_grid_fits(survey_block_count(subjects), boxes));
         const ImageSheet sheet = draw_image(survey(subjects, 2, boxes));
         QVERIFY(!sheet.ok);
         QVERIFY(sheet.geometry.answer_rows.isEmpty());
