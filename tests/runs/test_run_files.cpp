@@ -1,4 +1,5 @@
 #include "omr/box_file_writer.h"
+#include "omr/correction_run.h"
 #include "omr/image_listing.h"
 #include "omr/result_writer.h"
 #include "results/result_file.h"
@@ -173,6 +174,37 @@ private slots:
         QCOMPARE(read_all(path), QByteArray("10,30,20,40\n-3,7,5,9\n1,3,2,4\n\n"));
         QVERIFY(write_exam_box_file({}, path));
         QCOMPARE(read_all(path), QByteArray("\n"));
+    }
+
+    void end_report_follows_the_order_of_outcomes_data() {
+        QTest::addColumn<bool>("corrected");
+        QTest::addColumn<bool>("row_failed");
+        QTest::addColumn<bool>("had_images");
+        QTest::addColumn<bool>("alignment_failed");
+        QTest::addColumn<int>("report");
+        QTest::newRow("one corrected among failures")
+            << true << true << true << true << int(RunReport::kSuccess);
+        QTest::newRow("rows lost") << false << true << true << true << int(RunReport::kNothingWritten);
+        QTest::newRow("no image") << false << false << false << false << int(RunReport::kNoImage);
+        QTest::newRow("alignment") << false << false << true << true << int(RunReport::kAlignmentErrors);
+        QTest::newRow("another test") << false << false << true << false << int(RunReport::kOtherTest);
+    }
+    void end_report_follows_the_order_of_outcomes() {
+        QFETCH(bool, corrected);
+        QFETCH(bool, row_failed);
+        QFETCH(bool, had_images);
+        QFETCH(bool, alignment_failed);
+        QFETCH(int, report);
+        CorrectionOutcome outcome;
+        if (corrected) {
+            outcome.corrected_images.push_back("a.png");
+            outcome.sheets.push_back({"a.png", SheetVerdict::kCorrected});
+        }
+        if (row_failed)
+            outcome.sheets.push_back({"b.png", SheetVerdict::kRowNotWritten});
+        outcome.had_images = had_images;
+        outcome.alignment_failed = alignment_failed;
+        QCOMPARE(int(finished_run_report(outcome)), report);
     }
 
     void survey_box_file_follows_the_table() {
