@@ -1,4 +1,6 @@
+#include "model/exam_sheet_builders.h"
 #include "model/sheet_geometry.h"
+#include "model/test_record_parser.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -108,6 +110,30 @@ private slots:
         QFile sheet_pdf(out + QStringLiteral("/sheet.pdf"));
         QVERIFY(sheet_pdf.open(QIODevice::ReadOnly));
         QVERIFY(sheet_pdf.readAll().startsWith("%PDF-"));
+    }
+
+    // The record is taken byte for byte as the server's Latin-1 line carries it, so accented texts
+    // come out as the builders draw them from such a record, not as replacement characters.
+    void accented_texts_are_drawn_as_written() {
+        const QByteArray record =
+            QStringLiteral("12;;;5;;;4;;;1;;;0;;;0;;;0;;;F\u00edsica;;;1;;;N\u00famero;;;"
+                           "C;;;G;;;Examen de F\u00edsica;;;Se\u00f1ale una;;; ;;;"
+                           "Nombre;;;Apellidos;;;Fecha;;;0")
+                .toUtf8();
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const Run run =
+            run_dump({QStringLiteral("--record"), QString::fromUtf8(record), QStringLiteral("--out"), out});
+        QCOMPARE(run.exit_code, 0);
+
+        const ParsedTestRecord parsed =
+            parse_test_record(QStringList{QString()} + split_test_record(QString::fromLatin1(record)));
+        QVERIFY(parsed.ok);
+        QImage expected;
+        QVERIFY(create_exam_template_image("12", "", 5, 4, true, false, false, exam_sheet_texts(parsed.exam),
+                                           false, 0, true, expected));
+        const QImage dumped(out + QStringLiteral("/sheet.png"));
+        QCOMPARE(dumped.convertToFormat(QImage::Format_RGB32), expected);
     }
 
     void refused_records_data() {

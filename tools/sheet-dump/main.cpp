@@ -245,7 +245,8 @@ bool read_options(const QStringList& arguments, Options& options) {
         if (argument == QLatin1String("--pdf")) {
             options.pdf = true;
         } else if (argument == QLatin1String("--record") && i + 1 < arguments.size()) {
-            options.record = arguments[++i];
+            // The server's line is Latin-1 text carrying UTF-8 bytes; take the argument's bytes as they are.
+            options.record = QString::fromLatin1(arguments[++i].toLocal8Bit());
         } else if (argument == QLatin1String("--out") && i + 1 < arguments.size()) {
             options.out_dir = arguments[++i];
         } else {
