@@ -38,17 +38,25 @@ const int N = kNoAnswer;
 class TestSurveyLayout : public QObject {
     Q_OBJECT
 private slots:
-    void rows_per_block_add_up_to_subjects() {
-        for (int s = 1; s <= 12; ++s) {
-            int total = 0;
-            for (int c = 1; c <= 4; ++c)
-                total += survey_rows_per_question(s, c);
-            QCOMPARE(total, s);
-        }
-        QCOMPARE(survey_rows_per_question(10, 2), 3);
-        QCOMPARE(survey_rows_per_question(10, 1), 2);
-        QCOMPARE(survey_rows_per_question(5, 1), 2);
-        QCOMPARE(survey_rows_per_question(5, 2), 1);
+    // The layout's own table: the other survey tests lay rows out by it, so it is pinned here.
+    void rows_per_block_data() {
+        QTest::addColumn<int>("subjects");
+        QTest::addColumn<QVector<int>>("rows");
+        const QVector<QVector<int>> table = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 1, 1},
+                                             {2, 1, 1, 1}, {1, 2, 2, 1}, {2, 2, 2, 1}, {2, 2, 2, 2},
+                                             {3, 2, 2, 2}, {2, 3, 3, 2}, {3, 3, 3, 2}, {3, 3, 3, 3}};
+        for (int s = 1; s <= 12; ++s)
+            QTest::addRow("%d subjects", s) << s << table[s - 1];
+        QTest::newRow("0 subjects") << 0 << QVector<int>{0, 0, 0, 0};
+        QTest::newRow("13 subjects") << 13 << QVector<int>{0, 0, 0, 0};
+    }
+    void rows_per_block() {
+        QFETCH(int, subjects);
+        QFETCH(QVector<int>, rows);
+        QVector<int> actual;
+        for (int c = 1; c <= 4; ++c)
+            actual << survey_rows_per_question(subjects, c);
+        QCOMPARE(actual, rows);
     }
 
     void capacity_data() {
