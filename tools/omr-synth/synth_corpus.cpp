@@ -1,0 +1,317 @@
+#include "synth_corpus.h"
+
+#include "model/sheet_geometry.h"
+#include "omr/sheet_template.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgcodecs.hpp>
+#include <random>
+
+namespace omr_synth {
+namespace {
+
+// Marks a person still means as marks: at least this share of the box, pencil at most this grey.
+constexpr double kLeastFill = 0.7;
+constexpr int kDarkestPencil = 60;
+constexpr int kLightestPencil = 110;
+// What an eraser leaves behind.
+constexpr int kDarkestResidue = 200;
+constexpr int kLightestResidue = 235;
+
+class Dice {
+public:
+    Dice(unsigned seed, int index) {
+        std::seed_seq seq{seed, unsigned(index), 0x5c0f5eedu};
+        engine_.seed(seq);
+    }
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(engine_); }
+    int integer(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine_); }
+    bool chance(double p) { return uniform(0.0, 1.0) < p; }
+    unsigned word() { return unsigned(engine_()); }
+
+private:
+    std::mt19937 engine_;
+};
+
+class Plan {
+public:
+    Plan(const CorpusSettings& settings, Dice& dice) : settings_(settings), dice_(dice) {}
+
+    // The fixed value of a defect, or one drawn by `draw`.
+    template <typename Draw> double value(const char* name, Draw draw) {
+        const auto it = settings_.fixed.find(QLatin1String(name));
+        return it != settings_.fixed.end() ? it.value() : draw();
+    }
+
+    BoxFill mark(BoxGrid grid, int row, int index) {
+        BoxFill fill;
+        fill.grid = grid;
+        fill.row = row;
+        fill.index = index;
+        const double style = value("style", [&] {
+            const double p = dice_.uniform(0.0, 1.0);
+            if (p < 0.3)
+                return double(MarkStyle::kSolid);
+            if (p < 0.5)
+                return double(MarkStyle::kPartial);
+            if (p < 0.7)
+                return double(MarkStyle::kPencil);
+            if (p < 0.8)
+                return double(MarkStyle::kBlueInk);
+            if (p < 0.9)
+                return double(MarkStyle::kRedInk);
+            return double(MarkStyle::kOverflow);
+        });
+        fill.style = MarkStyle(int(style));
+        fill.fraction = value("fill", [&] { return dice_.uniform(kLeastFill, 1.0); });
+        if (fill.style == MarkStyle::kSolid || fill.style == MarkStyle::kOverflow)
+            fill.fraction = 1.0;
+        fill.grey =
+            fill.style == MarkStyle::kPencil
+                ? int(value("grey", [&] { return double(dice_.integer(kDarkestPencil, kLightestPencil)); }))
+                : 20;
+        fill.overflow = fill.style == MarkStyle::kOverflow ? dice_.uniform(1.0, 2.0) : 0.0;
+        least_fraction_ = std::min(least_fraction_, fill.fraction);
+        if (fill.style == MarkStyle::kPencil)
+            lightest_grey_ = std::max(lightest_grey_, fill.grey);
+        return fill;
+    }
+
+    BoxFill residue(BoxGrid grid, int row, int index) {
+        BoxFill fill;
+        fill.grid = grid;
+        fill.row = row;
+        fill.index = index;
+        fill.style = MarkStyle::kResidue;
+        fill.grey = dice_.integer(kDarkestResidue, kLightestResidue);
+        fill.fraction = dice_.uniform(0.4, 0.9);
+        return fill;
+    }
+
+    double least_fraction() const { return least_fraction_; }
+    int lightest_grey() const { return lightest_grey_; }
+
+private:
+    const CorpusSettings& settings_;
+    Dice& dice_;
+    double least_fraction_ = 1.0;
+    int lightest_grey_ = 0;
+};
+
+// The options a person marks on one answer row: mostly one, sometimes none or two; now and then an
+// erased mark beside them.
+QString mark_answer_row(Plan& plan, Dice& dice, int row, int options, std::vector<BoxFill>& fills) {
+    QString marked;
+    const double p = dice.uniform(0.0, 1.0);
+    const int first = dice.integer(0, options - 1);
+    if (p >= 0.08) {
+        marked += QChar('A' + first);
+        if (p < 0.13 && options > 1) {
+            const int second = (first + dice.integer(1, options - 1)) % options;
+            marked += QChar('A' + second);
+            std::sort(marked.begin(), marked.end());
+        }
+    }
+    for (QChar c : marked)
+        fills.push_back(plan.mark(BoxGrid::kAnswer, row, c.unicode() - 'A'));
+    if (dice.chance(0.06) && marked.size() < options) {
+        int erased = dice.integer(0, options - 1);
+        while (marked.contains(QChar('A' + erased)))
+            erased = (erased + 1) % options;
+        fills.push_back(plan.residue(BoxGrid::kAnswer, row, erased));
+    }
+    return marked;
+}
+
+// The digits of one grid, column by column; a column left blank or marked twice reads "?".
+QString mark_digits(Plan& plan, Dice& dice, BoxGrid grid, int columns, std::vector<BoxFill>& fills) {
+    QString field;
+    const auto digit_row = [](int digit) { return digit == 0 ? 9 : digit - 1; };
+    for (int c = 0; c < columns; ++c) {
+        const double p = dice.uniform(0.0, 1.0);
+        const int digit = dice.integer(0, 9);
+        if (p < 0.03) {
+            field += QLatin1Char('?');
+        } else if (p < 0.05) {
+            const int other = (digit + dice.integer(1, 9)) % 10;
+            fills.push_back(plan.mark(grid, digit_row(digit), c));
+            fills.push_back(plan.mark(grid, digit_row(other), c));
+            field += QLatin1Char('?');
+        } else {
+            fills.push_back(plan.mark(grid, digit_row(digit), c));
+            field += QString::number(digit);
+        }
+    }
+    return field;
+}
+
+QString decided(const QString& marked) {
+    return marked.size() > 1 ? QStringLiteral("?") : marked;
+}
+
+QString number_text(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace
+
+QString default_exam_record() {
+    return QStringLiteral(
+        "1234;;;128;;;5;;;1;;;1;;;1;;;0;;;Synthetic;;;1;;;ID;;;CODE;;;GROUP;;;"
+        "Physics, second term;;;Mark one box per question.;;; ;;;Name;;;Surname;;;Date;;;0");
+}
+
+QString default_survey_record() {
+    return QStringLiteral(
+        "1300;;;4;;;3;;;1;;;0;;;0;;;0;;;Opinion;;;2;;;4;;;ID;;;CODE;;;GROUP;;;"
+        "Course survey;;; ;;; ;;;Name;;;Surname;;;Date;;;0;;;How clear was the course?;;;"
+        "How useful were the exercises?;;;How fair was the exam?;;;Would you recommend it?;;;"
+        "Teacher;;;Labs;;;Book");
+}
+
+SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, const SheetLayout& layout,
+                     int index, TruthRow& truth) {
+    Dice dice(settings.seed, index);
+    Plan plan(settings, dice);
+    SheetPlan sheet;
+    truth = TruthRow();
+
+    // What was printed and what happened to the paper.
+    sheet.printed_code = test.test_code;
+    truth.expected = kExpectCorrected;
+    const double fate = dice.uniform(0.0, 1.0);
+    if (fate < settings.other_test_share) {
+        // One code mark changed: the closest another test can come.
+        do {
+            sheet.printed_code = test.test_code ^ (1 << dice.integer(0, 12));
+        } while (sheet.printed_code > 8191 || sheet.printed_code == test.test_code);
+        truth.expected = kExpectOtherTest;
+    } else if (fate < settings.other_test_share + settings.missing_mark_share) {
+        sheet.erased_corner = dice.integer(0, 3);
+        truth.expected = kExpectMissingMark;
+    }
+    sheet.path = plan.value("pdf", [&] { return dice.chance(settings.pdf_share) ? 1.0 : 0.0; }) != 0.0
+                     ? RenderPath::kPdf
+                     : RenderPath::kImage;
+    static const double kResolutions[] = {150, 200, 240, 300, 300, 400, 600};
+    sheet.dpi = plan.value("dpi", [&] { return kResolutions[dice.integer(0, 6)]; });
+
+    // The person.
+    const int step = record_number(test.exam.QS_correct_file) != 0 && !test.survey ? 2 : 1;
+    QStringList row_marks;
+    for (int r = 0; r < layout.answer_rows; ++r)
+        row_marks << (r % step == 0 ? mark_answer_row(plan, dice, r, layout.boxes_per_row, sheet.fills)
+                                    : QString());
+    truth.row_marks = row_marks;
+    if (test.survey) {
+        for (const std::vector<int>& fields : layout.survey_fields)
+            for (int row : fields)
+                truth.answers << decided(row_marks.value(row));
+        if (sheet.path == RenderPath::kImage)
+            sheet.page_number = dice.integer(1, 999);
+    } else {
+        for (int r = 0; r < layout.answer_rows; r += step)
+            truth.answers << decided(row_marks[r]);
+    }
+    truth.page = sheet.page_number;
+    truth.id = mark_digits(plan, dice, BoxGrid::kId, layout.id_columns, sheet.fills);
+    truth.code = mark_digits(plan, dice, BoxGrid::kCode, layout.code_columns, sheet.fills);
+    truth.group = mark_digits(plan, dice, BoxGrid::kGroup, layout.group_columns, sheet.fills);
+
+    // The scanner.
+    scorvo_test::ScanParams& scan = sheet.scan;
+    scan.seed = dice.word() | 1u;
+    scan.scale = plan.value("scale", [&] { return dice.uniform(0.97, 1.03); });
+    scan.stretch_x = 1.0 + dice.uniform(-0.003, 0.003);
+    scan.stretch_y = 1.0 + dice.uniform(-0.003, 0.003);
+    scan.keystone = dice.uniform(-0.002, 0.002);
+    scan.shear = dice.uniform(-0.002, 0.002);
+    scan.rotation_deg = plan.value("rotation", [&] { return dice.uniform(-3.0, 3.0); });
+    scan.upside_down = plan.value("turned", [&] { return dice.chance(0.2) ? 1.0 : 0.0; }) != 0.0;
+    const double page_pixels_per_mm =
+        sheet.path == RenderPath::kImage ? double(kSheetWidth) / 210.0 : sheet.dpi / 25.4;
+    scan.paper_margin = int(std::lround(dice.uniform(0.0, 8.0) * page_pixels_per_mm));
+    scan.bed_margin = dice.integer(0, int(sheet.dpi / 10));
+    scan.shift = cv::Point2d(dice.uniform(-5.0, 5.0), dice.uniform(-5.0, 5.0));
+    const double tint = plan.value("tint", [&] { return dice.uniform(225.0, 255.0); });
+    scan.paper_tint = cv::Scalar(tint, tint + (255.0 - tint) * 0.6, 255.0);
+    scan.gradient = dice.uniform(0.0, 0.1);
+    scan.gradient_angle_deg = dice.uniform(0.0, 360.0);
+    const double blur = plan.value("blur", [&] { return dice.uniform(0.0, 1.5); });
+    scan.blur_sigma = blur * sheet.dpi / 300.0;
+    scan.noise_sigma = plan.value("noise", [&] { return dice.uniform(0.0, 8.0); });
+    scan.channel_noise_sigma = dice.uniform(0.0, 2.0);
+    const int jpeg = int(plan.value(
+        "jpeg", [&] { return dice.chance(settings.png_share) ? 0.0 : double(dice.integer(50, 95)); }));
+
+    truth.image =
+        QStringLiteral("scan_%1.%2").arg(index, 5, 10, QLatin1Char('0')).arg(jpeg > 0 ? "jpg" : "png");
+    truth.conditions = {
+        {"render", sheet.path == RenderPath::kPdf ? "pdf" : "image"},
+        {"dpi", number_text(sheet.dpi, 0)},
+        {"rotation", number_text(scan.rotation_deg, 2)},
+        {"turned", scan.upside_down ? "1" : "0"},
+        {"scale", number_text(scan.scale, 3)},
+        {"blur", number_text(blur, 2)},
+        {"noise", number_text(scan.noise_sigma, 1)},
+        {"tint", number_text(tint, 0)},
+        {"jpeg", QString::number(jpeg)},
+        {"least_fill", number_text(plan.least_fraction(), 2)},
+        {"lightest_pencil", QString::number(plan.lightest_grey())},
+        {"erased_corner", QString::number(sheet.erased_corner)},
+        {"printed_code", QString::number(sheet.printed_code)},
+    };
+    return sheet;
+}
+
+bool write_corpus(const CorpusSettings& settings, const QString& record, const QString& out_dir,
+                  QString* error, const std::function<void(int, int)>& progress) {
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    SynthTest test;
+    if (!parse_synth_test(record, test, error))
+        return false;
+    SheetLayout layout;
+    if (!sheet_layout(test, layout))
+        return fail(QStringLiteral("the test's sheet cannot be drawn"));
+    QDir dir(out_dir);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("cannot create ") + out_dir);
+
+    QVector<TruthRow> rows;
+    for (int i = 0; i < settings.count; ++i) {
+        const int index = settings.first + i;
+        TruthRow truth;
+        const SheetPlan plan = plan_sheet(settings, test, layout, index, truth);
+        const cv::Mat scan = synthesize_scan(test, plan);
+        if (scan.empty())
+            return fail(QStringLiteral("the sheet cannot be drawn"));
+        const int jpeg = truth.condition(QStringLiteral("jpeg")).toInt();
+        std::vector<int> options;
+        if (jpeg > 0)
+            options = {cv::IMWRITE_JPEG_QUALITY, jpeg};
+        const QString path = dir.filePath(truth.image);
+        if (!cv::imwrite(QFile::encodeName(path).toStdString(), scan, options))
+            return fail(QStringLiteral("cannot write ") + path);
+        rows.append(truth);
+        if (progress)
+            progress(i + 1, settings.count);
+    }
+    if (!write_truth(dir.filePath(kTruthFileName), rows))
+        return fail(QStringLiteral("cannot write ") + dir.filePath(kTruthFileName));
+    QSaveFile record_file(dir.filePath(kRecordFileName));
+    const QByteArray bytes = record.toUtf8() + '\n';
+    if (!record_file.open(QIODevice::WriteOnly) || record_file.write(bytes) != bytes.size() ||
+        !record_file.commit())
+        return fail(QStringLiteral("cannot write ") + dir.filePath(kRecordFileName));
+    return true;
+}
+
+} // namespace omr_synth

@@ -1,0 +1,47 @@
+#pragma once
+// A synthetic scan corpus: from a seed and a test, a folder of scans drawn with random marks and
+// random scanning defects, with its truth table and the test's record.
+
+#include "synth_sheet.h"
+#include "truth_table.h"
+
+#include <QMap>
+#include <QString>
+#include <functional>
+
+namespace omr_synth {
+
+// The record of the default test: an exam of 128 questions of 5 options with ID, code and group.
+QString default_exam_record();
+// A small survey (4 questions, 3 subjects, 4 boxes, with ID), for mixed corpora.
+QString default_survey_record();
+
+struct CorpusSettings {
+    unsigned seed = 1;
+    int first = 0; // index of the first sheet: parts of one corpus can be drawn apart
+    int count = 20;
+    // Shares of sheets printed for another test and of sheets with a corner mark gone.
+    double other_test_share = 0.04;
+    double missing_mark_share = 0.03;
+    // Shares of the PDF path and of lossless (PNG) scans.
+    double pdf_share = 0.5;
+    double png_share = 0.1;
+    // Defects held at one value instead of drawn: "dpi", "rotation" (degrees), "turned" (0/1),
+    // "scale", "blur" (sigma in pixels at 300 dpi), "noise" (sigma), "jpeg" (quality, 0 PNG),
+    // "tint" (lowest channel of the paper colour), "fill" (fraction of a partial mark), "grey"
+    // (pencil grey), "pdf" (0/1), "style" (a MarkStyle number every mark takes).
+    QMap<QString, double> fixed;
+};
+
+// Draws the plan of sheet `index` of the corpus and the truth it must read as. The same settings,
+// test and index give the same plan, however many sheets the corpus has.
+SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, const SheetLayout& layout,
+                     int index, TruthRow& truth);
+
+// Writes the scans, truth.csv and test.txt into out_dir (created when missing). `record` is the
+// test's record text. progress(done, total) is called after every scan. False with `error` set on a
+// refused record or a file that cannot be written.
+bool write_corpus(const CorpusSettings& settings, const QString& record, const QString& out_dir,
+                  QString* error, const std::function<void(int, int)>& progress = {});
+
+} // namespace omr_synth

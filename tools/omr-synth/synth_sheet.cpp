@@ -1,0 +1,257 @@
+#include "synth_sheet.h"
+
+#include "model/exam_sheet_builders.h"
+#include "model/sheet_geometry.h"
+#include "model/survey_sheet.h"
+#include "model/test_record_parser.h"
+#include "omr/sheet_template.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace omr_synth {
+namespace {
+
+constexpr double kA4WidthInches = 210.0 / 25.4;
+constexpr double kA4HeightInches = 297.0 / 25.4;
+constexpr double kMetresPerInch = 0.0254;
+
+// A drawn page and how design units map onto its pixels.
+struct DrawnPage {
+    QImage image;
+    RenderPath path = RenderPath::kImage;
+    double page_scale = 1.0; // PDF path: page pixels per PDF page unit
+    SheetGeometry geometry;
+    SheetGeometryF geometry_f;
+
+    QPointF design_point(double x, double y) const {
+        if (path == RenderPath::kImage)
+            return {x, y};
+        return {x * kPdfScaleX * page_scale, y * kPdfScaleY * page_scale};
+    }
+    double design_unit() const { return path == RenderPath::kImage ? 1.0 : kPdfScaleX * page_scale; }
+
+    const box_rows* image_rows(BoxGrid grid) const {
+        switch (grid) {
+        case BoxGrid::kAnswer:
+            return &geometry.answer_rows;
+        case BoxGrid::kId:
+            return &geometry.id_rows;
+        case BoxGrid::kCode:
+            return &geometry.code_rows;
+        case BoxGrid::kGroup:
+            return &geometry.group_rows;
+        }
+        return nullptr;
+    }
+    const box_rowsf* pdf_rows(BoxGrid grid) const {
+        switch (grid) {
+        case BoxGrid::kAnswer:
+            return &geometry_f.answer_rows;
+        case BoxGrid::kId:
+            return &geometry_f.id_rows;
+        case BoxGrid::kCode:
+            return &geometry_f.code_rows;
+        case BoxGrid::kGroup:
+            return &geometry_f.group_rows;
+        }
+        return nullptr;
+    }
+
+    // The printed outline of a box on the page, through the centres of its outline strokes; null when
+    // the sheet has no such box.
+    QRectF box(const BoxFill& fill) const {
+        if (path == RenderPath::kImage) {
+            const box_rows& rows = *image_rows(fill.grid);
+            if (fill.row < 0 || fill.row >= rows.size() || fill.index < 0 ||
+                fill.index >= rows[fill.row].size())
+                return QRectF();
+            const box_rect& b = rows[fill.row][fill.index];
+            return QRectF(b.x1 + 0.5, b.y1 + 0.5, b.x2 - b.x1, b.y2 - b.y1);
+        }
+        const box_rowsf& rows = *pdf_rows(fill.grid);
+        if (fill.row < 0 || fill.row >= rows.size() || fill.index < 0 || fill.index >= rows[fill.row].size())
+            return QRectF();
+        const box_rectf& b = rows[fill.row][fill.index];
+        return QRectF(b.x1 * page_scale, b.y1 * page_scale, (b.x2 - b.x1) * page_scale,
+                      (b.y2 - b.y1) * page_scale);
+    }
+};
+
+ExamSheetInput exam_input(const SynthTest& test, int printed_code) {
+    ExamSheetInput input;
+    input.questions = unsigned(qMax(0, record_number(test.exam.QS_num_quest)));
+    input.answers = unsigned(qMax(0, record_number(test.exam.QS_num_answers)));
+    input.use_id = record_number(test.exam.QS_use_id);
+    input.use_code = record_number(test.exam.QS_use_code);
+    input.use_group = record_number(test.exam.QS_use_group);
+    input.correct_option = record_number(test.exam.QS_correct_file) != 0;
+    input.texts = exam_sheet_texts(test.exam);
+    input.test_code = printed_code;
+    input.big_letters = record_number(test.exam.QS_big_letters);
+    return input;
+}
+
+SurveySheetInput survey_input(const SynthTest& test, int printed_code) {
+    const encuesta_parameters& s = test.survey_record;
+    SurveySheetInput input;
+    input.questions = unsigned(qMax(0, record_number(s.QS_num_quest)));
+    input.subjects = record_number(s.QS_num_ans);
+    input.boxes = record_number(s.QS_num_casillas_answers);
+    input.use_id = record_number(s.QS_use_id);
+    input.use_code = record_number(s.QS_use_code);
+    input.use_group = record_number(s.QS_use_group);
+    input.texts.id_caption = s.QS_id_title;
+    input.texts.code_caption = s.QS_code_title;
+    input.texts.group_caption = s.QS_group_title;
+    input.texts.title = s.QS_test_title;
+    input.texts.statement = s.QS_test_enunciado;
+    input.texts.name_caption = s.QS_field_name;
+    input.texts.surname_caption = s.QS_field_surname;
+    input.texts.date_caption = s.QS_field_date;
+    input.test_code = printed_code;
+    input.big_letters = record_number(s.QS_big_letters);
+    input.survey = test.texts;
+    return input;
+}
+
+bool draw_page(const SynthTest& test, const SheetPlan& plan, DrawnPage& drawn) {
+    drawn.path = plan.path;
+    if (plan.path == RenderPath::kImage) {
+        cv::Mat mask(kSheetHeight, kSheetWidth, CV_8UC1);
+        if (test.survey) {
+            SurveySheetLayout layout;
+            return draw_survey_sheet_image(drawn.image, mask, survey_input(test, plan.printed_code), true,
+                                           true, plan.page_number, drawn.geometry, layout);
+        }
+        unsigned columns = 0;
+        return draw_exam_sheet_image(drawn.image, mask, exam_input(test, plan.printed_code), columns,
+                                     drawn.geometry);
+    }
+    // The PDF page drawn straight at the scan resolution, as a printer would put it on paper: the
+    // device keeps the PDF page's 120 dpi for the fonts and the painter scales it up.
+    drawn.page_scale = plan.dpi / kPdfResolution;
+    const int width = int(std::lround(kA4WidthInches * plan.dpi));
+    const int height = int(std::lround(kA4HeightInches * plan.dpi));
+    drawn.image = QImage(width, height, QImage::Format_RGB32);
+    const int dots_per_metre = int(std::lround(kPdfResolution / kMetresPerInch));
+    drawn.image.setDotsPerMeterX(dots_per_metre);
+    drawn.image.setDotsPerMeterY(dots_per_metre);
+    drawn.image.fill(Qt::white);
+    QPainter painter(&drawn.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(drawn.page_scale, drawn.page_scale);
+    if (test.survey) {
+        grid_row_flags flags = make_grid_row_flags();
+        return draw_survey_sheet_pdf(painter, survey_input(test, plan.printed_code), QString(), flags,
+                                     drawn.geometry_f);
+    }
+    return draw_exam_sheet_pdf(painter, exam_input(test, plan.printed_code), QString(), drawn.geometry_f);
+}
+
+QColor ink_of(const BoxFill& fill) {
+    switch (fill.style) {
+    case MarkStyle::kSolid:
+    case MarkStyle::kPartial:
+    case MarkStyle::kOverflow:
+        return QColor(22, 22, 38);
+    case MarkStyle::kPencil:
+    case MarkStyle::kResidue:
+        return QColor(fill.grey, fill.grey, fill.grey);
+    case MarkStyle::kBlueInk:
+        return QColor(28, 48, 150);
+    case MarkStyle::kRedInk:
+        return QColor(185, 32, 36);
+    }
+    return Qt::black;
+}
+
+// The part of the box a fill covers: the whole outline, grown past it, or a centred patch of
+// `fraction` of its area.
+QRectF covered_area(const QRectF& box, const BoxFill& fill, double unit) {
+    if (fill.style == MarkStyle::kSolid)
+        return box;
+    if (fill.style == MarkStyle::kOverflow) {
+        const double grow = fill.overflow * unit;
+        return box.adjusted(-grow, -grow, grow, grow);
+    }
+    const double side = std::sqrt(qBound(0.0, fill.fraction, 1.0));
+    const double w = box.width() * side;
+    const double h = box.height() * side;
+    return QRectF(box.center().x() - w / 2, box.center().y() - h / 2, w, h);
+}
+
+void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
+    QPainter painter(&drawn.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const BoxFill& fill : plan.fills) {
+        const QRectF box = drawn.box(fill);
+        if (box.isNull())
+            continue;
+        painter.setBrush(ink_of(fill));
+        painter.drawRect(covered_area(box, fill, drawn.design_unit()));
+    }
+    if (plan.erased_corner >= 0 && plan.erased_corner < 4) {
+        // Each corner mark covers 20 x 20 design units at the page corner.
+        const double x = plan.erased_corner % 2 ? kSheetWidth - 24 : -2;
+        const double y = plan.erased_corner / 2 ? kSheetHeight - 24 : -2;
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(drawn.design_point(x, y), drawn.design_point(x + 26, y + 26)));
+    }
+}
+
+} // namespace
+
+cv::Mat synthesize_scan(const SynthTest& test, const SheetPlan& plan) {
+    DrawnPage drawn;
+    if (!draw_page(test, plan, drawn) || drawn.image.isNull())
+        return cv::Mat();
+    fill_boxes(drawn, plan);
+    scorvo_test::ScanParams params = plan.scan;
+    params.scale *= kA4WidthInches * plan.dpi / drawn.image.width();
+    const cv::Mat page = scorvo_test::mat_from_qimage(drawn.image);
+    drawn.image = QImage();
+    return scorvo_test::simulate_scan(page, params).image;
+}
+
+bool sheet_layout(const SynthTest& test, SheetLayout& layout) {
+    SheetTemplate sheet;
+    const TemplateStatus status = test.survey ? build_survey_template(test.survey_record, test.texts, sheet)
+                                              : build_exam_template(test.exam, sheet);
+    if (status != TemplateStatus::kReady)
+        return false;
+    layout = SheetLayout();
+    layout.answer_rows = int(sheet.geometry.answer_rows.size());
+    layout.boxes_per_row = sheet.boxes_per_row;
+    const auto columns = [](const box_rows& rows) { return rows.isEmpty() ? 0 : int(rows[0].size()); };
+    layout.id_columns = sheet.use_id == 1 ? columns(sheet.geometry.id_rows) : 0;
+    layout.code_columns = sheet.use_code == 1 ? columns(sheet.geometry.code_rows) : 0;
+    layout.group_columns = sheet.use_group == 1 ? columns(sheet.geometry.group_rows) : 0;
+    if (test.survey) {
+        for (int q = 0; q < sheet.table.size(); ++q) {
+            const QVector<int> order = answer_box_reading_order(sheet.table, q);
+            layout.survey_fields.emplace_back(order.begin(), order.end());
+        }
+    }
+    return true;
+}
+
+bool parse_synth_test(const QString& record, SynthTest& test, QString* error) {
+    const ParsedTestRecord parsed = parse_test_record(QStringList{QString()} + split_test_record(record));
+    if (!parsed.ok) {
+        if (error)
+            *error = parsed.error;
+        return false;
+    }
+    test = SynthTest();
+    test.survey = parsed.is_survey();
+    test.exam = parsed.exam;
+    test.survey_record = parsed.survey;
+    test.texts = parsed.texts;
+    test.test_code = record_number(test.survey ? parsed.survey.QS_code_in : parsed.exam.QS_code_in);
+    return true;
+}
+
+} // namespace omr_synth

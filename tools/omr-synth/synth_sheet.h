@@ -1,0 +1,80 @@
+#pragma once
+// One synthetic scan: a test's sheet drawn by the program's own renderer (page image, or the PDF
+// page rasterised at the scan resolution), filled in by a simulated person and passed through the
+// scan simulation.
+
+#include "model/test_records.h"
+#include "scan_sim.h"
+
+#include <QString>
+#include <QStringList>
+#include <opencv2/core.hpp>
+#include <vector>
+
+namespace omr_synth {
+
+// The test a corpus is drawn for: a parsed test record.
+struct SynthTest {
+    bool survey = false;
+    exam_parameters exam;
+    encuesta_parameters survey_record;
+    survey_texts texts;
+    int test_code = 0;
+};
+
+enum class RenderPath { kImage, kPdf };
+
+enum class MarkStyle {
+    kSolid,    // dark ink over the whole box
+    kPartial,  // dark ink over `fraction` of the box
+    kPencil,   // grey `grey` over `fraction` of the box
+    kBlueInk,  // blue ballpoint over `fraction` of the box
+    kRedInk,   // red ballpoint over `fraction` of the box
+    kOverflow, // dark ink over the box and `overflow` design units past each edge
+    kResidue,  // what an eraser leaves: a light grey smear; never a mark
+};
+
+// Where a box is: the answer rows or one of the digit grids, by the builder's lists.
+enum class BoxGrid { kAnswer, kId, kCode, kGroup };
+
+struct BoxFill {
+    BoxGrid grid = BoxGrid::kAnswer;
+    int row = 0;
+    int index = 0;
+    MarkStyle style = MarkStyle::kSolid;
+    double fraction = 1.0;
+    int grey = 20;
+    double overflow = 0.0;
+};
+
+// Everything one synthetic scan is made from.
+struct SheetPlan {
+    RenderPath path = RenderPath::kImage;
+    int printed_code = 0;
+    int page_number = 0;    // surveys, image path only: the PDF page carries no page number
+    int erased_corner = -1; // 0..3 whites out that corner mark before the scan; -1 none
+    std::vector<BoxFill> fills;
+    double dpi = 300.0;
+    scorvo_test::ScanParams scan; // scale is relative to the scan resolution (1.0 = exact dpi)
+};
+
+// The scan of the plan, 8-bit, 3 channels. Empty when the sheet cannot be drawn.
+cv::Mat synthesize_scan(const SynthTest& test, const SheetPlan& plan);
+
+// The box lists of the test's sheet (image path), as the engine rebuilds them.
+struct SheetLayout {
+    int answer_rows = 0;
+    int boxes_per_row = 0;
+    int id_columns = 0;
+    int code_columns = 0;
+    int group_columns = 0;
+    // Surveys: per question, the answer rows of its subjects in result-file order.
+    std::vector<std::vector<int>> survey_fields;
+};
+bool sheet_layout(const SynthTest& test, SheetLayout& layout);
+
+// Reads a test record as the server lists it (fields joined by ";;;", without the server's own first
+// field). False with `error` set when the program would refuse it.
+bool parse_synth_test(const QString& record, SynthTest& test, QString* error);
+
+} // namespace omr_synth
