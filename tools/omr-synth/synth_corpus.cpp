@@ -17,7 +17,7 @@ namespace {
 // Marks a person still means as marks: at least this share of the box, pencil at most this grey.
 constexpr double kLeastFill = 0.7;
 constexpr int kDarkestPencil = 60;
-constexpr int kLightestPencil = 110;
+constexpr int kLightestPencil = 170;
 // What an eraser leaves behind.
 constexpr int kDarkestResidue = 200;
 constexpr int kLightestResidue = 235;

@@ -1,0 +1,243 @@
+#include "corpus_compare.h"
+#include "omr/correction_run.h"
+#include "results/result_file.h"
+#include "synth_corpus.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace omr_synth;
+using omr_compare::CompareReport;
+
+namespace {
+
+// A fixed corpus: scans of a smaller exam (ID, code, group) and of a survey at 150 dpi, with
+// every mark style and scanning defect the generator draws, a few sheets of another test and a few
+// that lost a corner mark.
+const QString kExamRecord = QStringLiteral(
+    "2718;;;40;;;5;;;1;;;1;;;1;;;0;;;Smoke;;;1;;;ID;;;CODE;;;GROUP;;;Smoke test;;; ;;; ;;;Name;;;Surname;;;"
+    "Date;;;0");
+constexpr unsigned kExamSeed = 14;
+constexpr unsigned kSurveySeed = 15;
+constexpr int kExamSheets = 18;
+constexpr int kSurveySheets = 8;
+
+CorpusSettings smoke_settings(unsigned seed, int count, double dpi) {
+    CorpusSettings settings;
+    settings.seed = seed;
+    settings.count = count;
+    settings.other_test_share = 0.12;
+    settings.missing_mark_share = 0.12;
+    settings.fixed[QStringLiteral("dpi")] = dpi;
+    return settings;
+}
+
+CorrectionOutcome correct(const QString& record, const QString& in, const QString& out) {
+    SynthTest test;
+    if (!parse_synth_test(record, test, nullptr))
+        qFatal("smoke record refused");
+    QDir().mkpath(out);
+    if (test.survey) {
+        SurveyRunInput input;
+        input.input_folder = in + '/';
+        input.output_folder = out + '/';
+        input.survey = test.survey_record;
+        input.texts = test.texts;
+        return run_survey_correction(input);
+    }
+    ExamRunInput input;
+    input.input_folder = in + '/';
+    input.output_folder = out + '/';
+    input.exam = test.exam;
+    return run_exam_correction(input);
+}
+
+CompareReport compare(const QString& corpus, const QString& results, bool margins = false) {
+    CompareReport report;
+    QString error;
+    omr_compare::CompareOptions options;
+    options.margins = margins;
+    if (!omr_compare::compare_corpus(corpus, results, options, report, &error))
+        qWarning("%s", qPrintable(error));
+    return report;
+}
+
+// What a tampered result file must show in the comparison.
+enum class Tamper { kAnswerBlanked, kBlankAnswered, kOtherLetter, kIdDigit, kRowRemoved, kOtherTestRow };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tamper)
+
+class TestSmokeCorpus : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString exam_corpus, exam_results, survey_corpus, survey_results;
+    QVector<TruthRow> exam_truth;
+
+    // The exam result file's lines, to tamper with.
+    QStringList result_lines() {
+        QFile file(QDir(exam_results).filePath(result_file_name("2718")));
+        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        return QString::fromUtf8(file.readAll()).split('\n');
+    }
+    int row_of(const QStringList& lines, const QString& image) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].section(',', 2, 2) == image)
+                return i;
+        return -1;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        exam_corpus = dir.filePath("exam");
+        exam_results = dir.filePath("exam_out");
+        survey_corpus = dir.filePath("survey");
+        survey_results = dir.filePath("survey_out");
+        QString error;
+        QVERIFY2(write_corpus(smoke_settings(kExamSeed, kExamSheets, 150), kExamRecord, exam_corpus, &error),
+                 qPrintable(error));
+        QVERIFY2(write_corpus(smoke_settings(kSurveySeed, kSurveySheets, 150), default_survey_record(),
+                              survey_corpus, &error),
+                 qPrintable(error));
+        QVERIFY(read_truth(QDir(exam_corpus).filePath(kTruthFileName), exam_truth, &error));
+        QCOMPARE(correct(kExamRecord, exam_corpus, exam_results).end, RunEnd::kFinished);
+        QCOMPARE(correct(default_survey_record(), survey_corpus, survey_results).end, RunEnd::kFinished);
+    }
+
+    // Every sheet comes out exactly as drawn: rows for this test's sheets with every field right, no
+    // row for a sheet of another test or one that lost a corner mark.
+    void exam_corpus_reads_exactly() {
+        const CompareReport report = compare(exam_corpus, exam_results);
+        QVERIFY2(report.all_right(), qPrintable(omr_compare::report_text(report)));
+        QCOMPARE(report.sheets, kExamSheets);
+        QVERIFY(report.other_test > 0);
+        QVERIFY(report.missing_mark > 0);
+        QCOMPARE(report.corrected, report.expected_corrected);
+        QCOMPARE(report.answers.right, long(report.corrected) * 40);
+        QCOMPARE(report.id.right + report.code.right + report.group.right, long(report.corrected) * 11);
+    }
+
+    void survey_corpus_reads_exactly() {
+        const CompareReport report = compare(survey_corpus, survey_results, true);
+        QVERIFY2(report.all_right(), qPrintable(omr_compare::report_text(report)));
+        QCOMPARE(report.sheets, kSurveySheets);
+        QVERIFY(report.corrected > 0);
+        QVERIFY(report.other_test > 0);
+        QVERIFY(report.missing_mark > 0);
+        QCOMPARE(report.page_right, long(report.corrected));
+        QCOMPARE(report.answers.right, long(report.corrected) * 12);
+        // Every box was measured, and on its side of the threshold.
+        QCOMPARE(report.measured_sheets, report.corrected);
+        QCOMPARE(long(report.margins.marked.size() + report.margins.blank.size()),
+                 long(report.corrected) * 48);
+        for (double margin : report.margins.marked)
+            QVERIFY(margin > 0);
+    }
+
+    void comparer_finds_every_kind_of_error_data() {
+        QTest::addColumn<Tamper>("tamper");
+        QTest::newRow("marked answer read blank") << Tamper::kAnswerBlanked;
+        QTest::newRow("blank answer read as a letter") << Tamper::kBlankAnswered;
+        QTest::newRow("another letter") << Tamper::kOtherLetter;
+        QTest::newRow("ID digit") << Tamper::kIdDigit;
+        QTest::newRow("row missing") << Tamper::kRowRemoved;
+        QTest::newRow("another test's sheet read") << Tamper::kOtherTestRow;
+    }
+    // A result file changed in one place is no longer all right, and the change is counted where it
+    // belongs.
+    void comparer_finds_every_kind_of_error() {
+        QFETCH(Tamper, tamper);
+        QStringList lines = result_lines();
+        const TruthRow* sheet = nullptr;
+        const TruthRow* other = nullptr;
+        for (const TruthRow& t : exam_truth) {
+            if (t.expected == kExpectCorrected && !sheet && t.answers.contains("") && !t.id.startsWith('?'))
+                sheet = &t;
+            if (t.expected == kExpectOtherTest)
+                other = &t;
+        }
+        QVERIFY(sheet && other);
+        const int row = row_of(lines, sheet->image);
+        QVERIFY(row > 0);
+        QStringList fields = lines[row].split(',');
+        const int blank = int(sheet->answers.indexOf(""));
+        int letter = 0;
+        while (sheet->answers[letter].size() != 1 || sheet->answers[letter] == "?")
+            ++letter;
+        switch (tamper) {
+        case Tamper::kAnswerBlanked:
+            fields[6 + letter] = "";
+            break;
+        case Tamper::kBlankAnswered:
+            fields[6 + blank] = "2";
+            break;
+        case Tamper::kOtherLetter:
+            fields[6 + letter] = QString::number((sheet->answers[letter][0].unicode() - 'A' + 1) % 5 + 1);
+            break;
+        case Tamper::kIdDigit:
+            fields[1][0] = QChar('0' + (fields[1][0].digitValue() + 1) % 10);
+            break;
+        case Tamper::kRowRemoved:
+            break;
+        case Tamper::kOtherTestRow:
+            fields[2] = other->image;
+            break;
+        }
+        if (tamper == Tamper::kRowRemoved)
+            lines.removeAt(row);
+        else if (tamper == Tamper::kOtherTestRow)
+            lines.insert(row, fields.join(','));
+        else
+            lines[row] = fields.join(',');
+
+        QTemporaryDir tampered;
+        QFile file(QDir(tampered.path()).filePath(result_file_name("2718")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join('\n').toUtf8());
+        file.close();
+
+        const CompareReport report = compare(exam_corpus, tampered.path());
+        QVERIFY(!report.all_right());
+        QCOMPARE(report.problems.size(), 1);
+        QCOMPARE(report.answers.missed, long(tamper == Tamper::kAnswerBlanked));
+        QCOMPARE(report.answers.phantom, long(tamper == Tamper::kBlankAnswered));
+        QCOMPARE(report.answers.wrong, long(tamper == Tamper::kOtherLetter));
+        QCOMPARE(report.id.wrong, long(tamper == Tamper::kIdDigit));
+        QCOMPARE(report.missed_sheets, int(tamper == Tamper::kRowRemoved));
+        QCOMPARE(report.other_test_read, int(tamper == Tamper::kOtherTestRow));
+    }
+
+    // A sheet's plan depends on the seed and its index only, so a corpus drawn in parts is the corpus
+    // drawn at once.
+    void corpus_parts_make_the_same_corpus() {
+        SynthTest test;
+        QVERIFY(parse_synth_test(kExamRecord, test, nullptr));
+        SheetLayout layout;
+        QVERIFY(sheet_layout(test, layout));
+        QCOMPARE(layout.answer_rows, 40);
+        const QVector<TruthRow>& whole = exam_truth;
+        CorpusSettings part = smoke_settings(kExamSeed, 3, 150);
+        part.first = 5;
+        for (int i = 0; i < part.count; ++i) {
+            TruthRow truth;
+            plan_sheet(part, test, layout, part.first + i, truth);
+            const TruthRow& same = whole[part.first + i];
+            QCOMPARE(truth.image, same.image);
+            QCOMPARE(truth.answers, same.answers);
+            QCOMPARE(truth.id, same.id);
+            QCOMPARE(truth.condition("rotation"), same.condition("rotation"));
+        }
+        TruthRow other_seed;
+        part.seed = kExamSeed + 1;
+        plan_sheet(part, test, layout, 5, other_seed);
+        QVERIFY(other_seed.answers != whole[5].answers);
+    }
+};
+
+SCORVO_TEST_CLASS(TestSmokeCorpus)
+#include "test_smoke_corpus.moc"
