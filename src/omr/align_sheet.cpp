@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -61,17 +62,36 @@ void open_and_close(cv::Mat& image, int k) {
     cv::erode(image, image, element, cv::Point(k / 2, k / 2), 1, cv::BORDER_REPLICATE);
 }
 
-// 255 where all three channels of `image` are at most 149.
-ImageMask dark_pixels(const cv::Mat& image) {
-    ImageMask mask(image.cols, image.rows);
-    for (int y = 0; y < image.rows; ++y) {
-        const auto* row = image.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < image.cols; ++x) {
-            if (row[x][0] <= 149 && row[x][1] <= 149 && row[x][2] <= 149)
-                mask(x, y) = 255;
+// The cleaning of the scan in one pass. Coloured pixels (two bytes more than 50 apart) become black
+// in the scan and white in a colour-free copy; pixels below 170 in every byte become black in both;
+// the two are then binarised (white where every byte exceeds 180). Both binary images have three
+// equal channels, so they are made here as one channel each:
+//   ink:         grey and every byte above 180
+//   colour_free: coloured, or every byte above 180
+//   dark:        255 where the colour-free copy is at most 149 in every byte: grey and below 170
+// `input` is left cleaned in place, as the warp reads it.
+void clean_scan(cv::Mat& input, cv::Mat& ink, cv::Mat& colour_free, ImageMask& dark) {
+    cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            uint8_t* in = input.ptr<uint8_t>(y);
+            uint8_t* ink_row = ink.ptr<uint8_t>(y);
+            uint8_t* free_row = colour_free.ptr<uint8_t>(y);
+            uint8_t* dark_row = dark.ptr<uint8_t>(y);
+            for (int x = 0; x < input.cols; ++x, in += 3) {
+                const int b = in[0];
+                const int g = in[1];
+                const int r = in[2];
+                const bool grey = std::abs(b - g) <= 50 && std::abs(b - r) <= 50 && std::abs(g - r) <= 50;
+                const bool below_170 = b < 170 && g < 170 && r < 170;
+                const bool above_180 = b > 180 && g > 180 && r > 180;
+                ink_row[x] = grey && above_180 ? 255 : 0;
+                free_row[x] = !grey || above_180 ? 255 : 0;
+                dark_row[x] = grey && below_170 ? 255 : 0;
+                if (!grey || below_170)
+                    in[0] = in[1] = in[2] = 0;
+            }
         }
-    }
-    return mask;
+    });
 }
 
 double distance(const cv::Point& a, const cv::Point& b) {
@@ -157,26 +177,22 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks) {
     const int w = input.cols;
     const int h = input.rows;
 
-    // Cleaning: coloured ink black in the scan and white in the colour-free copy, dark pixels black
-    // in both.
-    cv::Mat colour_free = input.clone();
-    grey_filter_rgb(input, input, colour_free, 50);
-    clear_dark_pixels(input, 170);
-    clear_dark_pixels(colour_free, 170);
-
-    // Black-and-white copies in which only solid blobs of at least k x k pixels stay black.
-    cv::Mat output = input.clone();
-    cv::Mat cleaned = colour_free.clone();
-    binarize_rgb(output, 180);
-    binarize_rgb(cleaned, 180);
+    // Cleaning, then black-and-white copies in which only solid blobs of at least k x k pixels stay
+    // black.
+    cv::Mat ink(h, w, CV_8UC1);
+    cv::Mat colour_free(h, w, CV_8UC1);
+    ImageMask dark_mask(w, h);
+    clean_scan(input, ink, colour_free, dark_mask);
     const int k = mark_kernel_width(w, h);
-    open_and_close(output, k);
-    open_and_close(cleaned, k);
+    open_and_close(ink, k);
+    open_and_close(colour_free, k);
 
-    ImageMask mark_mask = dark_pixels(cleaned);
-    const ImageMask dark_mask = dark_pixels(colour_free);
+    ImageMask mark_mask(w, h);
+    cv::compare(colour_free, 0, mark_mask, cv::CMP_EQ);
     colour_free.release();
-    cleaned.release();
+    cv::Mat output;
+    cv::cvtColor(ink, output, cv::COLOR_GRAY2BGR);
+    ink.release();
 
     cv::Point pTI(9999999, 9999999), pTD(0, 9999999), pDI(9999999, 0), pDD(0, 0);
     cv::Point corner_pTI, corner_pTD, corner_pDI, corner_pDD;
