@@ -97,8 +97,10 @@ bool write_survey_results_header(const QString& path, const answer_box_table& ta
     QStringList captions;
     if (!table.isEmpty()) {
         const int filled = int(answer_box_reading_order(table, 0).size());
+        // A comma inside a caption would split its label into two columns of the header.
         for (int s = 0; s < filled; ++s)
-            captions << QString::fromUtf8(texts.subjects.value(s));
+            captions
+                << QString::fromUtf8(texts.subjects.value(s)).replace(QLatin1Char(','), QLatin1Char(';'));
     }
     return write_new_result_file(
         path, test_code, num_questions, num_subjects,

@@ -34,7 +34,8 @@ bool write_exam_results_header(const QString& path, unsigned question_count, con
                                const QString& num_questions, const QString& num_answers);
 // The same for a survey: one label per question and subject caption, "Q<n> <caption>" question by
 // question (question_major) or "<caption> Q<n>" caption by caption, n from first_question on. The
-// captions are the first subjects of texts, as many as the table's first question has filled slots.
+// captions are the first subjects of texts, as many as the table's first question has filled slots,
+// each "," of a caption written as ";".
 bool write_survey_results_header(const QString& path, const answer_box_table& table,
                                  const survey_texts& texts, bool question_major, int first_question,
                                  const QString& test_code, const QString& num_questions,

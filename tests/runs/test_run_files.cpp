@@ -157,6 +157,19 @@ private slots:
             QByteArray("PAGE ID,DNI,FILE NAME,EXAM LINK,CODE, GROUP,S1 Q1,S1 Q2,S2 Q1,S2 Q2,S3 Q1,S3 Q2,"));
     }
 
+    void survey_header_keeps_one_column_per_caption() {
+        // A comma inside a caption would push every later label off its column.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.qz");
+        survey_texts texts;
+        texts.subjects = {"Física, Química", "Arte", "Música,"};
+        QVERIFY(write_survey_results_header(path, three_subject_table(), texts, true, 1, "12", "2", "3"));
+        const QList<QByteArray> lines = read_all(path).split('\n');
+        const QByteArray header = lines[lines.size() - 2];
+        QCOMPARE(header.count(','), 6 + 2 * 3);
+        QVERIFY(header.endsWith(QByteArray("Q2 F\xc3\xadsica; Qu\xc3\xadmica,Q2 Arte,Q2 M\xc3\xbasica;,")));
+    }
+
     void writers_report_a_file_they_cannot_write() {
         QTemporaryDir dir;
         const QString missing = dir.filePath("no/such/folder/file");
