@@ -32,6 +32,30 @@ bool is_square(const std::vector<cv::Point>& polygon) {
     return max_cosine < kMaxCosine;
 }
 
+// The squares of one colour plane of the smoothed sheet, level by level, appended to `squares`.
+void find_plane_squares(const cv::Mat& smoothed, int plane, cv::Mat& plane_image, cv::Mat& contour_image,
+                        std::vector<cv::Point>& squares) {
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<cv::Point> polygon;
+    cv::extractChannel(smoothed, plane_image, plane);
+    for (int level = 0; level < kLevels; ++level) {
+        if (level == 0) {
+            // Canny catches squares with a gradient shading; dilation closes gaps in their edges.
+            cv::Canny(plane_image, contour_image, kCannyLow, kCannyHigh, kCannyAperture);
+            cv::dilate(contour_image, contour_image, cv::Mat());
+        } else {
+            cv::threshold(plane_image, contour_image, square_level_threshold(level), 255, cv::THRESH_BINARY);
+        }
+        contours.clear();
+        cv::findContours(contour_image, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+        for (const std::vector<cv::Point>& contour : contours) {
+            cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * kApproximationShare, true);
+            if (is_square(polygon))
+                squares.insert(squares.end(), polygon.begin(), polygon.end());
+        }
+    }
+}
+
 } // namespace
 
 squares_workspace make_squares_workspace(const cv::Mat& sheet) {
@@ -78,29 +102,20 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
     cv::pyrDown(smoothed, workspace.half_image, workspace.half_image.size());
     cv::pyrUp(workspace.half_image, smoothed, smoothed.size());
 
-    std::vector<std::vector<cv::Point>> contours;
-    std::vector<cv::Point> polygon;
-    for (int plane = 0; plane < 3; ++plane) {
-        cv::extractChannel(smoothed, workspace.plane_image, plane);
-        for (int level = 0; level < kLevels; ++level) {
-            if (level == 0) {
-                // Canny catches squares with a gradient shading; dilation closes gaps in their edges.
-                cv::Canny(workspace.plane_image, workspace.contour_image, kCannyLow, kCannyHigh,
-                          kCannyAperture);
-                cv::dilate(workspace.contour_image, workspace.contour_image, cv::Mat());
-            } else {
-                cv::threshold(workspace.plane_image, workspace.contour_image, square_level_threshold(level),
-                              255, cv::THRESH_BINARY);
-            }
-            contours.clear();
-            cv::findContours(workspace.contour_image, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
-            for (const std::vector<cv::Point>& contour : contours) {
-                cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * kApproximationShare, true);
-                if (is_square(polygon))
-                    squares.insert(squares.end(), polygon.begin(), polygon.end());
-            }
+    // The planes are searched side by side and their squares joined in plane order. The last plane
+    // works in the workspace's images, which so end as a search of the planes one after the other
+    // leaves them.
+    std::vector<cv::Point> found[3];
+    cv::parallel_for_(cv::Range(0, 3), [&](const cv::Range& planes) {
+        for (int plane = planes.start; plane < planes.end; ++plane) {
+            const bool last = plane == 2;
+            cv::Mat plane_image = last ? workspace.plane_image : cv::Mat(height, width, CV_8UC1);
+            cv::Mat contour_image = last ? workspace.contour_image : cv::Mat(height, width, CV_8UC1);
+            find_plane_squares(smoothed, plane, plane_image, contour_image, found[plane]);
         }
-    }
+    });
+    for (const std::vector<cv::Point>& plane_squares : found)
+        squares.insert(squares.end(), plane_squares.begin(), plane_squares.end());
     return squares;
 }
 
