@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QSaveFile>
 #include <exception>
 #include <iostream>
@@ -34,6 +35,12 @@ void trace(const QString& line) {
 bool is_unsafe_name(const QString& name) {
     return name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"')) ||
            name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
+}
+
+// Judged from the file's header alone; a header Qt cannot read leaves the decision to the loader.
+bool is_too_large(const QString& path) {
+    const QSize size = QImageReader(path).size();
+    return size.isValid() && qint64(size.width()) * size.height() > kLargestScanPixels;
 }
 
 cv::Mat load_scan(const QString& path) {
@@ -109,10 +116,13 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
         trace(QStringLiteral("Correct exam: ") + name);
         SheetReport report{name, SheetVerdict::kNotLoaded};
         SheetResult result;
+        const QString path = input_dir.absoluteFilePath(name);
         if (is_unsafe_name(name)) {
             report.verdict = SheetVerdict::kUnsafeName;
+        } else if (is_too_large(path)) {
+            report.verdict = SheetVerdict::kTooLarge;
         } else {
-            cv::Mat scan = load_scan(input_dir.absoluteFilePath(name));
+            cv::Mat scan = load_scan(path);
             if (scan.empty()) {
                 outcome.sheets.push_back(report);
                 continue;
@@ -259,6 +269,8 @@ QString sheet_verdict_text(SheetVerdict verdict) {
         return QStringLiteral("skipped (name holds a comma, a quote or a line break)");
     case SheetVerdict::kRowNotWritten:
         return QStringLiteral("skipped (its row could not be written)");
+    case SheetVerdict::kTooLarge:
+        return QStringLiteral("skipped (image too large)");
     }
     return QString();
 }

@@ -26,7 +26,12 @@ enum class SheetVerdict {
     kOtherTest,     // the test code printed on it is another test's: skipped
     kUnsafeName,    // ",", '"' or a line break in its name would break its row: skipped
     kRowNotWritten, // read, but its row could not be appended to the result file: skipped
+    kTooLarge,      // more than kLargestScanPixels by its header: skipped without being decoded
 };
+
+// The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes
+// several bytes of memory per pixel, so a larger image is not decoded at all.
+constexpr qint64 kLargestScanPixels = 150'000'000;
 
 struct SheetReport {
     QString name;

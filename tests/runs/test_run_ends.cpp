@@ -202,6 +202,38 @@ private slots:
         QVERIFY(lines[lines.size() - 2].endsWith(",1,2,,4,?,3"));
     }
 
+    void image_too_large_is_skipped_unread() {
+        // A BMP header that claims 12500 x 12500 pixels, with a few bytes of data: decoding such an
+        // image (or a real one of that size) would take gigabytes of memory.
+        QByteArray header(54, '\0');
+        const auto put = [&header](int at, quint32 value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                header[at + i] = char((value >> (8 * i)) & 0xff);
+        };
+        header[0] = 'B';
+        header[1] = 'M';
+        put(2, 54 + 12500u * 3 * 12500, 4);
+        put(10, 54, 4);
+        put(14, 40, 4);
+        put(18, 12500, 4);
+        put(22, 12500, 4);
+        put(26, 1, 2);
+        put(28, 24, 2);
+        const QString input = dir.filePath("in_huge") + "/";
+        QVERIFY(QDir().mkpath(input));
+        write_bytes(input + "huge.bmp", header + QByteArray(4096, '\xff'));
+        QVERIFY(QFile::copy(one_sheet_folder + "exámen ñ.png", input + "sheet.png"));
+
+        const CorrectionOutcome outcome =
+            run_exam_correction({input, new_output(), exam_record(kCode, 6, 4), {}, false});
+        QCOMPARE(outcome.sheets.size(), std::size_t(2));
+        QCOMPARE(outcome.sheets[0].name, QStringLiteral("huge.bmp"));
+        QCOMPARE(int(outcome.sheets[0].verdict), int(SheetVerdict::kTooLarge));
+        QCOMPARE(outcome.skipped_images, std::vector<QString>{"huge.bmp"});
+        QCOMPARE(outcome.corrected_images, std::vector<QString>{"sheet.png"});
+        QVERIFY(!outcome.alignment_failed);
+    }
+
     void display_marks_draws_the_counts_line() {
         // Green pixels along the summary line's baseline, where "OK: " and the right count go.
         const auto green_in_summary_line = [](const QString& path) {
