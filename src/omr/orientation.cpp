@@ -20,10 +20,13 @@ int is_rotated(ImageMask& line_mask, const std::vector<std::vector<struct_CC>>& 
         return -1;
 
     // The horizontal term measures from half the distance between the side's corner marks, not from
-    // their midpoint; the squared vertical offset decides between top candidates all the same.
+    // their midpoint; the squared vertical offset decides between candidates all the same. Without it
+    // a filled box below the marks' line (the top rows of an upside-down sheet's identity digits)
+    // could lie nearer that shifted line than the mark and be judged in its place.
     const int half_top = (pTD.x - pTI.x) / 2;
     const int mid_top_y = (pTI.y + pTD.y) / 2;
     const int half_bottom = (pDD.x - pDI.x) / 2;
+    const int mid_bottom_y = (pDI.y + pDD.y) / 2;
 
     uint32_t smallest = 999999;
     bool chosen = false;
@@ -51,7 +54,9 @@ int is_rotated(ImageMask& line_mask, const std::vector<std::vector<struct_CC>>& 
     chosen = false;
     for (const struct_CC& cc : centre_candidates[1]) {
         const int64_t x = cc.ui32_centroid_x;
-        const uint32_t distance = uint32_t(std::llabs(half_bottom - x));
+        const int64_t y = cc.ui32_centroid_y;
+        const uint32_t distance =
+            uint32_t((mid_bottom_y - y) * (mid_bottom_y - y) + std::llabs(half_bottom - x));
         if (distance < smallest) {
             smallest = distance;
             chosen = true;

@@ -375,6 +375,48 @@ private slots:
         }
     }
 
+    // Turned, the top rows of the ID grid lie in the band of the centre mark, before it in region
+    // order and nearer than the mark to the line the bottom search measures from; a filled box there
+    // must not stand in for the mark.
+    void upside_down_with_a_filled_first_digit_row_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<double>("rotation");
+        for (int column : {2, 3, 4})
+            for (double rotation : {-3.0, 0.0, 3.0})
+                QTest::addRow("ID column %d, %+g degrees", column, rotation) << column << rotation;
+    }
+    void upside_down_with_a_filled_first_digit_row() {
+        QFETCH(int, column);
+        QFETCH(double, rotation);
+        ExamSheetInput input;
+        input.questions = 20;
+        input.answers = 4;
+        input.use_id = 1;
+        input.test_code = 4711;
+        QImage page;
+        cv::Mat mask = make_sheet_mask();
+        unsigned columns = 0;
+        SheetGeometry geometry;
+        QVERIFY(draw_exam_sheet_image(page, mask, input, columns, geometry));
+        const box_rect& box = geometry.id_rows[0][column];
+        QPainter painter(&page);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(25, 25, 45));
+        // A heavy stroke that spills 3 pixels over the top and bottom edges of the box.
+        painter.drawRect(box.x1, box.y1 - 3, box.x2 - box.x1 + 1, box.y2 - box.y1 + 7);
+        painter.end();
+
+        ScanParams p;
+        p.scale = scorvo_test::scale_for_dpi(150, kTemplate.width);
+        p.bed_margin = 40;
+        p.upside_down = true;
+        p.rotation_deg = rotation;
+        cv::Mat aligned;
+        QCOMPARE(align_to_template(scorvo_test::simulate_scan(scorvo_test::mat_from_qimage(page), p).image,
+                                   aligned),
+                 1);
+    }
+
     void missing_or_covered_corner_mark_is_refused_data() {
         QTest::addColumn<bool>("filled_in");
         QTest::addColumn<int>("damage");

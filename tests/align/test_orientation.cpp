@@ -53,9 +53,15 @@ private slots:
         QTest::newRow("bottom centred")
             << tr << cv::Point(1200, 3400) << Points{} << Points{{650, 3400}} << 1;
         QTest::newRow("bottom tie: earlier passes")
-            << tr << br << Points{} << Points{{1240, 3400}, {1040, 3000}} << 1;
+            << tr << br << Points{} << Points{{1240, 3400}, {1040, 3400}} << 1;
         QTest::newRow("bottom tie: earlier fails")
-            << tr << br << Points{} << Points{{1040, 3000}, {1240, 3400}} << -1;
+            << tr << br << Points{} << Points{{1040, 3400}, {1240, 3400}} << -1;
+        // On an upside-down scan a filled digit box comes before the mark; it lies nearer the line
+        // x = half_bottom (1140) than the mark does, but 250 rows off the marks' line.
+        QTest::newRow("bottom: filled box off the marks' line")
+            << tr << br << Points{} << Points{{1060, 3150}, {1240, 3400}} << 1;
+        QTest::newRow("bottom: nearer candidate on the marks' line judged")
+            << tr << br << Points{} << Points{{1060, 3400}, {1240, 3400}} << -1;
         QTest::newRow("top candidate 1000 rows off") << tr << br << Points{{1240, 1100}} << Points{} << -1;
         QTest::newRow("top candidate on a corner mark's column")
             << tr << br << Points{{100, 100}} << Points{} << -1;
