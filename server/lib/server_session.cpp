@@ -62,6 +62,10 @@ void ServerSession::read_socket() {
     for (;;) {
         if (!process_frames() || state_ == State::Closed || socket_->bytesAvailable() <= 0)
             return;
+        // While the password is checked, what the client sends next stays in the socket, whose buffer
+        // is bounded, instead of piling up here for a client that has not signed in.
+        if (state_ == State::Checking)
+            return;
         const QByteArray bytes = socket_->read(kReadChunk);
         // A refused connection is only waiting for its answer; what it sends meanwhile is dropped.
         if (state_ == State::Refusing)

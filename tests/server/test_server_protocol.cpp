@@ -514,6 +514,20 @@ private slots:
         QCOMPARE(member.take("USER_EX_ANS"), QByteArray("NULL"));
     }
 
+    void what_follows_the_login_waits_outside_the_buffer_while_checked() {
+        // A slow hash keeps the password check going while more than the buffer limit follows it.
+        QCOMPARE(fixture->store.set_password("alice", hash_password("wonder", 1000000)),
+                 ServerStore::Result::Ok);
+        RawClient client;
+        QVERIFY(client.connect_to(fixture->port()));
+        QByteArray flood = "CAN:wonder" + kTerminator + "VER:1.5" + kTerminator + "CON:alice" + kTerminator;
+        const QByteArray ignored = request("IAMHERE:", "nobody", QByteArray(64 * 1024, 'x')) + kTerminator;
+        while (flood.size() < (qsizetype(17) << 20))
+            flood += ignored;
+        client.send_raw(flood + request("ANS:", "alice", "1111") + kTerminator);
+        QCOMPARE(client.take("USER_EX_ANS", 30000), QByteArray("NULL"));
+    }
+
     void a_deleted_account_ends_its_sessions() {
         RawClient bob;
         QVERIFY(bob.sign_in(fixture->port(), "bob", "builder"));
