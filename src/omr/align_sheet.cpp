@@ -171,7 +171,7 @@ int mark_kernel_width(int width, int height) {
     return k < 2 ? 1 : k;
 }
 
-int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks) {
+int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::vector<int32_t>* label_grid) {
     if (input.empty() || input.type() != CV_8UC3 || !detect_marks)
         return kCornerMarkMissing;
     const int w = input.cols;
@@ -200,10 +200,13 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks) {
     std::vector<unsigned int> corner_widths(4, 0), corner_heights(4, 0);
     CandidateLists zone_candidates(4), centre_candidates(2);
 
-    std::vector<int32_t> labels;
     std::vector<std::vector<cv::Point>> regions;
-    detect_CCs(mark_mask, labels, regions, 8);
-    std::vector<int32_t>().swap(labels);
+    if (label_grid) {
+        detect_CCs(mark_mask, *label_grid, regions, 8);
+    } else {
+        std::vector<int32_t> labels;
+        detect_CCs(mark_mask, labels, regions, 8);
+    }
     find_corner_mark_candidates(output, regions, zone_candidates, corner_widths, corner_heights, pTI, pTD,
                                 pDI, pDD, corner_pTI, corner_pTD, corner_pDI, corner_pDD, b_pTI, b_pTD, b_pDI,
                                 b_pDD);

@@ -3,6 +3,9 @@
 
 #include <opencv2/core.hpp>
 
+#include <cstdint>
+#include <vector>
+
 // Result of align_sheet: 0 aligned, 1 aligned after a half turn, negative when the sheet is refused.
 enum AlignmentResult {
     kAlignedUpright = 0,
@@ -21,4 +24,7 @@ int mark_kernel_width(int width, int height);
 // allocated by the caller at the size wanted) and turns it upright when it was scanned upside down.
 // `input` is cleaned in place on every path (coloured and dark pixels made black), and the warp reads
 // it so. `resizedOutput` is written only on success. `detect_marks` false refuses the sheet.
-int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks);
+// `label_grid`, when given, is the buffer the mark search labels the scan's regions in; a run keeps
+// one for all its sheets instead of allocating a grid as large as the scan for each.
+int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks,
+                std::vector<int32_t>* label_grid = nullptr);

@@ -21,7 +21,7 @@ int align_scan(cv::Mat& scan, ReaderWorkspace& workspace) {
     else if (scan.channels() == 4)
         cv::cvtColor(scan, scan, cv::COLOR_BGRA2BGR);
     try {
-        return align_sheet(scan, workspace.aligned, true);
+        return align_sheet(scan, workspace.aligned, true, &workspace.label_grid);
     } catch (const std::exception&) {
         return kCornerMarkMissing;
     }

@@ -11,6 +11,7 @@
 
 #include <QVector>
 #include <opencv2/core.hpp>
+#include <vector>
 
 // The working image a scan is aligned into.
 constexpr int kAlignedWidth = 1488;
@@ -20,6 +21,7 @@ constexpr int kAlignedHeight = 2105;
 struct ReaderWorkspace {
     cv::Mat aligned; // kAlignedWidth x kAlignedHeight, 8-bit, 3 channels
     squares_workspace squares;
+    std::vector<int32_t> label_grid; // the alignment's region labels, one per scan pixel
 };
 ReaderWorkspace make_reader_workspace();
 
