@@ -101,6 +101,23 @@ private slots:
         QCOMPARE(viewer->scale_factor(), std::pow(1.25, 6) * 0.8);
     }
 
+    void ctrl_wheel_stops_before_the_zoomed_image_grows_too_large() {
+        // The label paints a scaled copy of the whole image: past about ten times an answer sheet's
+        // size that copy would take gigabytes.
+        QImage sheet(795, 1124, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        ImageViewer viewer(sheet, nullptr);
+        for (int i = 0; i < 40; ++i)
+            turn_wheel(&viewer, 120, Qt::ControlModifier);
+        QVERIFY(viewer.scale_factor() > ImageViewer::kZoomInLimit);
+        const QSize zoomed = viewer.image_label()->size();
+        QVERIFY2(qint64(zoomed.width()) * zoomed.height() <= ImageViewer::kLargestZoomedPixels,
+                 qPrintable(QStringLiteral("%1 x %2").arg(zoomed.width()).arg(zoomed.height())));
+        const double largest = viewer.scale_factor();
+        turn_wheel(&viewer, -120, Qt::ControlModifier);
+        QCOMPARE(viewer.scale_factor(), largest * 0.8);
+    }
+
     void other_wheel_turns_do_not_zoom_data() {
         QTest::addColumn<int>("delta");
         QTest::addColumn<int>("modifiers");

@@ -171,6 +171,12 @@ void ImageViewer::updateActions() {
 }
 
 void ImageViewer::scaleImage(double factor) {
+    if (factor > 1.0 && scaleFactor >= kZoomInLimit && imageLabel) {
+        const QSize natural = imageLabel->pixmap().size();
+        const double zoomed = scaleFactor * factor;
+        if (natural.width() * zoomed * natural.height() * zoomed > double(kLargestZoomedPixels))
+            return;
+    }
     scaleFactor *= factor;
     if (imageLabel) {
         const QSize natural = imageLabel->pixmap().size();

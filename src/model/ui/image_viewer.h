@@ -36,6 +36,9 @@ public:
     // Zoom In is offered only below this factor, Zoom Out only above the other.
     static constexpr double kZoomInLimit = 3.0;
     static constexpr double kZoomOutLimit = 0.333;
+    // Past the zoom-in limit only Ctrl+wheel zooms, and only while the label's scaled copy of the
+    // image stays within this many pixels (400 MB).
+    static constexpr qint64 kLargestZoomedPixels = 100'000'000;
 
     double scale_factor() const { return scaleFactor; }
     QLabel* image_label() const { return imageLabel; }
