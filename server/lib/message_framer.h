@@ -22,6 +22,8 @@ public:
     enum class Status { NeedMore, Frame, Broken };
 
     explicit MessageFramer(FrameLimits limits = {});
+    // Applies to the messages not yet handed out.
+    void set_limits(const FrameLimits& limits) { limits_ = limits; }
 
     // False when the held bytes pass the buffer limit; the stream is then broken.
     bool append(const QByteArray& bytes);

@@ -24,6 +24,13 @@ PasswordHash dummy_hash() {
     return PasswordHash{QByteArray(16, 's'), QByteArray(32, '\0'), kDefaultHashIterations};
 }
 
+// Before the login no image block is taken: its data would be held whole for a client that has not
+// shown who it is.
+FrameLimits before_login(FrameLimits limits) {
+    limits.max_image = 0;
+    return limits;
+}
+
 bool is_key(const QByteArray& key) {
     if (key.size() < 2 || !key.endsWith(':'))
         return false;
@@ -39,7 +46,8 @@ bool is_key(const QByteArray& key) {
 
 ServerSession::ServerSession(QTcpSocket* socket, ServerStore& store, const ServerOptions& options,
                              QObject* parent)
-    : QObject(parent), socket_(socket), store_(store), options_(options), framer_(options.limits) {
+    : QObject(parent), socket_(socket), store_(store), options_(options),
+      framer_(before_login(options.limits)) {
     socket_->setParent(this);
     socket_->setReadBufferSize(kReadChunk);
     // Replies are small and awaited one by one; no reason to hold them back for coalescing.
@@ -167,6 +175,7 @@ void ServerSession::finish_login(bool accepted) {
     }
     state_ = State::SignedIn;
     login_timer_.stop();
+    framer_.set_limits(options_.limits);
     qCInfo(lcServer) << "signed in:" << user_name_ << "from" << socket_->peerAddress().toString();
     send("VALIDATION:", {});
     send("USER_PATH:", "user/my_tests/" + user_name_);

@@ -528,6 +528,17 @@ private slots:
         QCOMPARE(client.take("USER_EX_ANS", 30000), QByteArray("NULL"));
     }
 
+    void image_block_before_the_login_ends_the_connection() {
+        // Its data would be held whole before the client has shown who it is.
+        RawClient client;
+        QVERIFY(client.connect_to(fixture->port()));
+        QByteArray header(4, '\0');
+        qToBigEndian<qint32>(qint32((1 << 20) + 2), header.data());
+        client.send_raw(header + "IMG:" + QByteArray(1000, 'p'));
+        QVERIFY(client.wait_closed(5000));
+        QVERIFY(client.messages.isEmpty());
+    }
+
     void a_deleted_account_ends_its_sessions() {
         RawClient bob;
         QVERIFY(bob.sign_in(fixture->port(), "bob", "builder"));
