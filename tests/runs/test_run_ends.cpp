@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -268,6 +269,52 @@ private slots:
                                                                output + "exámen ñ.png_corrected.vbx"));
         QCOMPARE(prompter.messages[1].text, QStringLiteral("Tests corrected!!!"));
         QCOMPARE(summaries().size(), 1);
+    }
+
+    void cancel_pressed_during_the_last_sheet_ends_the_run() {
+        // The program's own progress dialog; the press of its Cancel button is queued while the last
+        // sheet is read, as a real click would be, and arrives when the run reports its progress.
+        struct RealProgress : scorvo_test::ScriptedPrompter {
+            std::unique_ptr<prompts::Progress> progress(QWidget* parent, const QString& label,
+                                                        const QString& cancel_text, int minimum,
+                                                        int maximum) override {
+                // The press is queued when the run first turns to the dialog after reading.
+                struct Clicking : prompts::Progress {
+                    std::unique_ptr<prompts::Progress> real;
+                    bool clicked = false;
+                    void click() {
+                        if (clicked)
+                            return;
+                        clicked = true;
+                        for (QWidget* widget : QApplication::topLevelWidgets())
+                            if (auto* dialog = qobject_cast<QProgressDialog*>(widget))
+                                QMetaObject::invokeMethod(dialog, "cancel", Qt::QueuedConnection);
+                    }
+                    void set_value(int value) override {
+                        click();
+                        real->set_value(value);
+                    }
+                    void set_label(const QString& text) override { real->set_label(text); }
+                    bool was_canceled() override {
+                        click();
+                        return real->was_canceled();
+                    }
+                };
+                auto clicking = std::make_unique<Clicking>();
+                prompts::install(nullptr);
+                clicking->real = prompts::current().progress(parent, label, cancel_text, minimum, maximum);
+                prompts::install(this);
+                return clicking;
+            }
+        } prompter;
+        const QString output = new_output();
+        QCOMPARE(run(false, one_sheet_folder, output), -1);
+        QVERIFY(prompter.messages.isEmpty());
+        QVERIFY(summaries().isEmpty());
+        QVERIFY(!QFile::exists(output + "exámen ñ.png_corrected.jpg"));
+        const QStringList lines = lines_of(output + "321_scorvo_result_global.qz");
+        QVERIFY(lines.size() > 2);
+        QVERIFY(lines[lines.size() - 2].startsWith("PAGE ID,")); // the header, and no row
     }
 
     void success_box_not_answered_ok_opens_nothing() {

@@ -25,6 +25,7 @@ constexpr int kListedFailures = 10;
 struct RunProgress {
     std::unique_ptr<prompts::Progress> dialog;
     int maximum = 0;
+    bool canceled = false;
 
     RunCallbacks callbacks() {
         RunCallbacks callbacks;
@@ -35,10 +36,16 @@ struct RunProgress {
             QCoreApplication::processEvents();
         };
         callbacks.progress = [this](int handled) {
-            if (dialog)
+            if (!dialog)
+                return;
+            // The last value resets the dialog, which forgets a press of Cancel still queued from
+            // the sheet just read: take that press first.
+            if (handled >= maximum)
+                canceled = dialog->was_canceled();
+            if (!canceled)
                 dialog->set_value(handled);
         };
-        callbacks.canceled = [this] { return dialog && dialog->was_canceled(); };
+        callbacks.canceled = [this] { return dialog && (canceled || dialog->was_canceled()); };
         return callbacks;
     }
 };
