@@ -1,6 +1,7 @@
 #include "omr/orientation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,6 +11,15 @@ namespace {
 // which fails every limit.
 double spread(double a, double b) {
     return std::max(a, b) / std::min(a, b);
+}
+
+// The centre mark is printed on the line of its side's corner marks. Candidates further from that
+// line than a fortieth of the corner marks' distance (about a mark's size) are other blobs: on an
+// upside-down sheet the heavy marks of the last answer rows come out in the top band, and alone there
+// they would pass for the mark and the sheet would not be turned.
+bool off_the_marks_line(int64_t offset, const cv::Point& left, const cv::Point& right) {
+    const double length = std::hypot(double(right.x) - left.x, double(right.y) - left.y);
+    return double(std::llabs(offset)) > length / 40.0;
 }
 
 } // namespace
@@ -35,6 +45,8 @@ int is_rotated(ImageMask& line_mask, const std::vector<std::vector<struct_CC>>& 
     for (const struct_CC& cc : centre_candidates[0]) {
         const int64_t x = cc.ui32_centroid_x;
         const int64_t y = cc.ui32_centroid_y;
+        if (off_the_marks_line(mid_top_y - y, pTI, pTD))
+            continue;
         const uint32_t distance = uint32_t((mid_top_y - y) * (mid_top_y - y) + std::llabs(half_top - x));
         if (distance < smallest) {
             smallest = distance;
@@ -55,6 +67,8 @@ int is_rotated(ImageMask& line_mask, const std::vector<std::vector<struct_CC>>& 
     for (const struct_CC& cc : centre_candidates[1]) {
         const int64_t x = cc.ui32_centroid_x;
         const int64_t y = cc.ui32_centroid_y;
+        if (off_the_marks_line(mid_bottom_y - y, pDI, pDD))
+            continue;
         const uint32_t distance =
             uint32_t((mid_bottom_y - y) * (mid_bottom_y - y) + std::llabs(half_bottom - x));
         if (distance < smallest) {

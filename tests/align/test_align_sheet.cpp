@@ -417,6 +417,46 @@ private slots:
                  1);
     }
 
+    // Turned, the last answer rows of a four-column sheet lie in the band of the top-centre mark;
+    // heavy marks there must not pass for it.
+    void upside_down_with_heavy_marks_in_the_last_rows_data() {
+        QTest::addColumn<double>("rotation");
+        for (double rotation : {-3.0, 0.0, 3.0})
+            QTest::addRow("%+g degrees", rotation) << rotation;
+    }
+    void upside_down_with_heavy_marks_in_the_last_rows() {
+        QFETCH(double, rotation);
+        ExamSheetInput input;
+        input.questions = 128;
+        input.answers = 5;
+        input.test_code = 4711;
+        QImage page;
+        cv::Mat mask = make_sheet_mask();
+        unsigned columns = 0;
+        SheetGeometry geometry;
+        QVERIFY(draw_exam_sheet_image(page, mask, input, columns, geometry));
+        QPainter painter(&page);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(25, 25, 45));
+        for (int q = 0; q < geometry.answer_rows.size(); ++q) {
+            if (q % 32 < 29)
+                continue;
+            const box_rect& box = geometry.answer_rows[q][(q * 3) % 5];
+            painter.drawRect(box.x1, box.y1 - 3, box.x2 - box.x1 + 1, box.y2 - box.y1 + 7);
+        }
+        painter.end();
+
+        ScanParams p;
+        p.scale = scorvo_test::scale_for_dpi(150, kTemplate.width);
+        p.bed_margin = 40;
+        p.upside_down = true;
+        p.rotation_deg = rotation;
+        cv::Mat aligned;
+        QCOMPARE(align_to_template(scorvo_test::simulate_scan(scorvo_test::mat_from_qimage(page), p).image,
+                                   aligned),
+                 1);
+    }
+
     void missing_or_covered_corner_mark_is_refused_data() {
         QTest::addColumn<bool>("filled_in");
         QTest::addColumn<int>("damage");

@@ -63,6 +63,16 @@ private slots:
         QTest::newRow("bottom: nearer candidate on the marks' line judged")
             << tr << br << Points{} << Points{{1060, 3400}, {1240, 3400}} << -1;
         QTest::newRow("top candidate 1000 rows off") << tr << br << Points{{1240, 1100}} << Points{} << -1;
+        // An upside-down sheet: heavy marks in the last answer rows come out in the top band, well
+        // below the line of the corner marks; they are no centre mark.
+        QTest::newRow("upside down: filled box below the top marks' line")
+            << tr << br << Points{{1240, 300}} << Points{{1240, 3400}} << 1;
+        QTest::newRow("upside down: filled box above the bottom marks' line")
+            << tr << br << Points{} << Points{{1240, 3200}} << -1;
+        QTest::newRow("top candidate just within the marks' line")
+            << tr << br << Points{{1240, 157}} << Points{} << 0;
+        QTest::newRow("top candidate just off the marks' line")
+            << tr << br << Points{{1240, 158}} << Points{} << -1;
         QTest::newRow("top candidate on a corner mark's column")
             << tr << br << Points{{100, 100}} << Points{} << -1;
     }
