@@ -377,6 +377,24 @@ private slots:
                               expected_exam_row("s03.png", 3)}));
     }
 
+    void omr_run_prints_one_line_per_image_whatever_its_name() {
+        const QString in = dir.filePath("line_break");
+        QVERIFY(QDir().mkpath(in));
+        write_bytes(in + "/two\nlines.png", "not read");
+        QProcess tool;
+        tool.start(
+            QCoreApplication::applicationDirPath() + "/omr-run",
+            {"--record",
+             "5;;;10;;;4;;;0;;;0;;;0;;;0;;;T;;;1;;;ID;;;Code;;;Group;;;Title;;;Text;;; ;;;Name;;;Surname;;;"
+             "Date;;;0",
+             "--keys", "", "--in", in, "--out", dir.filePath("line_break_out")});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(tool.readAllStandardOutput()).split('\n'),
+                 (QStringList{"two\\nlines.png skipped (name holds a comma, a quote or a line break)",
+                              "images 1, corrected 0, skipped 1, not loaded 0", ""}));
+    }
+
     void omr_run_refuses_bad_arguments_data() {
         QTest::addColumn<QStringList>("arguments");
         const QString record = "5;;;10;;;4;;;0;;;0;;;0;;;0;;;T;;;1;;;;;;;;;;;;;;;;;;;;;;;;;;;0";
