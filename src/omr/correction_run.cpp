@@ -275,15 +275,20 @@ QString sheet_verdict_text(SheetVerdict verdict) {
     return QString();
 }
 
+QString one_line_name(QString name) {
+    return name.replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+}
+
 QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped) {
     QString text =
         QStringLiteral("Corrected Tests: ") + QString::number(corrected.size()) + QLatin1Char('\n');
     for (const QString& name : corrected)
-        text += name + QLatin1Char('\n');
+        text += one_line_name(name) + QLatin1Char('\n');
     text += QStringLiteral("\n \n \n");
     text += QStringLiteral("Skipped images: ") + QString::number(skipped.size()) + QLatin1Char('\n');
     for (const QString& name : skipped)
-        text += name + QLatin1Char('\n');
+        text += one_line_name(name) + QLatin1Char('\n');
     return text + QLatin1Char('\n');
 }
 

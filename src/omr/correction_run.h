@@ -90,11 +90,13 @@ RunReport finished_run_report(const CorrectionOutcome& outcome);
 
 // What omr-run and the tests print for a sheet: "corrected" or "skipped (<reason>)".
 QString sheet_verdict_text(SheetVerdict verdict);
+// A file name fit for one line of a listing: a line break in it shown as "\n" (or "\r").
+QString one_line_name(QString name);
 
 // The summary file the summary window writes into the results folder.
 inline const QString kCorrectionInfoName = QStringLiteral("correction_info.txt");
 // Its text: the corrected count and names, an empty line, two lines of one blank, the skipped count
-// and names, then an empty line.
+// and names (a line break in a name written "\n"), then an empty line.
 QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped);
 // Writes it through a save file; false when it cannot be written.
 bool write_correction_info(const QString& path, const std::vector<QString>& corrected,

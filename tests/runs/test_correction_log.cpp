@@ -61,6 +61,9 @@ private slots:
             << "Corrected Tests: 2\nc1.png\nc2.png\n\n \n \nSkipped images: 1\ns1.png\n\n";
         QTest::newRow("none skipped") << std::vector<QString>{"c.png"} << std::vector<QString>{}
                                       << "Corrected Tests: 1\nc.png\n\n \n \nSkipped images: 0\n\n";
+        QTest::newRow("line break in a skipped name")
+            << std::vector<QString>{"c.png"} << std::vector<QString>{"two\nlines.png"}
+            << "Corrected Tests: 1\nc.png\n\n \n \nSkipped images: 1\ntwo\\nlines.png\n\n";
     }
     void summary_text() {
         QFETCH(std::vector<QString>, corrected);

@@ -78,16 +78,10 @@ QString folder_text(const QString& dir) {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-// A line break in a file name shown as "\n" (or "\r"), so that every image keeps one line.
-QString printable_name(QString name) {
-    return name.replace(QLatin1Char('\n'), QLatin1String("\\n"))
-        .replace(QLatin1Char('\r'), QLatin1String("\\r"));
-}
-
 int report(const CorrectionOutcome& outcome) {
     int not_loaded = 0;
     for (const SheetReport& sheet : outcome.sheets) {
-        out() << printable_name(sheet.name) << ' ' << sheet_verdict_text(sheet.verdict) << '\n';
+        out() << one_line_name(sheet.name) << ' ' << sheet_verdict_text(sheet.verdict) << '\n';
         not_loaded += sheet.verdict == SheetVerdict::kNotLoaded;
     }
     for (const QString& file : outcome.unwritten_files)
