@@ -104,14 +104,17 @@ QString survey_column_header(const QString& id_column, int first_question, int n
                              const QString& question_letter) {
     QString header =
         QStringLiteral("PAGE ID,") + id_column + QStringLiteral(",FILE NAME,EXAM LINK,CODE, GROUP,");
+    // A comma inside a caption would split its label into two columns.
+    QStringList labels = subjects;
+    labels.replaceInStrings(QStringLiteral(","), QStringLiteral(";"));
     if (question_major) {
         for (int q = 0; q < num_questions; ++q) {
-            for (const QString& subject : subjects)
+            for (const QString& subject : labels)
                 header += question_letter + QString::number(q + first_question) + QLatin1Char(' ') + subject +
                           QLatin1Char(',');
         }
     } else {
-        for (const QString& subject : subjects) {
+        for (const QString& subject : labels) {
             for (int q = 0; q < num_questions; ++q)
                 header += subject + QLatin1Char(' ') + question_letter + QString::number(q + first_question) +
                           QLatin1Char(',');

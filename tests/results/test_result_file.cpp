@@ -119,6 +119,11 @@ private slots:
         QTest::newRow("window survey")
             << window_column_header(survey)
             << "PAGE ID,ID,FILE NAME,EXAM LINK,CODE, GROUP,Q1 Math,Q1 Art,Q2 Math,Q2 Art,";
+        survey.subjects = QStringList{"Physics, Chemistry", "Art"};
+        QTest::newRow("window survey caption with a comma")
+            << window_column_header(survey)
+            << "PAGE ID,ID,FILE NAME,EXAM LINK,CODE, GROUP,Q1 Physics; Chemistry,Q1 Art,Q2 Physics; "
+               "Chemistry,Q2 Art,";
         QTest::newRow("subject major") << survey_column_header("ID", 1, 2, {"Math"}, false)
                                        << "PAGE ID,ID,FILE NAME,EXAM LINK,CODE, GROUP,Math Q1,Math Q2,";
     }
