@@ -125,6 +125,13 @@ MissingSquares snap_boxes_to_squares(const cv::Mat& squares, box_rows& boxes) {
                 continue;
             }
             const cv::Point c = centroid(best);
+            // A box filled in solid hides its own printed square; the most pixels inside it may then
+            // belong to the next option's square. A square whose centre lies outside the box is not
+            // this box's square: the box keeps its aligned place instead of reading its neighbour.
+            if (c.x < box.x1 || c.x > box.x2 || c.y < box.y1 || c.y > box.y2) {
+                mark_missing();
+                continue;
+            }
             const int hw = (box.x2 - box.x1) / 2;
             const int hh = (box.y2 - box.y1) / 2;
             box = box_rect{c.x - hw, c.y - hh, c.x + hw, c.y + hh};

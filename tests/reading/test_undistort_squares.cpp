@@ -85,10 +85,21 @@ private slots:
         QCOMPARE(missing[0][0], moved == box ? 1 : 0);
     }
 
-    void neighbouring_boxes_share_one_square() {
+    // A box filled in solid hides its own square; the next option's square reaching into it must not
+    // pull it over, or the reader would measure the blank neighbour instead of the mark.
+    void a_square_centred_outside_the_box_is_not_its_square() {
+        box_rows boxes = one_row({{400, 400, 420, 410}, {425, 400, 445, 410}});
+        const MissingSquares missing = snap_boxes_to_squares(squares_image({{405, 398, 432, 412}}), boxes);
+        QCOMPARE(boxes[0][1], (box_rect{425, 400, 445, 410}));
+        QCOMPARE(missing[0][1], 1);
+        QCOMPARE(missing[0][0], 0);
+        QVERIFY(boxes[0][0].x1 > 400 && boxes[0][0].x2 <= 430);
+    }
+
+    void a_square_between_two_boxes_moves_neither() {
         box_rows boxes = one_row({{400, 400, 420, 410}, {425, 400, 445, 410}});
         snap_boxes_to_squares(squares_image({{410, 398, 434, 412}}), boxes);
-        QCOMPARE(boxes, one_row({{412, 400, 432, 410}, {412, 400, 432, 410}}));
+        QCOMPARE(boxes, one_row({{400, 400, 420, 410}, {425, 400, 445, 410}}));
     }
 
     // Dark paper cut off from the background by a painted line is no square.
