@@ -1,6 +1,7 @@
 #include "model/exam_sheet_builders.h"
 
 #include "model/exam_answer_grid.h"
+#include "model/sheet_builder_common.h"
 #include "model/sheet_drawing_state.h"
 #include "model/sheet_header.h"
 #include "model/sheet_page.h"
@@ -17,26 +18,6 @@ constexpr int kBoxHeight = 10;
 constexpr int kGapAcross = 10;
 constexpr int kGapDown = 16;
 constexpr int kGridTop = 250;
-
-SheetHeaderValues header_values(const ExamSheetInput& input) {
-    SheetHeaderValues values;
-    values.use_id = input.use_id;
-    values.use_code = input.use_code;
-    values.use_group = input.use_group;
-    values.id_caption = input.texts.id_caption;
-    values.code_caption = input.texts.code_caption;
-    values.group_caption = input.texts.group_caption;
-    values.title = input.texts.title;
-    values.statement = input.texts.statement;
-    values.test_code = input.test_code;
-    values.big_letters = input.big_letters;
-    return values;
-}
-
-void set_field_captions(const ExamSheetTexts& texts) {
-    sheet_drawing_state().sheet_field_captions = {texts.name_caption, texts.surname_caption,
-                                                  texts.date_caption};
-}
 
 ExamSheetInput template_input(const QByteArray& code_text, int num_quest, int num_answers, bool DNI_ID,
                               bool CODI_ID, bool GROUP_ID, const ExamSheetTexts& texts, bool correct_option,
@@ -82,14 +63,14 @@ int test_code_from_text(const QByteArray& code_text) {
 bool draw_exam_sheet_image(QImage& image, cv::Mat& mask, const ExamSheetInput& input, unsigned& columns,
                            SheetGeometry& geometry) {
     geometry.clear_rows();
-    set_field_captions(input.texts);
+    set_sheet_field_captions(input.texts);
     columns = exam_answer_columns(input.questions, input.correct_option);
 
     image = make_sheet_image();
     cv::Mat sheet_mask = make_sheet_mask();
     QPainter painter(&image);
     draw_exam_header_image(painter, sheet_mask, kBoxWidth, kBoxHeight, kGapAcross, kGapDown,
-                           header_values(input), geometry);
+                           sheet_header_values(input), geometry);
 
     const bool fits = exam_grid_fits(input.questions, input.answers, input.correct_option);
     if (fits) {
@@ -115,7 +96,7 @@ bool draw_exam_sheet_pdf(QPainter& painter, const ExamSheetInput& input, const Q
     const FontSizeOffsetGuard pdf_fonts(kPdfFontSizeChange);
     const double xs = kPdfScaleX;
     const double ys = kPdfScaleY;
-    set_field_captions(input.texts);
+    set_sheet_field_captions(input.texts);
     const double w = kBoxWidth * xs;
     const double h = kBoxHeight * ys;
     const double gap_across = kGapAcross * xs;
@@ -125,7 +106,7 @@ bool draw_exam_sheet_pdf(QPainter& painter, const ExamSheetInput& input, const Q
     const double page_height = kSheetHeight;
 
     draw_exam_header_pdf(painter, xs, ys, w, h, page_width, gap_across, gap_down, logo_path,
-                         header_values(input), geometry);
+                         sheet_header_values(input), geometry);
 
     const bool fits = exam_grid_fits(input.questions, input.answers, input.correct_option);
     if (fits) {

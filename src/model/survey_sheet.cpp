@@ -1,6 +1,7 @@
 #include "model/survey_sheet.h"
 
 #include "model/sheet_box_rows.h"
+#include "model/sheet_builder_common.h"
 #include "model/sheet_code_marks.h"
 #include "model/sheet_drawing_state.h"
 #include "model/sheet_header.h"
@@ -17,26 +18,6 @@ namespace {
 constexpr int kPageMarkCount = 13;
 constexpr int kPageMarkX = 324;
 constexpr int kPageMarkY = 50;
-
-void store_field_captions(const ExamSheetTexts& texts) {
-    sheet_drawing_state().sheet_field_captions = {texts.name_caption, texts.surname_caption,
-                                                  texts.date_caption};
-}
-
-SheetHeaderValues header_values(const SurveySheetInput& input) {
-    SheetHeaderValues values;
-    values.use_id = input.use_id;
-    values.use_code = input.use_code;
-    values.use_group = input.use_group;
-    values.id_caption = input.texts.id_caption;
-    values.code_caption = input.texts.code_caption;
-    values.group_caption = input.texts.group_caption;
-    values.title = input.texts.title;
-    values.statement = input.texts.statement;
-    values.test_code = input.test_code;
-    values.big_letters = input.big_letters;
-    return values;
-}
 
 SurveySheetInput template_input(const QByteArray& code_text, int num_quest, int num_subjects, int num_boxes,
                                 bool DNI_ID, bool CODI_ID, bool GROUP_ID, const ExamSheetTexts& texts,
@@ -92,7 +73,7 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetInpu
     layout.blocks = 0;
     if (!survey_sheet_is_valid(input))
         return false;
-    store_field_captions(input.texts);
+    set_sheet_field_captions(input.texts);
     const int blocks = survey_block_count(input.subjects);
     layout.blocks = blocks;
     layout.flags = make_grid_row_flags();
@@ -103,7 +84,7 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetInpu
         QPainter painter(&image);
         set_black_pen(painter);
         draw_exam_header_image(painter, sheet_mask, kSurveyBoxWidth, kSurveyBoxHeight, kSurveyBoxGap,
-                               kSurveyRowSpacing, header_values(input), geometry);
+                               kSurveyRowSpacing, sheet_header_values(input), geometry);
         if (page_marks) {
             QVector<bool> bits;
             int_to_bits(uint32_t(page_number), kPageMarkCount, bits);
@@ -147,7 +128,7 @@ bool draw_survey_sheet_pdf(QPainter& painter, const SurveySheetInput& input, con
         return false;
     flags = make_grid_row_flags();
     const FontSizeOffsetGuard smaller_fonts;
-    store_field_captions(input.texts);
+    set_sheet_field_captions(input.texts);
     const double sx = kPdfScaleX;
     const double sy = kPdfScaleY;
     const double box_width = kSurveyBoxWidth * sx;
@@ -157,7 +138,7 @@ bool draw_survey_sheet_pdf(QPainter& painter, const SurveySheetInput& input, con
     const int blocks = survey_block_count(input.subjects);
 
     draw_exam_header_pdf(painter, sx, sy, box_width, box_height, kSheetWidth, gap, row_spacing, logo_path,
-                         header_values(input), geometry);
+                         sheet_header_values(input), geometry);
     // The image's fit rule decides on paper too, so a printed sheet always has the grid the reading expects.
     bool complete = survey_grid_fits(blocks, input.boxes);
     if (complete) {
