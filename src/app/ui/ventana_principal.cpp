@@ -67,6 +67,7 @@ VentanaPrincipal::VentanaPrincipal() : QMainWindow(nullptr) {
 
 // The window outlives the event loop in the program; tests build and drop several.
 VentanaPrincipal::~VentanaPrincipal() {
+    QObject::disconnect(conn, nullptr, this, nullptr);
     delete conn;
 }
 
