@@ -67,6 +67,9 @@ public:
         }
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
+    void about(QWidget* parent, const QString& title, const QString& text) override {
+        QMessageBox::about(parent, title, text);
+    }
     QString open_file(QWidget* parent, const QString& caption, const QString& dir,
                       const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, caption, dir, filter);

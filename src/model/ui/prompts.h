@@ -40,6 +40,11 @@ public:
                        informative_text.isEmpty() ? text : text + QStringLiteral("\n\n") + informative_text,
                        buttons, default_button);
     }
+    // The toolkit's about box: a rich-text text with clickable links and one Ok button. By default an
+    // information box.
+    virtual void about(QWidget* parent, const QString& title, const QString& text) {
+        message(parent, Icon::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    }
     virtual QString open_file(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter) = 0;
     virtual QStringList open_files(QWidget* parent, const QString& caption, const QString& dir,
