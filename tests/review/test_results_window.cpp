@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <sstream>
 
 using namespace results_columns;
@@ -561,6 +562,43 @@ private slots:
             if (widget->inherits("correction_log"))
                 delete widget;
         }
+    }
+
+    void catalogues_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>(
+            "texts"); // title, score tab, pass caption, CSV button, its tip, name column
+        QTest::newRow("es") << "es"
+                            << QStringList{"ScorVO Resultado de las Correcciones",
+                                           "Puntuación",
+                                           "Texto para aprobados: ",
+                                           "Exportar a hoja de cálculo (.csv)",
+                                           "Export all corrected exams to images",
+                                           "Nombre"};
+        QTest::newRow("en") << "en"
+                            << QStringList{"Scorvo Correction Results",
+                                           "Score",
+                                           "Text for passed:",
+                                           "Export to spreadsheet (.csv)",
+                                           "Export all corrected exams to images",
+                                           "Name"};
+    }
+    void catalogues() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        ScriptedPrompter prompter;
+        QTranslator translator;
+        QVERIFY(translator.load(":/myresources/trans_" + language));
+        QCoreApplication::installTranslator(&translator);
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(w->windowTitle(), texts.at(0));
+        QCOMPARE(w->tabWidget_punctuation->tabText(0), texts.at(1));
+        QCOMPARE(w->label_blank_punc_4->text(), texts.at(2));
+        QCOMPARE(w->pushButton_export_csv->text(), texts.at(3));
+        QCOMPARE(w->pushButton_export_tests->statusTip(), texts.at(4));
+        QCOMPARE(w->treeWidget->headerItem()->text(kName), texts.at(5));
     }
 
     void tool_refuses_bad_arguments_data() {
