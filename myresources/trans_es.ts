@@ -2,6 +2,426 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>corr_res_DLG</name>
+    <message>
+        <source>Scorvo Correction Results</source>
+        <translation>ScorVO Resultado de las Correcciones</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Path_exam</source>
+        <translation>Directorio de test</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>En blanco</translation>
+    </message>
+    <message>
+        <source>Display Marks in tests</source>
+        <translation>Mostrar puntuaciones</translation>
+    </message>
+    <message>
+        <source>Export all results to text (.csv)</source>
+        <translation>exportar a hoja de cálculo (.csv)</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet (.csv)</source>
+        <translation>Exportar a hoja de cálculo (.csv)</translation>
+    </message>
+    <message>
+        <source>Recompute Marks</source>
+        <translation>Recalcular Notas</translation>
+    </message>
+    <message>
+        <source>Punctuation</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Correct ans score</source>
+        <translation>Resp. correctas valor</translation>
+    </message>
+    <message>
+        <source>Wrong ans deduct</source>
+        <translation>Resta.Resp.Incorrectas</translation>
+    </message>
+    <message>
+        <source>Blank answer deduct </source>
+        <translation>Resta.Resp.En blanco</translation>
+    </message>
+    <message>
+        <source>Recompute</source>
+        <translation>Recalcular</translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail</source>
+        <translation>Nota umbral apto/no apto</translation>
+    </message>
+    <message>
+        <source>Text for approved:</source>
+        <translation>Texto para aprobados: </translation>
+    </message>
+    <message>
+        <source>Text for failed:</source>
+        <translation>Texto para suspendidos:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Correspondence</source>
+        <translation>Correspondencia</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numérico</translation>
+    </message>
+    <message>
+        <source>max mark:</source>
+        <translation>Máx. Nota:</translation>
+    </message>
+    <message>
+        <source>Qualitative (Letters)</source>
+        <translation>Cualitativo (Letras)</translation>
+    </message>
+    <message>
+        <source>num. qualitative:</source>
+        <translation>núm qualitatico:</translation>
+    </message>
+    <message>
+        <source>Discard questions</source>
+        <translation>Descartar preguntas</translation>
+    </message>
+    <message>
+        <source>Permutation:</source>
+        <translation>Permutación:</translation>
+    </message>
+    <message>
+        <source>Code | Group</source>
+        <translation>Código | Grupo</translation>
+    </message>
+    <message>
+        <source>Questions
+to evaluate</source>
+        <translation>Preguntas
+a evaluar</translation>
+    </message>
+    <message>
+        <source>Questions
+to discard</source>
+        <translation>Preguntas
+a descartar</translation>
+    </message>
+    <message>
+        <source>Recompute results</source>
+        <translation>Recalcular resultados</translation>
+    </message>
+    <message>
+        <source>Edit Results</source>
+        <translation>Edit. Result.</translation>
+    </message>
+    <message>
+        <source>Edit results</source>
+        <translation>Editar Resultados</translation>
+    </message>
+    <message>
+        <source>Modify result </source>
+        <translation>Modificar resultado</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Pregunta:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asignatura:</translation>
+    </message>
+    <message>
+        <source>result:</source>
+        <translation>resultado:</translation>
+    </message>
+    <message>
+        <source>Modify ID:</source>
+        <translation>Modificar ID:</translation>
+    </message>
+    <message>
+        <source>Modify Code:</source>
+        <translation>Modificar Código:</translation>
+    </message>
+    <message>
+        <source>Modify Group:</source>
+        <translation>Modificar Grupo:</translation>
+    </message>
+    <message>
+        <source>Apply!</source>
+        <translation>Aplicar!</translation>
+    </message>
+    <message>
+        <source>Edition History</source>
+        <translation>Historial Edición</translation>
+    </message>
+    <message>
+        <source>Manage Alerts</source>
+        <translation>Gestionar Alertas</translation>
+    </message>
+    <message>
+        <source>Show Alerts</source>
+        <translation>Mostrar Alertas</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>Ir a:</translation>
+    </message>
+    <message>
+        <source>first alert</source>
+        <translation>Primera alerta</translation>
+    </message>
+    <message>
+        <source>last alert</source>
+        <translation>Última alerta</translation>
+    </message>
+    <message>
+        <source>Export all corrected exams to images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export tests (images)</source>
+        <translation>Exportar tests (imágenes)</translation>
+    </message>
+    <message>
+        <source>Show menu</source>
+        <translation>Muestra menú</translation>
+    </message>
+    <message>
+        <source>Display correction info</source>
+        <translation>Muestra info corrección</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Show overall results</source>
+        <translation>Mostrar resultados globales</translation>
+    </message>
+    <message>
+        <source>Show permutations</source>
+        <translation>Mostrar por permutaciones</translation>
+    </message>
+    <message>
+        <source>Show all permutations together</source>
+        <translation>Mostrar todas las permutaciones</translation>
+    </message>
+    <message>
+        <source>Numerical correction </source>
+        <translation>Corrección numérica </translation>
+    </message>
+    <message>
+        <source>Results ordered by suject</source>
+        <translation>Resultados ordenados por materia</translation>
+    </message>
+    <message>
+        <source>Detected answers</source>
+        <translation>Respuestas detectadas</translation>
+    </message>
+    <message>
+        <source>Use Not answered questions (NC)</source>
+        <translation>Usar preguntas no contestadas (NC)</translation>
+    </message>
+    <message>
+        <source>Export the current result image</source>
+        <translation>Exportar la imagen resultado en visualización</translation>
+    </message>
+    <message>
+        <source>Export this result image</source>
+        <translation>Exporta esta imagen</translation>
+    </message>
+    <message>
+        <source>Export all the available result images</source>
+        <translation>Exportar todos las imágenes resultado disponibles</translation>
+    </message>
+    <message>
+        <source>Export all result images</source>
+        <translation>Exporta todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Export the statistics to a text file (.csv)</source>
+        <translation>Exportar las estadísticas a un archivo de texto (.csv)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>correction_results</name>
+    <message>
+        <source>Pass</source>
+        <translation>Apto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>No apto</translation>
+    </message>
+    <message>
+        <source>NaME</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SurnaME</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Pass/Fail</source>
+        <translation>Apto/No apto</translation>
+    </message>
+    <message>
+        <source>Test Path</source>
+        <translation>Ruta del test</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Respuestas correctas</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>Blank Answers</source>
+        <translation>Respuestas en blanco</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Pass mark</source>
+        <translation>Nota de aprobado</translation>
+    </message>
+    <message>
+        <source>New ID</source>
+        <translation>Nuevo ID</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>Nuevo código</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Marks of group %1</source>
+        <translation>Notas del grupo %1</translation>
+    </message>
+    <message>
+        <source>Text of group %1</source>
+        <translation>Texto del grupo %1</translation>
+    </message>
+    <message>
+        <source>Add to group %1</source>
+        <translation>Añadir al grupo %1</translation>
+    </message>
+    <message>
+        <source>Remove from group %1</source>
+        <translation>Quitar del grupo %1</translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo abrir el archivo de entrada. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo encontrar el tipo de archivo. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The result file could not be written. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>No se pudo escribir el archivo de resultados. Por favor, compruebe que la carpeta existe y que hay espacio suficiente en el disco.
+ Error en el archivo: </translation>
+    </message>
+</context>
+<context>
     <name>ImageViewer</name>
     <message>
         <source>Scorvo Viewer</source>

@@ -56,6 +56,18 @@ void count_code_group(QVector<QVector<int>>& counts, const QString& code, const 
     ++counts[row][column];
 }
 
+// The first line of a file of the old layout: the test code alone, in decimal digits.
+bool is_test_code_line(const QString& line) {
+    const QString code = line.trimmed();
+    if (code.isEmpty())
+        return false;
+    for (const QChar c : code) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString result_file_name(const QString& test_code) {
@@ -212,6 +224,10 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
     MarkingSettings new_settings = settings;
     QVector<str_discard_questions> new_records = records;
     int first_row = 2; // old layout: the test code, then the column header
+    // Any other file would be taken for a result file without rows, and the next rewrite would
+    // replace it.
+    if (kind == 0 && !is_test_code_line(lines.value(0)))
+        return ResultLoad::UnknownType;
     if (kind == 1) {
         int header_lines = 0;
         bool has_results_line = false;
@@ -256,6 +272,7 @@ QString result_load_message(ResultLoad outcome, const QString& path) {
             "Could not open the input file. Please, select a correct one!!\n Error in file: ");
         break;
     case ResultLoad::NoFileType:
+    case ResultLoad::UnknownType:
     case ResultLoad::NoResultsLine:
         text = QT_TRANSLATE_NOOP(
             "correction_results",

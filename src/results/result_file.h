@@ -62,6 +62,7 @@ enum class ResultLoad {
     Loaded,
     CannotOpen,    // the file cannot be opened
     NoFileType,    // the file is empty
+    UnknownType,   // no settings block, and its first line is no test code: not a result file
     NoResultsLine, // a settings block without its exact "TEST RESULTS:" line: no row can be told
 };
 

@@ -338,6 +338,11 @@ private slots:
         QTest::newRow("no results line") << QByteArray("%YAML:1.0\nTHRESHOLD:7\nTEST RESULTS: \nheader,\n"
                                                        "0,1,a.png,link,1,1,1\n")
                                          << true << int(ResultLoad::NoResultsLine);
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,,,,,,,,\n", 25) << true
+                                 << int(ResultLoad::UnknownType);
+        QTest::newRow("text without a test code")
+            << QByteArray("Name;Surname\nAna;Ruiz\n0,1,a.png,link,1,1,1\n") << true
+            << int(ResultLoad::UnknownType);
     }
     void bad_files_are_refused() {
         QFETCH(QByteArray, bytes);
@@ -358,6 +363,8 @@ private slots:
     }
 
     void load_messages() {
+        QCOMPARE(result_load_message(ResultLoad::UnknownType, "/x.qz"),
+                 result_load_message(ResultLoad::NoFileType, "/x.qz"));
         QCOMPARE(result_load_message(ResultLoad::NoFileType, "/x.qz"),
                  QStringLiteral(
                      "Could not  find the file type. Please, select a correct one!!\n Error in file: /x.qz"));

@@ -8,12 +8,14 @@
 #include <iostream>
 
 // Window openers: each window's #include goes here, in alphabetical order.
+#include "review/ui/correction_results.h"
 // (end of window opener includes)
 
 namespace {
 
 // Windows reach each other through opener hooks; each window installs its own here, one call a line.
 void install_window_openers() {
+    install_results_window();
     // (end of window openers)
 }
 
