@@ -1,6 +1,8 @@
 #include "scripted_prompter.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 
 namespace scorvo_test {
 namespace {
@@ -58,6 +60,18 @@ QString ScriptedPrompter::existing_directory(QWidget*, const QString& caption, c
 int ScriptedPrompter::exec_dialog(QDialog*) {
     ++dialogs_shown;
     return dialog_answers.isEmpty() ? QDialog::Rejected : dialog_answers.dequeue();
+}
+
+QAction* ScriptedPrompter::exec_menu(QMenu* menu, const QPoint&) {
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << action->text();
+    menus_shown.append(entries);
+    const QString answer = menu_answers.isEmpty() ? QString() : menu_answers.dequeue();
+    for (QAction* action : menu->actions())
+        if (!answer.isEmpty() && action->text() == answer)
+            return action;
+    return nullptr;
 }
 
 std::unique_ptr<prompts::Progress> ScriptedPrompter::progress(QWidget*, const QString& label, const QString&,

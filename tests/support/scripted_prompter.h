@@ -28,12 +28,14 @@ public:
     QQueue<QStringList> files_answers;                  // open_files
     QQueue<int> dialog_answers;                         // exec_dialog; default: Rejected
     int cancel_progress_after = -1;                     // was_canceled() true from that call on
+    QQueue<QString> menu_answers;                       // exec_menu: the entry's text; default: none
 
     QList<ShownMessage> messages;
     QStringList file_captions;
     int dialogs_shown = 0;
     QStringList progress_labels;
     QList<int> progress_values;
+    QList<QStringList> menus_shown; // the entries' texts of every menu
 
     QString last_text() const { return messages.isEmpty() ? QString() : messages.last().text; }
 
@@ -49,6 +51,7 @@ public:
     QString save_file(QWidget*, const QString& caption, const QString&, const QString&) override;
     QString existing_directory(QWidget*, const QString& caption, const QString&) override;
     int exec_dialog(QDialog* dialog) override;
+    QAction* exec_menu(QMenu* menu, const QPoint&) override;
     std::unique_ptr<prompts::Progress> progress(QWidget*, const QString& label, const QString&, int,
                                                 int) override;
 

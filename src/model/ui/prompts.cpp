@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QIcon>
+#include <QMenu>
 #include <QProgressDialog>
 
 namespace prompts {
@@ -100,6 +101,10 @@ DesktopPrompter& desktop() {
 Prompter* installed = nullptr;
 
 } // namespace
+
+QAction* Prompter::exec_menu(QMenu* menu, const QPoint& global_position) {
+    return menu->exec(global_position);
+}
 
 Prompter& current() {
     return installed ? *installed : desktop();

@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <memory>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace prompts {
@@ -54,6 +57,8 @@ public:
     virtual QString existing_directory(QWidget* parent, const QString& caption, const QString& dir) = 0;
     // Runs a modal dialog and returns its result code (QDialog::Accepted / Rejected).
     virtual int exec_dialog(QDialog* dialog) = 0;
+    // Runs a popup menu at a global position; the chosen entry, or nullptr when none was chosen.
+    virtual QAction* exec_menu(QMenu* menu, const QPoint& global_position);
     virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label,
                                                const QString& cancel_text, int minimum, int maximum) = 0;
 };

@@ -1,0 +1,22 @@
+#include "forms/ui/definition_windows.h"
+
+#include "forms/ui/exam_form.h"
+
+void show_definition_window(QWidget* window, QWidget* parent) {
+    if (parent)
+        window->setParent(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(Qt::Window);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+myQtApp* open_exam_form(const QString& user_path, const QString& user, ClientConnection* connection,
+                        const exam_parameters& exam, const std::vector<int>& test_codes,
+                        QWidget* main_window) {
+    auto* form = new myQtApp(user_path, user, connection, exam, test_codes, main_window);
+    show_definition_window(form, nullptr);
+    return form;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// How the definition forms and their viewers are opened, and the main window's Edit on an exam.
+
+#include "model/test_records.h"
+
+#include <QString>
+#include <vector>
+
+class ClientConnection;
+class QWidget;
+class myQtApp;
+
+// Gives window parent (when not null), makes it an application-modal top-level window that
+// deletes itself when closed, and shows, raises and activates it.
+void show_definition_window(QWidget* window, QWidget* parent);
+
+// The exam form in edit mode on a stored exam, opened as a parentless window centred on the main
+// window. The form sends its save through connection; the server's reply reaches the main window.
+myQtApp* open_exam_form(const QString& user_path, const QString& user, ClientConnection* connection,
+                        const exam_parameters& exam, const std::vector<int>& test_codes,
+                        QWidget* main_window);
