@@ -262,7 +262,7 @@ void VentanaPrincipal::take_people(const QString& payload) {
     if (!form_pending || is_null_reply(payload))
         return;
     n_questions = record_field(current_test.record, 2).trimmed().toInt();
-    if (record_field(current_test.record, 4).trimmed().toInt() == 1)
+    if (current_test.use_id == 1)
         request_people_editor(list_editor_request());
     else
         prompts::warning(
