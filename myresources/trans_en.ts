@@ -1137,5 +1137,57 @@ into one result file </translation>
         <source>DatE</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>User: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Test name: </source>
+        <translation>Test name: </translation>
+    </message>
+    <message>
+        <source>Test code: #</source>
+        <translation>Test code: #</translation>
+    </message>
+    <message>
+        <source>Test to correct: </source>
+        <translation>Test to correct: </translation>
+    </message>
+    <message>
+        <source>You are going to logout.</source>
+        <translation>You are going to logout.</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost. Please try to connect it again.</source>
+        <translation>The connection with the server has been lost. Please try to connect it again.</translation>
+    </message>
+    <message>
+        <source>Your test does not have code or group to define a permutation.</source>
+        <translation>Your test does not have code or group to define a permutation.</translation>
+    </message>
+    <message>
+        <source>Your test does not have ID for evaluated people to insert the corresponding names.</source>
+        <translation>Your test does not have ID for evaluated people to insert the corresponding names.</translation>
+    </message>
+    <message>
+        <source>Test not found</source>
+        <translation>Test not found</translation>
+    </message>
+    <message>
+        <source>Select a test to edit.</source>
+        <translation>Select a test to edit.</translation>
+    </message>
+    <message>
+        <source>You can not delete anything.</source>
+        <translation>You can not delete anything.</translation>
+    </message>
+    <message>
+        <source>The file is going to be deleted.</source>
+        <translation>The file is going to be deleted.</translation>
+    </message>
+    <message>
+        <source>Select one test first.</source>
+        <translation>Select one test first.</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,57 @@ en un único fichero </translation>
         <source>DatE</source>
         <translation>Fecha</translation>
     </message>
+    <message>
+        <source>User: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Test name: </source>
+        <translation>Nombre del test: </translation>
+    </message>
+    <message>
+        <source>Test code: #</source>
+        <translation>Código del test: #</translation>
+    </message>
+    <message>
+        <source>Test to correct: </source>
+        <translation>Test a corregir: </translation>
+    </message>
+    <message>
+        <source>You are going to logout.</source>
+        <translation>Va a cerrar la sesión.</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost. Please try to connect it again.</source>
+        <translation>Se ha perdido la conexión con el servidor. Intente conectarse de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your test does not have code or group to define a permutation.</source>
+        <translation>Su test no tiene código ni grupo con los que definir una permutación.</translation>
+    </message>
+    <message>
+        <source>Your test does not have ID for evaluated people to insert the corresponding names.</source>
+        <translation>Su test no tiene ID de las personas evaluadas con el que introducir sus nombres.</translation>
+    </message>
+    <message>
+        <source>Test not found</source>
+        <translation>Test no encontrado</translation>
+    </message>
+    <message>
+        <source>Select a test to edit.</source>
+        <translation>Seleccione un test para editarlo.</translation>
+    </message>
+    <message>
+        <source>You can not delete anything.</source>
+        <translation>No hay nada que borrar.</translation>
+    </message>
+    <message>
+        <source>The file is going to be deleted.</source>
+        <translation>Se va a borrar el fichero.</translation>
+    </message>
+    <message>
+        <source>Select one test first.</source>
+        <translation>Seleccione antes un test.</translation>
+    </message>
 </context>
 </TS>

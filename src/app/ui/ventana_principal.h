@@ -13,6 +13,8 @@
 //   ventana_principal_templates.cpp    template preview, display and PDF export
 //   ventana_principal_correction.cpp   correction frame, correction runs and result files
 
+#include "app/pending_replies.h"
+#include "app/test_selection.h"
 #include "model/test_records.h"
 #include "ui_MainWindow.h"
 
@@ -25,6 +27,7 @@
 
 class ClientConnection;
 class ImageViewer;
+struct ListEditorRequest;
 class NetworkWatcher;
 class QAction;
 class QActionGroup;
@@ -125,6 +128,17 @@ public:
     myQtApp_encuesta* new_test_chooser = nullptr;
     bool remember_credentials_checked = false;
 
+    // The current test, as its record read when it was made current. It is a test the commands act on
+    // only while has_current_test(); its answer keys are in permutations and its people in persons,
+    // both emptied when it was made current and filled only by the server's replies about it.
+    // current_test.sheet tells whether its answer sheets can be drawn and read (and why not).
+    TestSelection current_test;
+    bool has_current_test() const { return exam_type == 1 || exam_type == 2; }
+    // The login lines went out on the link and the server has not answered them yet.
+    bool awaiting_validation = false;
+    // The tests that the awaited answer-key and people replies are about.
+    PendingReplies pending_replies;
+
 public slots:
     // Login and connection states.
     void seDesconecto(ClientConnection* connection, QString nick);
@@ -213,6 +227,22 @@ private:
     void create_language_menu();
     void connect_actions_and_buttons();
     void connect_command_buttons();
+
+    // Server messages, one handler a key.
+    void show_server_notice(const QString& notice);
+    void refuse_login();
+    void accept_login(const QString& path);
+    void take_test_list(QString& list);
+    void take_answer_keys(const QString& payload);
+    void take_people(const QString& payload);
+    // Test tree and current test.
+    void clear_test_tree();
+    void select_test_after_list();
+    void forget_current_test();
+    void send_list_request(PendingReplies::Kind kind);
+    bool reply_is_about_current_test(PendingReplies::Kind kind);
+    bool refuse_without_test(const QString& text);
+    ListEditorRequest list_editor_request();
 
     void load_language(const QString& code);
     bool switch_translator(QTranslator& translator, const QString& file_name);
