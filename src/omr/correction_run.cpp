@@ -1,5 +1,6 @@
 #include "omr/correction_run.h"
 
+#include "model/save_file.h"
 #include "omr/annotation.h"
 #include "omr/box_file_writer.h"
 #include "omr/image_listing.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 #include <exception>
 #include <iostream>
 #include <opencv2/imgcodecs.hpp>
@@ -294,13 +294,5 @@ QString correction_info_text(const std::vector<QString>& corrected, const std::v
 
 bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
                            const std::vector<QString>& skipped) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = correction_info_text(corrected, skipped).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return save_file_bytes(path, correction_info_text(corrected, skipped).toUtf8(), QIODevice::Text);
 }

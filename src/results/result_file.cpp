@@ -1,5 +1,6 @@
 #include "results/result_file.h"
 
+#include "model/save_file.h"
 #include "results/text_lines.h"
 
 #include <QCoreApplication>
@@ -307,5 +308,5 @@ bool save_text_results(const QString& path, const ResultFileHead& head, const Ma
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commit_save_file(file);
 }

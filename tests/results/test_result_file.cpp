@@ -1,7 +1,9 @@
 #include "folder_lock.h"
 #include "results/box_file.h"
+#include "results/combine_files.h"
 #include "results/result_file.h"
 #include "test_registry.h"
+#include "write_faults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -486,6 +488,26 @@ private slots:
         QCOMPARE(read_file(path), QByteArray("old contents\n"));
         QVERIFY(
             !save_text_results(dir.filePath("missing/r.qz"), ResultFileHead(), MarkingSettings(), {}, {}));
+    }
+
+    void full_disk_keeps_the_old_file() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.qz");
+        write_file(path, "old contents\n");
+        const QString input = dir.filePath("in.qz");
+        write_file(input, engine_file("1234", 1, {engine_row("1", "a.png", "1", "1", {"1"})}));
+        const QString merged = dir.filePath("merged.qz");
+        MergeReport report;
+        {
+            scorvo_test::FileSizeLimit full(0);
+            QVERIFY(full.active());
+            QVERIFY(!save_text_results(path, ResultFileHead(), MarkingSettings(), {}, {}));
+            report =
+                merge_result_files({MergeInput{input, dir.path() + "/", true}}, merged, dir.path() + "/");
+        }
+        QCOMPARE(read_file(path), QByteArray("old contents\n"));
+        QCOMPARE(int(report.outcome), int(MergeReport::OutputNotWritable));
+        QVERIFY(!QFile::exists(merged));
     }
 
     void box_file_lines_data() {

@@ -5,8 +5,8 @@
 // joined by ";;;" (without the server's own leading field); ROWS are answer keys ("code+++group+++A;B")
 // or people, in the server's row format, joined by "|". The scoring weights are those of the main
 // window (1.0, 0.33, 0.0). Prints one line per image and a last line with the counts.
-// Exit status: 0 the run finished, 1 the result file could not be created, 2 bad arguments or a
-// test definition it refuses.
+// Exit status: 0 the run finished and wrote every output, 1 an output (the result file, a row, an
+// annotated image or a box file) could not be written, 2 bad arguments or a test definition it refuses.
 
 #include "app/server_payloads.h"
 #include "model/test_record_parser.h"
@@ -99,7 +99,7 @@ int report(const CorrectionOutcome& outcome) {
     }
     out() << "images " << outcome.image_count << ", corrected " << outcome.corrected_images.size()
           << ", skipped " << outcome.skipped_images.size() << ", not loaded " << not_loaded << Qt::endl;
-    return kExitFinished;
+    return outcome.unwritten_files.isEmpty() ? kExitFinished : kExitWriteFailed;
 }
 
 } // namespace
