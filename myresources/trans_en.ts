@@ -90,4 +90,13 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>correction_results</name>
+    <message>
+        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</source>
+        <translation>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</translation>
+    </message>
+</context>
 </TS>

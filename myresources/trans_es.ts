@@ -90,4 +90,13 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>correction_results</name>
+    <message>
+        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</source>
+        <translation>Algunas filas del archivo de resultados están cortadas: las respuestas que les faltan cuentan como en blanco. Por favor, revise estas hojas:
+%1</translation>
+    </message>
+</context>
 </TS>

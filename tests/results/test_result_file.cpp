@@ -314,6 +314,29 @@ private slots:
         QCOMPARE(results.record.code_group_counts[1][2], 2);
     }
 
+    void torn_rows_are_loaded_and_named() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("torn.qz");
+        const QString full = engine_row("12", "a.png", "1", "2", {"1", "2", "3"});
+        const QString torn = engine_row("12", "b.png", "1", "2", {"1"});
+        const QString cut_in_its_name = "0,34,c.pn";
+        write_file(path, engine_file("1234", 3, {full, torn, cut_in_its_name}));
+        MarkingSettings settings;
+        QVector<str_discard_questions> records;
+        LoadedResults results;
+        QCOMPARE(read_file_results(path, "/", {}, settings, records, results), ResultLoad::Loaded);
+        QCOMPARE(results.record.num_overall_exams, 2u);
+        QCOMPARE(results.record.vec_respuestas.at(1), QByteArray("A"));
+        QCOMPARE(results.torn_rows, (QStringList{"b.png", "c.pn"}));
+        const QString message = torn_rows_message(results.torn_rows);
+        QVERIFY(message.endsWith("\nb.png\nc.pn"));
+
+        write_file(path, engine_file("1234", 3, {full, QString()}));
+        QCOMPARE(read_file_results(path, "/", {}, settings, records, results), ResultLoad::Loaded);
+        QVERIFY(results.torn_rows.isEmpty());
+        QVERIFY(torn_rows_message(results.torn_rows).isEmpty());
+    }
+
     void old_layout_loads() {
         QTemporaryDir dir;
         const QString path = dir.filePath("old.qz");
