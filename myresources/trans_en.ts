@@ -886,6 +886,33 @@ to discard</translation>
         <source>The test's record holds %1 fields, which do not match its %2 questions and %3 subjects.</source>
         <translation>The test's record holds %1 fields, which do not match its %2 questions and %3 subjects.</translation>
     </message>
+    <message>
+        <source>The results folder cannot be the folder of the scanned images, lie inside it or hold it.</source>
+        <translation>The results folder cannot be the folder of the scanned images, lie inside it or hold it.</translation>
+    </message>
+    <message>
+        <source>The annotated images of the results would be read as new scans and every sheet counted twice. Please, select another results folder!!!</source>
+        <translation>The annotated images of the results would be read as new scans and every sheet counted twice. Please, select another results folder!!!</translation>
+    </message>
+    <message>
+        <source>Some files of the folder are not read.</source>
+        <translation>Some files of the folder are not read.</translation>
+    </message>
+    <message>
+        <source>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
+%1</source>
+        <translation>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>correction_results</name>
+    <message>
+        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</source>
+        <translation>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>

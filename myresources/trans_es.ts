@@ -886,6 +886,33 @@ a descartar</translation>
         <source>The test's record holds %1 fields, which do not match its %2 questions and %3 subjects.</source>
         <translation>El registro del test tiene %1 campos, que no corresponden a sus %2 preguntas y %3 asignaturas.</translation>
     </message>
+    <message>
+        <source>The results folder cannot be the folder of the scanned images, lie inside it or hold it.</source>
+        <translation>La carpeta de resultados no puede ser la carpeta de las imágenes escaneadas, estar dentro de ella ni contenerla.</translation>
+    </message>
+    <message>
+        <source>The annotated images of the results would be read as new scans and every sheet counted twice. Please, select another results folder!!!</source>
+        <translation>Las imágenes corregidas de los resultados se leerían como nuevos escaneos y cada hoja se contaría dos veces. Por favor, ¡¡¡seleccione otra carpeta de resultados!!!</translation>
+    </message>
+    <message>
+        <source>Some files of the folder are not read.</source>
+        <translation>Algunos archivos de la carpeta no se leen.</translation>
+    </message>
+    <message>
+        <source>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
+%1</source>
+        <translation>Solo se leen imágenes PNG, JPEG y BMP: por favor, guarde los escaneos en uno de estos formatos. No se han leído estos archivos:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>correction_results</name>
+    <message>
+        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</source>
+        <translation>Algunas filas del archivo de resultados están cortadas: las respuestas que les faltan cuentan como en blanco. Por favor, revise estas hojas:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>

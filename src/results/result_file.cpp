@@ -1,5 +1,6 @@
 #include "results/result_file.h"
 
+#include "model/save_file.h"
 #include "results/text_lines.h"
 
 #include <QCoreApplication>
@@ -247,8 +248,16 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
     }
 
     LoadedResults loaded;
+    const QString header = lines.value(first_row - 1);
+    const qsizetype header_fields =
+        header.count(QLatin1Char(',')) + (header.endsWith(QLatin1Char(',')) ? 0 : 1);
     for (int i = first_row; i < lines.size(); ++i) {
-        const int matched = process_line(lines.at(i), result_folder, keys, loaded);
+        const QString& line = lines.at(i);
+        if (!line.isEmpty() && line.count(QLatin1Char(',')) + 1 < header_fields) {
+            const QString name = line.section(QLatin1Char(','), 2, 2);
+            loaded.torn_rows << (name.isEmpty() ? QStringLiteral("line %1").arg(i + 1) : name);
+        }
+        const int matched = process_line(line, result_folder, keys, loaded);
         if (matched < 0)
             continue;
         ++loaded.record.num_overall_exams;
@@ -259,6 +268,15 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
     records = new_records;
     results = loaded;
     return ResultLoad::Loaded;
+}
+
+QString torn_rows_message(const QStringList& torn_rows) {
+    if (torn_rows.isEmpty())
+        return QString();
+    return QCoreApplication::translate("correction_results",
+                                       "Some rows of the result file are cut short: the answers missing from "
+                                       "them count as blank. Please, check these sheets:\n%1")
+        .arg(torn_rows.join(QLatin1Char('\n')));
 }
 
 QString result_load_message(ResultLoad outcome, const QString& path) {
@@ -324,5 +342,5 @@ bool save_text_results(const QString& path, const ResultFileHead& head, const Ma
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commit_save_file(file);
 }

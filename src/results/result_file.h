@@ -43,6 +43,10 @@ struct LoadedResults {
     struct_correction record; // code_group_counts is 11 rows of 101 counters
     QStringList codes;        // field 4 of every row, whole
     QStringList groups;       // field 5 of every row, whole
+    // Rows with fewer fields than the column header (a row cut short, as by a full disk): the sheet's
+    // file name, or "line N" when the row is cut before it. Those with seven fields or more are loaded,
+    // their missing answers blank; shorter ones are passed over.
+    QStringList torn_rows;
     LoadedResults();
 };
 
@@ -73,6 +77,8 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
                              QVector<str_discard_questions>& records, LoadedResults& results);
 // The warning of a load that failed, the path appended (context "correction_results").
 QString result_load_message(ResultLoad outcome, const QString& path);
+// The warning of a load with torn rows, naming their sheets one per line; empty when there are none.
+QString torn_rows_message(const QStringList& torn_rows);
 
 // One row of the results window's table, as the rewrite takes it.
 struct ResultTableRow {

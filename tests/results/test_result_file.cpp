@@ -1,7 +1,9 @@
 #include "folder_lock.h"
 #include "results/box_file.h"
+#include "results/combine_files.h"
 #include "results/result_file.h"
 #include "test_registry.h"
+#include "write_faults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -312,6 +314,29 @@ private slots:
         QCOMPARE(results.record.code_group_counts[1][2], 2);
     }
 
+    void torn_rows_are_loaded_and_named() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("torn.qz");
+        const QString full = engine_row("12", "a.png", "1", "2", {"1", "2", "3"});
+        const QString torn = engine_row("12", "b.png", "1", "2", {"1"});
+        const QString cut_in_its_name = "0,34,c.pn";
+        write_file(path, engine_file("1234", 3, {full, torn, cut_in_its_name}));
+        MarkingSettings settings;
+        QVector<str_discard_questions> records;
+        LoadedResults results;
+        QCOMPARE(read_file_results(path, "/", {}, settings, records, results), ResultLoad::Loaded);
+        QCOMPARE(results.record.num_overall_exams, 2u);
+        QCOMPARE(results.record.vec_respuestas.at(1), QByteArray("A"));
+        QCOMPARE(results.torn_rows, (QStringList{"b.png", "c.pn"}));
+        const QString message = torn_rows_message(results.torn_rows);
+        QVERIFY(message.endsWith("\nb.png\nc.pn"));
+
+        write_file(path, engine_file("1234", 3, {full, QString()}));
+        QCOMPARE(read_file_results(path, "/", {}, settings, records, results), ResultLoad::Loaded);
+        QVERIFY(results.torn_rows.isEmpty());
+        QVERIFY(torn_rows_message(results.torn_rows).isEmpty());
+    }
+
     void old_layout_loads() {
         QTemporaryDir dir;
         const QString path = dir.filePath("old.qz");
@@ -493,6 +518,26 @@ private slots:
         QCOMPARE(read_file(path), QByteArray("old contents\n"));
         QVERIFY(
             !save_text_results(dir.filePath("missing/r.qz"), ResultFileHead(), MarkingSettings(), {}, {}));
+    }
+
+    void full_disk_keeps_the_old_file() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.qz");
+        write_file(path, "old contents\n");
+        const QString input = dir.filePath("in.qz");
+        write_file(input, engine_file("1234", 1, {engine_row("1", "a.png", "1", "1", {"1"})}));
+        const QString merged = dir.filePath("merged.qz");
+        MergeReport report;
+        {
+            scorvo_test::FileSizeLimit full(0);
+            QVERIFY(full.active());
+            QVERIFY(!save_text_results(path, ResultFileHead(), MarkingSettings(), {}, {}));
+            report =
+                merge_result_files({MergeInput{input, dir.path() + "/", true}}, merged, dir.path() + "/");
+        }
+        QCOMPARE(read_file(path), QByteArray("old contents\n"));
+        QCOMPARE(int(report.outcome), int(MergeReport::OutputNotWritable));
+        QVERIFY(!QFile::exists(merged));
     }
 
     void box_file_lines_data() {
