@@ -420,6 +420,12 @@ to discard</translation>
         <translation>The result file could not be written. Please, check that the folder exists and that there is enough space in the disc.
  Error in file: </translation>
     </message>
+    <message>
+        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</source>
+        <translation>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>definition_forms</name>
@@ -902,15 +908,6 @@ to discard</translation>
         <source>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
 %1</source>
         <translation>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>correction_results</name>
-    <message>
-        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
-%1</source>
-        <translation>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
 %1</translation>
     </message>
 </context>

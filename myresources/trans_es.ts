@@ -420,6 +420,12 @@ a descartar</translation>
         <translation>No se pudo escribir el archivo de resultados. Por favor, compruebe que la carpeta existe y que hay espacio suficiente en el disco.
  Error en el archivo: </translation>
     </message>
+    <message>
+        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</source>
+        <translation>Algunas filas del archivo de resultados están cortadas: las respuestas que les faltan cuentan como en blanco. Por favor, revise estas hojas:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>definition_forms</name>
@@ -902,15 +908,6 @@ a descartar</translation>
         <source>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
 %1</source>
         <translation>Solo se leen imágenes PNG, JPEG y BMP: por favor, guarde los escaneos en uno de estos formatos. No se han leído estos archivos:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>correction_results</name>
-    <message>
-        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
-%1</source>
-        <translation>Algunas filas del archivo de resultados están cortadas: las respuestas que les faltan cuentan como en blanco. Por favor, revise estas hojas:
 %1</translation>
     </message>
 </context>

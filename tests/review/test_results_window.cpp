@@ -327,6 +327,23 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
     }
 
+    void a_torn_row_is_named_once() {
+        ScriptedPrompter prompter;
+        const QString whole = engine_row("11", "whole.png", "3", "07", fixture_answers());
+        const QString torn = engine_row("12", "torn.png", "3", "07", fixture_answers().mid(0, 4));
+        QString path = new_file(engine_file({whole, torn}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+
+        QCOMPARE(w->treeWidget->topLevelItemCount(), 2);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
+        QVERIFY(prompter.last_text().endsWith("\ntorn.png"));
+        QVERIFY(!prompter.last_text().contains("whole.png"));
+
+        click(w->button_recompute);
+        QCOMPARE(prompter.messages.size(), 1);
+    }
+
     void three_decimals() {
         ScriptedPrompter prompter;
         const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));

@@ -78,6 +78,9 @@ int correction_results::read_file_results(QString& file_in) {
         setCursor(Qt::ArrowCursor);
         return 0;
     }
+    // A torn row is named once, when the file is opened, not again at every reload after an edit.
+    if (!_b_file_loaded && !loaded.torn_rows.isEmpty())
+        prompts::warning(nullptr, torn_rows_message(loaded.torn_rows));
     _b_file_loaded = true;
     _vec_discard_questions = records;
     read_menu_configuration(settings);
