@@ -307,6 +307,244 @@ to discard</translation>
 <context>
     <name>correction_results</name>
     <message>
+        <source>Question </source>
+        <translation>Question </translation>
+    </message>
+    <message>
+        <source>Subjects </source>
+        <translation>Subjects </translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of tests:    </source>
+        <translation>Overall results:    Number of tests:    </translation>
+    </message>
+    <message>
+        <source>       Percentage tests approved &gt;= </source>
+        <translation>       Percentage tests approved &gt;= </translation>
+    </message>
+    <message>
+        <source>NUMERIC RESULTS:</source>
+        <translation>NUMERIC RESULTS:</translation>
+    </message>
+    <message>
+        <source>Overall results:</source>
+        <translation>Overall results:</translation>
+    </message>
+    <message>
+        <source>Number of tests:    </source>
+        <translation>Number of tests:    </translation>
+    </message>
+    <message>
+        <source>Detailed marks:</source>
+        <translation>Detailed marks:</translation>
+    </message>
+    <message>
+        <source>Permutation mark: </source>
+        <translation>Permutation mark: </translation>
+    </message>
+    <message>
+        <source>Code </source>
+        <translation>Code </translation>
+    </message>
+    <message>
+        <source>Group: </source>
+        <translation>Group: </translation>
+    </message>
+    <message>
+        <source>Number of tests:</source>
+        <translation>Number of tests:</translation>
+    </message>
+    <message>
+        <source>Overall mark permutation: code </source>
+        <translation>Overall mark permutation: code </translation>
+    </message>
+    <message>
+        <source>    group: 0</source>
+        <translation>    group: 0</translation>
+    </message>
+    <message>
+        <source>    group: </source>
+        <translation>    group: </translation>
+    </message>
+    <message>
+        <source>   Number of tests: </source>
+        <translation>   Number of tests: </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>Marks per question: 
+</source>
+        <translation>Marks per question: 
+</translation>
+    </message>
+    <message>
+        <source>Permutation code:  </source>
+        <translation>Permutation code:  </translation>
+    </message>
+    <message>
+        <source>   Permutation group: 0</source>
+        <translation>   Permutation group: 0</translation>
+    </message>
+    <message>
+        <source>   Permutation group: </source>
+        <translation>   Permutation group: </translation>
+    </message>
+    <message>
+        <source>Permutation num_exams: </source>
+        <translation>Permutation number of tests: </translation>
+    </message>
+    <message>
+        <source>Permutation-&gt;</source>
+        <translation>Permutation-&gt;</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Code: </translation>
+    </message>
+    <message>
+        <source>Group: 0</source>
+        <translation>Group: 0</translation>
+    </message>
+    <message>
+        <source>Question: </source>
+        <translation>Question: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations!!</source>
+        <translation>Overall results taking into account all the permutations!!</translation>
+    </message>
+    <message>
+        <source>
+
+
+SELECTED BOX RESULTS</source>
+        <translation>
+
+
+SELECTED BOX RESULTS</translation>
+    </message>
+    <message>
+        <source>
+
+Used not answered questions (NC)
+</source>
+        <translation>
+
+Used not answered questions (NC)
+</translation>
+    </message>
+    <message>
+        <source>
+
+Results without (NC)
+</source>
+        <translation>
+
+Results without (NC)
+</translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations without NC!!!</source>
+        <translation>Overall results taking into account all the permutations without NC!!!</translation>
+    </message>
+    <message>
+        <source>CodE: </source>
+        <translation>Code: </translation>
+    </message>
+    <message>
+        <source>  GrOUp: </source>
+        <translation>  Group: </translation>
+    </message>
+    <message>
+        <source>  -&gt;  Questions evaluated: </source>
+        <translation>  -&gt;  Questions evaluated: </translation>
+    </message>
+    <message>
+        <source>     Questions discarded: </source>
+        <translation>     Questions discarded: </translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail: </source>
+        <translation>Threshold mark pass/fail: </translation>
+    </message>
+    <message>
+        <source>Questions discarded for each permutation:</source>
+        <translation>Questions discarded for each permutation:</translation>
+    </message>
+    <message>
+        <source>The statistics page could not be drawn: there is not enough memory for an image of %1 x %2 pixels.</source>
+        <translation>The statistics page could not be drawn: there is not enough memory for an image of %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Statistics page</source>
+        <translation>Statistics page</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg)</source>
+        <translation>Images (*.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>The image could not be written:
+</source>
+        <translation>The image could not be written:
+</translation>
+    </message>
+    <message>
+        <source>Result successfully exported!!!</source>
+        <translation>Result successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>Exporting Statistics!!!</source>
+        <translation>Exporting Statistics!!!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>All results successfully exported!!!</source>
+        <translation>All results successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>Unable to open .csv file. Please, select a new one!!!</source>
+        <translation>Unable to open .csv file. Please, select a new one!!!</translation>
+    </message>
+    <message>
+        <source>The .csv file could not be written. Please, select a new one!!!</source>
+        <translation>The .csv file could not be written. Please, select a new one!!!</translation>
+    </message>
+    <message>
+        <source>Results successfully exported to .csv file!!!</source>
+        <translation>Results successfully exported to .csv file!!!</translation>
+    </message>
+    <message>
         <source>Pass</source>
         <translation>Pass</translation>
     </message>

@@ -307,6 +307,244 @@ a descartar</translation>
 <context>
     <name>correction_results</name>
     <message>
+        <source>Question </source>
+        <translation>Pregunta </translation>
+    </message>
+    <message>
+        <source>Subjects </source>
+        <translation>Materias </translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Aprobados</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Suspensos</translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of tests:    </source>
+        <translation>Resultados globales:    Número de tests:    </translation>
+    </message>
+    <message>
+        <source>       Percentage tests approved &gt;= </source>
+        <translation>       Porcentaje de tests aprobados &gt;= </translation>
+    </message>
+    <message>
+        <source>NUMERIC RESULTS:</source>
+        <translation>RESULTADOS NUMÉRICOS:</translation>
+    </message>
+    <message>
+        <source>Overall results:</source>
+        <translation>Resultados globales:</translation>
+    </message>
+    <message>
+        <source>Number of tests:    </source>
+        <translation>Número de tests:    </translation>
+    </message>
+    <message>
+        <source>Detailed marks:</source>
+        <translation>Notas detalladas:</translation>
+    </message>
+    <message>
+        <source>Permutation mark: </source>
+        <translation>Nota por permutación: </translation>
+    </message>
+    <message>
+        <source>Code </source>
+        <translation>Código </translation>
+    </message>
+    <message>
+        <source>Group: </source>
+        <translation>Grupo: </translation>
+    </message>
+    <message>
+        <source>Number of tests:</source>
+        <translation>Número de tests:</translation>
+    </message>
+    <message>
+        <source>Overall mark permutation: code </source>
+        <translation>Nota global de la permutación: código </translation>
+    </message>
+    <message>
+        <source>    group: 0</source>
+        <translation>    grupo: 0</translation>
+    </message>
+    <message>
+        <source>    group: </source>
+        <translation>    grupo: </translation>
+    </message>
+    <message>
+        <source>   Number of tests: </source>
+        <translation>   Número de tests: </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>correctas</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrectas</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <source>Marks per question: 
+</source>
+        <translation>Notas por pregunta: 
+</translation>
+    </message>
+    <message>
+        <source>Permutation code:  </source>
+        <translation>Código de permutación:  </translation>
+    </message>
+    <message>
+        <source>   Permutation group: 0</source>
+        <translation>   Grupo de permutación: 0</translation>
+    </message>
+    <message>
+        <source>   Permutation group: </source>
+        <translation>   Grupo de permutación: </translation>
+    </message>
+    <message>
+        <source>Permutation num_exams: </source>
+        <translation>Número de tests de la permutación: </translation>
+    </message>
+    <message>
+        <source>Permutation-&gt;</source>
+        <translation>Permutación-&gt;</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <source>Group: 0</source>
+        <translation>Grupo: 0</translation>
+    </message>
+    <message>
+        <source>Question: </source>
+        <translation>Pregunta: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations!!</source>
+        <translation>¡¡Resultados globales teniendo en cuenta todas las permutaciones!!</translation>
+    </message>
+    <message>
+        <source>
+
+
+SELECTED BOX RESULTS</source>
+        <translation>
+
+
+RESULTADOS DE LAS CASILLAS MARCADAS</translation>
+    </message>
+    <message>
+        <source>
+
+Used not answered questions (NC)
+</source>
+        <translation>
+
+Con preguntas no contestadas (NC)
+</translation>
+    </message>
+    <message>
+        <source>
+
+Results without (NC)
+</source>
+        <translation>
+
+Resultados sin (NC)
+</translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations without NC!!!</source>
+        <translation>¡¡¡Resultados globales teniendo en cuenta todas las permutaciones sin NC!!!</translation>
+    </message>
+    <message>
+        <source>CodE: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <source>  GrOUp: </source>
+        <translation>  Grupo: </translation>
+    </message>
+    <message>
+        <source>  -&gt;  Questions evaluated: </source>
+        <translation>  -&gt;  Preguntas evaluadas: </translation>
+    </message>
+    <message>
+        <source>     Questions discarded: </source>
+        <translation>     Preguntas descartadas: </translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail: </source>
+        <translation>Nota de corte apto/no apto: </translation>
+    </message>
+    <message>
+        <source>Questions discarded for each permutation:</source>
+        <translation>Preguntas descartadas por permutación:</translation>
+    </message>
+    <message>
+        <source>The statistics page could not be drawn: there is not enough memory for an image of %1 x %2 pixels.</source>
+        <translation>No se pudo dibujar la página de estadísticas: no hay memoria suficiente para una imagen de %1 x %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>Statistics page</source>
+        <translation>Página de estadísticas</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg)</source>
+        <translation>Imágenes (*.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>The image could not be written:
+</source>
+        <translation>No se pudo escribir la imagen:
+</translation>
+    </message>
+    <message>
+        <source>Result successfully exported!!!</source>
+        <translation>¡¡¡Resultado exportado correctamente!!!</translation>
+    </message>
+    <message>
+        <source>Exporting Statistics!!!</source>
+        <translation>¡¡¡Exportando estadísticas!!!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>All results successfully exported!!!</source>
+        <translation>¡¡¡Todos los resultados exportados correctamente!!!</translation>
+    </message>
+    <message>
+        <source>Unable to open .csv file. Please, select a new one!!!</source>
+        <translation>No se pudo abrir el archivo .csv. Por favor, ¡¡¡seleccione otro!!!</translation>
+    </message>
+    <message>
+        <source>The .csv file could not be written. Please, select a new one!!!</source>
+        <translation>No se pudo escribir el archivo .csv. Por favor, ¡¡¡seleccione otro!!!</translation>
+    </message>
+    <message>
+        <source>Results successfully exported to .csv file!!!</source>
+        <translation>¡¡¡Resultados exportados correctamente al archivo .csv!!!</translation>
+    </message>
+    <message>
         <source>Pass</source>
         <translation>Apto</translation>
     </message>

@@ -13,8 +13,8 @@ namespace {
 const QString kCorrectedSuffix = QStringLiteral("_corrected.jpg");
 // The file name starts at this position of a link cell.
 constexpr int kLinkNameStart = 15;
-constexpr int kCountRows = 11;
-constexpr int kCountColumns = 101;
+constexpr int kCountRows = kNoCodeRow + 1;
+constexpr int kCountColumns = kNoGroupColumn + 1;
 
 bool read_int(const QString& text, int& value) {
     bool ok = false;
@@ -27,34 +27,16 @@ int number_or_zero(const QString& text) {
     return read_int(text, value) ? value : 0;
 }
 
-// Counts the sheet in the table of sheets per code and group. A code or group beyond the table
-// goes to the row or column of unread values, so no text can reach outside it.
+// Counts the sheet in the table of sheets per code and group.
 void count_code_group(QVector<QVector<int>>& counts, const QString& code, const QString& group) {
-    const QString unread = QStringLiteral("?");
-    const bool code_unread = code.contains(unread);
-    const bool group_unread = group.contains(unread);
-    int row = -1;
-    int column = -1;
-    if (code.isEmpty() || code_unread) {
-        if (code_unread && group.isEmpty())
-            return;
-        row = 10;
-        column = group_unread ? 100 : number_or_zero(group);
-    } else {
-        if (group.isEmpty() || group_unread)
-            return;
-        row = number_or_zero(code);
-        column = number_or_zero(group);
-    }
-    if (row < 0 || row > 9)
-        row = 10;
-    if (column < 0 || column > 99)
-        column = 100;
+    const std::optional<CodeGroupCell> cell = code_group_cell(code, group);
+    if (!cell)
+        return;
     if (counts.size() < kCountRows)
         counts.resize(kCountRows);
-    if (counts[row].size() < kCountColumns)
-        counts[row].resize(kCountColumns);
-    ++counts[row][column];
+    if (counts[cell->row].size() < kCountColumns)
+        counts[cell->row].resize(kCountColumns);
+    ++counts[cell->row][cell->column];
 }
 
 // The first line of a file of the old layout: the test code alone, in decimal digits.
@@ -149,6 +131,31 @@ QString answer_to_field(const QString& cell) {
     int number = kNoAnswer;
     answer_letter_to_number(cell, number);
     return number == kNoAnswer ? cell : QString::number(number);
+}
+
+std::optional<CodeGroupCell> code_group_cell(const QString& code, const QString& group) {
+    const QString unread = QStringLiteral("?");
+    const bool code_unread = code.contains(unread);
+    const bool group_unread = group.contains(unread);
+    CodeGroupCell cell;
+    if (code.isEmpty() || code_unread) {
+        if (code_unread && group.isEmpty())
+            return std::nullopt;
+        cell.row = kNoCodeRow;
+        cell.column = group_unread ? kNoGroupColumn : number_or_zero(group);
+    } else {
+        if (group.isEmpty() || group_unread)
+            return std::nullopt;
+        cell.row = number_or_zero(code);
+        cell.column = number_or_zero(group);
+    }
+    // A code or group beyond the table goes to the row or column of unread values, so no text can
+    // reach outside it.
+    if (cell.row < 0 || cell.row > 9)
+        cell.row = kNoCodeRow;
+    if (cell.column < 0 || cell.column > 99)
+        cell.column = kNoGroupColumn;
+    return cell;
 }
 
 LoadedResults::LoadedResults() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 class QTextStream;
 
@@ -49,6 +50,17 @@ struct LoadedResults {
     QStringList torn_rows;
     LoadedResults();
 };
+
+// The table of sheets per code and group: rows by code 0 to 9, columns by group 0 to 99.
+constexpr int kNoCodeRow = 10;      // no code, an unread one or one beyond 0 to 9
+constexpr int kNoGroupColumn = 100; // an unread group or one beyond 0 to 99
+struct CodeGroupCell {
+    int row = 0;
+    int column = 0;
+};
+// The one rule by which a sheet is counted in that table: the cell of its code and group texts, or
+// none (a readable code without a readable group, an unread code without a group).
+std::optional<CodeGroupCell> code_group_cell(const QString& code, const QString& group);
 
 // The one rule by which a sheet meets its answer key: both texts whole decimal numbers without "?",
 // the first key with those numbers. -1 when none.

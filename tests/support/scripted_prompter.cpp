@@ -37,23 +37,28 @@ QMessageBox::StandardButton ScriptedPrompter::message_with_details(
     return button_answers.isEmpty() ? default_button : button_answers.dequeue();
 }
 
-QString ScriptedPrompter::open_file(QWidget*, const QString& caption, const QString&, const QString&) {
+QString ScriptedPrompter::open_file(QWidget*, const QString& caption, const QString& dir, const QString&) {
     file_captions.append(caption);
+    file_dirs.append(dir);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();
 }
 
-QStringList ScriptedPrompter::open_files(QWidget*, const QString& caption, const QString&, const QString&) {
+QStringList ScriptedPrompter::open_files(QWidget*, const QString& caption, const QString& dir,
+                                         const QString&) {
     file_captions.append(caption);
+    file_dirs.append(dir);
     return files_answers.isEmpty() ? QStringList() : files_answers.dequeue();
 }
 
-QString ScriptedPrompter::save_file(QWidget*, const QString& caption, const QString&, const QString&) {
+QString ScriptedPrompter::save_file(QWidget*, const QString& caption, const QString& dir, const QString&) {
     file_captions.append(caption);
+    file_dirs.append(dir);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();
 }
 
-QString ScriptedPrompter::existing_directory(QWidget*, const QString& caption, const QString&) {
+QString ScriptedPrompter::existing_directory(QWidget*, const QString& caption, const QString& dir) {
     file_captions.append(caption);
+    file_dirs.append(dir);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();
 }
 

@@ -32,6 +32,7 @@ public:
 
     QList<ShownMessage> messages;
     QStringList file_captions;
+    QStringList file_dirs; // the folder or name each file dialog started at
     int dialogs_shown = 0;
     QStringList progress_labels;
     QList<int> progress_values;

@@ -9,7 +9,8 @@
 //   correction_results_marking.cpp    counting, marks and the marking panels
 //   correction_results_layout.cpp     placement on resize and the small slots of the window
 //   correction_results_sheet_view.cpp the sheet view, editing by click and by panel, alerts, image export
-//   correction_results_statistics.cpp the statistics tab and its exports
+//   correction_results_statistics.cpp the statistics tab: building, showing and stepping through pages
+//   correction_results_exports.cpp    the statistics pages and CSV, and the results table as CSV
 
 #include "model/test_records.h"
 #include "model/ui/image_viewer.h"
@@ -18,6 +19,8 @@
 #include "results/result_file.h"
 #include "results/settings_block.h"
 #include "review/ui/my_qscrollarea_corr_res.h"
+#include "stats/draw_record.h"
+#include "stats/statistics_build.h"
 #include "ui_corr_res_DLG.h"
 
 #include <QImage>
@@ -55,6 +58,7 @@ public:
     QImage Qim_aux;
     QImage Qim_aux_mask;
     QImage Qim_aux_mask_resized;
+    std::vector<std::vector<draw_record>> _str_graph_res;
     std::vector<int> _graph_heights;
     std::vector<int> _graph_widths;
     uint32_t _current_graph = 0;
@@ -267,6 +271,16 @@ private:
     QPushButton* letter_group_add(int group) const;
     QPushButton* letter_group_remove(int group) const;
     int number_of_questions() const;
+    // Statistics: takes a new build, shows its page _current_graph, and shows the checked section
+    // again when the build's page count differs from the last one's.
+    void take_statistics(StatisticsBuild build);
+    void show_checked_statistics_section();
+    void show_statistics_section(QRadioButton* button, uint32_t first, uint32_t last, bool several_pages);
+    // The page painted, or a null image (the page does not exist, or could not be painted: reported).
+    QImage statistics_page_image(uint32_t page);
+    void show_statistics_page(const QImage& image);
+    // Where an export's dialog starts: the name chosen last time, else name in the result's folder.
+    QString export_start(const QString& remembered, const QString& name) const;
     void follow_form_scroll_areas();
 
     // The form's own widths of the two captions that the placement widens.
