@@ -553,6 +553,128 @@ Results without (NC)
         <translation>Failed</translation>
     </message>
     <message>
+        <source>Wrong: </source>
+        <translation>Wrong: </translation>
+    </message>
+    <message>
+        <source>Blank: </source>
+        <translation>Blank: </translation>
+    </message>
+    <message>
+        <source>Correct: </source>
+        <translation>Correct: </translation>
+    </message>
+    <message>
+        <source>Mark: </source>
+        <translation>Mark: </translation>
+    </message>
+    <message>
+        <source>Number questions evaluated: </source>
+        <translation>Number questions evaluated: </translation>
+    </message>
+    <message>
+        <source>   Number questions discarded: </source>
+        <translation>   Number questions discarded: </translation>
+    </message>
+    <message>
+        <source>Number questions analyzed: </source>
+        <translation>Number questions analyzed: </translation>
+    </message>
+    <message>
+        <source>   Number subject analyzed: </source>
+        <translation>   Number subject analyzed: </translation>
+    </message>
+    <message>
+        <source>Code and Group does not match with any permutation defined</source>
+        <translation>Code and Group does not match with any permutation defined</translation>
+    </message>
+    <message>
+        <source>The corrected image of this test cannot be read:
+%1</source>
+        <translation>The corrected image of this test cannot be read:
+%1</translation>
+    </message>
+    <message>
+        <source>pregunta: %1  modified</source>
+        <translation>question: %1  modified</translation>
+    </message>
+    <message>
+        <source>pregunta: %1  subject: %2  modified</source>
+        <translation>question: %1  subject: %2  modified</translation>
+    </message>
+    <message>
+        <source>The corrected image is not in the folder of the result file, so the change was not drawn on it.
+ Error in file: </source>
+        <translation>The corrected image is not in the folder of the result file, so the change was not drawn on it.
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The corrected image could not be written, so it does not show the change. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>The corrected image could not be written, so it does not show the change. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The new ID must be made of the digits 0 to 9 and &quot;?&quot;, at most 8 of them.</source>
+        <translation>The new ID must be made of the digits 0 to 9 and &quot;?&quot;, at most 8 of them.</translation>
+    </message>
+    <message>
+        <source>The new code must be one digit from 0 to 9 or &quot;?&quot;.</source>
+        <translation>The new code must be one digit from 0 to 9 or &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>The new group must be made of the digits 0 to 9 and &quot;?&quot;, at most 2 of them.</source>
+        <translation>The new group must be made of the digits 0 to 9 and &quot;?&quot;, at most 2 of them.</translation>
+    </message>
+    <message>
+        <source>The corrected image of this test cannot be read, so its answers cannot be changed.</source>
+        <translation>The corrected image of this test cannot be read, so its answers cannot be changed.</translation>
+    </message>
+    <message>
+        <source>There are no alerts!</source>
+        <translation>There are no alerts!</translation>
+    </message>
+    <message>
+        <source>There are </source>
+        <translation>There are </translation>
+    </message>
+    <message>
+        <source> alerts, distributed in </source>
+        <translation> alerts, distributed in </translation>
+    </message>
+    <message>
+        <source> tests.</source>
+        <translation> tests.</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Choose a folder to open</translation>
+    </message>
+    <message>
+        <source>Exporting results!!!</source>
+        <translation>Exporting results!!!</translation>
+    </message>
+    <message>
+        <source>These corrected images cannot be read:
+%1</source>
+        <translation>These corrected images cannot be read:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be written; please, check that the folder exists and that there is enough space in the disc:
+%1</source>
+        <translation>These files could not be written; please, check that the folder exists and that there is enough space in the disc:
+%1</translation>
+    </message>
+    <message>
+        <source>Some corrected tests were not exported.</source>
+        <translation>Some corrected tests were not exported.</translation>
+    </message>
+    <message>
+        <source>Corrected tests successfully exported!!!</source>
+        <translation>Corrected tests successfully exported!!!</translation>
+    </message>
+    <message>
         <source>NaME</source>
         <translation>Name</translation>
     </message>

@@ -553,6 +553,128 @@ Resultados sin (NC)
         <translation>No apto</translation>
     </message>
     <message>
+        <source>Wrong: </source>
+        <translation>Incorrectas: </translation>
+    </message>
+    <message>
+        <source>Blank: </source>
+        <translation>En blanco: </translation>
+    </message>
+    <message>
+        <source>Correct: </source>
+        <translation>Correctas: </translation>
+    </message>
+    <message>
+        <source>Mark: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>Number questions evaluated: </source>
+        <translation>Preguntas evaluadas: </translation>
+    </message>
+    <message>
+        <source>   Number questions discarded: </source>
+        <translation>   Preguntas anuladas: </translation>
+    </message>
+    <message>
+        <source>Number questions analyzed: </source>
+        <translation>Preguntas analizadas: </translation>
+    </message>
+    <message>
+        <source>   Number subject analyzed: </source>
+        <translation>   Materias analizadas: </translation>
+    </message>
+    <message>
+        <source>Code and Group does not match with any permutation defined</source>
+        <translation>El código y el grupo no corresponden a ninguna versión definida</translation>
+    </message>
+    <message>
+        <source>The corrected image of this test cannot be read:
+%1</source>
+        <translation>No se puede leer la imagen corregida de este examen:
+%1</translation>
+    </message>
+    <message>
+        <source>pregunta: %1  modified</source>
+        <translation>pregunta: %1  modificada</translation>
+    </message>
+    <message>
+        <source>pregunta: %1  subject: %2  modified</source>
+        <translation>pregunta: %1  materia: %2  modificada</translation>
+    </message>
+    <message>
+        <source>The corrected image is not in the folder of the result file, so the change was not drawn on it.
+ Error in file: </source>
+        <translation>La imagen corregida no está en la carpeta del archivo de resultados, así que el cambio no se dibujó en ella.
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The corrected image could not be written, so it does not show the change. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>No se pudo escribir la imagen corregida, así que no muestra el cambio. Por favor, compruebe que la carpeta existe y que hay espacio suficiente en el disco.
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The new ID must be made of the digits 0 to 9 and &quot;?&quot;, at most 8 of them.</source>
+        <translation>El nuevo ID debe estar formado por las cifras 0 a 9 y &quot;?&quot;, como mucho 8.</translation>
+    </message>
+    <message>
+        <source>The new code must be one digit from 0 to 9 or &quot;?&quot;.</source>
+        <translation>El nuevo código debe ser una cifra de 0 a 9 o &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>The new group must be made of the digits 0 to 9 and &quot;?&quot;, at most 2 of them.</source>
+        <translation>El nuevo grupo debe estar formado por las cifras 0 a 9 y &quot;?&quot;, como mucho 2.</translation>
+    </message>
+    <message>
+        <source>The corrected image of this test cannot be read, so its answers cannot be changed.</source>
+        <translation>No se puede leer la imagen corregida de este examen, así que no se pueden cambiar sus respuestas.</translation>
+    </message>
+    <message>
+        <source>There are no alerts!</source>
+        <translation>¡No hay alertas!</translation>
+    </message>
+    <message>
+        <source>There are </source>
+        <translation>Hay </translation>
+    </message>
+    <message>
+        <source> alerts, distributed in </source>
+        <translation> alertas, repartidas en </translation>
+    </message>
+    <message>
+        <source> tests.</source>
+        <translation> exámenes.</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Elija una carpeta</translation>
+    </message>
+    <message>
+        <source>Exporting results!!!</source>
+        <translation>¡¡¡Exportando resultados!!!</translation>
+    </message>
+    <message>
+        <source>These corrected images cannot be read:
+%1</source>
+        <translation>No se pueden leer estas imágenes corregidas:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be written; please, check that the folder exists and that there is enough space in the disc:
+%1</source>
+        <translation>No se pudieron escribir estos archivos; por favor, compruebe que la carpeta existe y que hay espacio suficiente en el disco:
+%1</translation>
+    </message>
+    <message>
+        <source>Some corrected tests were not exported.</source>
+        <translation>Algunos exámenes corregidos no se exportaron.</translation>
+    </message>
+    <message>
+        <source>Corrected tests successfully exported!!!</source>
+        <translation>¡¡¡Exámenes corregidos exportados con éxito!!!</translation>
+    </message>
+    <message>
         <source>NaME</source>
         <translation>Nombre</translation>
     </message>

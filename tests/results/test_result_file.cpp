@@ -543,29 +543,34 @@ private slots:
     void box_file_lines_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QVector<int>>("flat"); // the table of 3 entries after reading, 4 ints each
+        QTest::addColumn<int>("lines");         // the entries the file filled
         QTest::newRow("complete") << QByteArray("1,2,3,4\n5,6,7,8\n9,10,11,12\n\n")
-                                  << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+                                  << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 3;
         QTest::newRow("more lines") << QByteArray("1,2,3,4\n5,6,7,8\n9,10,11,12\n13,14,15,16\n")
-                                    << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+                                    << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 3;
         QTest::newRow("fewer lines keep old")
-            << QByteArray("1,2,3,4\r\n") << QVector<int>{1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1, -1};
+            << QByteArray("1,2,3,4\r\n") << QVector<int>{1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1, -1} << 1;
         QTest::newRow("short line") << QByteArray("1,2\nx,6,7,8,9\n")
-                                    << QVector<int>{1, 2, 0, 0, 0, 6, 7, 8, -1, -1, -1, -1};
+                                    << QVector<int>{1, 2, 0, 0, 0, 6, 7, 8, -1, -1, -1, -1} << 2;
     }
     void box_file_lines() {
         QFETCH(QByteArray, bytes);
         QFETCH(QVector<int>, flat);
+        QFETCH(int, lines);
         QTemporaryDir dir;
         const QString path = dir.filePath("s.png_corrected.vbx");
         write_file(path, bytes);
         std::vector<std::vector<int>> table(3, std::vector<int>(4, -1));
-        QVERIFY(read_file_vbx(path, table));
+        int read = -1;
+        QVERIFY(read_file_vbx(path, table, &read));
+        QCOMPARE(read, lines);
         QVector<int> got;
         for (const auto& entry : table)
             for (int v : entry)
                 got << v;
         QCOMPARE(got, flat);
-        QVERIFY(!read_file_vbx(dir.filePath("none.vbx"), table));
+        QVERIFY(!read_file_vbx(dir.filePath("none.vbx"), table, &read));
+        QCOMPARE(read, 0);
     }
 
     void box_lines_by_question_and_option() {

@@ -8,7 +8,10 @@
 //   correction_results_file.cpp       reading, saving and reloading the result file
 //   correction_results_marking.cpp    counting, marks and the marking panels
 //   correction_results_layout.cpp     placement on resize and the small slots of the window
-//   correction_results_sheet_view.cpp the sheet view, editing by click and by panel, alerts, image export
+//   correction_results_sheet_view.cpp the selected sheet's view with its marks
+//   correction_results_editing.cpp    editing a sheet by clicking its boxes and by the edit panel
+//   correction_results_alerts.cpp     the alerts: cells of marks the reading could not tell
+//   correction_results_export.cpp     the export of the corrected sheets as images
 //   correction_results_statistics.cpp the statistics tab: building, showing and stepping through pages
 //   correction_results_exports.cpp    the statistics pages and CSV, and the results table as CSV
 
@@ -18,6 +21,8 @@
 #include "results/marking.h"
 #include "results/result_file.h"
 #include "results/settings_block.h"
+#include "review/results_alerts.h"
+#include "review/sheet_score.h"
 #include "review/ui/my_qscrollarea_corr_res.h"
 #include "stats/draw_record.h"
 #include "stats/statistics_build.h"
@@ -31,10 +36,12 @@
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QCloseEvent;
 class QEvent;
+class QLabel;
 class QListWidget;
 class QMouseEvent;
 class QResizeEvent;
@@ -247,6 +254,37 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Sheet view and editing.
+    QTreeWidgetItem* selected_row() const;
+    QStringList answer_cells(const QTreeWidgetItem* item) const;
+    SheetMarkSettings sheet_mark_settings() const;
+    // Paints the marks of the window's kind on the loaded sheet of item.
+    void draw_sheet(QTreeWidgetItem* item);
+    // Shows Qim_aux in the sheet area.
+    void show_sheet_picture();
+    // The click mask at the size the sheet is shown at now.
+    const QImage& click_mask();
+    std::optional<int> box_under(const QPoint& viewport_position);
+    void open_sheet_viewer();
+    void set_pointer(Qt::CursorShape shape);
+    // Chooses answer in the cell at column of item (a cell of `options` boxes from first_box): the
+    // cell, the rings on the stored corrected image and the edit history; nothing when the sheet's
+    // image cannot be read.
+    void change_answer(QTreeWidgetItem* item, int column, int first_box, int options, int answer,
+                       const QString& history);
+    void store_corrected_image(const QTreeWidgetItem* item);
+    // Writes the tree to the result file and reads it back with its marks.
+    void save_and_reload();
+    bool apply_identity_edits();
+    void go_to_alert(const std::optional<AlertCell>& cell);
+    CellGrid cell_grid() const;
+    QVector<bool> alert_rows() const;
+
+    bool sheet_loaded_ = false; // Qim_aux holds the shown row's corrected image, not the placeholder
+    bool boxes_loaded_ = false; // box_corners holds every box of the shown row
+    QPointer<QLabel> sheet_label_;
 
 private:
     // The steps both constructors share, after the test record has been copied in.

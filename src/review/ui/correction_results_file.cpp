@@ -98,7 +98,9 @@ int correction_results::process_line(QString& line) {
 }
 
 int correction_results::read_file_vbx(QString& file_in) {
-    return ::read_file_vbx(file_in, box_corners) ? 1 : 0;
+    int lines = 0;
+    ::read_file_vbx(file_in, box_corners, &lines);
+    return lines;
 }
 
 int correction_results::read_menu_configuration(const MarkingSettings& settings) {
