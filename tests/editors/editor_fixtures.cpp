@@ -1,5 +1,7 @@
 #include "editor_fixtures.h"
 
+#include <QFile>
+
 namespace editor_test {
 
 namespace {
@@ -61,6 +63,16 @@ QStringList survey_record(int code, int questions, const QStringList& subjects, 
         record << QStringLiteral("Question %1").arg(q);
     record << subjects;
     return record;
+}
+
+QByteArray read_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace editor_test

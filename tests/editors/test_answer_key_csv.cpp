@@ -21,17 +21,6 @@ using scorvo_test::ScriptedPrompter;
 
 namespace {
 
-QByteArray read_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_bytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Chooses the file in the editor's import and returns the window that opens on it.
 open_csv_delimiters_permutations* import_window(set_permutations& editor, ScriptedPrompter& prompter,
                                                 const QString& path) {
@@ -130,12 +119,12 @@ private slots:
         ScriptedPrompter prompter;
         QTemporaryDir dir;
         auto editor = make_key_editor(key_request(exam_record(42, 3, 4, false, true, true), {}));
-        write_bytes(dir.filePath("keys.csv"), "12;3;A;B;C\n"  // a code of two digits
-                                              "4;123;a;b;c\n" // a group of three
-                                              "5;05;A\n"      // answers missing
-                                              "6;06;A;Z;B\n"  // a letter the test does not use
-                                              " ;07;A;B;C\n"  // no code: not a version
-                                              "8;;A;B;C\n");  // no group: not a version
+        QVERIFY(write_bytes(dir.filePath("keys.csv"), "12;3;A;B;C\n"  // a code of two digits
+                                                      "4;123;a;b;c\n" // a group of three
+                                                      "5;05;A\n"      // answers missing
+                                                      "6;06;A;Z;B\n"  // a letter the test does not use
+                                                      " ;07;A;B;C\n"  // no code: not a version
+                                                      "8;;A;B;C\n")); // no group: not a version
         open_csv_delimiters_permutations* window = import_window(*editor, prompter, dir.filePath("keys.csv"));
         QVERIFY(window);
         QTest::mouseClick(window->pushButton_accept, Qt::LeftButton);

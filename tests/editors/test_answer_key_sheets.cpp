@@ -22,6 +22,10 @@ using namespace editor_test;
 
 namespace {
 
+// A4 in inches.
+constexpr double kPaperWidth = 8.27;
+constexpr double kPaperHeight = 11.69;
+
 bool box_is_marked(const QImage& image, const box_rect& box) {
     return image.pixel((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2) == qRgb(0, 0, 0);
 }
@@ -61,7 +65,8 @@ cv::Mat scan_of(const QImage& page, double page_dpi) {
 QImage pdf_page_at_300_dpi(set_permutations& editor) {
     constexpr double kDpi = 300.0;
     constexpr double kInchesPerMetre = 39.37007874;
-    QImage page(int(std::lround(8.27 * kDpi)), int(std::lround(11.69 * kDpi)), QImage::Format_RGB32);
+    QImage page(int(std::lround(kPaperWidth * kDpi)), int(std::lround(kPaperHeight * kDpi)),
+                QImage::Format_RGB32);
     const int dots_per_metre = int(std::lround(kPdfResolution * kInchesPerMetre));
     page.setDotsPerMeterX(dots_per_metre);
     page.setDotsPerMeterY(dots_per_metre);
@@ -77,6 +82,16 @@ QImage pdf_page_at_300_dpi(set_permutations& editor) {
     marks.table = editor.image_sheet.table;
     draw_permutation_marks(painter, marks, geometry, editor.sheet_data);
     return page;
+}
+
+// The scan of a row's sheet: the preview image, or the PDF page printed at 300 dpi.
+cv::Mat scan_of_row(set_permutations& editor, int row, bool pdf) {
+    editor.fill_struct_permutation_solutions(row);
+    if (pdf)
+        return scan_of(pdf_page_at_300_dpi(editor), 300.0);
+    QString no_path;
+    editor.show_save_mask_image_label(false, no_path);
+    return scan_of(editor.marked_sheet_image, kSheetWidth / kPaperWidth);
 }
 
 QStringList letters_of(const DecidedAnswers& answers) {
@@ -182,16 +197,7 @@ private slots:
         const QStringList record = exam_record(1234, 20, 5, true, true, true);
         const QByteArray answers = "ABCDEEDCBAACEBDDBECA";
         auto editor = make_key_editor(key_request(record, {key(7, 40, answers)}));
-        editor->fill_struct_permutation_solutions(0);
-        QImage page;
-        if (pdf) {
-            page = pdf_page_at_300_dpi(*editor);
-        } else {
-            QString no_path;
-            editor->show_save_mask_image_label(false, no_path);
-            page = editor->marked_sheet_image;
-        }
-        cv::Mat scan = scan_of(page, pdf ? 300.0 : 795.0 / 8.27);
+        cv::Mat scan = scan_of_row(*editor, 0, pdf);
 
         SheetTemplate sheet;
         QCOMPARE(build_exam_template(parse_test_record(record).exam, sheet), TemplateStatus::kReady);
@@ -220,16 +226,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             answers.append(char('A' + (i * 7 + i / 4) % 3));
         auto editor = make_key_editor(key_request(record, {key(5, 0, answers)}));
-        editor->fill_struct_permutation_solutions(0);
-        QImage page;
-        if (pdf) {
-            page = pdf_page_at_300_dpi(*editor);
-        } else {
-            QString no_path;
-            editor->show_save_mask_image_label(false, no_path);
-            page = editor->marked_sheet_image;
-        }
-        cv::Mat scan = scan_of(page, pdf ? 300.0 : 795.0 / 8.27);
+        cv::Mat scan = scan_of_row(*editor, 0, pdf);
 
         const ParsedTestRecord parsed = parse_test_record(record);
         SheetTemplate sheet;

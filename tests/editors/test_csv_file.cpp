@@ -1,3 +1,4 @@
+#include "editor_fixtures.h"
 #include "editors/csv_file.h"
 #include "test_registry.h"
 
@@ -6,14 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-QByteArray read_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using namespace editor_test;
 
 class TestCsvFile : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // row's key. Versions are typed, imported from CSV or exported to it, printed one PDF sheet each,
 // and saved to the server.
 
+#include "app/answer_key_editor_request.h"
 #include "editors/editor_sheet.h"
 #include "editors/permutation_sheet.h"
 #include "model/test_records.h"
@@ -110,22 +111,6 @@ private:
     PermutationMarks marks_settings() const;
     // Appends a row with these texts, sorting held off so the row is written whole.
     void append_row(const QStringList& cells);
-};
-
-// What the main window hands the answer-key editor, all as copies.
-struct AnswerKeyEditorRequest {
-    // The test's record as the main window keeps it: element 0 the server's own field (or the user's
-    // folder), then the definition's fields.
-    QStringList test_record;
-    QList<permutations_answers> keys; // the test's keys as last received ("USER_EX_ANS")
-    QString exam_code;                // the test code
-    int use_code = 0;
-    int use_group = 0;
-    int num_questions = 0;
-    int n = 0; // exam: answers per question; survey: number of subjects
-    QString user;
-    ClientConnection* connection = nullptr; // not owned
-    QWidget* parent = nullptr;              // the window the editor is centred on
 };
 
 // Opens the answer-key editor of the request's test as an application-modal window that deletes
