@@ -8,12 +8,6 @@
 
 namespace {
 
-int number(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 // The eight texts of a sheet, with the statement left out when the ID block is printed.
 template <typename Record> ExamSheetTexts sheet_texts(const Record& record, int use_id) {
     ExamSheetTexts texts{record.QS_id_title,      record.QS_code_title,     record.QS_group_title,
@@ -27,17 +21,23 @@ template <typename Record> ExamSheetTexts sheet_texts(const Record& record, int 
 template <typename Record> void take_common(const Record& record, EditorSheetTest& test) {
     test.code_text = record.QS_code_in.toLatin1();
     test.name = record.QS_name.toLatin1();
-    test.questions = number(record.QS_num_quest);
-    test.use_id = number(record.QS_use_id);
-    test.use_code = number(record.QS_use_code);
-    test.use_group = number(record.QS_use_group);
-    test.double_file = number(record.QS_correct_file) != 0;
+    test.questions = field_number(record.QS_num_quest);
+    test.use_id = field_number(record.QS_use_id);
+    test.use_code = field_number(record.QS_use_code);
+    test.use_group = field_number(record.QS_use_group);
+    test.double_file = field_number(record.QS_correct_file) != 0;
     test.texts = sheet_texts(record, test.use_id);
-    test.big_letters = number(record.QS_big_letters);
+    test.big_letters = field_number(record.QS_big_letters);
     test.logo = record.QS_logo;
 }
 
 } // namespace
+
+int field_number(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
 
 EditorSheetTest editor_sheet_test(const QStringList& test_record) {
     EditorSheetTest test;
@@ -48,12 +48,12 @@ EditorSheetTest editor_sheet_test(const QStringList& test_record) {
     test.survey = parsed.is_survey();
     if (test.survey) {
         take_common(parsed.survey, test);
-        test.subjects = number(parsed.survey.QS_num_ans);
-        test.options = number(parsed.survey.QS_num_casillas_answers);
+        test.subjects = field_number(parsed.survey.QS_num_ans);
+        test.options = field_number(parsed.survey.QS_num_casillas_answers);
         test.survey_captions = parsed.texts;
     } else {
         take_common(parsed.exam, test);
-        test.options = number(parsed.exam.QS_num_answers);
+        test.options = field_number(parsed.exam.QS_num_answers);
     }
     return test;
 }

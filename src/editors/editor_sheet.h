@@ -15,6 +15,10 @@
 
 class QPainter;
 
+// The number a record field or a table cell stands for: a decimal number with blanks around it
+// allowed; 0 when it is no number.
+int field_number(const QString& text);
+
 // What an editor draws its test's sheet from.
 struct EditorSheetTest {
     // False when the record could not be read: there is no sheet to draw.

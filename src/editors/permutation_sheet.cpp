@@ -13,12 +13,6 @@ constexpr int kTitleFieldTextSize = 17;
 // On a PDF page the text sits this far above the field's line.
 constexpr double kPdfTextRaise = 2.0;
 
-int cell_number(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 int option_of(const QString& text) {
     if (text.isEmpty())
         return 0;
@@ -76,8 +70,8 @@ void draw_marks(QPainter& painter, const PermutationMarks& marks, const Geometry
 
 permutation_sheet_data permutation_sheet_from_cells(const QStringList& cells) {
     permutation_sheet_data data;
-    data.code = cell_number(cells.value(kCodeColumn));
-    const int group = cell_number(cells.value(kGroupColumn));
+    data.code = field_number(cells.value(kCodeColumn));
+    const int group = field_number(cells.value(kGroupColumn));
     if (group > 9) {
         data.group_tens = group / 10;
         data.group_units = group % 10;

@@ -21,12 +21,6 @@ const char kPreviewStyle[] =
     "255), stop:0.495146 rgba(245, 245, 245, 255), stop:1 rgba(255, 255, 255, 255));border: 1px solid "
     "gray;border-radius: 5px;";
 
-int number(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 } // namespace
 
 set_permutations::set_permutations(const QString& user, ClientConnection* connection_in, int use_code_in,
@@ -73,7 +67,7 @@ set_permutations::set_permutations(const QString& user, ClientConnection* connec
     : set_permutations(user, connection, use_code, use_group, exam_code, test_record, main_window) {
     encuesta_params = record;
     QS_code = record.QS_code_in;
-    num_answers = number(record.QS_num_casillas_answers);
+    num_answers = field_number(record.QS_num_casillas_answers);
     header_labels = survey_key_headers(num_questions, n, record.vec_subjects);
     fill_table(keys);
 }
