@@ -1183,6 +1183,17 @@ Results without (NC)
     </message>
 </context>
 <context>
+    <name>open_csv_delimiters_permutations</name>
+    <message>
+        <source>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</source>
+        <translation>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</translation>
+    </message>
+    <message>
+        <source>%1 rows lacked answers or held letters that this test does not use. Those answers have been set to A. Please, verify the table.</source>
+        <translation>%1 rows lacked answers or held letters that this test does not use. Those answers have been set to A. Please, verify the table.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NamE</source>
@@ -1269,6 +1280,215 @@ Results without (NC)
 %1</source>
         <translation>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>set_perm_DLG</name>
+    <message>
+        <source>SCORVO  -- Set test results permutations</source>
+        <translation>SCORVO  -- Set test results permutations</translation>
+    </message>
+    <message>
+        <source>Export to excel (.csv)</source>
+        <translation>Export to excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Import from excel (.csv)</source>
+        <translation>Import from excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Generate permutation tests</source>
+        <translation>Generate permutation tests</translation>
+    </message>
+    <message>
+        <source>Insert permutation</source>
+        <translation>Insert permutation</translation>
+    </message>
+    <message>
+        <source>Duplicate row</source>
+        <translation>Duplicate row</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Remove row</translation>
+    </message>
+    <message>
+        <source>Remove all rows</source>
+        <translation>Remove all rows</translation>
+    </message>
+    <message>
+        <source>Answer keys</source>
+        <translation>Answer keys</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sheet preview</source>
+        <translation>Sheet preview</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>set_permutations</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Permutations for </source>
+        <translation>Permutations for </translation>
+    </message>
+    <message>
+        <source>You are going to remove the content of the table.</source>
+        <translation>You are going to remove the content of the table.</translation>
+    </message>
+    <message>
+        <source>This step can not be undone. Do you want to continue?</source>
+        <translation>This step can not be undone. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>The answer keys could not be sent to the server. Please, check the connection and save them again.</source>
+        <translation>The answer keys could not be sent to the server. Please, check the connection and save them again.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Error when selecting a filename. Please, try it again!!!</source>
+        <translation>Error when selecting a filename. Please, try it again!!!</translation>
+    </message>
+    <message>
+        <source>Permutation tests exported successfully!!!</source>
+        <translation>Permutation tests exported successfully!!!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written. The export has stopped.</source>
+        <translation>The file %1 could not be written. The export has stopped.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>excel .csv (*.csv)</source>
+        <translation>excel .csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error when opening the file. Please try again!!!</source>
+        <translation>Error when opening the file. Please try again!!!</translation>
+    </message>
+    <message>
+        <source>Table successfully exported!!!</source>
+        <translation>Table successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>Open .csv file</source>
+        <translation>Open .csv file</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.csv )</source>
+        <translation>Excel Files (*.csv )</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error when opening the file</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Try again.</translation>
+    </message>
+</context>
+<context>
+    <name>set_separator_permutations_DLG</name>
+    <message>
+        <source>SCORVO  -- Open csv</source>
+        <translation>SCORVO  -- Open csv</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>other </source>
+        <translation>other </translation>
+    </message>
+    <message>
+        <source>tabulator</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>Other delimiter</source>
+        <translation>Other delimiter</translation>
+    </message>
+    <message>
+        <source>Choose columns delimiter:</source>
+        <translation>Choose columns delimiter:</translation>
+    </message>
+    <message>
+        <source>Split fields preview:</source>
+        <translation>Split fields preview:</translation>
+    </message>
+    <message>
+        <source>File preview:</source>
+        <translation>File preview:</translation>
     </message>
 </context>
 <context>
