@@ -1,0 +1,85 @@
+// CSV exchange of the people table: the import through the delimiter window, and the export.
+
+#include "editors/csv_file.h"
+#include "editors/people_cells.h"
+#include "editors/ui/open_csv_delimiters.h"
+#include "editors/ui/set_names.h"
+#include "model/ui/prompts.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kCsvDelimiter = QStringLiteral(";");
+
+} // namespace
+
+QStringList set_names::column_headers() const {
+    return {tr("Name"), tr("Surname"), tr("ID"), tr("Code"), tr("Group"), tr("Date"), tr("Mail")};
+}
+
+QString set_names::getPath_csv() {
+    const QString start = !QS_path_csv_open.isEmpty() ? QS_path_csv_open
+                          : !QS_path_common.isEmpty() ? QS_path_common
+                                                      : QStringLiteral("user/");
+    QString path = prompts::current().open_file(this, tr("Open .csv file with names"), start,
+                                                tr("Excel Files (*.csv )"));
+    if (path.isEmpty())
+        return path;
+    path = QDir::fromNativeSeparators(path);
+    QS_path_csv_open = path;
+    if (QS_path_common.isEmpty())
+        QS_path_common = path;
+    return path;
+}
+
+void set_names::open_csv() {
+    const QString path = getPath_csv();
+    if (path.isEmpty())
+        return;
+    const std::optional<QStringList> lines = read_csv_lines(path);
+    if (!lines) {
+        prompts::information(this, tr("Try again."), tr("Error when opening the file"));
+        return;
+    }
+    auto* dialog =
+        new open_csv_delimiters(*lines, guess_csv_delimiter(*lines), use_ID, use_code, table_data,
+                                pushButton_rem_row, button_export_to_csv, button_personalized_tests,
+                                pushButton_rem_all_rows, &b_preview_on, column_headers());
+    dialog->setParent(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::Window);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    csv_dialog = dialog;
+}
+
+void set_names::export_to_csv() {
+    const QString start = !QS_path_csv_export.isEmpty() ? QS_path_csv_export
+                          : !QS_path_common.isEmpty()   ? QS_path_common
+                                                        : QStringLiteral("user/");
+    const QString answer =
+        prompts::current().save_file(this, tr("Save File"), start, tr("excel .csv (*.csv)"));
+    if (answer.isEmpty())
+        return;
+    QS_path_csv_export = answer;
+    if (QS_path_common.isEmpty())
+        QS_path_common = answer;
+
+    QStringList lines{
+        QStringList{tr("NAME"), tr("SURNAME"), tr("ID"), tr("CODE"), tr("GROUP"), tr("DATE"), tr("MAIL")}
+            .join(kCsvDelimiter)};
+    for (const QStringList& row : table_rows()) {
+        QStringList fields;
+        for (const QString& cell : row)
+            fields << quoted_csv_field(cell, kCsvDelimiter);
+        lines << fields.join(kCsvDelimiter);
+    }
+    if (!write_csv_lines(QDir::fromNativeSeparators(answer), lines)) {
+        prompts::warning(nullptr, tr("Error when opening the file. Please try again!!!"));
+        return;
+    }
+    prompts::information(nullptr, tr("Table successfully exported!!!"));
+}
