@@ -1,5 +1,7 @@
 #include "editors/person_sheet_drawing.h"
 
+#include "editors/sheet_marks.h"
+#include "editors/sheet_pdf_files.h"
 #include "model/conversions.h"
 
 #include <QPainter>
@@ -9,18 +11,7 @@ namespace {
 constexpr int kMissing = -1000;
 constexpr int kWritingSize = 13; // name, surname and date
 constexpr int kDigitsSize = 17;  // ID, code and group
-// The digit grids hold the rows of the digits 1 to 9, then the row of 0.
-constexpr int kZeroRow = 9;
-
 enum class FieldKind { kWriting, kDigits };
-
-void fill_box(QPainter& painter, const box_rect& box) {
-    painter.drawRect(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
-}
-
-void fill_box(QPainter& painter, const box_rectf& box) {
-    painter.drawRect(QRectF(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1));
-}
 
 void write_field(QPainter& painter, const box_rect& field, const QString& text, int size, FieldKind) {
     draw_text_in_rect_int(&painter, text, field.x1, field.y1, field.x2, field.y2, size, Qt::black, false);
@@ -35,16 +26,6 @@ void write_field(QPainter& painter, const box_rectf& field, const QString& text,
                           false);
 }
 
-// Fills the box of `digit` (0..9) in `column` of a digit grid; any other value, or a box the grid
-// does not have, fills nothing.
-template <typename Rows> void mark_digit(QPainter& painter, const Rows& grid, int column, int digit) {
-    if (digit < 0 || digit > 9)
-        return;
-    const int row = digit == 0 ? kZeroRow : digit - 1;
-    if (row < grid.size() && column >= 0 && column < grid[row].size())
-        fill_box(painter, grid[row][column]);
-}
-
 template <typename Rects>
 void write_title_field(QPainter& painter, const Rects& fields, int field, const QString& text, int size,
                        FieldKind kind) {
@@ -56,8 +37,7 @@ template <typename Geometry>
 void draw_person(QPainter& painter, const Geometry& geometry, const student_sheet_data& person,
                  const PersonPrintOptions& options) {
     painter.save();
-    painter.setPen(QPen(QColor(0, 0, 0, 255)));
-    painter.setBrush(QBrush(QColor(0, 0, 0, 255), Qt::SolidPattern));
+    set_mark_pen(painter);
     const auto& fields = geometry.fields;
 
     if (options.name_surname) {
@@ -119,4 +99,16 @@ void draw_person_on_sheet_image(QPainter& painter, const SheetGeometry& geometry
 void draw_person_on_sheet_pdf(QPainter& painter, const SheetGeometryF& geometry,
                               const student_sheet_data& person, const PersonPrintOptions& options) {
     draw_person(painter, geometry, person, options);
+}
+
+void paint_personal_sheet_pdf(QPainter& painter, const EditorSheetTest& test,
+                              const student_sheet_data& person, const PersonPrintOptions& options) {
+    const SheetGeometryF geometry = draw_editor_sheet_pdf(painter, test);
+    draw_person_on_sheet_pdf(painter, geometry, person, options);
+}
+
+bool write_personal_sheet_pdf(const QString& path, const EditorSheetTest& test,
+                              const student_sheet_data& person, const PersonPrintOptions& options) {
+    return write_sheet_pdf(
+        path, [&](QPainter& painter) { paint_personal_sheet_pdf(painter, test, person, options); });
 }

@@ -3,6 +3,7 @@
 // writing fields of the title box, and the ID, code and group boxes filled in black as the person
 // would mark them. The same drawing serves the sheet image (preview) and the PDF page.
 
+#include "editors/editor_sheet.h"
 #include "editors/people_cells.h"
 #include "editors/student_sheet.h"
 #include "model/sheet_geometry.h"
@@ -35,4 +36,12 @@ void draw_person_on_sheet_image(QPainter& painter, const SheetGeometry& geometry
 // On a PDF page, in the page-unit geometry of its builder: ID, code and group texts 2 units higher
 // than their fields, name, surname and date fields 1 unit deeper.
 void draw_person_on_sheet_pdf(QPainter& painter, const SheetGeometryF& geometry,
+                              const student_sheet_data& person, const PersonPrintOptions& options);
+
+// The personalised page on a PDF page painter (A4, full page, 120 dpi): the test's sheet, then the
+// person on it.
+void paint_personal_sheet_pdf(QPainter& painter, const EditorSheetTest& test,
+                              const student_sheet_data& person, const PersonPrintOptions& options);
+// Writes that page as a one-page PDF file at path, whole or not at all; false when it was not written.
+bool write_personal_sheet_pdf(const QString& path, const EditorSheetTest& test,
                               const student_sheet_data& person, const PersonPrintOptions& options);

@@ -11,16 +11,6 @@ bool is_control(QChar c) {
 
 } // namespace
 
-std::optional<QString> personal_tests_base(const QString& answer) {
-    QString base = answer;
-    if (base.endsWith(kPdfSuffix, Qt::CaseInsensitive))
-        base.chop(kPdfSuffix.size());
-    const QString file_name = base.mid(base.lastIndexOf(QLatin1Char('/')) + 1);
-    if (file_name.isEmpty())
-        return std::nullopt;
-    return base;
-}
-
 QString file_name_part(const QString& text) {
     QString part;
     part.reserve(text.size());

@@ -3,21 +3,16 @@
 // chose, named after the chosen name, the person and the row.
 
 #include <QString>
-#include <optional>
 
 // The longest a person's name, surname or ID may run in a file name.
 constexpr int kMaxFileNamePart = 40;
-
-// The base every file of a run shares: the save dialog's answer less a final ".pdf" (any letter
-// case), or the whole answer when it has none. Nothing when no file name is left before ".pdf".
-std::optional<QString> personal_tests_base(const QString& answer);
 
 // A person's text made fit for a file name: "/ \ : * ? \" < > |" and control characters become "_",
 // leading dots are dropped and at most kMaxFileNamePart characters are kept, so that the file
 // stays in the chosen folder.
 QString file_name_part(const QString& text);
 
-// base + "_" + name + "_" + surname + "_" + id + "_tests_" + row_number + ".pdf", the three person
-// texts made fit by file_name_part; row_number counts from 1.
+// base (see pdf_base_name) + "_" + name + "_" + surname + "_" + id + "_tests_" + row_number + ".pdf", the
+// three person texts made fit by file_name_part; row_number counts from 1.
 QString personal_test_file_name(const QString& base, const QString& name, const QString& surname,
                                 const QString& id, int row_number);

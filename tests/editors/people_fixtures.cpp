@@ -1,6 +1,7 @@
 #include "people_fixtures.h"
 
-#include "editors/people_sheet.h"
+#include "editors/editor_sheet.h"
+#include "editors/person_sheet_drawing.h"
 #include "model/test_record_parser.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
@@ -56,59 +57,6 @@ ReadIdentity read(const cv::Mat& scan_in, const QStringList& record) {
 }
 
 } // namespace
-
-QStringList exam_test_record(int code, int questions, int answers, int use_code, int use_group) {
-    return {QStringLiteral("user/my_tests/ana"),
-            QString::number(code),
-            QString::number(questions),
-            QString::number(answers),
-            QStringLiteral("1"),
-            QString::number(use_code),
-            QString::number(use_group),
-            QStringLiteral("0"),
-            QStringLiteral("Physics"),
-            QStringLiteral("1"),
-            QStringLiteral("ID"),
-            QStringLiteral("CoDe"),
-            QStringLiteral("GRouP"),
-            QStringLiteral("Physics, second term"),
-            QStringLiteral("Answer every question."),
-            QStringLiteral(" "),
-            QStringLiteral("NamE"),
-            QStringLiteral("SurnamE"),
-            QStringLiteral("DatE"),
-            QStringLiteral("0")};
-}
-
-QStringList survey_test_record(int code, int questions, int subjects, int boxes, int use_code,
-                               int use_group) {
-    QStringList record{QStringLiteral("user/my_tests/ana"),
-                       QString::number(code),
-                       QString::number(questions),
-                       QString::number(subjects),
-                       QStringLiteral("1"),
-                       QString::number(use_code),
-                       QString::number(use_group),
-                       QStringLiteral("0"),
-                       QStringLiteral("Opinion"),
-                       QStringLiteral("2"),
-                       QString::number(boxes),
-                       QStringLiteral("ID"),
-                       QStringLiteral("CoDe"),
-                       QStringLiteral("GRouP"),
-                       QStringLiteral("Course survey"),
-                       QStringLiteral("Mark one box per row."),
-                       QStringLiteral(" "),
-                       QStringLiteral("NamE"),
-                       QStringLiteral("SurnamE"),
-                       QStringLiteral("DatE"),
-                       QStringLiteral("0")};
-    for (int q = 1; q <= questions; ++q)
-        record << QStringLiteral("How clear was part %1?").arg(q);
-    for (int s = 1; s <= subjects; ++s)
-        record << QStringLiteral("Subject %1").arg(s);
-    return record;
-}
 
 evaluated_person person(const QString& name, const QString& surname, const QString& id, int code, int group,
                         const QString& date, const QString& mail) {
@@ -188,8 +136,7 @@ QImage paint_pdf_page(const QStringList& record, const student_sheet_data& perso
     page.setDotsPerMeterY(page_dots_per_metre);
     QPainter painter(&page);
     painter.scale(dpi / 120.0, dpi / 120.0);
-    SheetGeometryF geometry;
-    paint_personal_sheet_pdf(painter, parse_test_record(record), person, options, geometry);
+    paint_personal_sheet_pdf(painter, editor_sheet_test(record), person, options);
     painter.end();
     return page;
 }

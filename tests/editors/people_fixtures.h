@@ -1,6 +1,6 @@
 #pragma once
-// Tests of the people editor: test records as the main window keeps them, editors opened on them,
-// and personalised sheets read back by the reading engine.
+// Tests of the people editor: editors opened on a test record (see editor_fixtures.h) and
+// personalised sheets read back by the reading engine.
 
 #include "editors/ui/set_names.h"
 #include "model/test_records.h"
@@ -14,11 +14,6 @@ class ClientConnection;
 class QTableWidget;
 
 namespace people_test {
-
-// An exam's record as the main window keeps it: element 0 the user's folder, then its 19 fields.
-QStringList exam_test_record(int code, int questions, int answers, int use_code, int use_group);
-// A survey's record the same way: 21 fixed fields, the question texts, then the subject texts.
-QStringList survey_test_record(int code, int questions, int subjects, int boxes, int use_code, int use_group);
 
 evaluated_person person(const QString& name, const QString& surname, const QString& id, int code = -1000,
                         int group = -1000, const QString& date = QString(), const QString& mail = QString());

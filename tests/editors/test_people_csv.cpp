@@ -1,6 +1,7 @@
 // The people table as a CSV file: the export, the import through the delimiter window, and an
 // export that imports again into the same table.
 
+#include "editor_fixtures.h"
 #include "editors/csv_file.h"
 #include "editors/ui/open_csv_delimiters.h"
 #include "editors/ui/set_names.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace editor_test;
 using namespace people_test;
 using scorvo_test::ScriptedPrompter;
 
@@ -44,7 +46,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompter prompter;
         QPointer<set_names> editor =
-            open_editor(exam_test_record(12, 20, 4, 1, 1),
+            open_editor(exam_record(12, 20, 4, true, true, true),
                         {person("Ana", "Ruiz", "00000001", 1, 2, "May", "ana@x.org"),
                          person(QString::fromUtf8("Jos\u00e9; Mar\u00eda"), "Say \"hi\"", "00000002", -1000,
                                 5, "1 May", "j@x.org")});
@@ -61,7 +63,7 @@ private slots:
                 .toUtf8());
 
         // Back into an empty editor: the same table.
-        QPointer<set_names> second = open_editor(exam_test_record(12, 20, 4, 1, 1), {});
+        QPointer<set_names> second = open_editor(exam_record(12, 20, 4, true, true, true), {});
         open_csv_delimiters* window = import_file(*second, prompter, path);
         QVERIFY(window != nullptr);
         QVERIFY(window->form.radioButton_puntocoma->isChecked());
@@ -72,7 +74,7 @@ private slots:
         QTRY_VERIFY(second->import_window() == nullptr);
         delete second;
 
-        QPointer<set_names> empty = open_editor(exam_test_record(12, 20, 4, 1, 1), {});
+        QPointer<set_names> empty = open_editor(exam_record(12, 20, 4, true, true, true), {});
         prompter.file_answers << dir.filePath("empty.csv");
         empty->export_to_csv();
         QCOMPARE(read_file(dir.filePath("empty.csv")), QByteArray("NAME;SURNAME;ID;CODE;GROUP;DATE;MAIL\n"));
@@ -84,7 +86,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompter prompter;
         QPointer<set_names> editor =
-            open_editor(exam_test_record(12, 20, 4, 1, 1), {person("Ana", "Ruiz", "00000001")});
+            open_editor(exam_record(12, 20, 4, true, true, true), {person("Ana", "Ruiz", "00000001")});
         prompter.file_answers << dir.filePath("missing/people.csv");
         QTest::mouseClick(editor->button_export_to_csv, Qt::LeftButton);
         QCOMPARE(prompter.messages.size(), 1);
@@ -107,7 +109,7 @@ private slots:
                                            "Ivo;Gil;98765432101;7;45;;;extra\n")
                              .toUtf8());
         QPointer<set_names> editor =
-            open_editor(exam_test_record(12, 20, 4, 1, 1), {person("Mia", "Sol", "00000009", 1, 1)});
+            open_editor(exam_record(12, 20, 4, true, true, true), {person("Mia", "Sol", "00000009", 1, 1)});
         open_csv_delimiters* window = import_file(*editor, prompter, path);
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -142,7 +144,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompter prompter;
         write_file(dir.filePath("f.csv"), file);
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), {});
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), {});
         open_csv_delimiters* window = import_file(*editor, prompter, dir.filePath("f.csv"));
         QVERIFY(window != nullptr);
         const QString shown = window->form.radioButton_puntocoma->isChecked() ? "semicolon"
@@ -165,7 +167,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompter prompter;
         write_file(dir.filePath("f.csv"), "Ana,Ruiz,00000001\nBea,Soto,00000002\n");
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), {});
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), {});
         open_csv_delimiters* window = import_file(*editor, prompter, dir.filePath("f.csv"));
         QTest::mouseClick(window->form.radioButton_other, Qt::LeftButton);
         QTest::keyClicks(window->form.lineEdit_other_delimiter, ",");
@@ -184,7 +186,7 @@ private slots:
     void unreadable_file_is_reported() {
         QTemporaryDir dir;
         ScriptedPrompter prompter;
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), {});
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), {});
         import_file(*editor, prompter, dir.filePath("none.csv"));
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages.last().title, QString("Error when opening the file"));

@@ -1,6 +1,7 @@
 // The people editor's table: how it opens, and inserting, editing and removing rows in the real
 // window, sorted as the user sees it.
 
+#include "editor_fixtures.h"
 #include "editors/ui/set_names.h"
 #include "model/ui/my_qscrollarea.h"
 #include "people_fixtures.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QTest>
 
+using namespace editor_test;
 using namespace people_test;
 using scorvo_test::ScriptedPrompter;
 
@@ -48,7 +50,7 @@ class TestPeopleEditorTable : public QObject {
 private slots:
     void unsorted_list_fills_whole_sorted_rows() {
         ScriptedPrompter prompter;
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), unsorted_people());
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), unsorted_people());
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QString("SCORVO  -- Personalize tests for evaluated people"));
         QVERIFY(editor->isWindow());
@@ -67,7 +69,7 @@ private slots:
 
     void empty_list_opens_disabled_on_the_blank_sheet() {
         ScriptedPrompter prompter;
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), {});
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), {});
         QCOMPARE(editor->table_data->rowCount(), 0);
         QCOMPARE(editor->table_data->columnCount(), 7);
         QVERIFY(row_controls_disabled(*editor));
@@ -89,7 +91,8 @@ private slots:
         QFETCH(int, use_blocks);
         QFETCH(QStringList, row);
         ScriptedPrompter prompter;
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, use_blocks, use_blocks), {});
+        QPointer<set_names> editor =
+            open_editor(exam_record(12, 20, 4, true, use_blocks != 0, use_blocks != 0), {});
         QTest::mouseClick(editor->pushButton_add_row, Qt::LeftButton);
         QCOMPARE(table_contents(editor->table_data), QList<QStringList>{row});
         QVERIFY(row_controls_enabled(*editor));
@@ -101,7 +104,7 @@ private slots:
 
     void typed_cells_are_checked() {
         ScriptedPrompter prompter;
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), {});
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), {});
         editor->activateWindow();
         QTest::mouseClick(editor->pushButton_add_row, Qt::LeftButton);
         type_into_cell(editor->table_data, 0, 2, "12a");
@@ -125,7 +128,7 @@ private slots:
 
     void edited_name_moves_its_row_and_stays_current() {
         ScriptedPrompter prompter;
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), unsorted_people());
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), unsorted_people());
         editor->activateWindow();
         // Ana is the last row; renamed Zoe she sorts to the top, and Remove removes her.
         type_into_cell(editor->table_data, row_of(*editor, "Ana"), 0, "Zoe");
@@ -143,7 +146,7 @@ private slots:
 
     void inserted_row_in_a_sorted_table_stays_whole() {
         ScriptedPrompter prompter;
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), unsorted_people());
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), unsorted_people());
         editor->table_data->sortByColumn(2, Qt::AscendingOrder);
         QTest::mouseClick(editor->pushButton_add_row, Qt::LeftButton);
         const QList<QStringList> rows = table_contents(editor->table_data);
@@ -157,7 +160,7 @@ private slots:
 
     void removing_rows() {
         ScriptedPrompter prompter;
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), unsorted_people());
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), unsorted_people());
         QTest::mouseClick(editor->table_data->viewport(), Qt::LeftButton, {},
                           editor->table_data->visualItemRect(editor->table_data->item(1, 0)).center());
         QCOMPARE(editor->current_row(), 1);
@@ -182,7 +185,7 @@ private slots:
     void removing_the_only_row() {
         ScriptedPrompter prompter;
         QPointer<set_names> editor =
-            open_editor(exam_test_record(12, 20, 4, 1, 1), {person("Ana", "Ruiz", "00000001", 1, 2)});
+            open_editor(exam_record(12, 20, 4, true, true, true), {person("Ana", "Ruiz", "00000001", 1, 2)});
         editor->change_current_row(0, 0);
         QVERIFY(editor->preview_image() != editor->template_image());
         QTest::mouseClick(editor->pushButton_rem_row, Qt::LeftButton);
@@ -198,7 +201,7 @@ private slots:
     void help_and_viewer() {
         ScriptedPrompter prompter;
         QPointer<set_names> editor =
-            open_editor(exam_test_record(12, 20, 4, 1, 1), {person("Ana", "Ruiz", "00000001", 1, 2)});
+            open_editor(exam_record(12, 20, 4, true, true, true), {person("Ana", "Ruiz", "00000001", 1, 2)});
         QTest::mouseClick(editor->pushButton_help, Qt::LeftButton);
         QVERIFY(prompter.last_text().startsWith(
             "This form is devoted to insert the data of the people you are going to evaluate.\n"));

@@ -3,6 +3,7 @@
 
 #include "app/server_payloads.h"
 #include "app/server_protocol.h"
+#include "editor_fixtures.h"
 #include "editors/people_upload.h"
 #include "editors/ui/set_names.h"
 #include "live_server.h"
@@ -14,6 +15,7 @@
 #include <QTableWidgetItem>
 #include <QTest>
 
+using namespace editor_test;
 using namespace people_test;
 using scorvo_test::LiveServer;
 using scorvo_test::ScriptedPrompter;
@@ -27,7 +29,7 @@ const int kCode = 4321;
 struct ServerWithTest {
     LiveServer server;
     SignedInClient client;
-    QStringList record = exam_test_record(kCode, 20, 4, 1, 1);
+    QStringList record = exam_record(kCode, 20, 4, true, true, true);
 
     bool start() {
         if (!server.start() || !server.add_user("ana", "secret") ||

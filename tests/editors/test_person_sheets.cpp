@@ -1,7 +1,9 @@
 // The personalised sheets: the preview and the PDF page of a person, read back by the reading engine
 // as that person's ID, code and group.
 
-#include "editors/people_sheet.h"
+#include "editor_fixtures.h"
+#include "editors/editor_sheet.h"
+#include "editors/person_sheet_drawing.h"
 #include "editors/ui/set_names.h"
 #include "model/test_record_parser.h"
 #include "people_fixtures.h"
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace editor_test;
 using namespace people_test;
 using scorvo_test::ScriptedPrompter;
 
@@ -46,7 +49,7 @@ private slots:
         QFETCH(int, group);
         QFETCH(Expected, expected);
         ScriptedPrompter prompter;
-        const QStringList record = exam_test_record(77, 30, 4, 1, 1);
+        const QStringList record = exam_record(77, 30, 4, true, true, true);
         QPointer<set_names> editor = open_editor(record, {person("Ana", "Ruiz", id, code, group, "May")});
         // The editor opens with the ID as the server sent it; the sheet prints it as the table keeps it.
         editor->change_current_row(0, 0);
@@ -61,8 +64,8 @@ private slots:
 
     void print_boxes_off_leave_the_blank_sheet() {
         ScriptedPrompter prompter;
-        QPointer<set_names> editor =
-            open_editor(exam_test_record(77, 30, 4, 1, 1), {person("Ana", "Ruiz", "12345678", 3, 45, "May")});
+        QPointer<set_names> editor = open_editor(exam_record(77, 30, 4, true, true, true),
+                                                 {person("Ana", "Ruiz", "12345678", 3, 45, "May")});
         editor->checkBox_name_surname->setChecked(false);
         editor->checkBox_ID->setChecked(false);
         editor->checkBox_code_group->setChecked(false);
@@ -73,7 +76,8 @@ private slots:
         editor->checkBox_code_group->setChecked(true);
         editor->change_current_row(0, 0);
         QVERIFY(editor->preview_image() != editor->template_image());
-        const ReadIdentity read = read_exam_sheet(editor->preview_image(), exam_test_record(77, 30, 4, 1, 1));
+        const ReadIdentity read =
+            read_exam_sheet(editor->preview_image(), exam_record(77, 30, 4, true, true, true));
         QCOMPARE(read.id, QString("????????"));
         QCOMPARE(read.code, QString("3"));
         QCOMPARE(read.group, QString("45"));
@@ -82,7 +86,7 @@ private slots:
 
     void unused_blocks_print_nothing() {
         ScriptedPrompter prompter;
-        const QStringList record = exam_test_record(77, 30, 4, 0, 0);
+        const QStringList record = exam_record(77, 30, 4, true, false, false);
         QPointer<set_names> editor = open_editor(record, {person("Ana", "Ruiz", "12345678", 3, 45, "May")});
         editor->change_current_row(0, 0);
         QVERIFY(editor->sheet_geometry().code_rows.isEmpty());
@@ -104,7 +108,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, group);
         QFETCH(Expected, expected);
-        const QStringList record = exam_test_record(77, 30, 4, 1, 1);
+        const QStringList record = exam_record(77, 30, 4, true, true, true);
         const student_sheet_data person = student_sheet_from_cells(
             {"Ana", "Ruiz", id, QString::number(code), QString::number(group), "May", ""});
         PersonPrintOptions options;
@@ -122,9 +126,8 @@ private slots:
         const QString path = dir.filePath(QString::fromUtf8("Jos\u00e9.pdf"));
         const student_sheet_data person =
             student_sheet_from_cells({QString::fromUtf8("Jos\u00e9"), "Ruiz", "1234", "7", "7", "May", ""});
-        QString error;
-        QVERIFY(write_personal_sheet_pdf(path, parse_test_record(exam_test_record(77, 30, 4, 1, 1)), person,
-                                         PersonPrintOptions{}, &error));
+        const EditorSheetTest test = editor_sheet_test(exam_record(77, 30, 4, true, true, true));
+        QVERIFY(write_personal_sheet_pdf(path, test, person, PersonPrintOptions{}));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
@@ -132,15 +135,12 @@ private slots:
         QVERIFY(pdf.contains("/Count 1"));
         QVERIFY(pdf.contains("/MediaBox [0 0 595"));
 
-        QVERIFY(!write_personal_sheet_pdf(dir.filePath("missing/x.pdf"),
-                                          parse_test_record(exam_test_record(77, 30, 4, 1, 1)), person,
-                                          PersonPrintOptions{}, &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!write_personal_sheet_pdf(dir.filePath("missing/x.pdf"), test, person, PersonPrintOptions{}));
     }
 
     void survey_sheet_carries_the_person() {
         ScriptedPrompter prompter;
-        const QStringList record = survey_test_record(91, 4, 3, 5, 1, 1);
+        const QStringList record = survey_record(91, 4, {"Maths", "Art", "Music"}, 5, true, true, true);
         QPointer<set_names> editor = open_editor(record, {person("Ana", "Ruiz", "12345678", 3, 45, "May")});
         QCOMPARE(editor->sheet_geometry().id_rows.size(), 10);
         QVERIFY(!editor->sheet_geometry().answer_rows.isEmpty());

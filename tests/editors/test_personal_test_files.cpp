@@ -1,5 +1,6 @@
 // One personalised PDF per person: the file names, the run with its progress, cancel and failures.
 
+#include "editor_fixtures.h"
 #include "editors/personal_test_files.h"
 #include "editors/ui/set_names.h"
 #include "people_fixtures.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace editor_test;
 using namespace people_test;
 using scorvo_test::ScriptedPrompter;
 
@@ -25,30 +27,6 @@ QStringList pdf_files(const QString& folder) {
 class TestPersonalTestFiles : public QObject {
     Q_OBJECT
 private slots:
-    void base_of_the_answer_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("base");
-        QTest::newRow("class.pdf") << "/exams/class.pdf"
-                                   << "/exams/class";
-        QTest::newRow("upper case") << "/exams/class.PDF"
-                                    << "/exams/class";
-        QTest::newRow("no extension") << "/exams/physics"
-                                      << "/exams/physics";
-        QTest::newRow("image names kept") << "/exams/a.png.jpg"
-                                          << "/exams/a.png.jpg";
-        QTest::newRow("one letter") << "/exams/a.pdf"
-                                    << "/exams/a";
-        QTest::newRow("nothing before .pdf") << "/exams/.pdf"
-                                             << "<refused>";
-        QTest::newRow("folder") << "/exams/"
-                                << "<refused>";
-    }
-    void base_of_the_answer() {
-        QFETCH(QString, answer);
-        QFETCH(QString, base);
-        QCOMPARE(personal_tests_base(answer).value_or("<refused>"), base);
-    }
-
     void file_names_stay_in_the_folder_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("surname");
@@ -86,7 +64,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompter prompter;
         QPointer<set_names> editor = open_editor(
-            exam_test_record(12, 20, 4, 1, 1),
+            exam_record(12, 20, 4, true, true, true),
             {person("Name2", "Surname2", "00000002", 1, 2), person("Name1", "Surname1", "00000001", 1, 2),
              person("../x", "a/b:c", "00000003", 1, 2),
              person(QString::fromUtf8("Jos\u00e9"), " ", "00000004", 1, 2)});
@@ -120,7 +98,7 @@ private slots:
         QList<evaluated_person> people;
         for (int k = 1; k <= 5; ++k)
             people << person(QString("N%1").arg(k), "S", QString("0000000%1").arg(k));
-        QPointer<set_names> editor = open_editor(exam_test_record(12, 20, 4, 1, 1), people);
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), people);
         prompter.file_answers << dir.filePath("class.pdf");
         prompter.cancel_progress_after = 1;
         QTest::mouseClick(editor->button_personalized_tests, Qt::LeftButton);
@@ -133,7 +111,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompter prompter;
         QPointer<set_names> editor =
-            open_editor(exam_test_record(12, 20, 4, 1, 1),
+            open_editor(exam_record(12, 20, 4, true, true, true),
                         {person("Ana", "Ruiz", "00000001"), person("Bea", "Soto", "00000002")});
         prompter.file_answers << dir.filePath(".pdf");
         QTest::mouseClick(editor->button_personalized_tests, Qt::LeftButton);

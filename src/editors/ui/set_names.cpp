@@ -2,9 +2,9 @@
 
 #include "app/client_connection.h"
 #include "editors/people_cells.h"
-#include "editors/people_sheet.h"
 #include "editors/ui/open_csv_delimiters.h"
 #include "model/global_settings.h"
+#include "model/test_record_parser.h"
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/window_placement.h"
 
@@ -58,12 +58,7 @@ void set_names::build(const QList<evaluated_person>& vec_names, const QStringLis
     scrollArea_preview->setAccessibleName(tr("Sheet preview"));
     scrollArea_preview->show();
 
-    sheet_test = parse_test_record(test_record);
-    // The definition the editor was given holds the sheet's texts.
-    if (sheet_test.ok && sheet_test.is_survey() && !encuesta_params.QS_code_in.isEmpty())
-        sheet_test.survey = encuesta_params;
-    if (sheet_test.ok && !sheet_test.is_survey() && !exam_params.QS_code_in.isEmpty())
-        sheet_test.exam = exam_params;
+    sheet_test = editor_sheet_test(test_record);
 
     setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
     table_data->setHorizontalHeaderLabels(column_headers());
@@ -148,6 +143,16 @@ QList<QStringList> set_names::table_rows() const {
     for (int row = 0; row < table_data->rowCount(); ++row)
         rows << row_cells(row);
     return rows;
+}
+
+QString set_names::dialog_start(const QString& own_choice, const QString& fallback) const {
+    return !own_choice.isEmpty() ? own_choice : !QS_path_common.isEmpty() ? QS_path_common : fallback;
+}
+
+void set_names::remember_choice(QString& own_choice, const QString& chosen) {
+    own_choice = chosen;
+    if (QS_path_common.isEmpty())
+        QS_path_common = chosen;
 }
 
 void set_names::show_in_preview(const QImage& image) {

@@ -3,10 +3,10 @@
 // answer sheet previewed for the current person; CSV import and export, one personalised PDF sheet
 // per person, and the upload of the whole list to the server.
 
+#include "editors/editor_sheet.h"
 #include "editors/person_sheet_drawing.h"
 #include "editors/student_sheet.h"
 #include "model/sheet_geometry.h"
-#include "model/test_record_parser.h"
 #include "model/test_records.h"
 #include "model/ui/image_viewer.h"
 #include "ui_set_name_DLG.h"
@@ -27,9 +27,9 @@ class open_csv_delimiters;
 class set_names : public QWidget, public Ui::set_name_DLG {
     Q_OBJECT
 public:
-    // test_record is the test as the main window keeps it (element 0 is not a definition field); the
-    // sheets are drawn from it and from the definition record passed. The people fill the table; the
-    // window has no parent widget: parent only places it. num_questions and num_answers are not used.
+    // test_record is the test as the main window keeps it (element 0 is not a definition field): the
+    // sheets are drawn from it. The people fill the table. The window has no parent widget: parent
+    // only places it. num_questions and num_answers are not used.
     set_names(const QString& QS_user, ClientConnection* con, const QList<evaluated_person>& vec_names,
               int use_ID, int use_code, int use_group, const QString& code_exam, int num_questions,
               int num_answers, const exam_parameters& exam_params_in, const QStringList& test_record,
@@ -95,12 +95,17 @@ private:
     PersonPrintOptions print_options() const;
     // The seven translated column captions.
     QStringList column_headers() const;
+    // Where a file dialog starts: its own last choice, else the first choice made in any of the
+    // editor's file dialogs, else fallback.
+    QString dialog_start(const QString& own_choice, const QString& fallback) const;
+    // Keeps a dialog's answer as its own last choice and, while there is none, as the first of all.
+    void remember_choice(QString& own_choice, const QString& chosen);
     QList<QStringList> table_rows() const;
     void make_current(int row);
 
     my_QScrollArea* scrollArea_preview = nullptr;
     // The test the sheets are drawn from, read from the record the editor was opened with.
-    ParsedTestRecord sheet_test;
+    EditorSheetTest sheet_test;
     QPersistentModelIndex current_index;
     QString code_exam;
     QString QS_user;
@@ -121,7 +126,6 @@ private:
     QString QS_path_csv_export;
     QString QS_path_tests_export;
     QString QS_path_common;
-    QString last_pdf_error;
     QPointer<ImageViewer> sheet_viewer;
     QPointer<open_csv_delimiters> csv_dialog;
 };

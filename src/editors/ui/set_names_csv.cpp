@@ -11,6 +11,8 @@
 namespace {
 
 const QString kCsvDelimiter = QStringLiteral(";");
+// Where the CSV dialogs start before any file was chosen.
+const QString kCsvFolder = QStringLiteral("user/");
 
 } // namespace
 
@@ -19,17 +21,13 @@ QStringList set_names::column_headers() const {
 }
 
 QString set_names::getPath_csv() {
-    const QString start = !QS_path_csv_open.isEmpty() ? QS_path_csv_open
-                          : !QS_path_common.isEmpty() ? QS_path_common
-                                                      : QStringLiteral("user/");
-    QString path = prompts::current().open_file(this, tr("Open .csv file with names"), start,
-                                                tr("Excel Files (*.csv )"));
+    QString path =
+        prompts::current().open_file(this, tr("Open .csv file with names"),
+                                     dialog_start(QS_path_csv_open, kCsvFolder), tr("Excel Files (*.csv )"));
     if (path.isEmpty())
         return path;
     path = QDir::fromNativeSeparators(path);
-    QS_path_csv_open = path;
-    if (QS_path_common.isEmpty())
-        QS_path_common = path;
+    remember_choice(QS_path_csv_open, path);
     return path;
 }
 
@@ -57,16 +55,11 @@ void set_names::open_csv() {
 }
 
 void set_names::export_to_csv() {
-    const QString start = !QS_path_csv_export.isEmpty() ? QS_path_csv_export
-                          : !QS_path_common.isEmpty()   ? QS_path_common
-                                                        : QStringLiteral("user/");
-    const QString answer =
-        prompts::current().save_file(this, tr("Save File"), start, tr("excel .csv (*.csv)"));
+    const QString answer = prompts::current().save_file(
+        this, tr("Save File"), dialog_start(QS_path_csv_export, kCsvFolder), tr("excel .csv (*.csv)"));
     if (answer.isEmpty())
         return;
-    QS_path_csv_export = answer;
-    if (QS_path_common.isEmpty())
-        QS_path_common = answer;
+    remember_choice(QS_path_csv_export, answer);
 
     QStringList lines{
         QStringList{tr("NAME"), tr("SURNAME"), tr("ID"), tr("CODE"), tr("GROUP"), tr("DATE"), tr("MAIL")}

@@ -1,8 +1,9 @@
 // The sheets of the people editor: the blank sheet, the preview of the current person, and one
 // personalised PDF file per person.
 
-#include "editors/people_sheet.h"
 #include "editors/personal_test_files.h"
+#include "editors/sheet_pdf_files.h"
+#include "editors/ui/per_row_export.h"
 #include "editors/ui/set_names.h"
 #include "model/ui/prompts.h"
 
@@ -10,7 +11,9 @@
 #include <QPainter>
 
 void set_names::compute_template_image() {
-    draw_people_template_image(sheet_test, image_template, sheet_boxes);
+    const EditorSheetImage sheet = build_editor_sheet_image(sheet_test);
+    image_template = sheet.image;
+    sheet_boxes = sheet.geometry;
     show_in_preview(image_template);
     image_preview = image_template;
 }
@@ -40,52 +43,35 @@ void set_names::show_save_mask_image_label(bool /*b_save_display*/, QString& /*Q
 }
 
 bool set_names::save_mask_image_label_pdf(QString& QS_path_save_images) {
-    last_pdf_error.clear();
-    return write_personal_sheet_pdf(QS_path_save_images, sheet_test, student_sheet, print_options(),
-                                    &last_pdf_error);
+    return write_personal_sheet_pdf(QS_path_save_images, sheet_test, student_sheet, print_options());
 }
 
 void set_names::export_personalized_tests() {
-    const QString start = !QS_path_tests_export.isEmpty() ? QS_path_tests_export
-                          : !QS_path_common.isEmpty()     ? QS_path_common
-                                                          : QStringLiteral("test");
-    const QString answer =
-        prompts::current().save_file(this, QStringLiteral("Save file"), start, tr("PDF (*.pdf)"));
+    const QString answer = prompts::current().save_file(
+        this, QStringLiteral("Save file"), dialog_start(QS_path_tests_export, QStringLiteral("test")),
+        tr("PDF (*.pdf)"));
     if (answer.isEmpty())
         return;
-    QS_path_tests_export = answer;
-    if (QS_path_common.isEmpty())
-        QS_path_common = answer;
+    remember_choice(QS_path_tests_export, answer);
 
-    const std::optional<QString> base = personal_tests_base(answer);
+    const std::optional<QString> base = pdf_base_name(answer);
     if (!base) {
         prompts::information(nullptr, tr("Error when selecting a filename. Please, try it again!!!"));
         return;
     }
 
-    const int rows = table_data->rowCount();
-    std::unique_ptr<prompts::Progress> progress =
-        prompts::current().progress(nullptr, QStringLiteral("Export personalized Tests!!!"),
-                                    QStringLiteral("Cancel correction"), 0, rows);
-    progress->set_value(0);
-    for (int row = 0; row < rows; ++row) {
-        fill_struct_student_data(row);
-        const QStringList cells = row_cells(row);
-        QString file = personal_test_file_name(*base, cells.value(kPeopleName), cells.value(kPeopleSurname),
-                                               cells.value(kPeopleId), row + 1);
-        if (!save_mask_image_label_pdf(file)) {
-            progress.reset();
-            const QString reason =
-                last_pdf_error.isEmpty() ? QString() : QStringLiteral("\n\n") + last_pdf_error;
-            prompts::warning(nullptr, tr("The file %1 could not be written; no further file was written.")
-                                              .arg(QDir::toNativeSeparators(file)) +
-                                          reason);
-            return;
-        }
-        progress->set_value(row);
-        if (progress->was_canceled())
-            return;
-    }
-    progress->set_value(rows);
-    prompts::information(nullptr, tr("Tests exported successfully!!!"));
+    const PerRowExportResult result = export_per_row(
+        nullptr, QStringLiteral("Export personalized Tests!!!"), QStringLiteral("Cancel correction"),
+        table_data->rowCount(), [&](int row, QString& path) {
+            fill_struct_student_data(row);
+            const QStringList cells = row_cells(row);
+            path = personal_test_file_name(*base, cells.value(kPeopleName), cells.value(kPeopleSurname),
+                                           cells.value(kPeopleId), row + 1);
+            return save_mask_image_label_pdf(path);
+        });
+    if (result.outcome == PerRowExportResult::kFailed)
+        prompts::warning(nullptr, tr("The file %1 could not be written; no further file was written.")
+                                      .arg(QDir::toNativeSeparators(result.failed_path)));
+    else if (result.outcome == PerRowExportResult::kDone)
+        prompts::information(nullptr, tr("Tests exported successfully!!!"));
 }
