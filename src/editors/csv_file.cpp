@@ -74,6 +74,56 @@ QStringList split_csv_fields(const QString& line, const QString& delimiter) {
     return line.split(delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
+QStringList split_quoted_csv_fields(const QString& line, const QString& delimiter) {
+    const QChar quote = QLatin1Char('"');
+    if (delimiter.isEmpty() || delimiter.contains(quote))
+        return split_csv_fields(line, delimiter);
+    QStringList fields;
+    QString field;
+    bool field_start = true;
+    bool quoted = false;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == quote && i + 1 < line.size() && line.at(i + 1) == quote) {
+                field += quote;
+                i += 2;
+            } else {
+                if (c == quote)
+                    quoted = false;
+                else
+                    field += c;
+                ++i;
+            }
+        } else if (field_start && c == quote) {
+            quoted = true;
+            field_start = false;
+            ++i;
+        } else if (line.mid(i, delimiter.size()) == delimiter) {
+            fields << field;
+            field.clear();
+            field_start = true;
+            i += delimiter.size();
+        } else {
+            field += c;
+            field_start = false;
+            ++i;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+QString quoted_csv_field(const QString& text, const QString& delimiter) {
+    const QChar quote = QLatin1Char('"');
+    if (!text.contains(quote) && (delimiter.isEmpty() || !text.contains(delimiter)))
+        return text;
+    QString doubled = text;
+    doubled.replace(quote, QStringLiteral("\"\""));
+    return quote + doubled + quote;
+}
+
 bool write_csv_lines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

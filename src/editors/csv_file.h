@@ -22,6 +22,14 @@ QString guess_csv_delimiter(const QStringList& lines);
 // quoting). An empty delimiter splits nothing: no fields at all.
 QStringList split_csv_fields(const QString& line, const QString& delimiter);
 
+// The same, except that a field beginning with a quotation mark runs to its closing mark (two marks
+// in a row inside stand for one) and keeps any delimiter it holds: the fields quoted_csv_field
+// writes come back whole. A delimiter holding a quotation mark splits as split_csv_fields does.
+QStringList split_quoted_csv_fields(const QString& line, const QString& delimiter);
+// A field as split_quoted_csv_fields reads it back: quoted, its quotation marks doubled, when it holds
+// the delimiter or a quotation mark; unchanged otherwise.
+QString quoted_csv_field(const QString& text, const QString& delimiter);
+
 // Writes the lines, each ended by a line feed, as UTF-8 without a byte-order mark. The file is
 // replaced only when every byte was written; false otherwise (the old file, if any, stays).
 bool write_csv_lines(const QString& path, const QStringList& lines);

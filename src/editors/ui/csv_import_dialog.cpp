@@ -52,13 +52,21 @@ void csv_import_dialog::set_up(const CsvImportWidgets& widgets, const QStringLis
     connect(form_.other_delimiter, &QLineEdit::textChanged, this, &csv_import_dialog::split_other);
 }
 
+QStringList csv_import_dialog::split_line(const QString& line) const {
+    return split_csv_fields(line, delimiter);
+}
+
+QStringList csv_import_dialog::cells_to_append(const QStringList& fields) const {
+    return fields;
+}
+
 void csv_import_dialog::fill_table_apply_delimiter() {
     remove_all_rows();
     kept_rows.clear();
     QTableWidget* preview = form_.split_preview;
     const int columns = preview->columnCount();
     for (const QString& line : file_lines) {
-        const QStringList fields = split_csv_fields(line, delimiter);
+        const QStringList fields = split_line(line);
         if (fields.isEmpty() || !keep_line(fields))
             continue;
         const int row = int(kept_rows.size());
@@ -79,7 +87,7 @@ void csv_import_dialog::save_data() {
     const int first_row = table->rowCount();
     QList<QStringList> written_rows;
     for (int i = 0; i < kept_rows.size(); ++i) {
-        const QStringList& fields = kept_rows.at(i);
+        const QStringList fields = cells_to_append(kept_rows.at(i));
         const int row = first_row + i;
         table->insertRow(row);
         QStringList cells;

@@ -65,6 +65,12 @@ protected:
     void set_up(const CsvImportWidgets& widgets, const QStringList& lines, const QString& preselected,
                 const CsvImportTarget& target, const QStringList& header_labels);
 
+    // The fields of one line at the delimiter in force; plain splitting unless the editor reads
+    // quoted fields.
+    virtual QStringList split_line(const QString& line) const;
+    // The cells a kept line is appended with, before the table's own checks: its fields as they stand
+    // unless the editor tidies them first.
+    virtual QStringList cells_to_append(const QStringList& fields) const;
     // Whether a line split into these fields is one the editor takes.
     virtual bool keep_line(const QStringList& fields) const = 0;
     // The notice to show once the rows, as written into the editor's table (one text per column),
