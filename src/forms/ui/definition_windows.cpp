@@ -1,6 +1,7 @@
 #include "forms/ui/definition_windows.h"
 
 #include "forms/ui/exam_form.h"
+#include "forms/ui/survey_form.h"
 
 void show_definition_window(QWidget* window, QWidget* parent) {
     if (parent)
@@ -20,3 +21,12 @@ myQtApp* open_exam_form(const QString& user_path, const QString& user, ClientCon
     show_definition_window(form, nullptr);
     return form;
 }
+
+temp_enc_kvd* open_survey_form(const QString& user_path, const QString& user, ClientConnection* connection,
+                               const encuesta_parameters& survey, const std::vector<int>& test_codes,
+                               QWidget* main_window) {
+    auto* form = new temp_enc_kvd(user_path, user, connection, survey, test_codes, main_window);
+    show_definition_window(form, nullptr);
+    return form;
+}
+
