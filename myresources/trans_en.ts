@@ -817,6 +817,35 @@ to discard</translation>
     </message>
 </context>
 <context>
+    <name>myQtAppDLG_encuesta</name>
+    <message>
+        <source>SCORVO  -- Create new test</source>
+        <translation>SCORVO  -- Create new test</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Statement writing model</source>
+        <translation>Statement writing model</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Standard model</translation>
+    </message>
+    <message>
+        <source>Standard model with 
+correction file</source>
+        <translation>Standard model with 
+correction file</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NamE</source>

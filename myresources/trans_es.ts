@@ -817,6 +817,35 @@ a descartar</translation>
     </message>
 </context>
 <context>
+    <name>myQtAppDLG_encuesta</name>
+    <message>
+        <source>SCORVO  -- Create new test</source>
+        <translation>SCORVO  -- Crear nuevo test</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Statement writing model</source>
+        <translation>Modelo con enunciado</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Modelo estándar</translation>
+    </message>
+    <message>
+        <source>Standard model with 
+correction file</source>
+        <translation>Modelo estándar 
+con fila de corrección</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NamE</source>

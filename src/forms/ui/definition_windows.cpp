@@ -2,6 +2,7 @@
 
 #include "forms/ui/exam_form.h"
 #include "forms/ui/survey_form.h"
+#include "forms/ui/test_model_chooser.h"
 
 void show_definition_window(QWidget* window, QWidget* parent) {
     if (parent)
@@ -30,3 +31,10 @@ temp_enc_kvd* open_survey_form(const QString& user_path, const QString& user, Cl
     return form;
 }
 
+myQtApp_encuesta* open_test_model_chooser(const QString& user_path, const QString& user,
+                                          const std::vector<int>& test_codes, ClientConnection* connection,
+                                          QWidget* main_window) {
+    auto* chooser = new myQtApp_encuesta(user_path, user, test_codes, connection, main_window);
+    show_definition_window(chooser, nullptr);
+    return chooser;
+}
