@@ -1183,6 +1183,35 @@ Results without (NC)
     </message>
 </context>
 <context>
+    <name>myQtAppDLG_encuesta</name>
+    <message>
+        <source>SCORVO  -- Create new test</source>
+        <translation>SCORVO  -- Create new test</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Statement writing model</source>
+        <translation>Statement writing model</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Standard model</translation>
+    </message>
+    <message>
+        <source>Standard model with 
+correction file</source>
+        <translation>Standard model with 
+correction file</translation>
+    </message>
+</context>
+<context>
     <name>open_csv_delimiters</name>
     <message>
         <source>There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify the ID numbers in the table.</source>
@@ -1871,6 +1900,252 @@ Buttons Functionality:
     <message>
         <source>File preview:</source>
         <translation>File preview:</translation>
+    </message>
+</context>
+<context>
+    <name>temp_enc_kvd</name>
+    <message>
+        <source>Ups, this test code is already in use. Please, change it!!</source>
+        <translation>Ups, this test code is already in use. Please, change it!!</translation>
+    </message>
+    <message>
+        <source>Question %1 can only hold letters of Western European languages. Please, change it!!</source>
+        <translation>Question %1 can only hold letters of Western European languages. Please, change it!!</translation>
+    </message>
+    <message>
+        <source>Subject %1 can only hold letters of Western European languages. Please, change it!!</source>
+        <translation>Subject %1 can only hold letters of Western European languages. Please, change it!!</translation>
+    </message>
+</context>
+<context>
+    <name>temp_enc_kvdDLG</name>
+    <message>
+        <source>SCORVO  -- Create/Edit test</source>
+        <translation>SCORVO  -- Create/Edit test</translation>
+    </message>
+    <message>
+        <source>Test configuration</source>
+        <translation>Test configuration</translation>
+    </message>
+    <message>
+        <source>Person and permutation identification</source>
+        <translation>Person and permutation identification</translation>
+    </message>
+    <message>
+        <source>Personalize titles</source>
+        <translation>Personalize titles</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Test Name</translation>
+    </message>
+    <message>
+        <source>Test Code</source>
+        <translation>Test Code</translation>
+    </message>
+    <message>
+        <source>Number questions</source>
+        <translation>Number questions</translation>
+    </message>
+    <message>
+        <source>Number subjects</source>
+        <translation>Number subjects</translation>
+    </message>
+    <message>
+        <source>Number casillas</source>
+        <translation>Number casillas</translation>
+    </message>
+    <message>
+        <source>Big letters</source>
+        <translation>Big letters</translation>
+    </message>
+    <message>
+        <source>Person ID title</source>
+        <translation>Person ID title</translation>
+    </message>
+    <message>
+        <source>Code title</source>
+        <translation>Code title</translation>
+    </message>
+    <message>
+        <source>Group title</source>
+        <translation>Group title</translation>
+    </message>
+    <message>
+        <source>ID-&gt;</source>
+        <translation>ID-&gt;</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PERMUTATION ID -&gt;</source>
+        <translation>PERMUTATION ID -&gt;</translation>
+    </message>
+    <message>
+        <source>CoDe</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>GRouP</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>Test Title</source>
+        <translation>Test Title</translation>
+    </message>
+    <message>
+        <source>Title Field 1</source>
+        <translation>Title Field 1</translation>
+    </message>
+    <message>
+        <source>Title Field 2</source>
+        <translation>Title Field 2</translation>
+    </message>
+    <message>
+        <source>Title Field 3</source>
+        <translation>Title Field 3</translation>
+    </message>
+    <message>
+        <source>NamE</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Subject titles</source>
+        <translation>Subject titles</translation>
+    </message>
+    <message>
+        <source>Subject 1</source>
+        <translation>Subject 1</translation>
+    </message>
+    <message>
+        <source>Subject 2</source>
+        <translation>Subject 2</translation>
+    </message>
+    <message>
+        <source>Subject 3</source>
+        <translation>Subject 3</translation>
+    </message>
+    <message>
+        <source>Subject 4</source>
+        <translation>Subject 4</translation>
+    </message>
+    <message>
+        <source>Subject 5</source>
+        <translation>Subject 5</translation>
+    </message>
+    <message>
+        <source>Subject 6</source>
+        <translation>Subject 6</translation>
+    </message>
+    <message>
+        <source>Subject 7</source>
+        <translation>Subject 7</translation>
+    </message>
+    <message>
+        <source>Subject 8</source>
+        <translation>Subject 8</translation>
+    </message>
+    <message>
+        <source>Subject 9</source>
+        <translation>Subject 9</translation>
+    </message>
+    <message>
+        <source>Subject 10</source>
+        <translation>Subject 10</translation>
+    </message>
+    <message>
+        <source>Subject 11</source>
+        <translation>Subject 11</translation>
+    </message>
+    <message>
+        <source>Subject 12</source>
+        <translation>Subject 12</translation>
+    </message>
+    <message>
+        <source>Personalize statement</source>
+        <translation>Personalize statement</translation>
+    </message>
+    <message>
+        <source>Test Statement</source>
+        <translation>Test Statement</translation>
+    </message>
+    <message>
+        <source>Personalize logo</source>
+        <translation>Personalize logo</translation>
+    </message>
+    <message>
+        <source>Insert logo</source>
+        <translation>Insert logo</translation>
+    </message>
+    <message>
+        <source>Question titles</source>
+        <translation>Question titles</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>Question 1</translation>
+    </message>
+    <message>
+        <source>Question 2</source>
+        <translation>Question 2</translation>
+    </message>
+    <message>
+        <source>Question 3</source>
+        <translation>Question 3</translation>
+    </message>
+    <message>
+        <source>Question 4</source>
+        <translation>Question 4</translation>
+    </message>
+    <message>
+        <source>Question 5</source>
+        <translation>Question 5</translation>
+    </message>
+    <message>
+        <source>Question 6</source>
+        <translation>Question 6</translation>
+    </message>
+    <message>
+        <source>Question 7</source>
+        <translation>Question 7</translation>
+    </message>
+    <message>
+        <source>Question 8</source>
+        <translation>Question 8</translation>
+    </message>
+    <message>
+        <source>Question 9</source>
+        <translation>Question 9</translation>
+    </message>
+    <message>
+        <source>Question 10</source>
+        <translation>Question 10</translation>
+    </message>
+    <message>
+        <source>Question 11</source>
+        <translation>Question 11</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

@@ -1183,6 +1183,35 @@ Resultados sin (NC)
     </message>
 </context>
 <context>
+    <name>myQtAppDLG_encuesta</name>
+    <message>
+        <source>SCORVO  -- Create new test</source>
+        <translation>SCORVO  -- Crear nuevo test</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Statement writing model</source>
+        <translation>Modelo con enunciado</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Modelo estándar</translation>
+    </message>
+    <message>
+        <source>Standard model with 
+correction file</source>
+        <translation>Modelo estándar 
+con fila de corrección</translation>
+    </message>
+</context>
+<context>
     <name>open_csv_delimiters</name>
     <message>
         <source>There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify the ID numbers in the table.</source>
@@ -1871,6 +1900,252 @@ Funciones de los botones:
     <message>
         <source>File preview:</source>
         <translation>Vista previa del archivo:</translation>
+    </message>
+</context>
+<context>
+    <name>temp_enc_kvd</name>
+    <message>
+        <source>Ups, this test code is already in use. Please, change it!!</source>
+        <translation>Vaya, este código de test está siendo usado. Por favor, pruebe otro diferente!!</translation>
+    </message>
+    <message>
+        <source>Question %1 can only hold letters of Western European languages. Please, change it!!</source>
+        <translation>La pregunta %1 solo puede contener letras de idiomas de Europa occidental. Por favor, ¡¡cámbiela!!</translation>
+    </message>
+    <message>
+        <source>Subject %1 can only hold letters of Western European languages. Please, change it!!</source>
+        <translation>La materia %1 solo puede contener letras de idiomas de Europa occidental. Por favor, ¡¡cámbiela!!</translation>
+    </message>
+</context>
+<context>
+    <name>temp_enc_kvdDLG</name>
+    <message>
+        <source>SCORVO  -- Create/Edit test</source>
+        <translation>SCORVO  -- Crear/Editar test</translation>
+    </message>
+    <message>
+        <source>Test configuration</source>
+        <translation>Configuración de test</translation>
+    </message>
+    <message>
+        <source>Person and permutation identification</source>
+        <translation>Identificativo de persona i permutación</translation>
+    </message>
+    <message>
+        <source>Personalize titles</source>
+        <translation>Personaliza títulos</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Nombre Test</translation>
+    </message>
+    <message>
+        <source>Test Code</source>
+        <translation>Código Test</translation>
+    </message>
+    <message>
+        <source>Number questions</source>
+        <translation>Núm. preguntas</translation>
+    </message>
+    <message>
+        <source>Number subjects</source>
+        <translation>Núm. sujetos</translation>
+    </message>
+    <message>
+        <source>Number casillas</source>
+        <translation>Núm. casillas</translation>
+    </message>
+    <message>
+        <source>Big letters</source>
+        <translation>Letras grandes</translation>
+    </message>
+    <message>
+        <source>Person ID title</source>
+        <translation>Título de ID de persona</translation>
+    </message>
+    <message>
+        <source>Code title</source>
+        <translation>Título de código</translation>
+    </message>
+    <message>
+        <source>Group title</source>
+        <translation>Título de grupo</translation>
+    </message>
+    <message>
+        <source>ID-&gt;</source>
+        <translation>ID-&gt;</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PERMUTATION ID -&gt;</source>
+        <translation>PERMUTACIÓN ID -&gt;</translation>
+    </message>
+    <message>
+        <source>CoDe</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>GRouP</source>
+        <translation>GRUPO</translation>
+    </message>
+    <message>
+        <source>Test Title</source>
+        <translation>Título Test</translation>
+    </message>
+    <message>
+        <source>Title Field 1</source>
+        <translation>Título Info 1</translation>
+    </message>
+    <message>
+        <source>Title Field 2</source>
+        <translation>Título Info 2</translation>
+    </message>
+    <message>
+        <source>Title Field 3</source>
+        <translation>Título Info 3</translation>
+    </message>
+    <message>
+        <source>NamE</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Subject titles</source>
+        <translation>Títulos de las materias</translation>
+    </message>
+    <message>
+        <source>Subject 1</source>
+        <translation>Materia 1</translation>
+    </message>
+    <message>
+        <source>Subject 2</source>
+        <translation>Materia 2</translation>
+    </message>
+    <message>
+        <source>Subject 3</source>
+        <translation>Materia 3</translation>
+    </message>
+    <message>
+        <source>Subject 4</source>
+        <translation>Materia 4</translation>
+    </message>
+    <message>
+        <source>Subject 5</source>
+        <translation>Materia 5</translation>
+    </message>
+    <message>
+        <source>Subject 6</source>
+        <translation>Materia 6</translation>
+    </message>
+    <message>
+        <source>Subject 7</source>
+        <translation>Materia 7</translation>
+    </message>
+    <message>
+        <source>Subject 8</source>
+        <translation>Materia 8</translation>
+    </message>
+    <message>
+        <source>Subject 9</source>
+        <translation>Materia 9</translation>
+    </message>
+    <message>
+        <source>Subject 10</source>
+        <translation>Materia 10</translation>
+    </message>
+    <message>
+        <source>Subject 11</source>
+        <translation>Materia 11</translation>
+    </message>
+    <message>
+        <source>Subject 12</source>
+        <translation>Materia 12</translation>
+    </message>
+    <message>
+        <source>Personalize statement</source>
+        <translation>Personaliza enunciado</translation>
+    </message>
+    <message>
+        <source>Test Statement</source>
+        <translation>Enunciado Test</translation>
+    </message>
+    <message>
+        <source>Personalize logo</source>
+        <translation>Personaliza logo</translation>
+    </message>
+    <message>
+        <source>Insert logo</source>
+        <translation>Insertar logo</translation>
+    </message>
+    <message>
+        <source>Question titles</source>
+        <translation>Enunciado de las preguntas</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>Pregunta 1</translation>
+    </message>
+    <message>
+        <source>Question 2</source>
+        <translation>Pregunta 2</translation>
+    </message>
+    <message>
+        <source>Question 3</source>
+        <translation>Pregunta 3</translation>
+    </message>
+    <message>
+        <source>Question 4</source>
+        <translation>Pregunta 4</translation>
+    </message>
+    <message>
+        <source>Question 5</source>
+        <translation>Pregunta 5</translation>
+    </message>
+    <message>
+        <source>Question 6</source>
+        <translation>Pregunta 6</translation>
+    </message>
+    <message>
+        <source>Question 7</source>
+        <translation>Pregunta 7</translation>
+    </message>
+    <message>
+        <source>Question 8</source>
+        <translation>Pregunta 8</translation>
+    </message>
+    <message>
+        <source>Question 9</source>
+        <translation>Pregunta 9</translation>
+    </message>
+    <message>
+        <source>Question 10</source>
+        <translation>Pregunta 10</translation>
+    </message>
+    <message>
+        <source>Question 11</source>
+        <translation>Pregunta 11</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>

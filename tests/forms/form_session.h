@@ -83,6 +83,17 @@ public:
     }
 };
 
+// Types text key by key; a letter outside ASCII arrives as a key event carrying that text.
+inline void type_into(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // An exam record as the form sends it for a plain new test.
 inline exam_parameters plain_exam(const QString& code, const QString& name, int questions = 20,
                                   int answers = 4) {

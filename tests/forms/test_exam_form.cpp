@@ -21,17 +21,6 @@ myQtApp* open_new_form(FormSession& session, const std::vector<int>& codes = {},
     return form;
 }
 
-// Types text key by key; a letter outside ASCII arrives as a key event carrying that text.
-void type_into(QWidget* widget, const QString& text) {
-    widget->setFocus();
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 void press_space(QWidget* box) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Space);

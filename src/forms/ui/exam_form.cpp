@@ -2,8 +2,10 @@
 
 #include "app/server_protocol.h"
 #include "forms/definition_checks.h"
+#include "forms/definition_texts.h"
 #include "forms/logo_store.h"
 #include "forms/ui/definition_prompts.h"
+#include "forms/ui/definition_widgets.h"
 #include "forms/ui/definition_windows.h"
 #include "model/conversions.h"
 #include "model/exam_sheet_builders.h"
@@ -17,31 +19,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <algorithm>
 
 namespace {
 
-const QString kPreviewAreaStyle = QStringLiteral(
-    "background: qlineargradient(spread:reflect, x1:0.553, y1:0, x2:0.568, y2:1, stop:0 rgba(255, 255, 255, "
-    "255), stop:0.495146 rgba(245, 245, 245, 255), stop:1 rgba(255, 255, 255, 255));border: 1px solid "
-    "gray;border-radius: 5px;");
 const QRect kPreviewAreaGeometry(704, 27, 181, 241);
 constexpr int kQuestionsMaximum = 128;
 constexpr int kQuestionsMaximumCorrectFile = 64;
-
-QString flag_of(const QCheckBox* box) {
-    return box->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-QString blank_if_empty(const QString& text) {
-    return text.isEmpty() ? QStringLiteral(" ") : text;
-}
-
-// A caption as the sheet and the server take it: UTF-8 carrier text, one blank when empty.
-QString caption_of(const QString& text) {
-    return blank_if_empty(to_utf8_qstring(text));
-}
 
 } // namespace
 
@@ -56,10 +40,7 @@ myQtApp::myQtApp(const QString& user_path, const QString& user, ClientConnection
     lineEdit_test_logo->hide();
     lineEdit_test_logo->setEnabled(false);
 
-    preview_area = new my_QScrollArea(this);
-    preview_area->setGeometry(kPreviewAreaGeometry);
-    preview_area->setStyleSheet(kPreviewAreaStyle);
-    preview_area->show();
+    preview_area = make_picture_area(this, kPreviewAreaGeometry);
 
     // Hidden until they are put into their scroll areas.
     preview_label = new QLabel(this);
@@ -182,16 +163,16 @@ exam_parameters myQtApp::exam_from_widgets() const {
     exam.QS_correct_file = flag_of(checkBox_4);
     exam.QS_name = lineEdit_name->text();
     exam.QS_test_type = QStringLiteral("1");
-    exam.QS_id_title = caption_of(lineEdit_DNI->text());
-    exam.QS_code_title = caption_of(lineEdit_CODE->text());
-    exam.QS_group_title = caption_of(lineEdit_GROUP->text());
-    exam.QS_test_title = caption_of(lineEdit_test_title->text());
+    exam.QS_id_title = caption_text(lineEdit_DNI->text());
+    exam.QS_code_title = caption_text(lineEdit_CODE->text());
+    exam.QS_group_title = caption_text(lineEdit_GROUP->text());
+    exam.QS_test_title = caption_text(lineEdit_test_title->text());
     exam.QS_test_enunciado =
-        statement_on ? caption_of(textEdit_instructions->toPlainText()) : QStringLiteral(" ");
+        statement_on ? caption_text(textEdit_instructions->toPlainText()) : QStringLiteral(" ");
     exam.QS_logo = blank_if_empty(lineEdit_test_logo->text());
-    exam.QS_field_name = caption_of(lineEdit_field_name->text());
-    exam.QS_field_surname = caption_of(lineEdit_field_surname->text());
-    exam.QS_field_date = caption_of(lineEdit_field_date->text());
+    exam.QS_field_name = caption_text(lineEdit_field_name->text());
+    exam.QS_field_surname = caption_text(lineEdit_field_surname->text());
+    exam.QS_field_date = caption_text(lineEdit_field_date->text());
     exam.QS_big_letters = big_letters == 1 ? QStringLiteral("1") : QStringLiteral("0");
     return exam;
 }
@@ -222,14 +203,7 @@ void myQtApp::preview_mask_label() {
     if (!input_passes(true))
         return;
     preview_shown = true;
-    const QImage sheet = sheet_image(exam_from_widgets());
-    preview_label->setBackgroundRole(QPalette::Base);
-    preview_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    preview_label->setScaledContents(true);
-    preview_area->setBackgroundRole(QPalette::Dark);
-    if (preview_area->widget() != preview_label)
-        preview_area->setWidget(preview_label);
-    preview_label->setPixmap(QPixmap::fromImage(sheet));
+    show_picture(preview_label, preview_area, sheet_image(exam_from_widgets()));
 }
 
 void myQtApp::show_mask() {
@@ -240,12 +214,8 @@ void myQtApp::show_mask() {
 }
 
 void myQtApp::mousePressEvent(QMouseEvent* event) {
-    const QPointF at = event->position();
-    const QRect area = preview_area->geometry();
-    // Both ends count: the column right of the area and the row below it open the view too.
-    const bool inside = at.x() >= area.x() && at.x() <= area.x() + area.width() && at.y() >= area.y() &&
-                        at.y() <= area.y() + area.height();
-    if (event->button() == Qt::LeftButton && preview_shown && inside)
+    if (event->button() == Qt::LeftButton && preview_shown &&
+        within_picture(event->position(), preview_area->geometry()))
         show_mask();
 }
 

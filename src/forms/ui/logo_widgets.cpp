@@ -1,6 +1,7 @@
 #include "forms/ui/logo_widgets.h"
 
 #include "forms/logo_store.h"
+#include "forms/ui/definition_widgets.h"
 #include "model/conversions.h"
 #include "model/ui/prompts.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPixmap>
 #include <QScrollArea>
 
 namespace {
@@ -64,14 +64,8 @@ void LogoWidgets::preview_selected() {
     const QImage logo(kLogoFolder + name);
     if (logo.isNull())
         return;
-    const QImage scaled = logo.scaled(preview_area_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    preview_label_->setBackgroundRole(QPalette::Base);
-    preview_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    preview_label_->setScaledContents(false);
-    preview_area_->setBackgroundRole(QPalette::Dark);
-    if (preview_area_->widget() != preview_label_)
-        preview_area_->setWidget(preview_label_);
-    preview_label_->setPixmap(QPixmap::fromImage(scaled));
+    show_picture(preview_label_, preview_area_,
+                 logo.scaled(preview_area_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation), false);
 }
 
 void LogoWidgets::show_menu(const QPoint& position) {
