@@ -5,6 +5,8 @@
 #include "editors/ui/set_names.h"
 #include "editors/ui/set_permutations.h"
 #include "forms/ui/exam_form.h"
+#include "forms/ui/survey_form.h"
+#include "forms/ui/test_model_chooser.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -112,6 +114,40 @@ private slots:
         QCOMPARE(form->spinBox_code->value(), 1111);
         form->close();
         QTRY_VERIFY(form.isNull());
+    }
+
+    void survey_form_opens_on_the_stored_survey() {
+        SurveyFormRequest request;
+        request.user = "ana";
+        request.survey.QS_code_in = "1200";
+        request.survey.QS_num_quest = "3";
+        request.survey.QS_num_ans = "2";
+        request.survey.QS_name = "Opinion";
+        request.survey.QS_test_type = "2";
+        request.survey.QS_num_casillas_answers = "5";
+        request.survey.vec_questions = {"One", "Two", "Three"};
+        request.survey.vec_subjects = {"Maths", "Art"};
+        request.test_codes = {1200};
+        QVERIFY(request_survey_form(request));
+
+        QPointer<temp_enc_kvd> form = only_window<temp_enc_kvd>();
+        QVERIFY(form);
+        QCOMPARE(form->spinBox1->value(), 3);
+        QCOMPARE(form->spinBox2->value(), 2);
+        form->close();
+        QTRY_VERIFY(form.isNull());
+    }
+
+    void new_opens_the_model_chooser() {
+        NewTestChooserRequest request;
+        request.user = "ana";
+        request.test_codes = {1111};
+        QVERIFY(request_new_test_chooser(request));
+
+        QPointer<myQtApp_encuesta> chooser = only_window<myQtApp_encuesta>();
+        QVERIFY(chooser);
+        chooser->close();
+        QTRY_VERIFY(chooser.isNull());
     }
 };
 

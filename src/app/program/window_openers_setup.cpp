@@ -10,6 +10,10 @@
 
 namespace {
 
+std::vector<int> codes_of(const QList<int>& codes) {
+    return std::vector<int>(codes.begin(), codes.end());
+}
+
 void open_answer_key_editor(const ListEditorRequest& r) {
     AnswerKeyEditorRequest request;
     request.test_record = r.test_record;
@@ -43,9 +47,14 @@ void open_people_editor(const ListEditorRequest& r) {
 
 void install_window_openers() {
     install_results_window();
+    set_new_test_chooser_opener([](const NewTestChooserRequest& r) {
+        open_test_model_chooser(r.user_path, r.user, codes_of(r.test_codes), r.connection, r.main_window);
+    });
     set_exam_form_opener([](const ExamFormRequest& r) {
-        open_exam_form(r.user_path, r.user, r.connection, r.exam,
-                       std::vector<int>(r.test_codes.begin(), r.test_codes.end()), r.main_window);
+        open_exam_form(r.user_path, r.user, r.connection, r.exam, codes_of(r.test_codes), r.main_window);
+    });
+    set_survey_form_opener([](const SurveyFormRequest& r) {
+        open_survey_form(r.user_path, r.user, r.connection, r.survey, codes_of(r.test_codes), r.main_window);
     });
     set_answer_keys_editor_opener(open_answer_key_editor);
     set_people_editor_opener(open_people_editor);
