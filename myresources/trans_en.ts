@@ -2450,5 +2450,105 @@ into one result file </translation>
         <source>Select one test first.</source>
         <translation>Select one test first.</translation>
     </message>
+    <message>
+        <source>You can not show anything.</source>
+        <translation>You can not show anything.</translation>
+    </message>
+    <message>
+        <source>Select a test to generate the template.</source>
+        <translation>Select a test to generate the template.</translation>
+    </message>
+    <message>
+        <source>The template could not be written to %1.</source>
+        <translation>The template could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>pdf(*.pdf)</source>
+        <translation>pdf(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save template as image</source>
+        <translation>Save template as image</translation>
+    </message>
+    <message>
+        <source>Select a test to correct.</source>
+        <translation>Select a test to correct.</translation>
+    </message>
+    <message>
+        <source>Choose a file inside to select the folder</source>
+        <translation>Choose a file inside to select the folder</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</source>
+        <translation>Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Choose a folder to open</translation>
+    </message>
+    <message>
+        <source>Empty fields</source>
+        <translation>Empty fields</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Please, fill all the fields!!</translation>
+    </message>
+    <message>
+        <source>The results folder already holds the results of this test. Correcting again replaces them.</source>
+        <translation>The results folder already holds the results of this test. Correcting again replaces them.</translation>
+    </message>
+    <message>
+        <source>Select a test first.</source>
+        <translation>Select a test first.</translation>
+    </message>
+    <message>
+        <source>Leave the correction panel (Back) before you open a result file.</source>
+        <translation>Leave the correction panel (Back) before you open a result file.</translation>
+    </message>
+    <message>
+        <source>ScorVO. Results</source>
+        <translation>ScorVO. Results</translation>
+    </message>
+    <message>
+        <source>Select the scorvo file (.qz) of the test that you want to analyze.</source>
+        <translation>Select the scorvo file (.qz) of the test that you want to analyze.</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Try again.</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error when opening the file</translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not  find the file type. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not open the input file. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Answers file doesn&apos;t match with the test you want to correct. Select a correct one.</source>
+        <translation>Answers file doesn&apos;t match with the test you want to correct. Select a correct one.</translation>
+    </message>
+    <message>
+        <source>Open scorvo result file</source>
+        <translation>Open scorvo result file</translation>
+    </message>
+    <message>
+        <source>ScorVO Result Files (*.qz )</source>
+        <translation>ScorVO Result Files (*.qz )</translation>
+    </message>
 </context>
 </TS>

@@ -2450,5 +2450,105 @@ en un único fichero </translation>
         <source>Select one test first.</source>
         <translation>Seleccione antes un test.</translation>
     </message>
+    <message>
+        <source>You can not show anything.</source>
+        <translation>No hay nada que mostrar.</translation>
+    </message>
+    <message>
+        <source>Select a test to generate the template.</source>
+        <translation>Seleccione un test para generar la plantilla.</translation>
+    </message>
+    <message>
+        <source>The template could not be written to %1.</source>
+        <translation>No se pudo escribir la plantilla en %1.</translation>
+    </message>
+    <message>
+        <source>pdf(*.pdf)</source>
+        <translation>pdf(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save template as image</source>
+        <translation>Guardar la plantilla como imagen</translation>
+    </message>
+    <message>
+        <source>Select a test to correct.</source>
+        <translation>Seleccione un test para corregirlo.</translation>
+    </message>
+    <message>
+        <source>Choose a file inside to select the folder</source>
+        <translation>Elija un archivo de la carpeta para seleccionarla</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</source>
+        <translation>Archivos de imagen (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Elija una carpeta</translation>
+    </message>
+    <message>
+        <source>Empty fields</source>
+        <translation>Campos vacíos</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Por favor, ¡¡rellene todos los campos!!</translation>
+    </message>
+    <message>
+        <source>The results folder already holds the results of this test. Correcting again replaces them.</source>
+        <translation>La carpeta de resultados ya contiene los resultados de este test. Corregir de nuevo los sustituye.</translation>
+    </message>
+    <message>
+        <source>Select a test first.</source>
+        <translation>Seleccione antes un test.</translation>
+    </message>
+    <message>
+        <source>Leave the correction panel (Back) before you open a result file.</source>
+        <translation>Salga del panel de corrección (Volver) antes de abrir un archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>ScorVO. Results</source>
+        <translation>ScorVO. Resultados</translation>
+    </message>
+    <message>
+        <source>Select the scorvo file (.qz) of the test that you want to analyze.</source>
+        <translation>Seleccione el archivo scorvo (.qz) del test que desea analizar.</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo encontrar el tipo de archivo. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo abrir el archivo de entrada. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Answers file doesn&apos;t match with the test you want to correct. Select a correct one.</source>
+        <translation>El archivo de respuestas no corresponde al test que desea corregir. Seleccione uno correcto.</translation>
+    </message>
+    <message>
+        <source>Open scorvo result file</source>
+        <translation>Abrir archivo de resultados de scorvo</translation>
+    </message>
+    <message>
+        <source>ScorVO Result Files (*.qz )</source>
+        <translation>Archivos de resultados de ScorVO (*.qz )</translation>
+    </message>
 </context>
 </TS>

@@ -68,6 +68,23 @@ int is_results_file(const QString& path) {
     return in.readLine().trimmed().contains(QLatin1String("%YAML")) ? 1 : 0;
 }
 
+QString read_result_test_code(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    const QString first = in.readLine();
+    if (!first.trimmed().contains(QLatin1String("%YAML")))
+        return first;
+    while (!in.atEnd()) {
+        const QStringList parts = in.readLine().trimmed().split(QLatin1Char(':'), Qt::KeepEmptyParts);
+        if (parts.first() == QLatin1String("TEST_CODE"))
+            return parts.value(1);
+    }
+    return QString();
+}
+
 QString link_cell(const QString& file_name) {
     return QStringLiteral("=HIPERVINCULO(\"") + file_name + QStringLiteral("_corrected.jpg\" ; \" ") +
            file_name + QStringLiteral("_link\") ");

@@ -18,6 +18,10 @@ QString result_file_name(const QString& test_code);
 // -2 the file cannot be opened, -1 it has no line, 1 its first line holds "%YAML" (settings block),
 // 0 any other first line (the old layout: test code, then the column header).
 int is_results_file(const QString& path);
+// The test code a result file states: with a settings block, the value of its first "TEST_CODE" line
+// (the text between the first and the second ":" of the trimmed line; empty when there is no such
+// line); in the old layout, its whole first line as it stands. Empty when the file cannot be read.
+QString read_result_test_code(const QString& path);
 
 // The spreadsheet link to a sheet's corrected image, as the link cell of a row holds it.
 QString link_cell(const QString& file_name);

@@ -98,12 +98,16 @@ inline QByteArray exam_fields(const QByteArray& code, const QByteArray& name, co
            ";;;1;;;ID;;;CoDe;;;GRouP;;; ;;;Answer all;;; ;;;NamE;;;SurnamE;;;DatE;;;0";
 }
 
-// Stores an exam for the user straight in the server's store.
-inline bool add_exam(LiveServer& server, const QByteArray& user, const QByteArray& fields) {
+// Stores a test for the user straight in the server's store.
+inline bool add_test(LiveServer& server, const QByteArray& user, TestKind kind, const QByteArray& fields) {
     const std::optional<StoredUser> account = server.store().find_user(user);
-    const CheckedDefinition definition = check_definition(TestKind::Exam, fields);
+    const CheckedDefinition definition = check_definition(kind, fields);
     return account && definition.ok &&
-           server.store().create_test(account->id, TestKind::Exam, definition, server.today);
+           server.store().create_test(account->id, kind, definition, server.today);
+}
+
+inline bool add_exam(LiveServer& server, const QByteArray& user, const QByteArray& fields) {
+    return add_test(server, user, TestKind::Exam, fields);
 }
 
 // Starts the server with the account "ana" (password "secret") holding these exams.
@@ -120,6 +124,13 @@ inline std::optional<StoredTest> stored_test(LiveServer& server, const QByteArra
                                              const QByteArray& code) {
     const std::optional<StoredUser> account = server.store().find_user(user);
     return account ? server.store().find_test(account->id, code) : std::nullopt;
+}
+
+// Stores the answer keys of a test (rows of code, group and answers) straight in the server's store.
+inline bool set_answer_keys(LiveServer& server, const QByteArray& user, const QByteArray& code,
+                            const PayloadRows& keys) {
+    const std::optional<StoredTest> test = stored_test(server, user, code);
+    return test && server.store().set_answer_keys(test->id, keys);
 }
 
 // The main window in a working folder of its own, signing in through its login frame.
@@ -156,5 +167,14 @@ public:
     WorkingFolder folder; // first: the window reads its "cre.c" when it is built
     MainWindowFixture main;
 };
+
+// The window signed in to a scripted peer that has listed the given tests (the first one current).
+inline bool sign_in_to_peer(SessionFixture& session, ScriptedPeer& peer, const QByteArray& list) {
+    session.type_login(peer.port(), "ana", "pw");
+    peer.send("USER_PATH:user/my_tests/ana");
+    peer.send("USER_EXAMS:" + list);
+    VentanaPrincipal& w = session.window();
+    return QTest::qWaitFor([&] { return !w.logged_out && (list.isEmpty() || w.has_current_test()); });
+}
 
 } // namespace scorvo_test

@@ -15,6 +15,7 @@ namespace {
 
 using scorvo_test::ScriptedPeer;
 using scorvo_test::SessionFixture;
+using scorvo_test::sign_in_to_peer;
 
 // A survey of q questions and s subjects as the server lists it; fixed is 17, 20 or 21 (the elements
 // the record has before its texts, counting the user's folder the window puts in front).
@@ -45,15 +46,6 @@ QByteArray survey_fields(const QByteArray& code, int fixed, int q, int s) {
     for (int k = 1; k <= s; ++k)
         fields << "S" + QByteArray::number(k);
     return fields.join(";;;");
-}
-
-// The window signed in to a scripted peer that has listed the given tests (the first one current).
-bool sign_in_to_peer(SessionFixture& session, ScriptedPeer& peer, const QByteArray& list) {
-    session.type_login(peer.port(), "ana", "pw");
-    peer.send("USER_PATH:user/my_tests/ana");
-    peer.send("USER_EXAMS:" + list);
-    VentanaPrincipal& w = session.window();
-    return QTest::qWaitFor([&] { return !w.logged_out && (list.isEmpty() || w.has_current_test()); });
 }
 
 // A round trip on the window's link: every request sent before it has been answered when it returns.

@@ -79,10 +79,19 @@ QAction* ScriptedPrompter::exec_menu(QMenu* menu, const QPoint&) {
     return nullptr;
 }
 
+int ScriptedPrompter::choose_button(QWidget*, const QString& title, const QString& text,
+                                    const QStringList& buttons) {
+    messages.append({prompts::Icon::Question, title, text});
+    buttons_shown.append(buttons);
+    return int(buttons.indexOf(button_choices.isEmpty() ? QString() : button_choices.dequeue()));
+}
+
 std::unique_ptr<prompts::Progress> ScriptedPrompter::progress(QWidget*, const QString& label, const QString&,
                                                               int, int) {
     progress_labels.append(label);
     canceled_checks = 0;
+    if (on_progress)
+        on_progress();
     return std::make_unique<ScriptedProgress>(*this);
 }
 

@@ -33,6 +33,7 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QEvent;
+class QImage;
 class QLabel;
 class QMenu;
 class QMouseEvent;
@@ -175,13 +176,13 @@ public slots:
     void open_corrector();
     void getPath();
     void getPath2();
-    void getPath_scorvo();
+    QString getPath_scorvo();
     void open_results();
     // Template preview, display and export.
     void show_mask_image_label();
     void show_mask();
     void save_mask();
-    void getPath_save_template(QString* path);
+    QString getPath_save_template(QString* selected_filter);
     // Preferences.
     void slotLanguageChanged(QAction* action);
     void slotBgColorChanged(QAction* action);
@@ -242,6 +243,11 @@ private:
     void send_list_request(PendingReplies::Kind kind);
     bool reply_is_about_current_test(PendingReplies::Kind kind);
     bool refuse_without_test(const QString& text);
+    // Template and correction commands on a test whose record the sheets cannot be drawn from.
+    bool refuse_unusable_sheet();
+    void open_template_viewer(const QImage& image);
+    // The launch's checks of the two folder fields, asking before a run replaces earlier results.
+    bool correction_folders_ready();
     ListEditorRequest list_editor_request();
 
     void load_language(const QString& code);

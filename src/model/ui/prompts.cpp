@@ -1,11 +1,13 @@
 #include "model/ui/prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace prompts {
 namespace {
@@ -104,6 +106,20 @@ Prompter* installed = nullptr;
 
 QAction* Prompter::exec_menu(QMenu* menu, const QPoint& global_position) {
     return menu->exec(global_position);
+}
+
+int Prompter::choose_button(QWidget* parent, const QString& title, const QString& text,
+                            const QStringList& buttons) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
+    box.setText(text);
+    QList<QAbstractButton*> named;
+    for (const QString& name : buttons)
+        named << box.addButton(name, QMessageBox::ActionRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return int(named.indexOf(box.clickedButton()));
 }
 
 Prompter& current() {

@@ -59,6 +59,10 @@ public:
     virtual int exec_dialog(QDialog* dialog) = 0;
     // Runs a popup menu at a global position; the chosen entry, or nullptr when none was chosen.
     virtual QAction* exec_menu(QMenu* menu, const QPoint& global_position);
+    // A box without an icon offering buttons named by the caller and a Cancel button; the index of the
+    // chosen named button, or -1 for Cancel, Escape or the box closed.
+    virtual int choose_button(QWidget* parent, const QString& title, const QString& text,
+                              const QStringList& buttons);
     virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label,
                                                const QString& cancel_text, int minimum, int maximum) = 0;
 };

@@ -152,8 +152,7 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
         return 0;
 
     request.result_path = outcome.result_path;
-    if (results_opener())
-        results_opener()(request);
+    open_results_window(request);
 
     auto* summary = new correction_log(outcome.corrected_images, outcome.skipped_images, output_folder,
                                        input_folder, request.parent);
@@ -167,6 +166,13 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
 
 void set_results_window_opener(std::function<void(const CorrectionResultsRequest&)> opener) {
     results_opener() = std::move(opener);
+}
+
+bool open_results_window(const CorrectionResultsRequest& request) {
+    if (!results_opener())
+        return false;
+    results_opener()(request);
+    return true;
 }
 
 int correct_exam_folder(const QString& input_folder, exam_parameters& exam, const QString& output_folder,
