@@ -3,6 +3,7 @@
 #include "omr/corner_marks.h"
 #include "omr/image_classes.h"
 #include "omr/orientation.h"
+#include "omr/paper_flattening.h"
 #include "omr/pixel_operations.h"
 #include "squares/region_labelling.h"
 
@@ -177,8 +178,10 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::
     const int w = input.cols;
     const int h = input.rows;
 
-    // Cleaning, then black-and-white copies in which only solid blobs of at least k x k pixels stay
-    // black.
+    // The fixed grey levels of the cleaning judge a pixel against its own paper: tinted paper and
+    // light falling off are divided out first. Then cleaning, and black-and-white copies in which
+    // only solid blobs of at least k x k pixels stay black.
+    flatten_paper(input);
     cv::Mat ink(h, w, CV_8UC1);
     cv::Mat colour_free(h, w, CV_8UC1);
     ImageMask dark_mask(w, h);

@@ -22,8 +22,9 @@ int mark_kernel_width(int width, int height);
 // Aligns `input` (8-bit, 3 channels) so that the outer corners of its top-left, top-right and
 // bottom-left marks fall on the image corners, scales it into `resizedOutput` (8-bit, 3 channels,
 // allocated by the caller at the size wanted) and turns it upright when it was scanned upside down.
-// `input` is cleaned in place on every path (coloured and dark pixels made black), and the warp reads
-// it so. `resizedOutput` is written only on success. `detect_marks` false refuses the sheet.
+// `input` is flattened (its paper brought to one white level, see paper_flattening.h) and cleaned
+// (coloured and dark pixels made black) in place on every path, and the warp reads it so.
+// `resizedOutput` is written only on success. `detect_marks` false refuses the sheet.
 // `label_grid`, when given, is the buffer the mark search labels the scan's regions in; a run keeps
 // one for all its sheets instead of allocating a grid as large as the scan for each.
 int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks,
