@@ -13,7 +13,7 @@ ReaderWorkspace make_reader_workspace() {
     return workspace;
 }
 
-int align_scan(cv::Mat& scan, ReaderWorkspace& workspace) {
+int align_scan(cv::Mat& scan, ReaderWorkspace& workspace, AlignmentReport* report) {
     if (scan.empty() || scan.depth() != CV_8U)
         return kCornerMarkMissing;
     if (scan.channels() == 1)
@@ -21,7 +21,7 @@ int align_scan(cv::Mat& scan, ReaderWorkspace& workspace) {
     else if (scan.channels() == 4)
         cv::cvtColor(scan, scan, cv::COLOR_BGRA2BGR);
     try {
-        return align_sheet(scan, workspace.aligned, true, &workspace.label_grid);
+        return align_sheet(scan, workspace.aligned, true, &workspace.label_grid, report);
     } catch (const std::exception&) {
         return kCornerMarkMissing;
     }
@@ -79,7 +79,7 @@ void score_sheet(const SheetTemplate& sheet, const QVector<permutations_answers>
 SheetResult read_scanned_sheet(cv::Mat& scan, const SheetTemplate& sheet, ReaderWorkspace& workspace,
                                const QVector<permutations_answers>& keys) {
     SheetResult result;
-    result.alignment_result = align_scan(scan, workspace);
+    result.alignment_result = align_scan(scan, workspace, &result.alignment);
     if (result.alignment_result < 0)
         return result;
     const cv::Mat normalised = normalise_sheet(workspace.aligned);

@@ -3,6 +3,7 @@
 // read -> score. Nothing is written to disk; the correction run writes what the result holds.
 
 #include "model/test_records.h"
+#include "omr/align_sheet.h"
 #include "omr/exam_scoring.h"
 #include "omr/sheet_reader_core.h"
 #include "omr/sheet_template.h"
@@ -34,6 +35,7 @@ enum class SheetOutcome {
 struct SheetResult {
     SheetOutcome outcome = SheetOutcome::kNotAligned;
     int alignment_result = 0; // what align_sheet returned
+    AlignmentReport alignment;
     // Undistortion: the answer boxes as moved onto this sheet's printed squares, and the box mask
     // drawn from them (795 x 1124, one channel, 0 on the boxes).
     box_rows moved_boxes;
@@ -51,7 +53,7 @@ struct SheetResult {
 // Align: `scan` (8-bit, 1, 3 or 4 channels; cleaned in place on the way) into workspace.aligned.
 // align_sheet's result; a scan that cannot be aligned at all (no pixels, or a failure inside) counts
 // as one with missing corner marks.
-int align_scan(cv::Mat& scan, ReaderWorkspace& workspace);
+int align_scan(cv::Mat& scan, ReaderWorkspace& workspace, AlignmentReport* report = nullptr);
 
 // Normalise: the aligned sheet scaled bilinearly to the template frame, 795 x 1124. Taken before
 // the undistortion paints on the aligned sheet.
