@@ -27,6 +27,8 @@ enum class SheetVerdict {
     kUnsafeName,    // ",", '"' or a line break in its name would break its row: skipped
     kRowNotWritten, // read, but its row could not be appended to the result file: skipped
     kTooLarge,      // more than kLargestScanPixels by its header: skipped without being decoded
+    // Aligned, but its printed squares or its fourth corner mark disagree with the alignment: skipped.
+    kAlignmentDoubtful,
 };
 
 // The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes

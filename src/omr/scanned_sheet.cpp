@@ -53,9 +53,28 @@ SheetReaderInput reader_input(const SheetTemplate& sheet, const box_rows& answer
 void undistort_sheet(cv::Mat& aligned, const SheetTemplate& sheet, ReaderWorkspace& workspace,
                      SheetResult& result) {
     result.moved_boxes = sheet.geometry.answer_rows;
-    result.missing = correct_distortion_squares(
-        aligned, result.mask, result.moved_boxes, sheet.geometry.answer_rows, &workspace.squares,
-        sheet.boxes_per_row, kSquareRowsPerColumn, sheet.answer_columns, sheet.square_flags);
+    result.missing =
+        correct_distortion_squares(aligned, result.mask, result.moved_boxes, sheet.geometry.answer_rows,
+                                   &workspace.squares, sheet.boxes_per_row, kSquareRowsPerColumn,
+                                   sheet.answer_columns, sheet.square_flags, &result.printed_squares);
+}
+
+bool registration_sound(const SheetTemplate& sheet, SheetResult& result) {
+    // The digit rows of the three grids lie side by side: one row of boxes per digit value.
+    box_rows identity;
+    for (const box_rows* grid :
+         {&sheet.geometry.id_rows, &sheet.geometry.code_rows, &sheet.geometry.group_rows})
+        for (int r = 0; r < grid->size(); ++r) {
+            if (identity.size() <= r)
+                identity.append(box_row());
+            identity[r] += (*grid)[r];
+        }
+    result.registration =
+        registration_evidence(result.alignment, result.printed_squares, sheet.geometry.answer_rows, identity);
+    if (!registration_doubtful(result.registration))
+        return true;
+    result.outcome = SheetOutcome::kAlignmentDoubtful;
+    return false;
 }
 
 void read_sheet_boxes(const cv::Mat& normalised, const SheetTemplate& sheet, SheetResult& result) {
@@ -84,6 +103,8 @@ SheetResult read_scanned_sheet(cv::Mat& scan, const SheetTemplate& sheet, Reader
         return result;
     const cv::Mat normalised = normalise_sheet(workspace.aligned);
     undistort_sheet(workspace.aligned, sheet, workspace, result);
+    if (!registration_sound(sheet, result))
+        return result;
     read_sheet_boxes(normalised, sheet, result);
     score_sheet(sheet, keys, result);
     return result;
