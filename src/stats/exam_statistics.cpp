@@ -37,25 +37,20 @@ private:
         // The key pages share one width: the widest of them so far, and at least 1200.
         int widest = 800;
         for (int k = 0; k < in_.keys.size(); ++k) {
-            const permutations_answers& key = in_.keys.at(k);
-            const uint32_t sheets = count_.keys[size_t(k)].tests;
-            StatisticsPage page = version_page(key.code, key.group, sheets);
-            csv() << marks_header();
+            StatisticsPage page = key_page(k, marks_header());
             ChartGrid grid(150, kChartSize, widest);
             for (int q = 0; q < exam_.num_questions; ++q) {
                 grid.next();
                 marks_pie(page, grid.x(), grid.y(), T::tr("Question: ") + QString::number(q + 1),
                           question_column(q), counts.correct.value(k).value(q),
-                          counts.wrong.value(k).value(q), counts.blank.value(k).value(q), sheets);
+                          counts.wrong.value(k).value(q), counts.blank.value(k).value(q), key_sheets(k));
             }
             widest = grid.widest_x();
             out_.append_page(std::move(page), grid.page_width(), grid.page_height());
         }
 
-        StatisticsPage page;
-        const QString title = T::tr("Overall results taking into account all the permutations!!");
-        page.push_back(text_item(300, 100, title));
-        csv() << QStringLiteral("\n;") + title << marks_header();
+        StatisticsPage page =
+            overall_page(T::tr("Overall results taking into account all the permutations!!"), marks_header());
         // Without a key the page keeps its title alone, sized by the per-key charts' 200.
         ChartGrid grid(100, in_.keys.isEmpty() ? 200 : kChartSize);
         if (!in_.keys.isEmpty()) {
@@ -94,12 +89,7 @@ private:
             out_.append_page(std::move(page), grid.page_width(), grid.page_height());
         }
 
-        StatisticsPage page;
-        const QString title =
-            use_nc ? T::tr("Overall results taking into account all the permutations!!")
-                   : T::tr("Overall results taking into account all the permutations without NC!!!");
-        page.push_back(text_item(300, 100, title));
-        csv() << QStringLiteral("\n;") + title << header;
+        StatisticsPage page = overall_page(distributions_title(use_nc), header);
         ChartGrid grid(100, kChartSize);
         for (int q = 0; q < exam_.num_questions; ++q) {
             double sheets = 0;

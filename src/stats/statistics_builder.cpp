@@ -258,6 +258,18 @@ StatisticsPage StatisticsBuilder::version_page(int32_t code, int32_t group, uint
         text_item(300, 150, count)};
 }
 
+StatisticsPage StatisticsBuilder::key_page(int k, const QString& header) {
+    const permutations_answers& key = in_.keys.at(k);
+    StatisticsPage page = version_page(key.code, key.group, key_sheets(k));
+    csv() << header;
+    return page;
+}
+
+StatisticsPage StatisticsBuilder::overall_page(const QString& title, const QString& header) {
+    csv() << QStringLiteral("\n;") + title << header;
+    return {text_item(300, 100, title)};
+}
+
 void StatisticsBuilder::marks_pie(StatisticsPage& page, int x, int y, const QString& title,
                                   const QString& columns, double correct, double wrong, double blank,
                                   double total) {
@@ -308,6 +320,11 @@ void StatisticsBuilder::open_distributions(bool use_nc) {
         csv() << T::tr("\n\n\nSELECTED BOX RESULTS") << T::tr("\n\nUsed not answered questions (NC)\n");
     else
         csv() << T::tr("\n\nResults without (NC)\n");
+}
+
+QString StatisticsBuilder::distributions_title(bool use_nc) {
+    return use_nc ? T::tr("Overall results taking into account all the permutations!!")
+                  : T::tr("Overall results taking into account all the permutations without NC!!!");
 }
 
 std::vector<double> StatisticsBuilder::pooled_boxes(int cell, double& sheets) const {

@@ -61,6 +61,11 @@ protected:
     // A page of one version (a key, or a code and group combination): its code and group and its
     // number of sheets, with the line that opens its table in the CSV lines.
     StatisticsPage version_page(int32_t code, int32_t group, uint32_t sheets);
+    // The marks page of key k as version_page opens it, then header, the CSV line above its rows.
+    StatisticsPage key_page(int k, const QString& header);
+    // A page over all keys or combinations: its title, as a CSV line too, then header.
+    StatisticsPage overall_page(const QString& title, const QString& header);
+    uint32_t key_sheets(int k) const { return count_.keys[size_t(k)].tests; }
     // A pie at (x, y) of the right, wrong and blank shares of total, and its CSV row: five empty
     // columns, columns (each ended by ";"), then the three shares.
     void marks_pie(StatisticsPage& page, int x, int y, const QString& title, const QString& columns,
@@ -70,8 +75,10 @@ protected:
     // of 100, summed in single precision for one combination and in double over all (pooled).
     void distribution_pie(StatisticsPage& page, int x, int y, const QString& title, const QString& columns,
                           const std::vector<double>& boxes, double sheets, bool use_nc, bool pooled);
-    // The CSV lines that open the distribution pages with or without NC.
+    // The CSV lines that open the distribution pages with or without NC, and the title of the page
+    // over all combinations.
     void open_distributions(bool use_nc);
+    static QString distributions_title(bool use_nc);
     // The box counts of one cell over every combination, and their sheets.
     std::vector<double> pooled_boxes(int cell, double& sheets) const;
     // Sets the section starts from the keys and the combinations found.

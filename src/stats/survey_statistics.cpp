@@ -84,16 +84,13 @@ private:
         // The key pages share one width with page 0 and with each other: the widest chart so far.
         int widest = 800;
         for (int k = 0; k < in_.keys.size(); ++k) {
-            const permutations_answers& key = in_.keys.at(k);
-            const uint32_t sheets = count_.keys[size_t(k)].tests;
-            StatisticsPage page = version_page(key.code, key.group, sheets);
-            csv() << marks_header();
+            StatisticsPage page = key_page(k, marks_header());
             const SurveyGrid layout = grid(int(counts.correct.value(k).size()), 150, widest);
             fill(page, layout, [&](const SurveyGridItem& item) {
                 const int c = cell_of(item);
                 marks_pie(page, item.x, item.y, chart_title(item), cell_columns(item),
                           counts.correct.value(k).value(c), counts.wrong.value(k).value(c),
-                          counts.blank.value(k).value(c), sheets);
+                          counts.blank.value(k).value(c), key_sheets(k));
             });
             widest = layout.widest_x;
             out_.append_page(std::move(page), layout.page_width(), layout.page_height());
@@ -102,10 +99,8 @@ private:
 
     void overall_marks() {
         const KeyQuestionCounts& counts = in_.counts;
-        StatisticsPage page;
-        const QString title = T::tr("Overall results taking into account all the permutations!!");
-        page.push_back(text_item(300, 100, title));
-        csv() << QStringLiteral("\n;") + title << marks_header();
+        StatisticsPage page =
+            overall_page(T::tr("Overall results taking into account all the permutations!!"), marks_header());
         // Without a key no sheet has a mark: the page keeps its title alone.
         const SurveyGrid layout = in_.keys.isEmpty()
                                       ? lay_out_survey_cells(0, 0, 0, survey_.order_by_question, 100)
@@ -147,12 +142,7 @@ private:
             out_.append_page(std::move(page), layout.page_width(), layout.page_height());
         }
 
-        StatisticsPage page;
-        const QString title =
-            use_nc ? T::tr("Overall results taking into account all the permutations!!")
-                   : T::tr("Overall results taking into account all the permutations without NC!!!");
-        page.push_back(text_item(300, 100, title));
-        csv() << QStringLiteral("\n;") + title << header;
+        StatisticsPage page = overall_page(distributions_title(use_nc), header);
         const SurveyGrid layout = grid(cell_count(survey_), 100, 0);
         fill(page, layout, [&](const SurveyGridItem& item) {
             double sheets = 0;
