@@ -239,6 +239,22 @@ private slots:
         QCOMPARE(w->_current_graph, 8u);
     }
 
+    void a_new_marking_keeps_the_section_and_its_page_in_step() {
+        ScriptedPrompter prompter;
+        Opened w{open_exam(fixture_keys(), new_file(result_file(fixture_rows())))};
+        click(w->radioButton_perm_res);
+        click(w->pushButton_next);
+        QCOMPARE(w->_current_graph, 2u);
+
+        click(w->button_recompute);
+        QVERIFY(w->radioButton_perm_res->isChecked());
+        QCOMPARE(w->_current_graph, 1u);
+        QCOMPARE(shown_page_size(w.window), page_size(w.window, 1));
+        QVERIFY(!w->pushButton_previous->isEnabled());
+        click(w->pushButton_next);
+        QCOMPARE(w->_current_graph, 2u);
+    }
+
     void left_press_opens_the_page_in_a_viewer() {
         ScriptedPrompter prompter;
         Opened w{open_exam(fixture_keys(), new_file(result_file(fixture_rows())))};

@@ -87,13 +87,18 @@ void correction_results::take_statistics(StatisticsBuild build) {
                               << "_start_stat_perm_res_no_NC:" << _start_stat_perm_res_no_NC
                               << "_start_stat_overall_perm_res_no_NC:" << _start_stat_overall_perm_res_no_NC
                               << "num_stat_keys:" << _num_perm_graphs;
+    // Edited sheets can change the combinations, and with them where every later section starts; a new
+    // marking starts again at page 0. The checked section is shown anew whenever the page in hand is no
+    // longer one of its pages, so the page, the section and the step buttons always agree.
+    const bool in_section = _current_graph >= _first_graph && _current_graph <= _last_graph;
+    if (_str_graph_res.size() != pages_before || !in_section) {
+        if (show_checked_statistics_section())
+            return;
+    }
     paint_graphs_label(_current_graph);
-    // Edited sheets can change the combinations, and with them where every later section starts.
-    if (_str_graph_res.size() != pages_before)
-        show_checked_statistics_section();
 }
 
-void correction_results::show_checked_statistics_section() {
+bool correction_results::show_checked_statistics_section() {
     if (radioButton_ov_res->isChecked())
         show_overall_results();
     else if (radioButton_perm_res->isChecked())
@@ -104,6 +109,9 @@ void correction_results::show_checked_statistics_section() {
         show_stat_perm_results();
     else if (radioButton_ov_perm_res_stat->isChecked())
         show_stat_overall_results();
+    else
+        return false;
+    return true;
 }
 
 void correction_results::load_graphical_results_encuesta(struct_correction& exam_params,
