@@ -187,9 +187,11 @@ private slots:
 
         w->spin_box_threshold->setValue(9);
         click(w->button_apply_threshold);
-        QCOMPARE(w->_current_graph, 0u);
-        QCOMPARE(shown_page_size(w.window), QSize(1700, 1800));
-        QCOMPARE(page_size(w.window, 1), QSize(1200, 1650));
+        // The checked section (the marks of each key) is shown again from its first page.
+        QVERIFY(w->radioButton_perm_res->isChecked());
+        QCOMPARE(w->_current_graph, 1u);
+        QCOMPARE(shown_page_size(w.window), QSize(1200, 1650));
+        QCOMPARE(page_size(w.window, 0), QSize(1700, 1800));
         QVERIFY(w->_str_graph_res.at(0).at(0).title.endsWith(">= 9:"));
     }
 
