@@ -2,6 +2,1246 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>corr_res_DLG</name>
+    <message>
+        <source>Scorvo Correction Results</source>
+        <translation>Scorvo Correction Results</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Path_exam</source>
+        <translation>Path_exam</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Blank</translation>
+    </message>
+    <message>
+        <source>Display Marks in tests</source>
+        <translation>Display Marks in tests</translation>
+    </message>
+    <message>
+        <source>Export all results to text (.csv)</source>
+        <translation>Export all results to text (.csv)</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet (.csv)</source>
+        <translation>Export to spreadsheet (.csv)</translation>
+    </message>
+    <message>
+        <source>Recompute Marks</source>
+        <translation>Recompute Marks</translation>
+    </message>
+    <message>
+        <source>Punctuation</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Correct ans score</source>
+        <translation>Correct ans score</translation>
+    </message>
+    <message>
+        <source>Wrong ans deduct</source>
+        <translation>Wrong ans deduct</translation>
+    </message>
+    <message>
+        <source>Blank answer deduct </source>
+        <translation>Blank answer deduct </translation>
+    </message>
+    <message>
+        <source>Recompute</source>
+        <translation>Recompute</translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail</source>
+        <translation>Threshold mark pass/fail</translation>
+    </message>
+    <message>
+        <source>Text for approved:</source>
+        <translation>Text for passed:</translation>
+    </message>
+    <message>
+        <source>Text for failed:</source>
+        <translation>Text for failed:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Correspondence</source>
+        <translation>Correspondence</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>max mark:</source>
+        <translation>Max. mark:</translation>
+    </message>
+    <message>
+        <source>Qualitative (Letters)</source>
+        <translation>Qualitative (Letters)</translation>
+    </message>
+    <message>
+        <source>num. qualitative:</source>
+        <translation>num. qualitative:</translation>
+    </message>
+    <message>
+        <source>Discard questions</source>
+        <translation>Discard questions</translation>
+    </message>
+    <message>
+        <source>Permutation:</source>
+        <translation>Permutation:</translation>
+    </message>
+    <message>
+        <source>Code | Group</source>
+        <translation>Code | Group</translation>
+    </message>
+    <message>
+        <source>Questions
+to evaluate</source>
+        <translation>Questions
+to evaluate</translation>
+    </message>
+    <message>
+        <source>Questions
+to discard</source>
+        <translation>Questions
+to discard</translation>
+    </message>
+    <message>
+        <source>Recompute results</source>
+        <translation>Recompute results</translation>
+    </message>
+    <message>
+        <source>Edit Results</source>
+        <translation>Edit Results</translation>
+    </message>
+    <message>
+        <source>Edit results</source>
+        <translation>Edit results</translation>
+    </message>
+    <message>
+        <source>Modify result </source>
+        <translation>Modify result </translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>result:</source>
+        <translation>result:</translation>
+    </message>
+    <message>
+        <source>Modify ID:</source>
+        <translation>Modify ID:</translation>
+    </message>
+    <message>
+        <source>Modify Code:</source>
+        <translation>Modify Code:</translation>
+    </message>
+    <message>
+        <source>Modify Group:</source>
+        <translation>Modify Group:</translation>
+    </message>
+    <message>
+        <source>Apply!</source>
+        <translation>Apply!</translation>
+    </message>
+    <message>
+        <source>Edition History</source>
+        <translation>Edition History</translation>
+    </message>
+    <message>
+        <source>Manage Alerts</source>
+        <translation>Manage Alerts</translation>
+    </message>
+    <message>
+        <source>Show Alerts</source>
+        <translation>Show Alerts</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>Go To</translation>
+    </message>
+    <message>
+        <source>first alert</source>
+        <translation>first alert</translation>
+    </message>
+    <message>
+        <source>last alert</source>
+        <translation>last alert</translation>
+    </message>
+    <message>
+        <source>Export all corrected exams to images</source>
+        <translation>Export all corrected exams to images</translation>
+    </message>
+    <message>
+        <source>Export tests (images)</source>
+        <translation>Export tests (images)</translation>
+    </message>
+    <message>
+        <source>Show menu</source>
+        <translation>Show menu</translation>
+    </message>
+    <message>
+        <source>Display correction info</source>
+        <translation>Display correction info</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Show overall results</source>
+        <translation>Show overall results</translation>
+    </message>
+    <message>
+        <source>Show permutations</source>
+        <translation>Show permutations</translation>
+    </message>
+    <message>
+        <source>Show all permutations together</source>
+        <translation>Show all permutations together</translation>
+    </message>
+    <message>
+        <source>Numerical correction </source>
+        <translation>Numerical correction </translation>
+    </message>
+    <message>
+        <source>Results ordered by suject</source>
+        <translation>Results ordered by suject</translation>
+    </message>
+    <message>
+        <source>Detected answers</source>
+        <translation>Detected answers</translation>
+    </message>
+    <message>
+        <source>Use Not answered questions (NC)</source>
+        <translation>Use Not answered questions (NC)</translation>
+    </message>
+    <message>
+        <source>Export the current result image</source>
+        <translation>Export the current result image</translation>
+    </message>
+    <message>
+        <source>Export this result image</source>
+        <translation>Export this result image</translation>
+    </message>
+    <message>
+        <source>Export all the available result images</source>
+        <translation>Export all the available result images</translation>
+    </message>
+    <message>
+        <source>Export all result images</source>
+        <translation>Export all result images</translation>
+    </message>
+    <message>
+        <source>Export the statistics to a text file (.csv)</source>
+        <translation>Export the statistics to a text file (.csv)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>correction_results</name>
+    <message>
+        <source>Question </source>
+        <translation>Question </translation>
+    </message>
+    <message>
+        <source>Subjects </source>
+        <translation>Subjects </translation>
+    </message>
+    <message>
+        <source>Subject: </source>
+        <translation>Subject: </translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of exams:    </source>
+        <translation>Overall results:    Number of exams:    </translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of tests:    </source>
+        <translation>Overall results:    Number of tests:    </translation>
+    </message>
+    <message>
+        <source>       Percentage tests approved &gt;= </source>
+        <translation>       Percentage tests approved &gt;= </translation>
+    </message>
+    <message>
+        <source>NUMERIC RESULTS:</source>
+        <translation>NUMERIC RESULTS:</translation>
+    </message>
+    <message>
+        <source>Overall results:</source>
+        <translation>Overall results:</translation>
+    </message>
+    <message>
+        <source>Number of tests:    </source>
+        <translation>Number of tests:    </translation>
+    </message>
+    <message>
+        <source>Detailed marks:</source>
+        <translation>Detailed marks:</translation>
+    </message>
+    <message>
+        <source>Permutation mark: </source>
+        <translation>Permutation mark: </translation>
+    </message>
+    <message>
+        <source>Code </source>
+        <translation>Code </translation>
+    </message>
+    <message>
+        <source>Group: </source>
+        <translation>Group: </translation>
+    </message>
+    <message>
+        <source>Number of tests:</source>
+        <translation>Number of tests:</translation>
+    </message>
+    <message>
+        <source>Overall mark permutation: code </source>
+        <translation>Overall mark permutation: code </translation>
+    </message>
+    <message>
+        <source>    group: 0</source>
+        <translation>    group: 0</translation>
+    </message>
+    <message>
+        <source>    group: </source>
+        <translation>    group: </translation>
+    </message>
+    <message>
+        <source>   Number of tests: </source>
+        <translation>   Number of tests: </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>Marks per question: 
+</source>
+        <translation>Marks per question: 
+</translation>
+    </message>
+    <message>
+        <source>Permutation code:  </source>
+        <translation>Permutation code:  </translation>
+    </message>
+    <message>
+        <source>   Permutation group: 0</source>
+        <translation>   Permutation group: 0</translation>
+    </message>
+    <message>
+        <source>   Permutation group: </source>
+        <translation>   Permutation group: </translation>
+    </message>
+    <message>
+        <source>Permutation num_exams: </source>
+        <translation>Permutation number of tests: </translation>
+    </message>
+    <message>
+        <source>Permutation-&gt;</source>
+        <translation>Permutation-&gt;</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Code: </translation>
+    </message>
+    <message>
+        <source>Group: 0</source>
+        <translation>Group: 0</translation>
+    </message>
+    <message>
+        <source>Question: </source>
+        <translation>Question: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations!!</source>
+        <translation>Overall results taking into account all the permutations!!</translation>
+    </message>
+    <message>
+        <source>
+
+
+SELECTED BOX RESULTS</source>
+        <translation>
+
+
+SELECTED BOX RESULTS</translation>
+    </message>
+    <message>
+        <source>
+
+Used not answered questions (NC)
+</source>
+        <translation>
+
+Used not answered questions (NC)
+</translation>
+    </message>
+    <message>
+        <source>
+
+Results without (NC)
+</source>
+        <translation>
+
+Results without (NC)
+</translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations without NC!!!</source>
+        <translation>Overall results taking into account all the permutations without NC!!!</translation>
+    </message>
+    <message>
+        <source>CodE: </source>
+        <translation>Code: </translation>
+    </message>
+    <message>
+        <source>  GrOUp: </source>
+        <translation>  Group: </translation>
+    </message>
+    <message>
+        <source>  -&gt;  Questions evaluated: </source>
+        <translation>  -&gt;  Questions evaluated: </translation>
+    </message>
+    <message>
+        <source>     Questions discarded: </source>
+        <translation>     Questions discarded: </translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail: </source>
+        <translation>Threshold mark pass/fail: </translation>
+    </message>
+    <message>
+        <source>Questions discarded for each permutation:</source>
+        <translation>Questions discarded for each permutation:</translation>
+    </message>
+    <message>
+        <source>The statistics page could not be drawn: there is not enough memory for an image of %1 x %2 pixels.</source>
+        <translation>The statistics page could not be drawn: there is not enough memory for an image of %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Statistics page</source>
+        <translation>Statistics page</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg)</source>
+        <translation>Images (*.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>The image could not be written:
+</source>
+        <translation>The image could not be written:
+</translation>
+    </message>
+    <message>
+        <source>Result successfully exported!!!</source>
+        <translation>Result successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>Exporting Statistics!!!</source>
+        <translation>Exporting Statistics!!!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>All results successfully exported!!!</source>
+        <translation>All results successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>Unable to open .csv file. Please, select a new one!!!</source>
+        <translation>Unable to open .csv file. Please, select a new one!!!</translation>
+    </message>
+    <message>
+        <source>The .csv file could not be written. Please, select a new one!!!</source>
+        <translation>The .csv file could not be written. Please, select a new one!!!</translation>
+    </message>
+    <message>
+        <source>Results successfully exported to .csv file!!!</source>
+        <translation>Results successfully exported to .csv file!!!</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Wrong: </source>
+        <translation>Wrong: </translation>
+    </message>
+    <message>
+        <source>Blank: </source>
+        <translation>Blank: </translation>
+    </message>
+    <message>
+        <source>Correct: </source>
+        <translation>Correct: </translation>
+    </message>
+    <message>
+        <source>Mark: </source>
+        <translation>Mark: </translation>
+    </message>
+    <message>
+        <source>Number questions evaluated: </source>
+        <translation>Number questions evaluated: </translation>
+    </message>
+    <message>
+        <source>   Number questions discarded: </source>
+        <translation>   Number questions discarded: </translation>
+    </message>
+    <message>
+        <source>Number questions analyzed: </source>
+        <translation>Number questions analyzed: </translation>
+    </message>
+    <message>
+        <source>   Number subject analyzed: </source>
+        <translation>   Number subject analyzed: </translation>
+    </message>
+    <message>
+        <source>Code and Group does not match with any permutation defined</source>
+        <translation>Code and Group does not match with any permutation defined</translation>
+    </message>
+    <message>
+        <source>The corrected image of this test cannot be read:
+%1</source>
+        <translation>The corrected image of this test cannot be read:
+%1</translation>
+    </message>
+    <message>
+        <source>pregunta: %1  modified</source>
+        <translation>question: %1  modified</translation>
+    </message>
+    <message>
+        <source>pregunta: %1  subject: %2  modified</source>
+        <translation>question: %1  subject: %2  modified</translation>
+    </message>
+    <message>
+        <source>The corrected image is not in the folder of the result file, so the change was not drawn on it.
+ Error in file: </source>
+        <translation>The corrected image is not in the folder of the result file, so the change was not drawn on it.
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The corrected image could not be written, so it does not show the change. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>The corrected image could not be written, so it does not show the change. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The new ID must be made of the digits 0 to 9 and &quot;?&quot;, at most 8 of them.</source>
+        <translation>The new ID must be made of the digits 0 to 9 and &quot;?&quot;, at most 8 of them.</translation>
+    </message>
+    <message>
+        <source>The new code must be one digit from 0 to 9 or &quot;?&quot;.</source>
+        <translation>The new code must be one digit from 0 to 9 or &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>The new group must be made of the digits 0 to 9 and &quot;?&quot;, at most 2 of them.</source>
+        <translation>The new group must be made of the digits 0 to 9 and &quot;?&quot;, at most 2 of them.</translation>
+    </message>
+    <message>
+        <source>The corrected image of this test cannot be read, so its answers cannot be changed.</source>
+        <translation>The corrected image of this test cannot be read, so its answers cannot be changed.</translation>
+    </message>
+    <message>
+        <source>There are no alerts!</source>
+        <translation>There are no alerts!</translation>
+    </message>
+    <message>
+        <source>There are </source>
+        <translation>There are </translation>
+    </message>
+    <message>
+        <source> alerts, distributed in </source>
+        <translation> alerts, distributed in </translation>
+    </message>
+    <message>
+        <source> tests.</source>
+        <translation> tests.</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Choose a folder to open</translation>
+    </message>
+    <message>
+        <source>Exporting results!!!</source>
+        <translation>Exporting results!!!</translation>
+    </message>
+    <message>
+        <source>These corrected images cannot be read:
+%1</source>
+        <translation>These corrected images cannot be read:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be written; please, check that the folder exists and that there is enough space in the disc:
+%1</source>
+        <translation>These files could not be written; please, check that the folder exists and that there is enough space in the disc:
+%1</translation>
+    </message>
+    <message>
+        <source>Some corrected tests were not exported.</source>
+        <translation>Some corrected tests were not exported.</translation>
+    </message>
+    <message>
+        <source>Corrected tests successfully exported!!!</source>
+        <translation>Corrected tests successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>NaME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SurnaME</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Pass/Fail</source>
+        <translation>Pass/Fail</translation>
+    </message>
+    <message>
+        <source>Test Path</source>
+        <translation>Test Path</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Correct Answers</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Wrong Answers</translation>
+    </message>
+    <message>
+        <source>Blank Answers</source>
+        <translation>Blank Answers</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Pass mark</source>
+        <translation>Pass mark</translation>
+    </message>
+    <message>
+        <source>New ID</source>
+        <translation>New ID</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>New code</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Marks of group %1</source>
+        <translation>Marks of group %1</translation>
+    </message>
+    <message>
+        <source>Text of group %1</source>
+        <translation>Text of group %1</translation>
+    </message>
+    <message>
+        <source>Add to group %1</source>
+        <translation>Add to group %1</translation>
+    </message>
+    <message>
+        <source>Remove from group %1</source>
+        <translation>Remove from group %1</translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not open the input file. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not  find the file type. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The result file could not be written. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>The result file could not be written. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</source>
+        <translation>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>definition_forms</name>
+    <message>
+        <source>Add logo</source>
+        <translation>Add logo</translation>
+    </message>
+    <message>
+        <source>Remove logo</source>
+        <translation>Remove logo</translation>
+    </message>
+    <message>
+        <source>Choose logo image</source>
+        <translation>Choose logo image</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp *.gif *.jpeg)</source>
+        <translation>Image Files (*.png *.jpg *.bmp *.gif *.jpeg)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a PNG, JPEG or BMP image, so it was not added to the logos.</source>
+        <translation>%1 could not be read as a PNG, JPEG or BMP image, so it was not added to the logos.</translation>
+    </message>
+    <message>
+        <source>The logo could not be written to %1.</source>
+        <translation>The logo could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>Every test code from %1 to %2 is in use. Please, delete a test before you create another one.</source>
+        <translation>Every test code from %1 to %2 is in use. Please, delete a test before you create another one.</translation>
+    </message>
+    <message>
+        <source>Ups, this exam code is already in use. Please, change it!!</source>
+        <translation>Ups, this exam code is already in use. Please, change it!!</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Please, fill all the fields!!</translation>
+    </message>
+    <message>
+        <source>The test name and the logo name can only hold letters of Western European languages. Please, change them!!</source>
+        <translation>The test name and the logo name can only hold letters of Western European languages. Please, change them!!</translation>
+    </message>
+    <message>
+        <source>The test could not be sent to the server, so it was not saved. Please, check the connection and try again.</source>
+        <translation>The test could not be sent to the server, so it was not saved. Please, check the connection and try again.</translation>
+    </message>
+    <message>
+        <source>These folders could not be created:</source>
+        <translation>These folders could not be created:</translation>
+    </message>
+    <message>
+        <source>You can put your scanned test in the following folder: </source>
+        <translation>You can put your scanned test in the following folder: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageViewer</name>
+    <message>
+        <source>Scorvo Viewer</source>
+        <translation>Scorvo Viewer</translation>
+    </message>
+    <message>
+        <source>About Image Viewer</source>
+        <translation>About Image Viewer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The ScorVO Image Viewer&lt;/b&gt;</source>
+        <translation>&lt;p&gt;The ScorVO Image Viewer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In (25%)</source>
+        <translation>Zoom &amp;In (25%)</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out (25%)</source>
+        <translation>Zoom &amp;Out (25%)</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Normal Size</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Fit to Window</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>SCORVO -- USER SPACE --</source>
+        <translation>SCORVO -- USER SPACE --</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Path corrected test</source>
+        <translation>Path corrected test</translation>
+    </message>
+    <message>
+        <source>Correct!!</source>
+        <translation>Correct!!</translation>
+    </message>
+    <message>
+        <source>Exams corrector</source>
+        <translation>Exams corrector</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Path scanned tests</source>
+        <translation>Path scanned tests</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>user:</source>
+        <translation>user:</translation>
+    </message>
+    <message>
+        <source>pass:</source>
+        <translation>pass:</translation>
+    </message>
+    <message>
+        <source>Create new test</source>
+        <translation>Create new test</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Edit Template</translation>
+    </message>
+    <message>
+        <source>Edit test</source>
+        <translation>Edit test</translation>
+    </message>
+    <message>
+        <source>Correct Tests</source>
+        <translation>Correct Tests</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Set Permutations Solutions</source>
+        <translation>Set Permutations Solutions</translation>
+    </message>
+    <message>
+        <source>Set perms</source>
+        <translation>Set perms</translation>
+    </message>
+    <message>
+        <source>Analyze Results</source>
+        <translation>Analyze Results</translation>
+    </message>
+    <message>
+        <source>Analyze results</source>
+        <translation>Analyze results</translation>
+    </message>
+    <message>
+        <source>Server notice</source>
+        <translation>Server notice</translation>
+    </message>
+    <message>
+        <source>Send Image test</source>
+        <translation>Send Image test</translation>
+    </message>
+    <message>
+        <source>check connection</source>
+        <translation>check connection</translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Test name: </source>
+        <translation>Test name: </translation>
+    </message>
+    <message>
+        <source>Test code: # </source>
+        <translation>Test code: #</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>User Tests</source>
+        <translation>User Tests</translation>
+    </message>
+    <message>
+        <source>I am in my private PC. Remember user and password</source>
+        <translation>I am in my private PC. Remember user and password</translation>
+    </message>
+</context>
+<context>
+    <name>myQtApp</name>
+    <message>
+        <source>This test was stored with %1 questions and %2 answers per question, which its answer sheet cannot hold. Do you want to save it with %3 questions and %4 answers?</source>
+        <translation>This test was stored with %1 questions and %2 answers per question, which its answer sheet cannot hold. Do you want to save it with %3 questions and %4 answers?</translation>
+    </message>
+</context>
+<context>
+    <name>myQtAppDLG</name>
+    <message>
+        <source>SCORVO  -- Create/edit new test</source>
+        <translation>SCORVO  -- Create/edit new test</translation>
+    </message>
+    <message>
+        <source>Test configuration</source>
+        <translation>Test configuration</translation>
+    </message>
+    <message>
+        <source>Person ID title</source>
+        <translation>Person ID title</translation>
+    </message>
+    <message>
+        <source>Person and permutation identification</source>
+        <translation>Person and permutation identification</translation>
+    </message>
+    <message>
+        <source>Code title</source>
+        <translation>Code title</translation>
+    </message>
+    <message>
+        <source>Group title</source>
+        <translation>Group title</translation>
+    </message>
+    <message>
+        <source>Personalize titles</source>
+        <translation>Personalize titles</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Number questions</source>
+        <translation>Number questions</translation>
+    </message>
+    <message>
+        <source>ID -&gt;</source>
+        <translation>ID -&gt;</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PERMUTATION ID -&gt;</source>
+        <translation>PERMUTATION ID -&gt;</translation>
+    </message>
+    <message>
+        <source>CoDe</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>GRouP</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>Title Field 1</source>
+        <translation>Title Field 1</translation>
+    </message>
+    <message>
+        <source>Title Field 2</source>
+        <translation>Title Field 2</translation>
+    </message>
+    <message>
+        <source>Title Field 3</source>
+        <translation>Title Field 3</translation>
+    </message>
+    <message>
+        <source>Test Title</source>
+        <translation>Test Title</translation>
+    </message>
+    <message>
+        <source>NamE</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Test Statement</source>
+        <translation>Test Statement</translation>
+    </message>
+    <message>
+        <source>Insert logo</source>
+        <translation>Insert logo</translation>
+    </message>
+    <message>
+        <source>Correct file</source>
+        <translation>Correct file</translation>
+    </message>
+    <message>
+        <source>Big letters</source>
+        <translation>Big letters</translation>
+    </message>
+    <message>
+        <source>Number answers</source>
+        <translation>Number answers</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Test Name</translation>
+    </message>
+    <message>
+        <source>Test Code</source>
+        <translation>Test Code</translation>
+    </message>
+    <message>
+        <source>Personalize statement</source>
+        <translation>Personalize statement</translation>
+    </message>
+    <message>
+        <source>Personalize logo</source>
+        <translation>Personalize logo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>myQtAppDLG_encuesta</name>
+    <message>
+        <source>SCORVO  -- Create new test</source>
+        <translation>SCORVO  -- Create new test</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Statement writing model</source>
+        <translation>Statement writing model</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Standard model</translation>
+    </message>
+    <message>
+        <source>Standard model with 
+correction file</source>
+        <translation>Standard model with 
+correction file</translation>
+    </message>
+</context>
+<context>
+    <name>open_csv_delimiters</name>
+    <message>
+        <source>There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify the ID numbers in the table.</source>
+        <translation>There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify the ID numbers in the table.</translation>
+    </message>
+</context>
+<context>
+    <name>open_csv_delimiters_permutations</name>
+    <message>
+        <source>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</source>
+        <translation>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</translation>
+    </message>
+    <message>
+        <source>%1 rows lacked answers or held letters that this test does not use. Those answers have been set to A. Please, verify the table.</source>
+        <translation>%1 rows lacked answers or held letters that this test does not use. Those answers have been set to A. Please, verify the table.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NamE</source>
@@ -70,6 +1310,1257 @@
     <message>
         <source>The test's record holds %1 fields, which do not match its %2 questions and %3 subjects.</source>
         <translation>The test's record holds %1 fields, which do not match its %2 questions and %3 subjects.</translation>
+    </message>
+    <message>
+        <source>The results folder cannot be the folder of the scanned images, lie inside it or hold it.</source>
+        <translation>The results folder cannot be the folder of the scanned images, lie inside it or hold it.</translation>
+    </message>
+    <message>
+        <source>The annotated images of the results would be read as new scans and every sheet counted twice. Please, select another results folder!!!</source>
+        <translation>The annotated images of the results would be read as new scans and every sheet counted twice. Please, select another results folder!!!</translation>
+    </message>
+    <message>
+        <source>Some files of the folder are not read.</source>
+        <translation>Some files of the folder are not read.</translation>
+    </message>
+    <message>
+        <source>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
+%1</source>
+        <translation>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>set_name_DLG</name>
+    <message>
+        <source>SCORVO  -- Personalize tests for evaluated people</source>
+        <translation>SCORVO  -- Personalize tests for evaluated people</translation>
+    </message>
+    <message>
+        <source>Export to excel (.csv)</source>
+        <translation>Export to excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Export personalized tests</source>
+        <translation>Export personalized tests</translation>
+    </message>
+    <message>
+        <source>Import from excel (.csv)</source>
+        <translation>Import from excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Remove all rows</source>
+        <translation>Remove all rows</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Remove row</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Sheet preview</source>
+        <translation>Sheet preview</translation>
+    </message>
+    <message>
+        <source>Print Name and surname</source>
+        <translation>Print Name and surname</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Example: Maria | Garcia Lopez | 12345678 | 0 | 00 | 14 March 2025 | maria.garcia@example.org</source>
+        <translation>Example: Maria | Garcia Lopez | 12345678 | 0 | 00 | 14 March 2025 | maria.garcia@example.org</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insert row</translation>
+    </message>
+    <message>
+        <source>Print ID</source>
+        <translation>Print ID</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Print Code and Group</source>
+        <translation>Print Code and Group</translation>
+    </message>
+    <message>
+        <source>Print Date</source>
+        <translation>Print Date</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>set_names</name>
+    <message>
+        <source>Sheet preview</source>
+        <translation>Sheet preview</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Open .csv file with names</source>
+        <translation>Open .csv file with names</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.csv )</source>
+        <translation>Excel Files (*.csv )</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Try again.</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error when opening the file</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>excel .csv (*.csv)</source>
+        <translation>excel .csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SURNAME</source>
+        <translation>SURNAME</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>GROUP</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>MAIL</source>
+        <translation>MAIL</translation>
+    </message>
+    <message>
+        <source>Error when opening the file. Please try again!!!</source>
+        <translation>Error when opening the file. Please try again!!!</translation>
+    </message>
+    <message>
+        <source>Table successfully exported!!!</source>
+        <translation>Table successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Error when selecting a filename. Please, try it again!!!</source>
+        <translation>Error when selecting a filename. Please, try it again!!!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written; no further file was written.</source>
+        <translation>The file %1 could not be written; no further file was written.</translation>
+    </message>
+    <message>
+        <source>Tests exported successfully!!!</source>
+        <translation>Tests exported successfully!!!</translation>
+    </message>
+    <message>
+        <source>You are going to remove the content of the table.</source>
+        <translation>You are going to remove the content of the table.</translation>
+    </message>
+    <message>
+        <source>This step can not be undone. Do you want to continue?</source>
+        <translation>This step can not be undone. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>This form is devoted to insert the data of the people you are going to evaluate.
+</source>
+        <translation>This form is devoted to insert the data of the people you are going to evaluate.
+</translation>
+    </message>
+    <message>
+        <source>
+The parameters to insert are: 
+Name: text, 
+Surname: text, 
+ID (IDentification): 8 digits number, 
+Code: 1 digit number, 
+Group: 2 digits number, 
+Date: text, 
+Mail:text</source>
+        <translation>
+The parameters to insert are: 
+Name: text, 
+Surname: text, 
+ID (IDentification): 8 digits number, 
+Code: 1 digit number, 
+Group: 2 digits number, 
+Date: text, 
+Mail:text</translation>
+    </message>
+    <message>
+        <source>
+
+You have to insert at least Name, Surname and ID parameters.</source>
+        <translation>
+
+You have to insert at least Name, Surname and ID parameters.</translation>
+    </message>
+    <message>
+        <source>
+Example: Name: Maria, Surname: Garcia Lopez, ID: 12345678, Code: 0, Group: 00, Date: 14 March 2025, Mail: maria.garcia@example.org</source>
+        <translation>
+Example: Name: Maria, Surname: Garcia Lopez, ID: 12345678, Code: 0, Group: 00, Date: 14 March 2025, Mail: maria.garcia@example.org</translation>
+    </message>
+    <message>
+        <source>
+
+Buttons Functionality: 
+  import from excel (.csv): It is used to import data from a .csv excel file. To separate the fields using character ; is preferable. One row per person data. File should present the 7 fields in correct order (Name, Surname, ID, Code, Group, date and mail) although your test doesn&apos;t need all them. Fields don&apos;t used can remain empty. First 3 fields: Name, Surname and ID must be filled for all users.</source>
+        <translation>
+
+Buttons Functionality: 
+  import from excel (.csv): It is used to import data from a .csv excel file. To separate the fields using character ; is preferable. One row per person data. File should present the 7 fields in correct order (Name, Surname, ID, Code, Group, date and mail) although your test doesn&apos;t need all them. Fields don&apos;t used can remain empty. First 3 fields: Name, Surname and ID must be filled for all users.</translation>
+    </message>
+    <message>
+        <source>
+  export to excel (.csv): It is used to export the table content to an excel text file .csv. The character used to separate the fields is: ; character</source>
+        <translation>
+  export to excel (.csv): It is used to export the table content to an excel text file .csv. The character used to separate the fields is: ; character</translation>
+    </message>
+    <message>
+        <source>
+  Generate personalized tests (.csv): Since table data can be used to fill in the data fields for each user. This button allows to create a personalized test for each one of the evaluated people that appears in the table.</source>
+        <translation>
+  Generate personalized tests (.csv): Since table data can be used to fill in the data fields for each user. This button allows to create a personalized test for each one of the evaluated people that appears in the table.</translation>
+    </message>
+    <message>
+        <source>Do you want to ignore it and save?</source>
+        <translation>Do you want to ignore it and save?</translation>
+    </message>
+    <message>
+        <source>Line %1, %2: %3</source>
+        <translation>Line %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>These cells hold characters that the server cannot keep; each of them would be saved as &quot;?&quot;:
+
+</source>
+        <translation>These cells hold characters that the server cannot keep; each of them would be saved as &quot;?&quot;:
+
+</translation>
+    </message>
+    <message>
+        <source>Do you want to save them anyway?</source>
+        <translation>Do you want to save them anyway?</translation>
+    </message>
+    <message>
+        <source>The list is too long to be saved to the server in one piece. Please, shorten the longest texts or save fewer people.</source>
+        <translation>The list is too long to be saved to the server in one piece. Please, shorten the longest texts or save fewer people.</translation>
+    </message>
+    <message>
+        <source>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</source>
+        <translation>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</translation>
+    </message>
+</context>
+<context>
+    <name>set_perm_DLG</name>
+    <message>
+        <source>SCORVO  -- Set test results permutations</source>
+        <translation>SCORVO  -- Set test results permutations</translation>
+    </message>
+    <message>
+        <source>Export to excel (.csv)</source>
+        <translation>Export to excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Import from excel (.csv)</source>
+        <translation>Import from excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Generate permutation tests</source>
+        <translation>Generate permutation tests</translation>
+    </message>
+    <message>
+        <source>Insert permutation</source>
+        <translation>Insert permutation</translation>
+    </message>
+    <message>
+        <source>Duplicate row</source>
+        <translation>Duplicate row</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Remove row</translation>
+    </message>
+    <message>
+        <source>Remove all rows</source>
+        <translation>Remove all rows</translation>
+    </message>
+    <message>
+        <source>Answer keys</source>
+        <translation>Answer keys</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sheet preview</source>
+        <translation>Sheet preview</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>set_permutations</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Permutations for </source>
+        <translation>Permutations for </translation>
+    </message>
+    <message>
+        <source>You are going to remove the content of the table.</source>
+        <translation>You are going to remove the content of the table.</translation>
+    </message>
+    <message>
+        <source>This step can not be undone. Do you want to continue?</source>
+        <translation>This step can not be undone. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>The answer keys could not be sent to the server. Please, check the connection and save them again.</source>
+        <translation>The answer keys could not be sent to the server. Please, check the connection and save them again.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Error when selecting a filename. Please, try it again!!!</source>
+        <translation>Error when selecting a filename. Please, try it again!!!</translation>
+    </message>
+    <message>
+        <source>Permutation tests exported successfully!!!</source>
+        <translation>Permutation tests exported successfully!!!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written. The export has stopped.</source>
+        <translation>The file %1 could not be written. The export has stopped.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>excel .csv (*.csv)</source>
+        <translation>excel .csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error when opening the file. Please try again!!!</source>
+        <translation>Error when opening the file. Please try again!!!</translation>
+    </message>
+    <message>
+        <source>Table successfully exported!!!</source>
+        <translation>Table successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>Open .csv file</source>
+        <translation>Open .csv file</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.csv )</source>
+        <translation>Excel Files (*.csv )</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error when opening the file</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Try again.</translation>
+    </message>
+</context>
+<context>
+    <name>set_separator_DLG</name>
+    <message>
+        <source>SCORVO  -- Open csv</source>
+        <translation>SCORVO  -- Open csv</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>other </source>
+        <translation>other </translation>
+    </message>
+    <message>
+        <source>tabulator</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>Other delimiter</source>
+        <translation>Other delimiter</translation>
+    </message>
+    <message>
+        <source>Choose columns delimiter:</source>
+        <translation>Choose columns delimiter:</translation>
+    </message>
+    <message>
+        <source>Split fields preview:</source>
+        <translation>Split fields preview:</translation>
+    </message>
+    <message>
+        <source>File preview:</source>
+        <translation>File preview:</translation>
+    </message>
+</context>
+<context>
+    <name>set_separator_permutations_DLG</name>
+    <message>
+        <source>SCORVO  -- Open csv</source>
+        <translation>SCORVO  -- Open csv</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>other </source>
+        <translation>other </translation>
+    </message>
+    <message>
+        <source>tabulator</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>Other delimiter</source>
+        <translation>Other delimiter</translation>
+    </message>
+    <message>
+        <source>Choose columns delimiter:</source>
+        <translation>Choose columns delimiter:</translation>
+    </message>
+    <message>
+        <source>Split fields preview:</source>
+        <translation>Split fields preview:</translation>
+    </message>
+    <message>
+        <source>File preview:</source>
+        <translation>File preview:</translation>
+    </message>
+</context>
+<context>
+    <name>temp_enc_kvd</name>
+    <message>
+        <source>Ups, this test code is already in use. Please, change it!!</source>
+        <translation>Ups, this test code is already in use. Please, change it!!</translation>
+    </message>
+    <message>
+        <source>Question %1 can only hold letters of Western European languages. Please, change it!!</source>
+        <translation>Question %1 can only hold letters of Western European languages. Please, change it!!</translation>
+    </message>
+    <message>
+        <source>Subject %1 can only hold letters of Western European languages. Please, change it!!</source>
+        <translation>Subject %1 can only hold letters of Western European languages. Please, change it!!</translation>
+    </message>
+</context>
+<context>
+    <name>temp_enc_kvdDLG</name>
+    <message>
+        <source>SCORVO  -- Create/Edit test</source>
+        <translation>SCORVO  -- Create/Edit test</translation>
+    </message>
+    <message>
+        <source>Test configuration</source>
+        <translation>Test configuration</translation>
+    </message>
+    <message>
+        <source>Person and permutation identification</source>
+        <translation>Person and permutation identification</translation>
+    </message>
+    <message>
+        <source>Personalize titles</source>
+        <translation>Personalize titles</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Test Name</translation>
+    </message>
+    <message>
+        <source>Test Code</source>
+        <translation>Test Code</translation>
+    </message>
+    <message>
+        <source>Number questions</source>
+        <translation>Number questions</translation>
+    </message>
+    <message>
+        <source>Number subjects</source>
+        <translation>Number subjects</translation>
+    </message>
+    <message>
+        <source>Number casillas</source>
+        <translation>Number casillas</translation>
+    </message>
+    <message>
+        <source>Big letters</source>
+        <translation>Big letters</translation>
+    </message>
+    <message>
+        <source>Person ID title</source>
+        <translation>Person ID title</translation>
+    </message>
+    <message>
+        <source>Code title</source>
+        <translation>Code title</translation>
+    </message>
+    <message>
+        <source>Group title</source>
+        <translation>Group title</translation>
+    </message>
+    <message>
+        <source>ID-&gt;</source>
+        <translation>ID-&gt;</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PERMUTATION ID -&gt;</source>
+        <translation>PERMUTATION ID -&gt;</translation>
+    </message>
+    <message>
+        <source>CoDe</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>GRouP</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>Test Title</source>
+        <translation>Test Title</translation>
+    </message>
+    <message>
+        <source>Title Field 1</source>
+        <translation>Title Field 1</translation>
+    </message>
+    <message>
+        <source>Title Field 2</source>
+        <translation>Title Field 2</translation>
+    </message>
+    <message>
+        <source>Title Field 3</source>
+        <translation>Title Field 3</translation>
+    </message>
+    <message>
+        <source>NamE</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Subject titles</source>
+        <translation>Subject titles</translation>
+    </message>
+    <message>
+        <source>Subject 1</source>
+        <translation>Subject 1</translation>
+    </message>
+    <message>
+        <source>Subject 2</source>
+        <translation>Subject 2</translation>
+    </message>
+    <message>
+        <source>Subject 3</source>
+        <translation>Subject 3</translation>
+    </message>
+    <message>
+        <source>Subject 4</source>
+        <translation>Subject 4</translation>
+    </message>
+    <message>
+        <source>Subject 5</source>
+        <translation>Subject 5</translation>
+    </message>
+    <message>
+        <source>Subject 6</source>
+        <translation>Subject 6</translation>
+    </message>
+    <message>
+        <source>Subject 7</source>
+        <translation>Subject 7</translation>
+    </message>
+    <message>
+        <source>Subject 8</source>
+        <translation>Subject 8</translation>
+    </message>
+    <message>
+        <source>Subject 9</source>
+        <translation>Subject 9</translation>
+    </message>
+    <message>
+        <source>Subject 10</source>
+        <translation>Subject 10</translation>
+    </message>
+    <message>
+        <source>Subject 11</source>
+        <translation>Subject 11</translation>
+    </message>
+    <message>
+        <source>Subject 12</source>
+        <translation>Subject 12</translation>
+    </message>
+    <message>
+        <source>Personalize statement</source>
+        <translation>Personalize statement</translation>
+    </message>
+    <message>
+        <source>Test Statement</source>
+        <translation>Test Statement</translation>
+    </message>
+    <message>
+        <source>Personalize logo</source>
+        <translation>Personalize logo</translation>
+    </message>
+    <message>
+        <source>Insert logo</source>
+        <translation>Insert logo</translation>
+    </message>
+    <message>
+        <source>Question titles</source>
+        <translation>Question titles</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>Question 1</translation>
+    </message>
+    <message>
+        <source>Question 2</source>
+        <translation>Question 2</translation>
+    </message>
+    <message>
+        <source>Question 3</source>
+        <translation>Question 3</translation>
+    </message>
+    <message>
+        <source>Question 4</source>
+        <translation>Question 4</translation>
+    </message>
+    <message>
+        <source>Question 5</source>
+        <translation>Question 5</translation>
+    </message>
+    <message>
+        <source>Question 6</source>
+        <translation>Question 6</translation>
+    </message>
+    <message>
+        <source>Question 7</source>
+        <translation>Question 7</translation>
+    </message>
+    <message>
+        <source>Question 8</source>
+        <translation>Question 8</translation>
+    </message>
+    <message>
+        <source>Question 9</source>
+        <translation>Question 9</translation>
+    </message>
+    <message>
+        <source>Question 10</source>
+        <translation>Question 10</translation>
+    </message>
+    <message>
+        <source>Question 11</source>
+        <translation>Question 11</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>VentanaPrincipal</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>&amp;Results</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>H&amp;elp</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Color</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal separator</source>
+        <translation>&amp;Decimal separator</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferences</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Create new test</source>
+        <translation>Create new test</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>Exit application</source>
+        <translation>Exit application</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Read the user&apos;s manual</source>
+        <translation>Read the user&apos;s manual</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Information about ScorVO </source>
+        <translation>Information about ScorVO </translation>
+    </message>
+    <message>
+        <source>Log&amp;Out</source>
+        <translation>Log&amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Edit Test</source>
+        <translation>Edit Test</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Delete Test</source>
+        <translation>Delete Test</translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow</source>
+        <translation>Sh&amp;ow</translation>
+    </message>
+    <message>
+        <source>Show Test</source>
+        <translation>Show Test</translation>
+    </message>
+    <message>
+        <source>Co&amp;rrect</source>
+        <translation>Co&amp;rrect</translation>
+    </message>
+    <message>
+        <source>Correct Test!!</source>
+        <translation>Correct Test!!</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>Export template to image test!!</source>
+        <translation>Export template to image test!!</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n</source>
+        <translation>Ope&amp;n</translation>
+    </message>
+    <message>
+        <source>Open results file</source>
+        <translation>Open results file</translation>
+    </message>
+    <message>
+        <source>Combin&amp;e</source>
+        <translation>Combin&amp;e</translation>
+    </message>
+    <message>
+        <source>Combine result files</source>
+        <translation>Combine result files</translation>
+    </message>
+    <message>
+        <source>&amp;Gray</source>
+        <translation>&amp;Gray</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Black</translation>
+    </message>
+    <message>
+        <source>B&amp;lue</source>
+        <translation>B&amp;lue</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wn</source>
+        <translation>Bro&amp;wn</translation>
+    </message>
+    <message>
+        <source>&amp;dot &quot;.&quot; </source>
+        <translation>&amp;dot &quot;.&quot; </translation>
+    </message>
+    <message>
+        <source>&amp;comma &quot;,&quot; </source>
+        <translation>&amp;comma &quot;,&quot; </translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Edit Template</translation>
+    </message>
+    <message>
+        <source>Set Permutations Results</source>
+        <translation>Set Permutations Results</translation>
+    </message>
+    <message>
+        <source>Correct Tests</source>
+        <translation>Correct Tests</translation>
+    </message>
+    <message>
+        <source>Analyze Results</source>
+        <translation>Analyze Results</translation>
+    </message>
+    <message>
+        <source>Associate ID with names,
+personalize tests</source>
+        <translation>Associate ID with names,
+personalize tests</translation>
+    </message>
+    <message>
+        <source>Combine result files 
+into one result file </source>
+        <translation>Combine result files 
+into one result file </translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;Did you forget your password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Did you forget your password?&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;Did you forget your user name?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Did you forget your user name?&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;Don&apos;t you have an account? Create one!&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Don&apos;t you have an account? Create one!&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Color changed to black</source>
+        <translation>Color changed to black</translation>
+    </message>
+    <message>
+        <source>Color changed to blue</source>
+        <translation>Color changed to blue</translation>
+    </message>
+    <message>
+        <source>Color changed to brown</source>
+        <translation>Color changed to brown</translation>
+    </message>
+    <message>
+        <source>Color changed to gray</source>
+        <translation>Color changed to gray</translation>
+    </message>
+    <message>
+        <source>Current Language changed to %1</source>
+        <translation>Current Language changed to %1</translation>
+    </message>
+    <message>
+        <source>You are going to exit the program.</source>
+        <translation>You are going to exit the program.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;You will find all the information of Scorvo in the web page. Read the user&apos;s manual at: &lt;/p&gt;</source>
+        <translation>&lt;p&gt;You will find all the information of Scorvo in the web page. Read the user&apos;s manual at: &lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;More information at: &lt;/p&gt;</source>
+        <translation>&lt;p&gt;More information at: &lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>ScorVO. Version </source>
+        <translation>ScorVO. Version </translation>
+    </message>
+    <message>
+        <source>NamE</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Test name: </source>
+        <translation>Test name: </translation>
+    </message>
+    <message>
+        <source>Test code: #</source>
+        <translation>Test code: #</translation>
+    </message>
+    <message>
+        <source>Test to correct: </source>
+        <translation>Test to correct: </translation>
+    </message>
+    <message>
+        <source>You are going to logout.</source>
+        <translation>You are going to logout.</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost. Please try to connect it again.</source>
+        <translation>The connection with the server has been lost. Please try to connect it again.</translation>
+    </message>
+    <message>
+        <source>Your test does not have code or group to define a permutation.</source>
+        <translation>Your test does not have code or group to define a permutation.</translation>
+    </message>
+    <message>
+        <source>Your test does not have ID for evaluated people to insert the corresponding names.</source>
+        <translation>Your test does not have ID for evaluated people to insert the corresponding names.</translation>
+    </message>
+    <message>
+        <source>Test not found</source>
+        <translation>Test not found</translation>
+    </message>
+    <message>
+        <source>Select a test to edit.</source>
+        <translation>Select a test to edit.</translation>
+    </message>
+    <message>
+        <source>You can not delete anything.</source>
+        <translation>You can not delete anything.</translation>
+    </message>
+    <message>
+        <source>The file is going to be deleted.</source>
+        <translation>The file is going to be deleted.</translation>
+    </message>
+    <message>
+        <source>Select one test first.</source>
+        <translation>Select one test first.</translation>
+    </message>
+    <message>
+        <source>You can not show anything.</source>
+        <translation>You can not show anything.</translation>
+    </message>
+    <message>
+        <source>Select a test to generate the template.</source>
+        <translation>Select a test to generate the template.</translation>
+    </message>
+    <message>
+        <source>The template could not be written to %1.</source>
+        <translation>The template could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>pdf(*.pdf)</source>
+        <translation>pdf(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save template as image</source>
+        <translation>Save template as image</translation>
+    </message>
+    <message>
+        <source>Select a test to correct.</source>
+        <translation>Select a test to correct.</translation>
+    </message>
+    <message>
+        <source>Choose a file inside to select the folder</source>
+        <translation>Choose a file inside to select the folder</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</source>
+        <translation>Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Choose a folder to open</translation>
+    </message>
+    <message>
+        <source>Empty fields</source>
+        <translation>Empty fields</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Please, fill all the fields!!</translation>
+    </message>
+    <message>
+        <source>The results folder already holds the results of this test. Correcting again replaces them.</source>
+        <translation>The results folder already holds the results of this test. Correcting again replaces them.</translation>
+    </message>
+    <message>
+        <source>Select a test first.</source>
+        <translation>Select a test first.</translation>
+    </message>
+    <message>
+        <source>Leave the correction panel (Back) before you open a result file.</source>
+        <translation>Leave the correction panel (Back) before you open a result file.</translation>
+    </message>
+    <message>
+        <source>ScorVO. Results</source>
+        <translation>ScorVO. Results</translation>
+    </message>
+    <message>
+        <source>Select the scorvo file (.qz) of the test that you want to analyze.</source>
+        <translation>Select the scorvo file (.qz) of the test that you want to analyze.</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Try again.</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error when opening the file</translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not  find the file type. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not open the input file. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Answers file doesn&apos;t match with the test you want to correct. Select a correct one.</source>
+        <translation>Answers file doesn&apos;t match with the test you want to correct. Select a correct one.</translation>
+    </message>
+    <message>
+        <source>Open scorvo result file</source>
+        <translation>Open scorvo result file</translation>
+    </message>
+    <message>
+        <source>ScorVO Result Files (*.qz )</source>
+        <translation>ScorVO Result Files (*.qz )</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,1246 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>corr_res_DLG</name>
+    <message>
+        <source>Scorvo Correction Results</source>
+        <translation>ScorVO Resultado de las Correcciones</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Path_exam</source>
+        <translation>Directorio de test</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>En blanco</translation>
+    </message>
+    <message>
+        <source>Display Marks in tests</source>
+        <translation>Mostrar puntuaciones</translation>
+    </message>
+    <message>
+        <source>Export all results to text (.csv)</source>
+        <translation>exportar a hoja de cálculo (.csv)</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet (.csv)</source>
+        <translation>Exportar a hoja de cálculo (.csv)</translation>
+    </message>
+    <message>
+        <source>Recompute Marks</source>
+        <translation>Recalcular Notas</translation>
+    </message>
+    <message>
+        <source>Punctuation</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Correct ans score</source>
+        <translation>Resp. correctas valor</translation>
+    </message>
+    <message>
+        <source>Wrong ans deduct</source>
+        <translation>Resta.Resp.Incorrectas</translation>
+    </message>
+    <message>
+        <source>Blank answer deduct </source>
+        <translation>Resta.Resp.En blanco</translation>
+    </message>
+    <message>
+        <source>Recompute</source>
+        <translation>Recalcular</translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail</source>
+        <translation>Nota umbral apto/no apto</translation>
+    </message>
+    <message>
+        <source>Text for approved:</source>
+        <translation>Texto para aprobados: </translation>
+    </message>
+    <message>
+        <source>Text for failed:</source>
+        <translation>Texto para suspendidos:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Correspondence</source>
+        <translation>Correspondencia</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numérico</translation>
+    </message>
+    <message>
+        <source>max mark:</source>
+        <translation>Máx. Nota:</translation>
+    </message>
+    <message>
+        <source>Qualitative (Letters)</source>
+        <translation>Cualitativo (Letras)</translation>
+    </message>
+    <message>
+        <source>num. qualitative:</source>
+        <translation>núm qualitatico:</translation>
+    </message>
+    <message>
+        <source>Discard questions</source>
+        <translation>Descartar preguntas</translation>
+    </message>
+    <message>
+        <source>Permutation:</source>
+        <translation>Permutación:</translation>
+    </message>
+    <message>
+        <source>Code | Group</source>
+        <translation>Código | Grupo</translation>
+    </message>
+    <message>
+        <source>Questions
+to evaluate</source>
+        <translation>Preguntas
+a evaluar</translation>
+    </message>
+    <message>
+        <source>Questions
+to discard</source>
+        <translation>Preguntas
+a descartar</translation>
+    </message>
+    <message>
+        <source>Recompute results</source>
+        <translation>Recalcular resultados</translation>
+    </message>
+    <message>
+        <source>Edit Results</source>
+        <translation>Edit. Result.</translation>
+    </message>
+    <message>
+        <source>Edit results</source>
+        <translation>Editar Resultados</translation>
+    </message>
+    <message>
+        <source>Modify result </source>
+        <translation>Modificar resultado</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Pregunta:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asignatura:</translation>
+    </message>
+    <message>
+        <source>result:</source>
+        <translation>resultado:</translation>
+    </message>
+    <message>
+        <source>Modify ID:</source>
+        <translation>Modificar ID:</translation>
+    </message>
+    <message>
+        <source>Modify Code:</source>
+        <translation>Modificar Código:</translation>
+    </message>
+    <message>
+        <source>Modify Group:</source>
+        <translation>Modificar Grupo:</translation>
+    </message>
+    <message>
+        <source>Apply!</source>
+        <translation>Aplicar!</translation>
+    </message>
+    <message>
+        <source>Edition History</source>
+        <translation>Historial Edición</translation>
+    </message>
+    <message>
+        <source>Manage Alerts</source>
+        <translation>Gestionar Alertas</translation>
+    </message>
+    <message>
+        <source>Show Alerts</source>
+        <translation>Mostrar Alertas</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>Ir a:</translation>
+    </message>
+    <message>
+        <source>first alert</source>
+        <translation>Primera alerta</translation>
+    </message>
+    <message>
+        <source>last alert</source>
+        <translation>Última alerta</translation>
+    </message>
+    <message>
+        <source>Export all corrected exams to images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export tests (images)</source>
+        <translation>Exportar tests (imágenes)</translation>
+    </message>
+    <message>
+        <source>Show menu</source>
+        <translation>Muestra menú</translation>
+    </message>
+    <message>
+        <source>Display correction info</source>
+        <translation>Muestra info corrección</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Show overall results</source>
+        <translation>Mostrar resultados globales</translation>
+    </message>
+    <message>
+        <source>Show permutations</source>
+        <translation>Mostrar por permutaciones</translation>
+    </message>
+    <message>
+        <source>Show all permutations together</source>
+        <translation>Mostrar todas las permutaciones</translation>
+    </message>
+    <message>
+        <source>Numerical correction </source>
+        <translation>Corrección numérica </translation>
+    </message>
+    <message>
+        <source>Results ordered by suject</source>
+        <translation>Resultados ordenados por materia</translation>
+    </message>
+    <message>
+        <source>Detected answers</source>
+        <translation>Respuestas detectadas</translation>
+    </message>
+    <message>
+        <source>Use Not answered questions (NC)</source>
+        <translation>Usar preguntas no contestadas (NC)</translation>
+    </message>
+    <message>
+        <source>Export the current result image</source>
+        <translation>Exportar la imagen resultado en visualización</translation>
+    </message>
+    <message>
+        <source>Export this result image</source>
+        <translation>Exporta esta imagen</translation>
+    </message>
+    <message>
+        <source>Export all the available result images</source>
+        <translation>Exportar todos las imágenes resultado disponibles</translation>
+    </message>
+    <message>
+        <source>Export all result images</source>
+        <translation>Exporta todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Export the statistics to a text file (.csv)</source>
+        <translation>Exportar las estadísticas a un archivo de texto (.csv)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>correction_results</name>
+    <message>
+        <source>Question </source>
+        <translation>Pregunta </translation>
+    </message>
+    <message>
+        <source>Subjects </source>
+        <translation>Materias </translation>
+    </message>
+    <message>
+        <source>Subject: </source>
+        <translation>Materia: </translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Materia</translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of exams:    </source>
+        <translation>Resultados globales:    Número de encuestas:    </translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Aprobados</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Suspensos</translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of tests:    </source>
+        <translation>Resultados globales:    Número de tests:    </translation>
+    </message>
+    <message>
+        <source>       Percentage tests approved &gt;= </source>
+        <translation>       Porcentaje de tests aprobados &gt;= </translation>
+    </message>
+    <message>
+        <source>NUMERIC RESULTS:</source>
+        <translation>RESULTADOS NUMÉRICOS:</translation>
+    </message>
+    <message>
+        <source>Overall results:</source>
+        <translation>Resultados globales:</translation>
+    </message>
+    <message>
+        <source>Number of tests:    </source>
+        <translation>Número de tests:    </translation>
+    </message>
+    <message>
+        <source>Detailed marks:</source>
+        <translation>Notas detalladas:</translation>
+    </message>
+    <message>
+        <source>Permutation mark: </source>
+        <translation>Nota por permutación: </translation>
+    </message>
+    <message>
+        <source>Code </source>
+        <translation>Código </translation>
+    </message>
+    <message>
+        <source>Group: </source>
+        <translation>Grupo: </translation>
+    </message>
+    <message>
+        <source>Number of tests:</source>
+        <translation>Número de tests:</translation>
+    </message>
+    <message>
+        <source>Overall mark permutation: code </source>
+        <translation>Nota global de la permutación: código </translation>
+    </message>
+    <message>
+        <source>    group: 0</source>
+        <translation>    grupo: 0</translation>
+    </message>
+    <message>
+        <source>    group: </source>
+        <translation>    grupo: </translation>
+    </message>
+    <message>
+        <source>   Number of tests: </source>
+        <translation>   Número de tests: </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>correctas</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrectas</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <source>Marks per question: 
+</source>
+        <translation>Notas por pregunta: 
+</translation>
+    </message>
+    <message>
+        <source>Permutation code:  </source>
+        <translation>Código de permutación:  </translation>
+    </message>
+    <message>
+        <source>   Permutation group: 0</source>
+        <translation>   Grupo de permutación: 0</translation>
+    </message>
+    <message>
+        <source>   Permutation group: </source>
+        <translation>   Grupo de permutación: </translation>
+    </message>
+    <message>
+        <source>Permutation num_exams: </source>
+        <translation>Número de tests de la permutación: </translation>
+    </message>
+    <message>
+        <source>Permutation-&gt;</source>
+        <translation>Permutación-&gt;</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <source>Group: 0</source>
+        <translation>Grupo: 0</translation>
+    </message>
+    <message>
+        <source>Question: </source>
+        <translation>Pregunta: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations!!</source>
+        <translation>¡¡Resultados globales teniendo en cuenta todas las permutaciones!!</translation>
+    </message>
+    <message>
+        <source>
+
+
+SELECTED BOX RESULTS</source>
+        <translation>
+
+
+RESULTADOS DE LAS CASILLAS MARCADAS</translation>
+    </message>
+    <message>
+        <source>
+
+Used not answered questions (NC)
+</source>
+        <translation>
+
+Con preguntas no contestadas (NC)
+</translation>
+    </message>
+    <message>
+        <source>
+
+Results without (NC)
+</source>
+        <translation>
+
+Resultados sin (NC)
+</translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations without NC!!!</source>
+        <translation>¡¡¡Resultados globales teniendo en cuenta todas las permutaciones sin NC!!!</translation>
+    </message>
+    <message>
+        <source>CodE: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <source>  GrOUp: </source>
+        <translation>  Grupo: </translation>
+    </message>
+    <message>
+        <source>  -&gt;  Questions evaluated: </source>
+        <translation>  -&gt;  Preguntas evaluadas: </translation>
+    </message>
+    <message>
+        <source>     Questions discarded: </source>
+        <translation>     Preguntas descartadas: </translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail: </source>
+        <translation>Nota de corte apto/no apto: </translation>
+    </message>
+    <message>
+        <source>Questions discarded for each permutation:</source>
+        <translation>Preguntas descartadas por permutación:</translation>
+    </message>
+    <message>
+        <source>The statistics page could not be drawn: there is not enough memory for an image of %1 x %2 pixels.</source>
+        <translation>No se pudo dibujar la página de estadísticas: no hay memoria suficiente para una imagen de %1 x %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>Statistics page</source>
+        <translation>Página de estadísticas</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg)</source>
+        <translation>Imágenes (*.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>The image could not be written:
+</source>
+        <translation>No se pudo escribir la imagen:
+</translation>
+    </message>
+    <message>
+        <source>Result successfully exported!!!</source>
+        <translation>¡¡¡Resultado exportado correctamente!!!</translation>
+    </message>
+    <message>
+        <source>Exporting Statistics!!!</source>
+        <translation>¡¡¡Exportando estadísticas!!!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>All results successfully exported!!!</source>
+        <translation>¡¡¡Todos los resultados exportados correctamente!!!</translation>
+    </message>
+    <message>
+        <source>Unable to open .csv file. Please, select a new one!!!</source>
+        <translation>No se pudo abrir el archivo .csv. Por favor, ¡¡¡seleccione otro!!!</translation>
+    </message>
+    <message>
+        <source>The .csv file could not be written. Please, select a new one!!!</source>
+        <translation>No se pudo escribir el archivo .csv. Por favor, ¡¡¡seleccione otro!!!</translation>
+    </message>
+    <message>
+        <source>Results successfully exported to .csv file!!!</source>
+        <translation>¡¡¡Resultados exportados correctamente al archivo .csv!!!</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Apto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>No apto</translation>
+    </message>
+    <message>
+        <source>Wrong: </source>
+        <translation>Incorrectas: </translation>
+    </message>
+    <message>
+        <source>Blank: </source>
+        <translation>En blanco: </translation>
+    </message>
+    <message>
+        <source>Correct: </source>
+        <translation>Correctas: </translation>
+    </message>
+    <message>
+        <source>Mark: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>Number questions evaluated: </source>
+        <translation>Preguntas evaluadas: </translation>
+    </message>
+    <message>
+        <source>   Number questions discarded: </source>
+        <translation>   Preguntas anuladas: </translation>
+    </message>
+    <message>
+        <source>Number questions analyzed: </source>
+        <translation>Preguntas analizadas: </translation>
+    </message>
+    <message>
+        <source>   Number subject analyzed: </source>
+        <translation>   Materias analizadas: </translation>
+    </message>
+    <message>
+        <source>Code and Group does not match with any permutation defined</source>
+        <translation>El código y el grupo no corresponden a ninguna versión definida</translation>
+    </message>
+    <message>
+        <source>The corrected image of this test cannot be read:
+%1</source>
+        <translation>No se puede leer la imagen corregida de este examen:
+%1</translation>
+    </message>
+    <message>
+        <source>pregunta: %1  modified</source>
+        <translation>pregunta: %1  modificada</translation>
+    </message>
+    <message>
+        <source>pregunta: %1  subject: %2  modified</source>
+        <translation>pregunta: %1  materia: %2  modificada</translation>
+    </message>
+    <message>
+        <source>The corrected image is not in the folder of the result file, so the change was not drawn on it.
+ Error in file: </source>
+        <translation>La imagen corregida no está en la carpeta del archivo de resultados, así que el cambio no se dibujó en ella.
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The corrected image could not be written, so it does not show the change. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>No se pudo escribir la imagen corregida, así que no muestra el cambio. Por favor, compruebe que la carpeta existe y que hay espacio suficiente en el disco.
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The new ID must be made of the digits 0 to 9 and &quot;?&quot;, at most 8 of them.</source>
+        <translation>El nuevo ID debe estar formado por las cifras 0 a 9 y &quot;?&quot;, como mucho 8.</translation>
+    </message>
+    <message>
+        <source>The new code must be one digit from 0 to 9 or &quot;?&quot;.</source>
+        <translation>El nuevo código debe ser una cifra de 0 a 9 o &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>The new group must be made of the digits 0 to 9 and &quot;?&quot;, at most 2 of them.</source>
+        <translation>El nuevo grupo debe estar formado por las cifras 0 a 9 y &quot;?&quot;, como mucho 2.</translation>
+    </message>
+    <message>
+        <source>The corrected image of this test cannot be read, so its answers cannot be changed.</source>
+        <translation>No se puede leer la imagen corregida de este examen, así que no se pueden cambiar sus respuestas.</translation>
+    </message>
+    <message>
+        <source>There are no alerts!</source>
+        <translation>¡No hay alertas!</translation>
+    </message>
+    <message>
+        <source>There are </source>
+        <translation>Hay </translation>
+    </message>
+    <message>
+        <source> alerts, distributed in </source>
+        <translation> alertas, repartidas en </translation>
+    </message>
+    <message>
+        <source> tests.</source>
+        <translation> exámenes.</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Elija una carpeta</translation>
+    </message>
+    <message>
+        <source>Exporting results!!!</source>
+        <translation>¡¡¡Exportando resultados!!!</translation>
+    </message>
+    <message>
+        <source>These corrected images cannot be read:
+%1</source>
+        <translation>No se pueden leer estas imágenes corregidas:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be written; please, check that the folder exists and that there is enough space in the disc:
+%1</source>
+        <translation>No se pudieron escribir estos archivos; por favor, compruebe que la carpeta existe y que hay espacio suficiente en el disco:
+%1</translation>
+    </message>
+    <message>
+        <source>Some corrected tests were not exported.</source>
+        <translation>Algunos exámenes corregidos no se exportaron.</translation>
+    </message>
+    <message>
+        <source>Corrected tests successfully exported!!!</source>
+        <translation>¡¡¡Exámenes corregidos exportados con éxito!!!</translation>
+    </message>
+    <message>
+        <source>NaME</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SurnaME</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Pass/Fail</source>
+        <translation>Apto/No apto</translation>
+    </message>
+    <message>
+        <source>Test Path</source>
+        <translation>Ruta del test</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Respuestas correctas</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>Blank Answers</source>
+        <translation>Respuestas en blanco</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Pass mark</source>
+        <translation>Nota de aprobado</translation>
+    </message>
+    <message>
+        <source>New ID</source>
+        <translation>Nuevo ID</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>Nuevo código</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Marks of group %1</source>
+        <translation>Notas del grupo %1</translation>
+    </message>
+    <message>
+        <source>Text of group %1</source>
+        <translation>Texto del grupo %1</translation>
+    </message>
+    <message>
+        <source>Add to group %1</source>
+        <translation>Añadir al grupo %1</translation>
+    </message>
+    <message>
+        <source>Remove from group %1</source>
+        <translation>Quitar del grupo %1</translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo abrir el archivo de entrada. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo encontrar el tipo de archivo. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The result file could not be written. Please, check that the folder exists and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>No se pudo escribir el archivo de resultados. Por favor, compruebe que la carpeta existe y que hay espacio suficiente en el disco.
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
+%1</source>
+        <translation>Algunas filas del archivo de resultados están cortadas: las respuestas que les faltan cuentan como en blanco. Por favor, revise estas hojas:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>definition_forms</name>
+    <message>
+        <source>Add logo</source>
+        <translation>Añadir logo</translation>
+    </message>
+    <message>
+        <source>Remove logo</source>
+        <translation>Eliminar logo</translation>
+    </message>
+    <message>
+        <source>Choose logo image</source>
+        <translation>Elegir imagen de logo</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp *.gif *.jpeg)</source>
+        <translation>Archivos de imagen (*.png *.jpg *.bmp *.gif *.jpeg)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a PNG, JPEG or BMP image, so it was not added to the logos.</source>
+        <translation>%1 no se pudo leer como imagen PNG, JPEG o BMP, así que no se añadió a los logos.</translation>
+    </message>
+    <message>
+        <source>The logo could not be written to %1.</source>
+        <translation>No se pudo escribir el logo en %1.</translation>
+    </message>
+    <message>
+        <source>Every test code from %1 to %2 is in use. Please, delete a test before you create another one.</source>
+        <translation>Todos los códigos de test de %1 a %2 están en uso. Por favor, borre un test antes de crear otro.</translation>
+    </message>
+    <message>
+        <source>Ups, this exam code is already in use. Please, change it!!</source>
+        <translation>Ups, este código de examen ya está en uso. Por favor, ¡¡cámbielo!!</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Por favor, ¡¡rellene todos los campos!!</translation>
+    </message>
+    <message>
+        <source>The test name and the logo name can only hold letters of Western European languages. Please, change them!!</source>
+        <translation>El nombre del test y el del logo solo pueden contener letras de idiomas de Europa occidental. Por favor, ¡¡cámbielos!!</translation>
+    </message>
+    <message>
+        <source>The test could not be sent to the server, so it was not saved. Please, check the connection and try again.</source>
+        <translation>No se pudo enviar el test al servidor, así que no se ha guardado. Por favor, compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>These folders could not be created:</source>
+        <translation>No se pudieron crear estas carpetas:</translation>
+    </message>
+    <message>
+        <source>You can put your scanned test in the following folder: </source>
+        <translation>Puede poner sus tests escaneados en la siguiente carpeta: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageViewer</name>
+    <message>
+        <source>Scorvo Viewer</source>
+        <translation>Visor Scorvo</translation>
+    </message>
+    <message>
+        <source>About Image Viewer</source>
+        <translation>Sobre Visor de Imágenes</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The ScorVO Image Viewer&lt;/b&gt;</source>
+        <translation>&lt;p&gt;Visor de tests Scorvo&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In (25%)</source>
+        <translation>Zoom &amp;In (25%)</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out (25%)</source>
+        <translation>Zoom &amp;Out (25%)</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>Tamaño &amp;Normal</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Ajustar a ventana</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>SCORVO -- USER SPACE --</source>
+        <translation>SCORVO -- ESPACIO DE USUARIO --</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Path corrected test</source>
+        <translation>Carpeta de tests corregidos</translation>
+    </message>
+    <message>
+        <source>Correct!!</source>
+        <translation>¡¡Corregir!!</translation>
+    </message>
+    <message>
+        <source>Exams corrector</source>
+        <translation>Corrector de exámenes</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Path scanned tests</source>
+        <translation>Carpeta de tests escaneados</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>user:</source>
+        <translation>usuario:</translation>
+    </message>
+    <message>
+        <source>pass:</source>
+        <translation>contraseña:</translation>
+    </message>
+    <message>
+        <source>Create new test</source>
+        <translation>Crear nuevo test</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Editar plantilla</translation>
+    </message>
+    <message>
+        <source>Edit test</source>
+        <translation>Editar test</translation>
+    </message>
+    <message>
+        <source>Correct Tests</source>
+        <translation>Corregir tests</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Set Permutations Solutions</source>
+        <translation>Fijar soluciones de las permutaciones</translation>
+    </message>
+    <message>
+        <source>Set perms</source>
+        <translation>Permutaciones</translation>
+    </message>
+    <message>
+        <source>Analyze Results</source>
+        <translation>Analizar resultados</translation>
+    </message>
+    <message>
+        <source>Analyze results</source>
+        <translation>Analizar resultados</translation>
+    </message>
+    <message>
+        <source>Server notice</source>
+        <translation>Aviso del servidor</translation>
+    </message>
+    <message>
+        <source>Send Image test</source>
+        <translation>Enviar imagen de prueba</translation>
+    </message>
+    <message>
+        <source>check connection</source>
+        <translation>comprobar conexión</translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Test name: </source>
+        <translation>Nombre del test: </translation>
+    </message>
+    <message>
+        <source>Test code: # </source>
+        <translation>Código del test: # </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>User Tests</source>
+        <translation>Tests del usuario</translation>
+    </message>
+    <message>
+        <source>I am in my private PC. Remember user and password</source>
+        <translation>Estoy en mi PC privado. Recordar usuario y contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>myQtApp</name>
+    <message>
+        <source>This test was stored with %1 questions and %2 answers per question, which its answer sheet cannot hold. Do you want to save it with %3 questions and %4 answers?</source>
+        <translation>Este test se guardó con %1 preguntas y %2 respuestas por pregunta, que su hoja de respuestas no puede contener. ¿Quiere guardarlo con %3 preguntas y %4 respuestas?</translation>
+    </message>
+</context>
+<context>
+    <name>myQtAppDLG</name>
+    <message>
+        <source>SCORVO  -- Create/edit new test</source>
+        <translation>SCORVO  -- Crear/editar test</translation>
+    </message>
+    <message>
+        <source>Test configuration</source>
+        <translation>Configuración de test</translation>
+    </message>
+    <message>
+        <source>Person ID title</source>
+        <translation>Título de ID de persona</translation>
+    </message>
+    <message>
+        <source>Person and permutation identification</source>
+        <translation>Identificativo de personas y permutación</translation>
+    </message>
+    <message>
+        <source>Code title</source>
+        <translation>Título código</translation>
+    </message>
+    <message>
+        <source>Group title</source>
+        <translation>Título grupo</translation>
+    </message>
+    <message>
+        <source>Personalize titles</source>
+        <translation>Personaliza títulos</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>Number questions</source>
+        <translation>Núm. preguntas</translation>
+    </message>
+    <message>
+        <source>ID -&gt;</source>
+        <translation>ID -&gt;</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PERMUTATION ID -&gt;</source>
+        <translation>PERMUTACIÓN ID -&gt;</translation>
+    </message>
+    <message>
+        <source>CoDe</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>GRouP</source>
+        <translation>GRUPO</translation>
+    </message>
+    <message>
+        <source>Title Field 1</source>
+        <translation>Título Info 1</translation>
+    </message>
+    <message>
+        <source>Title Field 2</source>
+        <translation>Título Info 2</translation>
+    </message>
+    <message>
+        <source>Title Field 3</source>
+        <translation>Título Info 3</translation>
+    </message>
+    <message>
+        <source>Test Title</source>
+        <translation>Título Test</translation>
+    </message>
+    <message>
+        <source>NamE</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Test Statement</source>
+        <translation>Enunciado Test</translation>
+    </message>
+    <message>
+        <source>Insert logo</source>
+        <translation>Insertar logo</translation>
+    </message>
+    <message>
+        <source>Correct file</source>
+        <translation>Fila corrección</translation>
+    </message>
+    <message>
+        <source>Big letters</source>
+        <translation>Letras grandes</translation>
+    </message>
+    <message>
+        <source>Number answers</source>
+        <translation>Núm. respuestas</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Nombre Test</translation>
+    </message>
+    <message>
+        <source>Test Code</source>
+        <translation>Código Test</translation>
+    </message>
+    <message>
+        <source>Personalize statement</source>
+        <translation>Personaliza enunciado</translation>
+    </message>
+    <message>
+        <source>Personalize logo</source>
+        <translation>Personaliza logo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>myQtAppDLG_encuesta</name>
+    <message>
+        <source>SCORVO  -- Create new test</source>
+        <translation>SCORVO  -- Crear nuevo test</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Statement writing model</source>
+        <translation>Modelo con enunciado</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Modelo estándar</translation>
+    </message>
+    <message>
+        <source>Standard model with 
+correction file</source>
+        <translation>Modelo estándar 
+con fila de corrección</translation>
+    </message>
+</context>
+<context>
+    <name>open_csv_delimiters</name>
+    <message>
+        <source>There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify the ID numbers in the table.</source>
+        <translation>Hay números de ID con más de 8 dígitos. Se han recortado a 8 dígitos. Por favor, compruebe los números de ID de la tabla.</translation>
+    </message>
+</context>
+<context>
+    <name>open_csv_delimiters_permutations</name>
+    <message>
+        <source>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</source>
+        <translation>Hay números de código o de grupo que no cumplían las especificaciones. Se han corregido a un código y un grupo estándar. Por favor, revise la tabla.</translation>
+    </message>
+    <message>
+        <source>%1 rows lacked answers or held letters that this test does not use. Those answers have been set to A. Please, verify the table.</source>
+        <translation>%1 filas no tenían todas las respuestas o tenían letras que este test no usa. Esas respuestas se han puesto a A. Por favor, revise la tabla.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NamE</source>
@@ -70,6 +1310,1257 @@
     <message>
         <source>The test's record holds %1 fields, which do not match its %2 questions and %3 subjects.</source>
         <translation>El registro del test tiene %1 campos, que no corresponden a sus %2 preguntas y %3 asignaturas.</translation>
+    </message>
+    <message>
+        <source>The results folder cannot be the folder of the scanned images, lie inside it or hold it.</source>
+        <translation>La carpeta de resultados no puede ser la carpeta de las imágenes escaneadas, estar dentro de ella ni contenerla.</translation>
+    </message>
+    <message>
+        <source>The annotated images of the results would be read as new scans and every sheet counted twice. Please, select another results folder!!!</source>
+        <translation>Las imágenes corregidas de los resultados se leerían como nuevos escaneos y cada hoja se contaría dos veces. Por favor, ¡¡¡seleccione otra carpeta de resultados!!!</translation>
+    </message>
+    <message>
+        <source>Some files of the folder are not read.</source>
+        <translation>Algunos archivos de la carpeta no se leen.</translation>
+    </message>
+    <message>
+        <source>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
+%1</source>
+        <translation>Solo se leen imágenes PNG, JPEG y BMP: por favor, guarde los escaneos en uno de estos formatos. No se han leído estos archivos:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>set_name_DLG</name>
+    <message>
+        <source>SCORVO  -- Personalize tests for evaluated people</source>
+        <translation>SCORVO  -- Personalizar exámenes para las personas evaluadas</translation>
+    </message>
+    <message>
+        <source>Export to excel (.csv)</source>
+        <translation>Exportar a excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Export personalized tests</source>
+        <translation>Exportar exámenes personalizados</translation>
+    </message>
+    <message>
+        <source>Import from excel (.csv)</source>
+        <translation>Importar de excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Remove all rows</source>
+        <translation>Eliminar todas las filas</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Eliminar fila</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Sheet preview</source>
+        <translation>Vista previa de la hoja</translation>
+    </message>
+    <message>
+        <source>Print Name and surname</source>
+        <translation>Imprimir nombre y apellidos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Example: Maria | Garcia Lopez | 12345678 | 0 | 00 | 14 March 2025 | maria.garcia@example.org</source>
+        <translation>Ejemplo: María | García López | 12345678 | 0 | 00 | 14 de marzo de 2025 | maria.garcia@example.org</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insertar fila</translation>
+    </message>
+    <message>
+        <source>Print ID</source>
+        <translation>Imprimir ID</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Print Code and Group</source>
+        <translation>Imprimir código y grupo</translation>
+    </message>
+    <message>
+        <source>Print Date</source>
+        <translation>Imprimir fecha</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>set_names</name>
+    <message>
+        <source>Sheet preview</source>
+        <translation>Vista previa de la hoja</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Open .csv file with names</source>
+        <translation>Abrir fichero .csv con nombres</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.csv )</source>
+        <translation>Ficheros Excel (*.csv )</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error al abrir el fichero</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar fichero</translation>
+    </message>
+    <message>
+        <source>excel .csv (*.csv)</source>
+        <translation>excel .csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>SURNAME</source>
+        <translation>APELLIDOS</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>GROUP</source>
+        <translation>GRUPO</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>MAIL</source>
+        <translation>CORREO</translation>
+    </message>
+    <message>
+        <source>Error when opening the file. Please try again!!!</source>
+        <translation>Error al abrir el fichero. Por favor, ¡inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Table successfully exported!!!</source>
+        <translation>¡Tabla exportada correctamente!</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Error when selecting a filename. Please, try it again!!!</source>
+        <translation>Error al elegir el nombre del fichero. Por favor, ¡inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written; no further file was written.</source>
+        <translation>No se pudo escribir el fichero %1; no se ha escrito ningún fichero más.</translation>
+    </message>
+    <message>
+        <source>Tests exported successfully!!!</source>
+        <translation>¡Exámenes exportados correctamente!</translation>
+    </message>
+    <message>
+        <source>You are going to remove the content of the table.</source>
+        <translation>Va a borrar el contenido de la tabla.</translation>
+    </message>
+    <message>
+        <source>This step can not be undone. Do you want to continue?</source>
+        <translation>Este paso no se puede deshacer. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>This form is devoted to insert the data of the people you are going to evaluate.
+</source>
+        <translation>Este formulario sirve para introducir los datos de las personas que va a evaluar.
+</translation>
+    </message>
+    <message>
+        <source>
+The parameters to insert are: 
+Name: text, 
+Surname: text, 
+ID (IDentification): 8 digits number, 
+Code: 1 digit number, 
+Group: 2 digits number, 
+Date: text, 
+Mail:text</source>
+        <translation>
+Los datos que se introducen son: 
+Nombre: texto, 
+Apellidos: texto, 
+ID (IDentificación): número de 8 dígitos, 
+Código: número de 1 dígito, 
+Grupo: número de 2 dígitos, 
+Fecha: texto, 
+Correo: texto</translation>
+    </message>
+    <message>
+        <source>
+
+You have to insert at least Name, Surname and ID parameters.</source>
+        <translation>
+
+Debe introducir al menos el nombre, los apellidos y el ID.</translation>
+    </message>
+    <message>
+        <source>
+Example: Name: Maria, Surname: Garcia Lopez, ID: 12345678, Code: 0, Group: 00, Date: 14 March 2025, Mail: maria.garcia@example.org</source>
+        <translation>
+Ejemplo: Nombre: María, Apellidos: García López, ID: 12345678, Código: 0, Grupo: 00, Fecha: 14 de marzo de 2025, Correo: maria.garcia@example.org</translation>
+    </message>
+    <message>
+        <source>
+
+Buttons Functionality: 
+  import from excel (.csv): It is used to import data from a .csv excel file. To separate the fields using character ; is preferable. One row per person data. File should present the 7 fields in correct order (Name, Surname, ID, Code, Group, date and mail) although your test doesn&apos;t need all them. Fields don&apos;t used can remain empty. First 3 fields: Name, Surname and ID must be filled for all users.</source>
+        <translation>
+
+Funciones de los botones: 
+  importar de excel (.csv): importa los datos de un fichero excel .csv. Es preferible separar los campos con el carácter ;. Una fila por persona. El fichero debe tener los 7 campos en el orden correcto (nombre, apellidos, ID, código, grupo, fecha y correo) aunque su examen no los necesite todos. Los campos que no se usen pueden quedar vacíos. Los 3 primeros campos (nombre, apellidos e ID) deben estar rellenos para todas las personas.</translation>
+    </message>
+    <message>
+        <source>
+  export to excel (.csv): It is used to export the table content to an excel text file .csv. The character used to separate the fields is: ; character</source>
+        <translation>
+  exportar a excel (.csv): exporta el contenido de la tabla a un fichero de texto excel .csv. Los campos se separan con el carácter ;</translation>
+    </message>
+    <message>
+        <source>
+  Generate personalized tests (.csv): Since table data can be used to fill in the data fields for each user. This button allows to create a personalized test for each one of the evaluated people that appears in the table.</source>
+        <translation>
+  Generar exámenes personalizados: los datos de la tabla sirven para rellenar los campos de datos de cada persona. Este botón crea un examen personalizado para cada una de las personas evaluadas de la tabla.</translation>
+    </message>
+    <message>
+        <source>Do you want to ignore it and save?</source>
+        <translation>¿Desea ignorarlo y guardar?</translation>
+    </message>
+    <message>
+        <source>Line %1, %2: %3</source>
+        <translation>Línea %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>These cells hold characters that the server cannot keep; each of them would be saved as &quot;?&quot;:
+
+</source>
+        <translation>Estas celdas contienen caracteres que el servidor no puede guardar; cada uno se guardaría como &quot;?&quot;:
+
+</translation>
+    </message>
+    <message>
+        <source>Do you want to save them anyway?</source>
+        <translation>¿Desea guardarlas de todos modos?</translation>
+    </message>
+    <message>
+        <source>The list is too long to be saved to the server in one piece. Please, shorten the longest texts or save fewer people.</source>
+        <translation>La lista es demasiado larga para guardarla en el servidor de una vez. Por favor, acorte los textos más largos o guarde menos personas.</translation>
+    </message>
+    <message>
+        <source>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</source>
+        <translation>No se pudo enviar la lista al servidor: la conexión no está abierta. El editor sigue abierto con sus cambios; puede exportarlos a un fichero .csv e importarlos de nuevo cuando haya iniciado sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>set_perm_DLG</name>
+    <message>
+        <source>SCORVO  -- Set test results permutations</source>
+        <translation>SCORVO  -- Establecer las permutaciones del test</translation>
+    </message>
+    <message>
+        <source>Export to excel (.csv)</source>
+        <translation>Exportar a excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Import from excel (.csv)</source>
+        <translation>Importar desde excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Generate permutation tests</source>
+        <translation>Generar los tests de cada permutación</translation>
+    </message>
+    <message>
+        <source>Insert permutation</source>
+        <translation>Insertar permutación</translation>
+    </message>
+    <message>
+        <source>Duplicate row</source>
+        <translation>Duplicar fila</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Eliminar fila</translation>
+    </message>
+    <message>
+        <source>Remove all rows</source>
+        <translation>Eliminar todas las filas</translation>
+    </message>
+    <message>
+        <source>Answer keys</source>
+        <translation>Claves de respuestas</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Sheet preview</source>
+        <translation>Vista previa de la hoja</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>set_permutations</name>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Permutations for </source>
+        <translation>Permutaciones para </translation>
+    </message>
+    <message>
+        <source>You are going to remove the content of the table.</source>
+        <translation>Va a eliminar el contenido de la tabla.</translation>
+    </message>
+    <message>
+        <source>This step can not be undone. Do you want to continue?</source>
+        <translation>Este paso no se puede deshacer. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>The answer keys could not be sent to the server. Please, check the connection and save them again.</source>
+        <translation>No se han podido enviar las claves de respuestas al servidor. Por favor, compruebe la conexión y vuelva a guardarlas.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Error when selecting a filename. Please, try it again!!!</source>
+        <translation>Error al seleccionar el nombre del archivo. Por favor, inténtelo de nuevo!!!</translation>
+    </message>
+    <message>
+        <source>Permutation tests exported successfully!!!</source>
+        <translation>Tests de permutaciones exportados correctamente!!!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written. The export has stopped.</source>
+        <translation>No se ha podido escribir el archivo %1. La exportación se ha detenido.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>excel .csv (*.csv)</source>
+        <translation>excel .csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error when opening the file. Please try again!!!</source>
+        <translation>Error al abrir el archivo. Por favor, inténtelo de nuevo!!!</translation>
+    </message>
+    <message>
+        <source>Table successfully exported!!!</source>
+        <translation>Tabla exportada correctamente!!!</translation>
+    </message>
+    <message>
+        <source>Open .csv file</source>
+        <translation>Abrir archivo .csv</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.csv )</source>
+        <translation>Archivos Excel (*.csv )</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>set_separator_DLG</name>
+    <message>
+        <source>SCORVO  -- Open csv</source>
+        <translation>SCORVO  -- Abrir csv</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Punto y coma (;)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>other </source>
+        <translation>otro </translation>
+    </message>
+    <message>
+        <source>tabulator</source>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>Other delimiter</source>
+        <translation>Otro separador</translation>
+    </message>
+    <message>
+        <source>Choose columns delimiter:</source>
+        <translation>Elija el separador de columnas:</translation>
+    </message>
+    <message>
+        <source>Split fields preview:</source>
+        <translation>Vista previa de los campos separados:</translation>
+    </message>
+    <message>
+        <source>File preview:</source>
+        <translation>Vista previa del fichero:</translation>
+    </message>
+</context>
+<context>
+    <name>set_separator_permutations_DLG</name>
+    <message>
+        <source>SCORVO  -- Open csv</source>
+        <translation>SCORVO  -- Abrir csv</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Punto y coma (;)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>other </source>
+        <translation>otro </translation>
+    </message>
+    <message>
+        <source>tabulator</source>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>Other delimiter</source>
+        <translation>Otro delimitador</translation>
+    </message>
+    <message>
+        <source>Choose columns delimiter:</source>
+        <translation>Elija el delimitador de columnas:</translation>
+    </message>
+    <message>
+        <source>Split fields preview:</source>
+        <translation>Vista previa de los campos separados:</translation>
+    </message>
+    <message>
+        <source>File preview:</source>
+        <translation>Vista previa del archivo:</translation>
+    </message>
+</context>
+<context>
+    <name>temp_enc_kvd</name>
+    <message>
+        <source>Ups, this test code is already in use. Please, change it!!</source>
+        <translation>Vaya, este código de test está siendo usado. Por favor, pruebe otro diferente!!</translation>
+    </message>
+    <message>
+        <source>Question %1 can only hold letters of Western European languages. Please, change it!!</source>
+        <translation>La pregunta %1 solo puede contener letras de idiomas de Europa occidental. Por favor, ¡¡cámbiela!!</translation>
+    </message>
+    <message>
+        <source>Subject %1 can only hold letters of Western European languages. Please, change it!!</source>
+        <translation>La materia %1 solo puede contener letras de idiomas de Europa occidental. Por favor, ¡¡cámbiela!!</translation>
+    </message>
+</context>
+<context>
+    <name>temp_enc_kvdDLG</name>
+    <message>
+        <source>SCORVO  -- Create/Edit test</source>
+        <translation>SCORVO  -- Crear/Editar test</translation>
+    </message>
+    <message>
+        <source>Test configuration</source>
+        <translation>Configuración de test</translation>
+    </message>
+    <message>
+        <source>Person and permutation identification</source>
+        <translation>Identificativo de persona i permutación</translation>
+    </message>
+    <message>
+        <source>Personalize titles</source>
+        <translation>Personaliza títulos</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Nombre Test</translation>
+    </message>
+    <message>
+        <source>Test Code</source>
+        <translation>Código Test</translation>
+    </message>
+    <message>
+        <source>Number questions</source>
+        <translation>Núm. preguntas</translation>
+    </message>
+    <message>
+        <source>Number subjects</source>
+        <translation>Núm. sujetos</translation>
+    </message>
+    <message>
+        <source>Number casillas</source>
+        <translation>Núm. casillas</translation>
+    </message>
+    <message>
+        <source>Big letters</source>
+        <translation>Letras grandes</translation>
+    </message>
+    <message>
+        <source>Person ID title</source>
+        <translation>Título de ID de persona</translation>
+    </message>
+    <message>
+        <source>Code title</source>
+        <translation>Título de código</translation>
+    </message>
+    <message>
+        <source>Group title</source>
+        <translation>Título de grupo</translation>
+    </message>
+    <message>
+        <source>ID-&gt;</source>
+        <translation>ID-&gt;</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PERMUTATION ID -&gt;</source>
+        <translation>PERMUTACIÓN ID -&gt;</translation>
+    </message>
+    <message>
+        <source>CoDe</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>GRouP</source>
+        <translation>GRUPO</translation>
+    </message>
+    <message>
+        <source>Test Title</source>
+        <translation>Título Test</translation>
+    </message>
+    <message>
+        <source>Title Field 1</source>
+        <translation>Título Info 1</translation>
+    </message>
+    <message>
+        <source>Title Field 2</source>
+        <translation>Título Info 2</translation>
+    </message>
+    <message>
+        <source>Title Field 3</source>
+        <translation>Título Info 3</translation>
+    </message>
+    <message>
+        <source>NamE</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Subject titles</source>
+        <translation>Títulos de las materias</translation>
+    </message>
+    <message>
+        <source>Subject 1</source>
+        <translation>Materia 1</translation>
+    </message>
+    <message>
+        <source>Subject 2</source>
+        <translation>Materia 2</translation>
+    </message>
+    <message>
+        <source>Subject 3</source>
+        <translation>Materia 3</translation>
+    </message>
+    <message>
+        <source>Subject 4</source>
+        <translation>Materia 4</translation>
+    </message>
+    <message>
+        <source>Subject 5</source>
+        <translation>Materia 5</translation>
+    </message>
+    <message>
+        <source>Subject 6</source>
+        <translation>Materia 6</translation>
+    </message>
+    <message>
+        <source>Subject 7</source>
+        <translation>Materia 7</translation>
+    </message>
+    <message>
+        <source>Subject 8</source>
+        <translation>Materia 8</translation>
+    </message>
+    <message>
+        <source>Subject 9</source>
+        <translation>Materia 9</translation>
+    </message>
+    <message>
+        <source>Subject 10</source>
+        <translation>Materia 10</translation>
+    </message>
+    <message>
+        <source>Subject 11</source>
+        <translation>Materia 11</translation>
+    </message>
+    <message>
+        <source>Subject 12</source>
+        <translation>Materia 12</translation>
+    </message>
+    <message>
+        <source>Personalize statement</source>
+        <translation>Personaliza enunciado</translation>
+    </message>
+    <message>
+        <source>Test Statement</source>
+        <translation>Enunciado Test</translation>
+    </message>
+    <message>
+        <source>Personalize logo</source>
+        <translation>Personaliza logo</translation>
+    </message>
+    <message>
+        <source>Insert logo</source>
+        <translation>Insertar logo</translation>
+    </message>
+    <message>
+        <source>Question titles</source>
+        <translation>Enunciado de las preguntas</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>Pregunta 1</translation>
+    </message>
+    <message>
+        <source>Question 2</source>
+        <translation>Pregunta 2</translation>
+    </message>
+    <message>
+        <source>Question 3</source>
+        <translation>Pregunta 3</translation>
+    </message>
+    <message>
+        <source>Question 4</source>
+        <translation>Pregunta 4</translation>
+    </message>
+    <message>
+        <source>Question 5</source>
+        <translation>Pregunta 5</translation>
+    </message>
+    <message>
+        <source>Question 6</source>
+        <translation>Pregunta 6</translation>
+    </message>
+    <message>
+        <source>Question 7</source>
+        <translation>Pregunta 7</translation>
+    </message>
+    <message>
+        <source>Question 8</source>
+        <translation>Pregunta 8</translation>
+    </message>
+    <message>
+        <source>Question 9</source>
+        <translation>Pregunta 9</translation>
+    </message>
+    <message>
+        <source>Question 10</source>
+        <translation>Pregunta 10</translation>
+    </message>
+    <message>
+        <source>Question 11</source>
+        <translation>Pregunta 11</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>VentanaPrincipal</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenido</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>&amp;Resultados</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Color</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal separator</source>
+        <translation>Separador &amp;decimal</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Create new test</source>
+        <translation>Crear nuevo test</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit application</source>
+        <translation>Salir de la aplicación</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Read the user&apos;s manual</source>
+        <translation>Leer el manual de usuario</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Information about ScorVO </source>
+        <translation>Información sobre ScorVO </translation>
+    </message>
+    <message>
+        <source>Log&amp;Out</source>
+        <translation>&amp;Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Edit Test</source>
+        <translation>Editar test</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Delete Test</source>
+        <translation>Borrar test</translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>Show Test</source>
+        <translation>Mostrar test</translation>
+    </message>
+    <message>
+        <source>Co&amp;rrect</source>
+        <translation>Co&amp;rregir</translation>
+    </message>
+    <message>
+        <source>Correct Test!!</source>
+        <translation>¡¡Corregir test!!</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Export template to image test!!</source>
+        <translation>¡¡Exportar la plantilla del test!!</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>Open results file</source>
+        <translation>Abrir fichero de resultados</translation>
+    </message>
+    <message>
+        <source>Combin&amp;e</source>
+        <translation>Combi&amp;nar</translation>
+    </message>
+    <message>
+        <source>Combine result files</source>
+        <translation>Combinar ficheros de resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Gray</source>
+        <translation>&amp;Gris</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Negro</translation>
+    </message>
+    <message>
+        <source>B&amp;lue</source>
+        <translation>A&amp;zul</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wn</source>
+        <translation>&amp;Marrón</translation>
+    </message>
+    <message>
+        <source>&amp;dot &quot;.&quot; </source>
+        <translation>&amp;punto &quot;.&quot; </translation>
+    </message>
+    <message>
+        <source>&amp;comma &quot;,&quot; </source>
+        <translation>&amp;coma &quot;,&quot; </translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Editar plantilla</translation>
+    </message>
+    <message>
+        <source>Set Permutations Results</source>
+        <translation>Fijar resultados de las permutaciones</translation>
+    </message>
+    <message>
+        <source>Correct Tests</source>
+        <translation>Corregir tests</translation>
+    </message>
+    <message>
+        <source>Analyze Results</source>
+        <translation>Analizar resultados</translation>
+    </message>
+    <message>
+        <source>Associate ID with names,
+personalize tests</source>
+        <translation>Asociar ID con nombres,
+personalizar tests</translation>
+    </message>
+    <message>
+        <source>Combine result files 
+into one result file </source>
+        <translation>Combinar ficheros de resultados 
+en un único fichero </translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;Did you forget your password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;¿Ha olvidado su contraseña?&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;Did you forget your user name?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;¿Ha olvidado su nombre de usuario?&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;Don&apos;t you have an account? Create one!&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;¿No tiene una cuenta? ¡Cree una!&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Color changed to black</source>
+        <translation>Color cambiado a negro</translation>
+    </message>
+    <message>
+        <source>Color changed to blue</source>
+        <translation>Color cambiado a azul</translation>
+    </message>
+    <message>
+        <source>Color changed to brown</source>
+        <translation>Color cambiado a marrón</translation>
+    </message>
+    <message>
+        <source>Color changed to gray</source>
+        <translation>Color cambiado a gris</translation>
+    </message>
+    <message>
+        <source>Current Language changed to %1</source>
+        <translation>Idioma cambiado a %1</translation>
+    </message>
+    <message>
+        <source>You are going to exit the program.</source>
+        <translation>Va a salir del programa.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;You will find all the information of Scorvo in the web page. Read the user&apos;s manual at: &lt;/p&gt;</source>
+        <translation>&lt;p&gt;Encontrará toda la información de Scorvo en la página web. Lea el manual de usuario en: &lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;More information at: &lt;/p&gt;</source>
+        <translation>&lt;p&gt;Más información en: &lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>ScorVO. Version </source>
+        <translation>ScorVO. Versión </translation>
+    </message>
+    <message>
+        <source>NamE</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Test name: </source>
+        <translation>Nombre del test: </translation>
+    </message>
+    <message>
+        <source>Test code: #</source>
+        <translation>Código del test: #</translation>
+    </message>
+    <message>
+        <source>Test to correct: </source>
+        <translation>Test a corregir: </translation>
+    </message>
+    <message>
+        <source>You are going to logout.</source>
+        <translation>Va a cerrar la sesión.</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost. Please try to connect it again.</source>
+        <translation>Se ha perdido la conexión con el servidor. Intente conectarse de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your test does not have code or group to define a permutation.</source>
+        <translation>Su test no tiene código ni grupo con los que definir una permutación.</translation>
+    </message>
+    <message>
+        <source>Your test does not have ID for evaluated people to insert the corresponding names.</source>
+        <translation>Su test no tiene ID de las personas evaluadas con el que introducir sus nombres.</translation>
+    </message>
+    <message>
+        <source>Test not found</source>
+        <translation>Test no encontrado</translation>
+    </message>
+    <message>
+        <source>Select a test to edit.</source>
+        <translation>Seleccione un test para editarlo.</translation>
+    </message>
+    <message>
+        <source>You can not delete anything.</source>
+        <translation>No hay nada que borrar.</translation>
+    </message>
+    <message>
+        <source>The file is going to be deleted.</source>
+        <translation>Se va a borrar el fichero.</translation>
+    </message>
+    <message>
+        <source>Select one test first.</source>
+        <translation>Seleccione antes un test.</translation>
+    </message>
+    <message>
+        <source>You can not show anything.</source>
+        <translation>No hay nada que mostrar.</translation>
+    </message>
+    <message>
+        <source>Select a test to generate the template.</source>
+        <translation>Seleccione un test para generar la plantilla.</translation>
+    </message>
+    <message>
+        <source>The template could not be written to %1.</source>
+        <translation>No se pudo escribir la plantilla en %1.</translation>
+    </message>
+    <message>
+        <source>pdf(*.pdf)</source>
+        <translation>pdf(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save template as image</source>
+        <translation>Guardar la plantilla como imagen</translation>
+    </message>
+    <message>
+        <source>Select a test to correct.</source>
+        <translation>Seleccione un test para corregirlo.</translation>
+    </message>
+    <message>
+        <source>Choose a file inside to select the folder</source>
+        <translation>Elija un archivo de la carpeta para seleccionarla</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</source>
+        <translation>Archivos de imagen (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Elija una carpeta</translation>
+    </message>
+    <message>
+        <source>Empty fields</source>
+        <translation>Campos vacíos</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Por favor, ¡¡rellene todos los campos!!</translation>
+    </message>
+    <message>
+        <source>The results folder already holds the results of this test. Correcting again replaces them.</source>
+        <translation>La carpeta de resultados ya contiene los resultados de este test. Corregir de nuevo los sustituye.</translation>
+    </message>
+    <message>
+        <source>Select a test first.</source>
+        <translation>Seleccione antes un test.</translation>
+    </message>
+    <message>
+        <source>Leave the correction panel (Back) before you open a result file.</source>
+        <translation>Salga del panel de corrección (Volver) antes de abrir un archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>ScorVO. Results</source>
+        <translation>ScorVO. Resultados</translation>
+    </message>
+    <message>
+        <source>Select the scorvo file (.qz) of the test that you want to analyze.</source>
+        <translation>Seleccione el archivo scorvo (.qz) del test que desea analizar.</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo encontrar el tipo de archivo. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo abrir el archivo de entrada. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Answers file doesn&apos;t match with the test you want to correct. Select a correct one.</source>
+        <translation>El archivo de respuestas no corresponde al test que desea corregir. Seleccione uno correcto.</translation>
+    </message>
+    <message>
+        <source>Open scorvo result file</source>
+        <translation>Abrir archivo de resultados de scorvo</translation>
+    </message>
+    <message>
+        <source>ScorVO Result Files (*.qz )</source>
+        <translation>Archivos de resultados de ScorVO (*.qz )</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // scorvo-server: the test server of ScorVO, or one of its account commands.
 
+#include "database_lock.h"
 #include "server_command.h"
 #include "server_store.h"
 #include "test_server.h"
@@ -9,6 +10,7 @@
 #include <QTextStream>
 
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -44,6 +46,18 @@ private:
     termios saved_{};
 #endif
 };
+
+// Every connection takes a file descriptor; the usual soft limit of 1024 is below what the server
+// accepts, so it is raised as far as the system allows.
+void allow_enough_descriptors() {
+#ifdef Q_OS_UNIX
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+#endif
+}
 
 } // namespace
 
@@ -81,7 +95,13 @@ int main(int argc, char** argv) {
         return status;
     }
 
-    TestServer server(store);
+    DatabaseLock lock;
+    if (!lock.lock(command->database)) {
+        err << "scorvo-server: " << lock.error() << '\n';
+        return 1;
+    }
+    allow_enough_descriptors();
+    TestServer server(store, command->options);
     if (!server.listen(command->bind, command->port)) {
         err << "scorvo-server: cannot listen on " << command->bind.toString() << ':' << command->port << ": "
             << server.error() << '\n';

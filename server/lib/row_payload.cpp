@@ -40,3 +40,11 @@ QByteArray join_rows(const PayloadRows& rows) {
         lines << row.join(kCellSeparator);
     return lines.join(kRowSeparator);
 }
+
+qint64 payload_bytes(const PayloadRows& rows) {
+    qint64 bytes = 0;
+    for (const QList<QByteArray>& row : rows)
+        for (const QByteArray& cell : row)
+            bytes += cell.size();
+    return bytes;
+}

@@ -15,6 +15,8 @@ constexpr int kPersonCells = 7;    // name, surname, ID, code, group, date, mail
 // An empty payload is an empty list.
 std::optional<PayloadRows> split_rows(const QByteArray& payload, int cells);
 QByteArray join_rows(const PayloadRows& rows);
+// The bytes of the rows' cells, as the store keeps them.
+qint64 payload_bytes(const PayloadRows& rows);
 
 // Splits at every occurrence of the separator, keeping empty parts.
 QList<QByteArray> split_keeping_empty(const QByteArray& text, const QByteArray& separator);

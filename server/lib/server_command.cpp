@@ -44,13 +44,18 @@ QString default_database_path() {
 
 QString server_usage() {
     return QStringLiteral(
-               "usage: scorvo-server [--bind ADDRESS] [--port PORT] [--db FILE]\n"
+               "usage: scorvo-server [--bind ADDRESS] [--port PORT] [--db FILE] [--max-connections N]\n"
+               "                     [--max-connections-per-address N] [--quota-mib N]\n"
                "       scorvo-server [--db FILE] add-user NAME       (password on standard input)\n"
                "       scorvo-server [--db FILE] set-password NAME   (password on standard input)\n"
                "       scorvo-server [--db FILE] delete-user NAME\n"
                "       scorvo-server [--db FILE] list-users\n"
-               "Serves on 127.0.0.1:7777 by default; FILE defaults to %1 (\":memory:\" keeps nothing).\n")
-        .arg(default_database_path());
+               "Serves on 127.0.0.1:7777 by default; FILE defaults to %1 (\":memory:\" keeps nothing).\n"
+               "At most %2 connections at once, %3 from one address; each user may store %4 MiB of texts.\n")
+        .arg(default_database_path())
+        .arg(ServerOptions().max_connections)
+        .arg(ServerOptions().max_connections_per_address)
+        .arg(ServerOptions().max_user_bytes >> 20);
 }
 
 std::optional<ServerCommand> parse_server_command(const QStringList& arguments, QString& error) {
@@ -60,8 +65,22 @@ std::optional<ServerCommand> parse_server_command(const QStringList& arguments, 
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         const bool has_value = i + 1 < arguments.size();
-        if (arg == QLatin1String("--port") || arg == QLatin1String("--bind") ||
-            arg == QLatin1String("--db")) {
+        if (arg == QLatin1String("--max-connections") ||
+            arg == QLatin1String("--max-connections-per-address") || arg == QLatin1String("--quota-mib")) {
+            bool ok = false;
+            const int value = has_value ? arguments[++i].toInt(&ok) : 0;
+            if (!ok || value < 1 || (arg == QLatin1String("--quota-mib") && value > (1 << 20))) {
+                error = arg + QStringLiteral(" needs a positive number");
+                return std::nullopt;
+            }
+            if (arg == QLatin1String("--max-connections"))
+                out.options.max_connections = value;
+            else if (arg == QLatin1String("--max-connections-per-address"))
+                out.options.max_connections_per_address = value;
+            else
+                out.options.max_user_bytes = qint64(value) << 20;
+        } else if (arg == QLatin1String("--port") || arg == QLatin1String("--bind") ||
+                   arg == QLatin1String("--db")) {
             if (!has_value) {
                 error = arg + QStringLiteral(" needs a value");
                 return std::nullopt;

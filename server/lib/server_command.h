@@ -2,6 +2,7 @@
 // The command line of scorvo-server: serve (the default) or one of the account commands.
 
 #include "password_hash.h"
+#include "server_session.h"
 
 #include <QHostAddress>
 #include <QStringList>
@@ -20,6 +21,8 @@ struct ServerCommand {
     quint16 port = kDefaultServerPort;
     QString database;
     int hash_iterations = kDefaultHashIterations;
+    // The limits set on the command line: connections at once and per address, and each user's quota.
+    ServerOptions options;
 };
 
 QString default_database_path();

@@ -3,11 +3,7 @@
 #include "password_hash.h"
 #include "test_definition.h"
 
-#include <QHostAddress>
-#include <QPromise>
 #include <QTcpSocket>
-#include <QThreadPool>
-#include <memory>
 
 Q_LOGGING_CATEGORY(lcServer, "scorvo.server", QtInfoMsg)
 
@@ -16,19 +12,14 @@ namespace {
 const QByteArray kTerminator("\n\r", 2);
 const QByteArray kUserSeparator("---");
 constexpr qint64 kReadChunk = 256 * 1024;
+// Before the login the socket holds no more than this of what the client sends.
+constexpr qint64 kLoginReadChunk = 8 * 1024;
 // A client that asks and asks but never reads its replies is cut off before they pile up.
 constexpr qint64 kMaxPendingOutput = qint64(32) << 20;
 
 // Checked against when the user is unknown, so that a refusal takes as long either way.
 PasswordHash dummy_hash() {
     return PasswordHash{QByteArray(16, 's'), QByteArray(32, '\0'), kDefaultHashIterations};
-}
-
-// Before the login no image block is taken: its data would be held whole for a client that has not
-// shown who it is.
-FrameLimits before_login(FrameLimits limits) {
-    limits.max_image = 0;
-    return limits;
 }
 
 bool is_key(const QByteArray& key) {
@@ -44,12 +35,22 @@ bool is_key(const QByteArray& key) {
 
 } // namespace
 
-ServerSession::ServerSession(QTcpSocket* socket, ServerStore& store, const ServerOptions& options,
-                             QObject* parent)
-    : QObject(parent), socket_(socket), store_(store), options_(options),
-      framer_(before_login(options.limits)) {
+LoginLimits login_limits(const ServerOptions& options) {
+    LoginLimits limits;
+    limits.pending_per_address = options.max_pending_logins_per_address;
+    limits.queued_checks = options.max_queued_password_checks;
+    limits.check_threads = options.password_check_threads;
+    limits.failure_delay_ms = options.failed_login_delay_ms;
+    limits.max_failure_delay_ms = options.max_failed_login_delay_ms;
+    return limits;
+}
+
+ServerSession::ServerSession(QTcpSocket* socket, ServerStore& store, LoginGate& gate,
+                             const ServerOptions& options, QObject* parent)
+    : QObject(parent), socket_(socket), store_(store), gate_(gate), options_(options),
+      peer_(socket->peerAddress()), framer_(options.login_limits) {
     socket_->setParent(this);
-    socket_->setReadBufferSize(kReadChunk);
+    socket_->setReadBufferSize(kLoginReadChunk);
     // Replies are small and awaited one by one; no reason to hold them back for coalescing.
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket_, &QTcpSocket::readyRead, this, &ServerSession::read_socket);
@@ -57,13 +58,15 @@ ServerSession::ServerSession(QTcpSocket* socket, ServerStore& store, const Serve
         state_ = State::Closed;
         deleteLater();
     });
-    connect(&password_check_, &QFutureWatcher<bool>::finished, this,
-            [this] { finish_login(password_check_.future().resultCount() > 0 && password_check_.result()); });
     login_timer_.setSingleShot(true);
     connect(&login_timer_, &QTimer::timeout, this, [this] { drop(QStringLiteral("no login in time")); });
     login_timer_.start(options_.login_timeout_ms);
     // Bytes may have arrived before the session was made.
     QMetaObject::invokeMethod(this, &ServerSession::read_socket, Qt::QueuedConnection);
+}
+
+ServerSession::~ServerSession() {
+    release_login_place();
 }
 
 void ServerSession::read_socket() {
@@ -110,7 +113,7 @@ void ServerSession::handle_line(const QByteArray& line) {
     const QByteArray key = colon < 0 ? QByteArray() : line.left(colon + 1);
     if (!is_key(key)) {
         if (state_ != State::SignedIn)
-            refuse_login();
+            refuse_login(options_.failed_login_delay_ms);
         return;
     }
     const QByteArray rest = line.mid(colon + 1);
@@ -129,13 +132,13 @@ void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& v
     switch (state_) {
     case State::AwaitPassword:
         if (key != "CAN:")
-            return refuse_login();
+            return refuse_login(options_.failed_login_delay_ms);
         password_ = value;
         state_ = State::AwaitVersion;
         return;
     case State::AwaitVersion:
         if (key != "VER:")
-            return refuse_login();
+            return refuse_login(options_.failed_login_delay_ms);
         version_ = value;
         state_ = State::AwaitUser;
         return;
@@ -145,37 +148,36 @@ void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& v
         return;
     }
     if (key != "CON:")
-        return refuse_login();
+        return refuse_login(options_.failed_login_delay_ms);
+    // From here the gate bounds how long the login may take, whatever the queue of password checks.
+    login_timer_.stop();
     user_name_ = value;
     const std::optional<StoredUser> user = store_.find_user(user_name_);
     user_id_ = user ? user->id : 0;
-    state_ = State::Checking;
-    // The hash takes a noticeable time; it runs beside the event loop so that other clients are
-    // served meanwhile.
-    auto promise = std::make_shared<QPromise<bool>>();
-    password_check_.setFuture(promise->future());
-    promise->start();
     const PasswordHash stored = user ? user->password : dummy_hash();
     const bool known = user.has_value();
     const QByteArray password = password_;
-    QThreadPool::globalInstance()->start([promise, stored, known, password] {
-        const bool matches = verify_password(password, stored);
-        promise->addResult(known && matches);
-        promise->finish();
-    });
+    password_.fill('\0');
+    // The hash takes a noticeable time; it runs beside the event loop so that other clients are
+    // served meanwhile.
+    const auto check = [stored, known, password] { return verify_password(password, stored) && known; };
+    if (!gate_.submit(peer_, this, check, [this](bool accepted) { finish_login(accepted); }))
+        return refuse_at_once();
+    holds_login_place_ = true;
+    state_ = State::Checking;
 }
 
 void ServerSession::finish_login(bool accepted) {
     if (state_ != State::Checking)
         return;
-    password_.fill('\0');
     if (!accepted) {
         qCInfo(lcServer) << "login refused for" << user_name_;
-        return refuse_login();
+        return refuse_login(gate_.failed(peer_));
     }
+    release_login_place();
     state_ = State::SignedIn;
-    login_timer_.stop();
     framer_.set_limits(options_.limits);
+    socket_->setReadBufferSize(kReadChunk);
     qCInfo(lcServer) << "signed in:" << user_name_ << "from" << socket_->peerAddress().toString();
     send("VALIDATION:", {});
     send("USER_PATH:", "user/my_tests/" + user_name_);
@@ -184,18 +186,33 @@ void ServerSession::finish_login(bool accepted) {
     read_socket();
 }
 
-void ServerSession::refuse_login() {
+void ServerSession::refuse_login(int delay_ms) {
     if (state_ == State::Refusing || state_ == State::Closed)
         return;
     state_ = State::Refusing;
     password_.fill('\0');
-    QTimer::singleShot(options_.failed_login_delay_ms, this, [this] {
+    // The login keeps its place at the gate while it waits, so an address cannot try faster than
+    // its places and its delay allow.
+    QTimer::singleShot(delay_ms, this, [this] {
         if (state_ == State::Closed)
             return;
-        send("NOT_CONNECTED:", "User not identified");
-        state_ = State::Closed;
-        socket_->disconnectFromHost();
+        refuse_at_once();
     });
+}
+
+void ServerSession::refuse_at_once() {
+    password_.fill('\0');
+    send("NOT_CONNECTED:", "User not identified");
+    release_login_place();
+    state_ = State::Closed;
+    socket_->disconnectFromHost();
+}
+
+void ServerSession::release_login_place() {
+    if (!holds_login_place_)
+        return;
+    holds_login_place_ = false;
+    gate_.release(peer_, this);
 }
 
 void ServerSession::handle_request(const QByteArray& key, const QByteArray& argument) {
@@ -263,6 +280,11 @@ void ServerSession::save_definition(TestKind kind, bool create, const QByteArray
             refusal = "Test not saved: the test with the code " + code + " is of another kind.";
         } else if (list_bytes_with(definition, existing ? existing->id : 0) > options_.max_list_bytes) {
             refusal = "Test not saved: the list of tests would grow too long.";
+        } else if (const std::optional<bool> full =
+                       over_quota(definition.stored().size() - (existing ? existing->definition.size() : 0));
+                   !full || *full) {
+            refusal = full ? "Test not saved: the storage of this account is full."
+                           : "Test not saved: the server could not store it.";
         } else {
             const bool stored = create ? store_.create_test(user_id_, kind, definition, options_.today())
                                        : store_.update_test(existing->id, definition, options_.today());
@@ -274,6 +296,17 @@ void ServerSession::save_definition(TestKind kind, bool create, const QByteArray
     }
     send_notice(refusal);
     send_test_list();
+}
+
+// Whether storing `added_bytes` more would pass the user's quota; nothing when the store cannot tell.
+// What shrinks the user's texts is never refused, even past a lowered quota.
+std::optional<bool> ServerSession::over_quota(qint64 added_bytes) {
+    if (added_bytes <= 0)
+        return false;
+    const std::optional<qint64> stored = store_.stored_bytes(user_id_);
+    if (!stored)
+        return std::nullopt;
+    return *stored + added_bytes > options_.max_user_bytes;
 }
 
 qsizetype ServerSession::list_bytes_with(const CheckedDefinition& definition, qint64 replaced_test) {
@@ -318,6 +351,12 @@ void ServerSession::save_rows(bool people, const QByteArray& argument) {
         return send_notice(what + "the server could not store them.");
     if (!test)
         return send_notice(what + "there is no test with the code " + code + ".");
+    const std::optional<qint64> replaced = store_.row_bytes(test->id, people);
+    const std::optional<bool> full = replaced ? over_quota(payload_bytes(*rows) - *replaced) : std::nullopt;
+    if (!full)
+        return send_notice(what + "the server could not store them.");
+    if (*full)
+        return send_notice(what + "the storage of this account is full.");
     const bool stored = people ? store_.set_people(test->id, *rows) : store_.set_answer_keys(test->id, *rows);
     if (!stored || !transaction.commit()) {
         qCWarning(lcServer) << store_.error();

@@ -2,12 +2,12 @@
 // One client's connection to the test server: the login lines, then the requests of the signed-in
 // user, answered from the store.
 
+#include "login_gate.h"
 #include "message_framer.h"
 #include "row_payload.h"
 #include "server_store.h"
 
 #include <QDate>
-#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QTimer>
@@ -16,13 +16,30 @@
 Q_DECLARE_LOGGING_CATEGORY(lcServer)
 
 struct ServerOptions {
-    int failed_login_delay_ms = 1000; // before a refused login is answered
-    int login_timeout_ms = 60000;     // a connection that has not signed in by then is closed
+    int failed_login_delay_ms = 1000;      // before a refused login is answered; doubled with each failure
+    int max_failed_login_delay_ms = 30000; // of one address, up to this
+    int login_timeout_ms = 60000;          // a connection that has not sent its user line by then is closed
     FrameLimits limits;
+    // Before the login a line holds a few KiB only, and no image block is taken: nothing is kept for a
+    // client that has not shown who it is.
+    FrameLimits login_limits{4096, 16384, 0};
+    // Connections at once, and from one address; more are closed as soon as they arrive.
+    int max_connections = 1024;
+    int max_connections_per_address = 64;
+    // Logins of one address between their user line and their answer; more are refused at once.
+    int max_pending_logins_per_address = 64;
+    // Password checks waiting for a thread, all addresses together; more logins are refused at once.
+    int max_queued_password_checks = 256;
+    int password_check_threads = 0; // 0: one per core
     // The longest test list a user may have: the client drops a link whose line passes 16 MiB.
     qsizetype max_list_bytes = qsizetype(8) << 20;
+    // The texts a user may store: definitions, answer keys and people.
+    qint64 max_user_bytes = qint64(64) << 20;
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 };
+
+// The login limits of the options.
+LoginLimits login_limits(const ServerOptions& options);
 
 class QTcpSocket;
 
@@ -30,8 +47,9 @@ class ServerSession : public QObject {
     Q_OBJECT
 public:
     // Takes the socket over; the session deletes itself once the socket has disconnected.
-    ServerSession(QTcpSocket* socket, ServerStore& store, const ServerOptions& options,
+    ServerSession(QTcpSocket* socket, ServerStore& store, LoginGate& gate, const ServerOptions& options,
                   QObject* parent = nullptr);
+    ~ServerSession() override;
 
     QByteArray user() const { return user_name_; }
     bool signed_in() const { return state_ == State::SignedIn; }
@@ -44,13 +62,16 @@ private:
     void handle_line(const QByteArray& line);
     void handle_login_line(const QByteArray& key, const QByteArray& value);
     void finish_login(bool accepted);
-    void refuse_login();
+    void refuse_login(int delay_ms);
+    void refuse_at_once();
+    void release_login_place();
     void handle_request(const QByteArray& key, const QByteArray& argument);
 
     void send_answer_keys(const QByteArray& code, bool people);
     void save_definition(TestKind kind, bool create, const QByteArray& payload);
     void delete_test(const QByteArray& code);
     qsizetype list_bytes_with(const CheckedDefinition& definition, qint64 replaced_test);
+    std::optional<bool> over_quota(qint64 added_bytes);
     void save_rows(bool people, const QByteArray& argument);
 
     void send(const QByteArray& key, const QByteArray& payload);
@@ -60,7 +81,10 @@ private:
 
     QTcpSocket* socket_;
     ServerStore& store_;
+    LoginGate& gate_;
     ServerOptions options_;
+    QHostAddress peer_;
+    bool holds_login_place_ = false;
     MessageFramer framer_;
     State state_ = State::AwaitPassword;
     QByteArray password_;
@@ -68,5 +92,4 @@ private:
     QByteArray user_name_;
     qint64 user_id_ = 0;
     QTimer login_timer_;
-    QFutureWatcher<bool> password_check_;
 };

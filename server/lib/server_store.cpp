@@ -21,6 +21,16 @@ const char* const* columns_of(const char* table) {
     return QByteArray(table) == "answer_keys" ? kAnswerKeyColumns : kPersonColumns;
 }
 
+// The sum of the lengths of a row table's cells, for the expression of a SELECT.
+QString cell_bytes(const char* table, const QString& alias) {
+    const char* const* columns = columns_of(table);
+    const int cells = QByteArray(table) == "answer_keys" ? kAnswerKeyCells : kPersonCells;
+    QStringList lengths;
+    for (int i = 0; i < cells; ++i)
+        lengths << QStringLiteral("LENGTH(%1.%2)").arg(alias, QString::fromLatin1(columns[i]));
+    return QStringLiteral("COALESCE(SUM(%1), 0)").arg(lengths.join(QLatin1String(" + ")));
+}
+
 QByteArray blob(const QVariant& value) {
     return value.toByteArray();
 }
@@ -322,4 +332,33 @@ std::optional<PayloadRows> ServerStore::people(qint64 test_id) {
 
 bool ServerStore::set_people(qint64 test_id, const PayloadRows& rows) {
     return replace_rows("people", kPersonCells, test_id, rows);
+}
+
+std::optional<qint64> ServerStore::sum_bytes(const QString& statement, const QVariantList& values) {
+    QSqlQuery query(db_);
+    query.prepare(statement);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec() || !query.next()) {
+        fail(QStringLiteral("cannot measure the stored texts"), query.lastError().text());
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong();
+}
+
+std::optional<qint64> ServerStore::stored_bytes(qint64 user_id) {
+    const QString statement =
+        QStringLiteral(
+            "SELECT (SELECT COALESCE(SUM(LENGTH(definition)), 0) FROM tests WHERE user_id = ?)"
+            " + (SELECT %1 FROM answer_keys a JOIN tests t ON a.test_id = t.id WHERE t.user_id = ?)"
+            " + (SELECT %2 FROM people p JOIN tests t ON p.test_id = t.id WHERE t.user_id = ?)")
+            .arg(cell_bytes("answer_keys", QStringLiteral("a")), cell_bytes("people", QStringLiteral("p")));
+    return sum_bytes(statement, {user_id, user_id, user_id});
+}
+
+std::optional<qint64> ServerStore::row_bytes(qint64 test_id, bool people) {
+    const char* table = people ? "people" : "answer_keys";
+    return sum_bytes(QStringLiteral("SELECT %1 FROM %2 r WHERE r.test_id = ?")
+                         .arg(cell_bytes(table, QStringLiteral("r")), QString::fromLatin1(table)),
+                     {test_id});
 }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 struct StoredUser {
@@ -61,6 +62,11 @@ public:
     std::optional<PayloadRows> people(qint64 test_id);
     bool set_people(qint64 test_id, const PayloadRows& rows);
 
+    // The bytes of the texts a user keeps: definitions, answer-key cells and people cells.
+    std::optional<qint64> stored_bytes(qint64 user_id);
+    // The bytes of one test's answer-key cells, or of its people cells.
+    std::optional<qint64> row_bytes(qint64 test_id, bool people);
+
     bool begin();
     bool commit();
     void rollback();
@@ -69,6 +75,7 @@ private:
     bool create_schema();
     std::optional<PayloadRows> rows(const char* table, int cells, qint64 test_id);
     bool replace_rows(const char* table, int cells, qint64 test_id, const PayloadRows& rows);
+    std::optional<qint64> sum_bytes(const QString& statement, const QVariantList& values);
     bool fail(const QString& what, const QString& why);
     Result failed(const QString& what, const QString& why);
 

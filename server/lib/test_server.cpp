@@ -6,11 +6,14 @@
 namespace {
 
 constexpr int kAcceptRetryMs = 200;
+// Connections the system may hold for the server before it accepts them: a crowd arriving at once
+// is taken rather than left to retry.
+constexpr int kListenBacklog = 1024;
 
 } // namespace
 
 TestServer::TestServer(ServerStore& store, ServerOptions options, QObject* parent)
-    : QObject(parent), store_(store), options_(std::move(options)) {
+    : QObject(parent), store_(store), options_(std::move(options)), gate_(login_limits(options_)) {
     connect(&server_, &QTcpServer::newConnection, this, &TestServer::accept_connections);
     // QTcpServer stops accepting for good after an error such as running out of file descriptors;
     // once other connections have closed, new clients must be taken again.
@@ -20,8 +23,14 @@ TestServer::TestServer(ServerStore& store, ServerOptions options, QObject* paren
     });
 }
 
+TestServer::~TestServer() {
+    // The sessions give their login places back to the gate, which goes before the children do.
+    qDeleteAll(findChildren<ServerSession*>(Qt::FindDirectChildrenOnly));
+}
+
 bool TestServer::listen(const QHostAddress& address, quint16 port) {
     server_.setMaxPendingConnections(128);
+    server_.setListenBacklogSize(kListenBacklog);
     return server_.listen(address, port);
 }
 
@@ -30,6 +39,24 @@ int TestServer::session_count() const {
 }
 
 void TestServer::accept_connections() {
-    while (QTcpSocket* socket = server_.nextPendingConnection())
-        new ServerSession(socket, store_, options_, this);
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        const QString address = address_key(socket->peerAddress());
+        int& from_address = connections_by_address_[address];
+        if (connections_ >= options_.max_connections ||
+            from_address >= options_.max_connections_per_address) {
+            if (from_address == 0)
+                connections_by_address_.remove(address);
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++connections_;
+        ++from_address;
+        auto* session = new ServerSession(socket, store_, gate_, options_, this);
+        connect(session, &QObject::destroyed, this, [this, address] {
+            --connections_;
+            if (--connections_by_address_[address] <= 0)
+                connections_by_address_.remove(address);
+        });
+    }
 }

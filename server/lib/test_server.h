@@ -1,8 +1,10 @@
 #pragma once
 // The test server: accepts client connections and gives each its session over one shared store.
 
+#include "login_gate.h"
 #include "server_session.h"
 
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
@@ -11,6 +13,7 @@ class TestServer : public QObject {
     Q_OBJECT
 public:
     explicit TestServer(ServerStore& store, ServerOptions options = {}, QObject* parent = nullptr);
+    ~TestServer() override;
 
     // Port 0 takes any free port; port() then tells which.
     bool listen(const QHostAddress& address, quint16 port);
@@ -23,5 +26,8 @@ private:
 
     ServerStore& store_;
     ServerOptions options_;
+    LoginGate gate_;
     QTcpServer server_;
+    int connections_ = 0;
+    QHash<QString, int> connections_by_address_;
 };

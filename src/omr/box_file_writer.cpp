@@ -1,6 +1,6 @@
 #include "omr/box_file_writer.h"
 
-#include <QSaveFile>
+#include "model/save_file.h"
 
 namespace {
 
@@ -12,17 +12,6 @@ void append_box_line(QByteArray& text, const box_rect& box) {
 void append_row(QByteArray& text, const box_row& row) {
     for (const box_rect& box : row)
         append_box_line(text, box);
-}
-
-bool save(const QString& path, const QByteArray& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -46,9 +35,9 @@ QByteArray survey_box_file_text(const box_rows& rows, const answer_box_table& ta
 }
 
 bool write_exam_box_file(const box_rows& rows, const QString& path) {
-    return save(path, exam_box_file_text(rows));
+    return save_file_bytes(path, exam_box_file_text(rows));
 }
 
 bool write_survey_box_file(const box_rows& rows, const QString& path, const answer_box_table& table) {
-    return save(path, survey_box_file_text(rows, table));
+    return save_file_bytes(path, survey_box_file_text(rows, table));
 }

@@ -1,9 +1,11 @@
 #include "omr/correction_run.h"
 
+#include "model/save_file.h"
 #include "omr/annotation.h"
 #include "omr/box_file_writer.h"
 #include "omr/image_listing.h"
 #include "omr/result_writer.h"
+#include "omr/run_folders.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
 #include "results/result_file.h"
@@ -11,8 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <exception>
 #include <iostream>
 #include <opencv2/imgcodecs.hpp>
@@ -38,9 +40,19 @@ bool is_unsafe_name(const QString& name) {
 }
 
 // Judged from the file's header alone; a header Qt cannot read leaves the decision to the loader.
-bool is_too_large(const QString& path) {
-    const QSize size = QImageReader(path).size();
+bool is_too_large(const QSize& size) {
     return size.isValid() && qint64(size.width()) * size.height() > kLargestScanPixels;
+}
+
+bool is_too_small(const QSize& size) {
+    return size.isValid() && (qMin(size.width(), size.height()) < kSmallestScan.width() ||
+                              qMax(size.width(), size.height()) < kSmallestScan.height());
+}
+
+// A name whose bytes are not valid in the file-name encoding is listed with replacement characters,
+// under which no file can be opened.
+bool is_not_encodable(const QString& name, const QString& path) {
+    return name.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path);
 }
 
 cv::Mat load_scan(const QString& path) {
@@ -90,7 +102,20 @@ struct RunPlan {
 
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
                 CorrectionOutcome& outcome) {
-    const QStringList names = list_scanned_images(plan.input_folder);
+    // A second run would take the first one's annotated images for new scans.
+    if (folders_overlap(plan.input_folder, plan.output_folder)) {
+        outcome.end = RunEnd::kFoldersOverlap;
+        outcome.refusal = folders_overlap_message();
+        return;
+    }
+    const ScanFolder folder = list_scan_folder(plan.input_folder);
+    if (folder.exists && !folder.listable) {
+        trace(QStringLiteral("Couldn't open the input directory"));
+        outcome.end = RunEnd::kInputFolderMissing;
+        return;
+    }
+    const QStringList& names = folder.images;
+    outcome.unread_files = folder.unread;
     outcome.image_count = int(names.size());
     if (callbacks.started)
         callbacks.started(outcome.image_count);
@@ -117,10 +142,16 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
         SheetReport report{name, SheetVerdict::kNotLoaded};
         SheetResult result;
         const QString path = input_dir.absoluteFilePath(name);
+        const QSize header_size = QImageReader(path).size();
         if (is_unsafe_name(name)) {
             report.verdict = SheetVerdict::kUnsafeName;
-        } else if (is_too_large(path)) {
+        } else if (is_not_encodable(name, path)) {
+            report.verdict = SheetVerdict::kNameNotEncodable;
+        } else if (is_too_large(header_size)) {
             report.verdict = SheetVerdict::kTooLarge;
+        } else if (is_too_small(header_size)) {
+            report.verdict = SheetVerdict::kTooSmall;
+            report.size = header_size;
         } else {
             cv::Mat scan = load_scan(path);
             if (scan.empty()) {
@@ -276,8 +307,20 @@ QString sheet_verdict_text(SheetVerdict verdict) {
         return QStringLiteral("skipped (image too large)");
     case SheetVerdict::kAlignmentDoubtful:
         return QStringLiteral("skipped (alignment doubtful)");
+    case SheetVerdict::kNameNotEncodable:
+        return QStringLiteral("skipped (its name is not valid in the file-name encoding)");
+    case SheetVerdict::kTooSmall:
+        return QStringLiteral("skipped (image too small to read)");
     }
     return QString();
+}
+
+QString sheet_report_text(const SheetReport& report) {
+    if (report.verdict == SheetVerdict::kTooSmall && report.size.isValid())
+        return QStringLiteral("skipped (image too small to read: %1 x %2 pixels)")
+            .arg(report.size.width())
+            .arg(report.size.height());
+    return sheet_verdict_text(report.verdict);
 }
 
 QString one_line_name(QString name) {
@@ -299,13 +342,5 @@ QString correction_info_text(const std::vector<QString>& corrected, const std::v
 
 bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
                            const std::vector<QString>& skipped) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = correction_info_text(corrected, skipped).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return save_file_bytes(path, correction_info_text(corrected, skipped).toUtf8(), QIODevice::Text);
 }

@@ -5,6 +5,7 @@
 
 #include "model/test_records.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,12 +22,14 @@ struct RunCallbacks {
 
 enum class SheetVerdict {
     kCorrected,
-    kNotLoaded,     // not an image the library can load: in neither list
-    kNotAligned,    // its corner marks were not found or its orientation not decided: skipped
-    kOtherTest,     // the test code printed on it is another test's: skipped
-    kUnsafeName,    // ",", '"' or a line break in its name would break its row: skipped
-    kRowNotWritten, // read, but its row could not be appended to the result file: skipped
-    kTooLarge,      // more than kLargestScanPixels by its header: skipped without being decoded
+    kNotLoaded,        // not an image the library can load: in neither list
+    kNotAligned,       // its corner marks were not found or its orientation not decided: skipped
+    kOtherTest,        // the test code printed on it is another test's: skipped
+    kUnsafeName,       // ",", '"' or a line break in its name would break its row: skipped
+    kRowNotWritten,    // read, but its row could not be appended to the result file: skipped
+    kTooLarge,         // more than kLargestScanPixels by its header: skipped without being decoded
+    kNameNotEncodable, // its name's bytes are not valid in the file-name encoding: it cannot be opened
+    kTooSmall,         // smaller than kSmallestScan by its header: too few pixels to read its marks
     // Aligned, but its printed squares or its fourth corner mark disagree with the alignment: skipped.
     kAlignmentDoubtful,
 };
@@ -34,10 +37,15 @@ enum class SheetVerdict {
 // The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes
 // several bytes of memory per pixel, so a larger image is not decoded at all.
 constexpr qint64 kLargestScanPixels = 150'000'000;
+// The smallest scan read, as its shorter and its longer side in pixels: an A4 sheet at 80 dpi (661 x
+// 935) or a letter sheet at 80 dpi (680 x 880). Scans of 70 dpi and less misread marks
+// (docs/accuracy.md).
+inline const QSize kSmallestScan{660, 880};
 
 struct SheetReport {
     QString name;
     SheetVerdict verdict = SheetVerdict::kNotLoaded;
+    QSize size; // kTooSmall: the scan's size in pixels
 };
 
 enum class RunEnd {
@@ -45,12 +53,13 @@ enum class RunEnd {
     kCanceled,
     kTestRefused,        // nothing was written; refusal says why
     kResultFileFailed,   // the result file could not be created; nothing was read
-    kInputFolderMissing, // the result file holds its header only
+    kInputFolderMissing, // the result file holds its header only; none for a folder that cannot be listed
+    kFoldersOverlap, // the results folder is the scans folder, lies inside it or holds it: nothing written
 };
 
 struct CorrectionOutcome {
     RunEnd end = RunEnd::kFinished;
-    QString refusal;     // kTestRefused: a translated sentence
+    QString refusal;     // kTestRefused, kFoldersOverlap: a translated sentence
     QString result_path; // output folder, the test code in decimal, "_scorvo_result_global.qz"
     int image_count = 0; // images listed in the input folder
     std::vector<QString> corrected_images;
@@ -59,6 +68,7 @@ struct CorrectionOutcome {
     bool had_images = false;
     bool alignment_failed = false;
     QStringList unwritten_files; // rows, images or box files that could not be written
+    QStringList unread_files;    // files of the input folder of kinds a scanner writes that are not read
 };
 
 // What an exam run reads. Both folders end with "/": file names are appended to them as they stand.
@@ -92,6 +102,8 @@ RunReport finished_run_report(const CorrectionOutcome& outcome);
 
 // What omr-run and the tests print for a sheet: "corrected" or "skipped (<reason>)".
 QString sheet_verdict_text(SheetVerdict verdict);
+// The same with what the report adds: the size of a scan too small.
+QString sheet_report_text(const SheetReport& report);
 // A file name fit for one line of a listing: a line break in it shown as "\n" (or "\r").
 QString one_line_name(QString name);
 

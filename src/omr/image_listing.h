@@ -6,6 +6,19 @@
 
 // Whether a file name ends in ".png", ".bmp", ".jpg" or ".jpeg", in any letter case.
 bool is_scanned_image_name(const QString& file_name);
+// Whether a file name is of a kind a scanner may write that the run does not read: ".tif", ".tiff" or
+// ".pdf", in any letter case.
+bool is_unread_scan_name(const QString& file_name);
+
+// A folder of scans as a run finds it.
+struct ScanFolder {
+    bool exists = false;
+    bool listable = false; // its entries can be read; a folder without that right lists nothing
+    QStringList images;    // as list_scanned_images gives them
+    QStringList unread;    // the files of kinds that are not read, in the same order
+};
+// Warns "Cannot find the input directory" when the folder does not exist.
+ScanFolder list_scan_folder(const QString& folder);
 
 // The names (without folder) of the folder's visible files that are scanned images, sorted by
 // comparing their characters as they stand: capitals before small letters, "b10" before "b9".

@@ -1,11 +1,11 @@
 #include "omr/result_writer.h"
 
+#include "model/save_file.h"
 #include "omr/mark_decisions.h"
 #include "results/result_file.h"
 #include "results/settings_block.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <sstream>
 
 namespace {
@@ -24,15 +24,7 @@ bool write_new_result_file(const QString& path, const QString& test_code, const 
                            const QString& num_answers, const QString& header) {
     std::ostringstream block;
     write_results_header(block, test_code, num_questions, num_answers);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QByteArray::fromStdString(block.str()) + header.toUtf8() + '\n';
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return save_file_bytes(path, QByteArray::fromStdString(block.str()) + header.toUtf8() + '\n');
 }
 
 } // namespace
@@ -109,10 +101,16 @@ bool write_survey_results_header(const QString& path, const answer_box_table& ta
 
 bool append_result_line(const QString& path, const QString& line) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a write that fails leaves nothing held back that would stop the cut below.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
+    const qint64 former_size = file.size();
     const QByteArray bytes = line.toUtf8() + '\n';
-    return file.write(bytes) == bytes.size() && file.flush();
+    if (file.write(bytes) == bytes.size())
+        return true;
+    // A torn row would be read as a sheet with answers missing: the file goes back to its rows.
+    file.resize(former_size);
+    return false;
 }
 
 bool append_exam_result_line(int page_id, const std::vector<int>& id_columns,

@@ -41,7 +41,8 @@ bool write_survey_results_header(const QString& path, const answer_box_table& ta
                                  const QString& test_code, const QString& num_questions,
                                  const QString& num_subjects);
 
-// Appends one row and its line end to the result file, opened and closed for this row alone.
+// Appends one row and its line end to the result file, opened and closed for this row alone. A row
+// that cannot be written whole is cut off again, so the file keeps only whole rows.
 bool append_result_line(const QString& path, const QString& line);
 bool append_exam_result_line(int page_id, const std::vector<int>& id_columns,
                              const std::vector<int>& group_columns, const std::vector<int>& code_columns,

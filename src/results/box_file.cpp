@@ -4,12 +4,16 @@
 #include <QStringList>
 #include <QTextStream>
 
-bool read_file_vbx(const QString& path, std::vector<std::vector<int>>& table) {
+bool read_file_vbx(const QString& path, std::vector<std::vector<int>>& table, int* lines_read) {
+    if (lines_read)
+        *lines_read = 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream in(&file);
     for (std::size_t i = 0; i < table.size() && !in.atEnd(); ++i) {
+        if (lines_read)
+            ++*lines_read;
         const QStringList fields = in.readLine().split(QLatin1Char(','));
         std::vector<int>& entry = table[i];
         entry.assign(4, 0);

@@ -1,5 +1,6 @@
 #include "results/combine_files.h"
 
+#include "model/save_file.h"
 #include "results/result_file.h"
 #include "results/text_lines.h"
 
@@ -253,7 +254,7 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString&
         names_before.unite(names_here);
     }
     out.flush();
-    if (out.status() != QTextStream::Ok || !output.commit()) {
+    if (out.status() != QTextStream::Ok || !commit_save_file(output)) {
         report.outcome = MergeReport::OutputNotWritable;
         return report;
     }

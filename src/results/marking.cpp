@@ -149,10 +149,18 @@ std::optional<MarkCells> row_mark_cells(const QString& code, const QString& grou
                                         const QVector<permutations_answers>& keys, const MarkStyle& style,
                                         double threshold, const QString& text_approved,
                                         const QString& text_failed) {
+    return row_mark_cells(int(record.image_paths.indexOf(image_path)), code, group, record, keys, style,
+                          threshold, text_approved, text_failed);
+}
+
+std::optional<MarkCells> row_mark_cells(int sheet, const QString& code, const QString& group,
+                                        const struct_correction& record,
+                                        const QVector<permutations_answers>& keys, const MarkStyle& style,
+                                        double threshold, const QString& text_approved,
+                                        const QString& text_failed) {
     const MarkCells blanks{blank_cell(), blank_cell(), blank_cell(), blank_cell(), blank_cell()};
     if (find_answer_key(code, group, keys) < 0)
         return blanks;
-    const int sheet = int(record.image_paths.indexOf(image_path));
     if (sheet < 0 || sheet >= int(record.num_overall_exams))
         return std::nullopt;
     if (!sheet_is_scored(record, sheet))

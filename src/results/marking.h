@@ -88,3 +88,9 @@ std::optional<MarkCells> row_mark_cells(const QString& code, const QString& grou
                                         const QVector<permutations_answers>& keys, const MarkStyle& style,
                                         double threshold, const QString& text_approved,
                                         const QString& text_failed);
+// The same for the row of sheet number sheet of the record: none when the record holds no such sheet.
+std::optional<MarkCells> row_mark_cells(int sheet, const QString& code, const QString& group,
+                                        const struct_correction& record,
+                                        const QVector<permutations_answers>& keys, const MarkStyle& style,
+                                        double threshold, const QString& text_approved,
+                                        const QString& text_failed);

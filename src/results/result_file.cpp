@@ -1,5 +1,6 @@
 #include "results/result_file.h"
 
+#include "model/save_file.h"
 #include "results/text_lines.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,8 @@ namespace {
 const QString kCorrectedSuffix = QStringLiteral("_corrected.jpg");
 // The file name starts at this position of a link cell.
 constexpr int kLinkNameStart = 15;
-constexpr int kCountRows = 11;
-constexpr int kCountColumns = 101;
+constexpr int kCountRows = kNoCodeRow + 1;
+constexpr int kCountColumns = kNoGroupColumn + 1;
 
 bool read_int(const QString& text, int& value) {
     bool ok = false;
@@ -26,34 +27,28 @@ int number_or_zero(const QString& text) {
     return read_int(text, value) ? value : 0;
 }
 
-// Counts the sheet in the table of sheets per code and group. A code or group beyond the table
-// goes to the row or column of unread values, so no text can reach outside it.
+// Counts the sheet in the table of sheets per code and group.
 void count_code_group(QVector<QVector<int>>& counts, const QString& code, const QString& group) {
-    const QString unread = QStringLiteral("?");
-    const bool code_unread = code.contains(unread);
-    const bool group_unread = group.contains(unread);
-    int row = -1;
-    int column = -1;
-    if (code.isEmpty() || code_unread) {
-        if (code_unread && group.isEmpty())
-            return;
-        row = 10;
-        column = group_unread ? 100 : number_or_zero(group);
-    } else {
-        if (group.isEmpty() || group_unread)
-            return;
-        row = number_or_zero(code);
-        column = number_or_zero(group);
-    }
-    if (row < 0 || row > 9)
-        row = 10;
-    if (column < 0 || column > 99)
-        column = 100;
+    const std::optional<CodeGroupCell> cell = code_group_cell(code, group);
+    if (!cell)
+        return;
     if (counts.size() < kCountRows)
         counts.resize(kCountRows);
-    if (counts[row].size() < kCountColumns)
-        counts[row].resize(kCountColumns);
-    ++counts[row][column];
+    if (counts[cell->row].size() < kCountColumns)
+        counts[cell->row].resize(kCountColumns);
+    ++counts[cell->row][cell->column];
+}
+
+// The first line of a file of the old layout: the test code alone, in decimal digits.
+bool is_test_code_line(const QString& line) {
+    const QString code = line.trimmed();
+    if (code.isEmpty())
+        return false;
+    for (const QChar c : code) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -71,6 +66,23 @@ int is_results_file(const QString& path) {
     if (in.atEnd())
         return -1;
     return in.readLine().trimmed().contains(QLatin1String("%YAML")) ? 1 : 0;
+}
+
+QString read_result_test_code(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    const QString first = in.readLine();
+    if (!first.trimmed().contains(QLatin1String("%YAML")))
+        return first;
+    while (!in.atEnd()) {
+        const QStringList parts = in.readLine().trimmed().split(QLatin1Char(':'), Qt::KeepEmptyParts);
+        if (parts.first() == QLatin1String("TEST_CODE"))
+            return parts.value(1);
+    }
+    return QString();
 }
 
 QString link_cell(const QString& file_name) {
@@ -136,6 +148,31 @@ QString answer_to_field(const QString& cell) {
     int number = kNoAnswer;
     answer_letter_to_number(cell, number);
     return number == kNoAnswer ? cell : QString::number(number);
+}
+
+std::optional<CodeGroupCell> code_group_cell(const QString& code, const QString& group) {
+    const QString unread = QStringLiteral("?");
+    const bool code_unread = code.contains(unread);
+    const bool group_unread = group.contains(unread);
+    CodeGroupCell cell;
+    if (code.isEmpty() || code_unread) {
+        if (code_unread && group.isEmpty())
+            return std::nullopt;
+        cell.row = kNoCodeRow;
+        cell.column = group_unread ? kNoGroupColumn : number_or_zero(group);
+    } else {
+        if (group.isEmpty() || group_unread)
+            return std::nullopt;
+        cell.row = number_or_zero(code);
+        cell.column = number_or_zero(group);
+    }
+    // A code or group beyond the table goes to the row or column of unread values, so no text can
+    // reach outside it.
+    if (cell.row < 0 || cell.row > 9)
+        cell.row = kNoCodeRow;
+    if (cell.column < 0 || cell.column > 99)
+        cell.column = kNoGroupColumn;
+    return cell;
 }
 
 LoadedResults::LoadedResults() {
@@ -212,6 +249,10 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
     MarkingSettings new_settings = settings;
     QVector<str_discard_questions> new_records = records;
     int first_row = 2; // old layout: the test code, then the column header
+    // Any other file would be taken for a result file without rows, and the next rewrite would
+    // replace it.
+    if (kind == 0 && !is_test_code_line(lines.value(0)))
+        return ResultLoad::UnknownType;
     if (kind == 1) {
         int header_lines = 0;
         bool has_results_line = false;
@@ -231,8 +272,16 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
     }
 
     LoadedResults loaded;
+    const QString header = lines.value(first_row - 1);
+    const qsizetype header_fields =
+        header.count(QLatin1Char(',')) + (header.endsWith(QLatin1Char(',')) ? 0 : 1);
     for (int i = first_row; i < lines.size(); ++i) {
-        const int matched = process_line(lines.at(i), result_folder, keys, loaded);
+        const QString& line = lines.at(i);
+        if (!line.isEmpty() && line.count(QLatin1Char(',')) + 1 < header_fields) {
+            const QString name = line.section(QLatin1Char(','), 2, 2);
+            loaded.torn_rows << (name.isEmpty() ? QStringLiteral("line %1").arg(i + 1) : name);
+        }
+        const int matched = process_line(line, result_folder, keys, loaded);
         if (matched < 0)
             continue;
         ++loaded.record.num_overall_exams;
@@ -243,6 +292,15 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
     records = new_records;
     results = loaded;
     return ResultLoad::Loaded;
+}
+
+QString torn_rows_message(const QStringList& torn_rows) {
+    if (torn_rows.isEmpty())
+        return QString();
+    return QCoreApplication::translate("correction_results",
+                                       "Some rows of the result file are cut short: the answers missing from "
+                                       "them count as blank. Please, check these sheets:\n%1")
+        .arg(torn_rows.join(QLatin1Char('\n')));
 }
 
 QString result_load_message(ResultLoad outcome, const QString& path) {
@@ -256,6 +314,7 @@ QString result_load_message(ResultLoad outcome, const QString& path) {
             "Could not open the input file. Please, select a correct one!!\n Error in file: ");
         break;
     case ResultLoad::NoFileType:
+    case ResultLoad::UnknownType:
     case ResultLoad::NoResultsLine:
         text = QT_TRANSLATE_NOOP(
             "correction_results",
@@ -307,5 +366,5 @@ bool save_text_results(const QString& path, const ResultFileHead& head, const Ma
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commit_save_file(file);
 }

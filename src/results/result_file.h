@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 class QTextStream;
 
@@ -17,6 +18,10 @@ QString result_file_name(const QString& test_code);
 // -2 the file cannot be opened, -1 it has no line, 1 its first line holds "%YAML" (settings block),
 // 0 any other first line (the old layout: test code, then the column header).
 int is_results_file(const QString& path);
+// The test code a result file states: with a settings block, the value of its first "TEST_CODE" line
+// (the text between the first and the second ":" of the trimmed line; empty when there is no such
+// line); in the old layout, its whole first line as it stands. Empty when the file cannot be read.
+QString read_result_test_code(const QString& path);
 
 // The spreadsheet link to a sheet's corrected image, as the link cell of a row holds it.
 QString link_cell(const QString& file_name);
@@ -43,8 +48,23 @@ struct LoadedResults {
     struct_correction record; // code_group_counts is 11 rows of 101 counters
     QStringList codes;        // field 4 of every row, whole
     QStringList groups;       // field 5 of every row, whole
+    // Rows with fewer fields than the column header (a row cut short, as by a full disk): the sheet's
+    // file name, or "line N" when the row is cut before it. Those with seven fields or more are loaded,
+    // their missing answers blank; shorter ones are passed over.
+    QStringList torn_rows;
     LoadedResults();
 };
+
+// The table of sheets per code and group: rows by code 0 to 9, columns by group 0 to 99.
+constexpr int kNoCodeRow = 10;      // no code, an unread one or one beyond 0 to 9
+constexpr int kNoGroupColumn = 100; // an unread group or one beyond 0 to 99
+struct CodeGroupCell {
+    int row = 0;
+    int column = 0;
+};
+// The one rule by which a sheet is counted in that table: the cell of its code and group texts, or
+// none (a readable code without a readable group, an unread code without a group).
+std::optional<CodeGroupCell> code_group_cell(const QString& code, const QString& group);
 
 // The one rule by which a sheet meets its answer key: both texts whole decimal numbers without "?",
 // the first key with those numbers. -1 when none.
@@ -62,6 +82,7 @@ enum class ResultLoad {
     Loaded,
     CannotOpen,    // the file cannot be opened
     NoFileType,    // the file is empty
+    UnknownType,   // no settings block, and its first line is no test code: not a result file
     NoResultsLine, // a settings block without its exact "TEST RESULTS:" line: no row can be told
 };
 
@@ -72,6 +93,8 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
                              QVector<str_discard_questions>& records, LoadedResults& results);
 // The warning of a load that failed, the path appended (context "correction_results").
 QString result_load_message(ResultLoad outcome, const QString& path);
+// The warning of a load with torn rows, naming their sheets one per line; empty when there are none.
+QString torn_rows_message(const QStringList& torn_rows);
 
 // One row of the results window's table, as the rewrite takes it.
 struct ResultTableRow {

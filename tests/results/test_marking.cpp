@@ -153,6 +153,24 @@ private slots:
                                 "P", "F"));
     }
 
+    // A merged file can hold one sheet name twice: by its number each row gets its own sheet's cells.
+    void row_cells_by_sheet() {
+        KeyQuestionCounts counts;
+        const QVector<permutations_answers> keys{key(1, 1, "ABCD")};
+        LoadedResults r = count_rows(
+            {row("1", "01", "a.png", {"1", "2", "", "4"}), row("1", "01", "a.png", {"1", "2", "3", "4"})},
+            keys, nullptr, counts);
+        obtain_final_punctuation(r.record, str_punctuation{1.0, 0.33, 0.0}, true, 10.0);
+        QCOMPARE(row_mark_cells(0, "1", "1", r.record, keys, MarkStyle(), 5.0, "P", "F")->mark,
+                 QStringLiteral("7.50"));
+        QCOMPARE(row_mark_cells(1, "1", "1", r.record, keys, MarkStyle(), 5.0, "P", "F")->mark,
+                 QStringLiteral("10.00"));
+        QCOMPARE(row_mark_cells(1, "5", "1", r.record, keys, MarkStyle(), 5.0, "P", "F")->mark,
+                 QStringLiteral(" "));
+        QVERIFY(!row_mark_cells(2, "1", "1", r.record, keys, MarkStyle(), 5.0, "P", "F"));
+        QVERIFY(!row_mark_cells(-1, "1", "1", r.record, keys, MarkStyle(), 5.0, "P", "F"));
+    }
+
     void pass_verdict_data() {
         QTest::addColumn<double>("mark");
         QTest::addColumn<int>("decimals");

@@ -1,7 +1,9 @@
 #include "folder_lock.h"
 #include "results/box_file.h"
+#include "results/combine_files.h"
 #include "results/result_file.h"
 #include "test_registry.h"
+#include "write_faults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -312,6 +314,29 @@ private slots:
         QCOMPARE(results.record.code_group_counts[1][2], 2);
     }
 
+    void torn_rows_are_loaded_and_named() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("torn.qz");
+        const QString full = engine_row("12", "a.png", "1", "2", {"1", "2", "3"});
+        const QString torn = engine_row("12", "b.png", "1", "2", {"1"});
+        const QString cut_in_its_name = "0,34,c.pn";
+        write_file(path, engine_file("1234", 3, {full, torn, cut_in_its_name}));
+        MarkingSettings settings;
+        QVector<str_discard_questions> records;
+        LoadedResults results;
+        QCOMPARE(read_file_results(path, "/", {}, settings, records, results), ResultLoad::Loaded);
+        QCOMPARE(results.record.num_overall_exams, 2u);
+        QCOMPARE(results.record.vec_respuestas.at(1), QByteArray("A"));
+        QCOMPARE(results.torn_rows, (QStringList{"b.png", "c.pn"}));
+        const QString message = torn_rows_message(results.torn_rows);
+        QVERIFY(message.endsWith("\nb.png\nc.pn"));
+
+        write_file(path, engine_file("1234", 3, {full, QString()}));
+        QCOMPARE(read_file_results(path, "/", {}, settings, records, results), ResultLoad::Loaded);
+        QVERIFY(results.torn_rows.isEmpty());
+        QVERIFY(torn_rows_message(results.torn_rows).isEmpty());
+    }
+
     void old_layout_loads() {
         QTemporaryDir dir;
         const QString path = dir.filePath("old.qz");
@@ -338,6 +363,11 @@ private slots:
         QTest::newRow("no results line") << QByteArray("%YAML:1.0\nTHRESHOLD:7\nTEST RESULTS: \nheader,\n"
                                                        "0,1,a.png,link,1,1,1\n")
                                          << true << int(ResultLoad::NoResultsLine);
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,,,,,,,,\n", 25) << true
+                                 << int(ResultLoad::UnknownType);
+        QTest::newRow("text without a test code")
+            << QByteArray("Name;Surname\nAna;Ruiz\n0,1,a.png,link,1,1,1\n") << true
+            << int(ResultLoad::UnknownType);
     }
     void bad_files_are_refused() {
         QFETCH(QByteArray, bytes);
@@ -358,6 +388,8 @@ private slots:
     }
 
     void load_messages() {
+        QCOMPARE(result_load_message(ResultLoad::UnknownType, "/x.qz"),
+                 result_load_message(ResultLoad::NoFileType, "/x.qz"));
         QCOMPARE(result_load_message(ResultLoad::NoFileType, "/x.qz"),
                  QStringLiteral(
                      "Could not  find the file type. Please, select a correct one!!\n Error in file: /x.qz"));
@@ -488,32 +520,57 @@ private slots:
             !save_text_results(dir.filePath("missing/r.qz"), ResultFileHead(), MarkingSettings(), {}, {}));
     }
 
+    void full_disk_keeps_the_old_file() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.qz");
+        write_file(path, "old contents\n");
+        const QString input = dir.filePath("in.qz");
+        write_file(input, engine_file("1234", 1, {engine_row("1", "a.png", "1", "1", {"1"})}));
+        const QString merged = dir.filePath("merged.qz");
+        MergeReport report;
+        {
+            scorvo_test::FileSizeLimit full(0);
+            QVERIFY(full.active());
+            QVERIFY(!save_text_results(path, ResultFileHead(), MarkingSettings(), {}, {}));
+            report =
+                merge_result_files({MergeInput{input, dir.path() + "/", true}}, merged, dir.path() + "/");
+        }
+        QCOMPARE(read_file(path), QByteArray("old contents\n"));
+        QCOMPARE(int(report.outcome), int(MergeReport::OutputNotWritable));
+        QVERIFY(!QFile::exists(merged));
+    }
+
     void box_file_lines_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QVector<int>>("flat"); // the table of 3 entries after reading, 4 ints each
+        QTest::addColumn<int>("lines");         // the entries the file filled
         QTest::newRow("complete") << QByteArray("1,2,3,4\n5,6,7,8\n9,10,11,12\n\n")
-                                  << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+                                  << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 3;
         QTest::newRow("more lines") << QByteArray("1,2,3,4\n5,6,7,8\n9,10,11,12\n13,14,15,16\n")
-                                    << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+                                    << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 3;
         QTest::newRow("fewer lines keep old")
-            << QByteArray("1,2,3,4\r\n") << QVector<int>{1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1, -1};
+            << QByteArray("1,2,3,4\r\n") << QVector<int>{1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1, -1} << 1;
         QTest::newRow("short line") << QByteArray("1,2\nx,6,7,8,9\n")
-                                    << QVector<int>{1, 2, 0, 0, 0, 6, 7, 8, -1, -1, -1, -1};
+                                    << QVector<int>{1, 2, 0, 0, 0, 6, 7, 8, -1, -1, -1, -1} << 2;
     }
     void box_file_lines() {
         QFETCH(QByteArray, bytes);
         QFETCH(QVector<int>, flat);
+        QFETCH(int, lines);
         QTemporaryDir dir;
         const QString path = dir.filePath("s.png_corrected.vbx");
         write_file(path, bytes);
         std::vector<std::vector<int>> table(3, std::vector<int>(4, -1));
-        QVERIFY(read_file_vbx(path, table));
+        int read = -1;
+        QVERIFY(read_file_vbx(path, table, &read));
+        QCOMPARE(read, lines);
         QVector<int> got;
         for (const auto& entry : table)
             for (int v : entry)
                 got << v;
         QCOMPARE(got, flat);
-        QVERIFY(!read_file_vbx(dir.filePath("none.vbx"), table));
+        QVERIFY(!read_file_vbx(dir.filePath("none.vbx"), table, &read));
+        QCOMPARE(read, 0);
     }
 
     void box_lines_by_question_and_option() {

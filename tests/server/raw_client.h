@@ -18,7 +18,10 @@ public:
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { receive(); });
     }
 
-    bool connect_to(quint16 port) {
+    // From another loopback address than 127.0.0.1 when `from` is given (127.0.0.2, ...).
+    bool connect_to(quint16 port, const QHostAddress& from = QHostAddress()) {
+        if (!from.isNull() && !socket.bind(from))
+            return false;
         socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
         return socket.waitForConnected(5000);
     }
@@ -47,8 +50,9 @@ public:
         return found;
     }
     // Signs in and reads the four messages of an accepted login; the test list is returned.
-    std::optional<QByteArray> sign_in(quint16 port, const QByteArray& user, const QByteArray& password) {
-        if (!connect_to(port))
+    std::optional<QByteArray> sign_in(quint16 port, const QByteArray& user, const QByteArray& password,
+                                      const QHostAddress& from = QHostAddress()) {
+        if (!connect_to(port, from))
             return std::nullopt;
         send_login(user, password);
         if (!take("USER_PATH") || !take("VALIDATION"))

@@ -15,11 +15,11 @@ struct ServerFixture {
     qsizetype max_list_bytes = qsizetype(8) << 20;
     int failed_login_delay_ms = 20;
     int login_timeout_ms = 60000;
+    ServerOptions options; // the rest of the options, as the server's defaults have them
 
     bool start(const QString& database = QStringLiteral(":memory:")) {
         if (!store.open(database))
             return false;
-        ServerOptions options;
         options.failed_login_delay_ms = failed_login_delay_ms;
         options.login_timeout_ms = login_timeout_ms;
         options.today = [this] { return today; };

@@ -1,3 +1,4 @@
+#include "database_lock.h"
 #include "raw_client.h"
 #include "server_command.h"
 #include "server_fixture.h"
@@ -35,6 +36,28 @@ CommandRun run(ServerStore& store, const QStringList& words, const QByteArray& i
     QTextStream err(&result.err);
     result.status = run_account_command(*command, store, in, out, err);
     return result;
+}
+
+QString server_program() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/scorvo-server");
+}
+
+// Creates the account ana (password s3cret) in the database through the program.
+bool add_ana(const QString& database) {
+    QProcess add;
+    add.start(server_program(), {"--db", database, "add-user", "ana"});
+    if (!add.waitForStarted())
+        return false;
+    add.write("s3cret\n");
+    add.closeWriteChannel();
+    return add.waitForFinished(20000) && add.exitCode() == 0;
+}
+
+quint16 free_port() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress(QHostAddress::LocalHost), 0))
+        return 0;
+    return probe.serverPort();
 }
 
 bool password_matches(ServerStore& store, const QByteArray& name, const QByteArray& password) {
@@ -176,25 +199,16 @@ private slots:
     }
 
     void the_program_creates_an_account_and_serves_it() {
-        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/scorvo-server");
+        const QString program = server_program();
         if (!QFile::exists(program))
             QSKIP("scorvo-server is not built");
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString database = folder.filePath(QStringLiteral("data/server.sqlite"));
+        QVERIFY(add_ana(database));
 
-        QProcess add;
-        add.start(program, {"--db", database, "add-user", "ana"});
-        QVERIFY(add.waitForStarted());
-        add.write("s3cret\n");
-        add.closeWriteChannel();
-        QVERIFY(add.waitForFinished(20000));
-        QCOMPARE(add.exitCode(), 0);
-
-        QTcpServer probe; // a free port for the server
-        QVERIFY(probe.listen(QHostAddress(QHostAddress::LocalHost), 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = free_port();
+        QVERIFY(port != 0);
         QProcess serve;
         serve.start(program, {"--db", database, "--port", QString::number(port)});
         QVERIFY(serve.waitForStarted());
@@ -207,6 +221,96 @@ private slots:
         QVERIFY(refused.take("NOT_CONNECTED", 15000));
         serve.terminate();
         QVERIFY(serve.waitForFinished(10000));
+    }
+
+    void limits_are_settings_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("connections");
+        QTest::addColumn<int>("per_address");
+        QTest::addColumn<qint64>("quota");
+        QTest::newRow("defaults") << QStringList{} << 1024 << 64 << (qint64(64) << 20);
+        QTest::newRow("given")
+            << QStringList{"--max-connections", "5000", "--max-connections-per-address", "100",
+                           "--quota-mib",       "2"}
+            << 5000 << 100 << (qint64(2) << 20);
+        QTest::newRow("not a number") << QStringList{"--max-connections", "many"} << -1 << -1 << qint64(-1);
+        QTest::newRow("zero") << QStringList{"--quota-mib", "0"} << -1 << -1 << qint64(-1);
+    }
+    void limits_are_settings() {
+        QFETCH(QStringList, words);
+        QFETCH(int, connections);
+        QFETCH(int, per_address);
+        QFETCH(qint64, quota);
+        QString error;
+        const std::optional<ServerCommand> parsed =
+            parse_server_command(QStringList{QStringLiteral("scorvo-server")} + words, error);
+        if (connections < 0) {
+            QVERIFY(!parsed);
+            return;
+        }
+        QVERIFY2(parsed, qPrintable(error));
+        QCOMPARE(parsed->options.max_connections, connections);
+        QCOMPARE(parsed->options.max_connections_per_address, per_address);
+        QCOMPARE(parsed->options.max_user_bytes, quota);
+    }
+
+    void one_server_at_a_time_uses_a_database() {
+        QTemporaryDir folder;
+        const QString database = folder.filePath(QStringLiteral("server.sqlite"));
+        DatabaseLock first;
+        QVERIFY2(first.lock(database), qPrintable(first.error()));
+        DatabaseLock second;
+        QVERIFY(!second.lock(database));
+        QVERIFY2(second.error().contains(QString::number(QCoreApplication::applicationPid())),
+                 qPrintable(second.error()));
+        first.unlock();
+        QVERIFY2(second.lock(database), qPrintable(second.error()));
+        DatabaseLock in_memory;
+        QVERIFY(in_memory.lock(QStringLiteral(":memory:")));
+    }
+
+    void a_second_server_on_the_same_database_refuses_to_start() {
+        const QString program = server_program();
+        QTemporaryDir folder;
+        const QString database = folder.filePath(QStringLiteral("server.sqlite"));
+        QVERIFY(add_ana(database));
+
+        const quint16 port = free_port();
+        QProcess serve;
+        serve.start(program, {"--db", database, "--port", QString::number(port)});
+        QVERIFY(serve.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return serve.readAllStandardError().contains("listening"); }, 10000));
+
+        QProcess second;
+        second.start(program, {"--db", database, "--port", QString::number(free_port())});
+        const bool ended = second.waitForFinished(15000);
+        if (!ended)
+            second.kill();
+        QVERIFY(ended);
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY2(second.readAllStandardError().contains("another server"), "no clear message");
+        // The account commands go on beside the running server, and it keeps serving.
+        QProcess list;
+        list.start(program, {"--db", database, "list-users"});
+        QVERIFY(list.waitForFinished(20000));
+        QCOMPARE(list.exitCode(), 0);
+        RawClient client;
+        QCOMPARE(client.sign_in(port, "ana", "s3cret"), QByteArray());
+
+        // A server that dies leaves its lock behind; the next one takes it over.
+        serve.kill();
+        QVERIFY(serve.waitForFinished(10000));
+        QVERIFY(QFile::exists(database + ".lock"));
+        const quint16 next_port = free_port();
+        QProcess restarted;
+        restarted.start(program, {"--db", database, "--port", QString::number(next_port)});
+        QVERIFY(restarted.waitForStarted());
+        QVERIFY(
+            QTest::qWaitFor([&] { return restarted.readAllStandardError().contains("listening"); }, 10000));
+        RawClient again;
+        QCOMPARE(again.sign_in(next_port, "ana", "s3cret"), QByteArray());
+        restarted.terminate();
+        QVERIFY(restarted.waitForFinished(10000));
     }
 };
 

@@ -41,13 +41,17 @@ public:
         }
     }
     void drawPath(const QPainterPath& path) override {
-        add(RecordedItem::Path, transform_.map(path).boundingRect());
+        const QPainterPath mapped = transform_.map(path);
+        add(RecordedItem::Path, mapped.boundingRect()).path = mapped;
     }
-    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
         QPolygonF polygon;
         for (int i = 0; i < count; ++i)
             polygon << points[i];
-        add(RecordedItem::Polygon, transform_.map(polygon).boundingRect());
+        const QPolygonF mapped = transform_.map(polygon);
+        RecordedItem& item = add(RecordedItem::Polygon, mapped.boundingRect());
+        item.polygon = mapped;
+        item.fill_rule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
     }
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF&) override {
         add(RecordedItem::Image, transform_.mapRect(target)).image_size = pixmap.size();

@@ -1,13 +1,15 @@
 #pragma once
-// A paint device that draws nothing and logs what is painted on it (rectangles, ellipses,
-// lines, paths, images and texts) in device units, so that a test can check what a painter
-// puts on a PDF page without parsing a PDF file. Its default size is an A4 page at 120 dpi.
+// A paint device that draws nothing and logs what is painted on it (rectangles, ellipses, lines,
+// paths, polygons, images and texts) in device units, so that a test can check what a painter puts
+// on a page without parsing a PDF file or an image. Its default size is an A4 page at 120 dpi.
 
 #include <QBrush>
 #include <QFont>
 #include <QLineF>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -22,9 +24,13 @@ struct RecordedItem {
     // Text: the bounding box of the drawn line from its baseline (x, y - ascent, width, ascent + descent).
     QRectF rect;
     QLineF line;       // Line only
+    QPainterPath path; // Path only: the path as drawn (pies and rounded rectangles arrive as paths)
+    QPolygonF polygon; // Polygon only: its points as drawn
     QPointF baseline;  // Text only: where the text's baseline starts
     QString text;      // Text only
     QSizeF image_size; // Image only: the size of the source image
+    // Polygon only: how it is filled.
+    Qt::FillRule fill_rule = Qt::OddEvenFill;
     QFont font;
     QPen pen;
     QBrush brush;

@@ -1,6 +1,8 @@
 #include "scripted_prompter.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 
 namespace scorvo_test {
 namespace {
@@ -35,23 +37,28 @@ QMessageBox::StandardButton ScriptedPrompter::message_with_details(
     return button_answers.isEmpty() ? default_button : button_answers.dequeue();
 }
 
-QString ScriptedPrompter::open_file(QWidget*, const QString& caption, const QString&, const QString&) {
+QString ScriptedPrompter::open_file(QWidget*, const QString& caption, const QString& dir, const QString&) {
     file_captions.append(caption);
+    file_dirs.append(dir);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();
 }
 
-QStringList ScriptedPrompter::open_files(QWidget*, const QString& caption, const QString&, const QString&) {
+QStringList ScriptedPrompter::open_files(QWidget*, const QString& caption, const QString& dir,
+                                         const QString&) {
     file_captions.append(caption);
+    file_dirs.append(dir);
     return files_answers.isEmpty() ? QStringList() : files_answers.dequeue();
 }
 
-QString ScriptedPrompter::save_file(QWidget*, const QString& caption, const QString&, const QString&) {
+QString ScriptedPrompter::save_file(QWidget*, const QString& caption, const QString& dir, const QString&) {
     file_captions.append(caption);
+    file_dirs.append(dir);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();
 }
 
-QString ScriptedPrompter::existing_directory(QWidget*, const QString& caption, const QString&) {
+QString ScriptedPrompter::existing_directory(QWidget*, const QString& caption, const QString& dir) {
     file_captions.append(caption);
+    file_dirs.append(dir);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();
 }
 
@@ -60,10 +67,31 @@ int ScriptedPrompter::exec_dialog(QDialog*) {
     return dialog_answers.isEmpty() ? QDialog::Rejected : dialog_answers.dequeue();
 }
 
+QAction* ScriptedPrompter::exec_menu(QMenu* menu, const QPoint&) {
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << action->text();
+    menus_shown.append(entries);
+    const QString answer = menu_answers.isEmpty() ? QString() : menu_answers.dequeue();
+    for (QAction* action : menu->actions())
+        if (!answer.isEmpty() && action->text() == answer)
+            return action;
+    return nullptr;
+}
+
+int ScriptedPrompter::choose_button(QWidget*, const QString& title, const QString& text,
+                                    const QStringList& buttons) {
+    messages.append({prompts::Icon::Question, title, text});
+    buttons_shown.append(buttons);
+    return int(buttons.indexOf(button_choices.isEmpty() ? QString() : button_choices.dequeue()));
+}
+
 std::unique_ptr<prompts::Progress> ScriptedPrompter::progress(QWidget*, const QString& label, const QString&,
                                                               int, int) {
     progress_labels.append(label);
     canceled_checks = 0;
+    if (on_progress)
+        on_progress();
     return std::make_unique<ScriptedProgress>(*this);
 }
 

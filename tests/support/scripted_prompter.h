@@ -7,6 +7,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace scorvo_test {
 
@@ -28,12 +29,18 @@ public:
     QQueue<QStringList> files_answers;                  // open_files
     QQueue<int> dialog_answers;                         // exec_dialog; default: Rejected
     int cancel_progress_after = -1;                     // was_canceled() true from that call on
+    std::function<void()> on_progress;                  // run when a progress dialog opens
+    QQueue<QString> menu_answers;                       // exec_menu: the entry's text; default: none
+    QQueue<QString> button_choices;                     // choose_button: the button's name; default: Cancel
 
     QList<ShownMessage> messages;
     QStringList file_captions;
+    QStringList file_dirs; // the start folder (or name) of every file dialog
     int dialogs_shown = 0;
     QStringList progress_labels;
     QList<int> progress_values;
+    QList<QStringList> menus_shown;   // the entries' texts of every menu
+    QList<QStringList> buttons_shown; // the named buttons of every choose_button box (also in messages)
 
     QString last_text() const { return messages.isEmpty() ? QString() : messages.last().text; }
 
@@ -49,6 +56,9 @@ public:
     QString save_file(QWidget*, const QString& caption, const QString&, const QString&) override;
     QString existing_directory(QWidget*, const QString& caption, const QString&) override;
     int exec_dialog(QDialog* dialog) override;
+    QAction* exec_menu(QMenu* menu, const QPoint&) override;
+    int choose_button(QWidget*, const QString& title, const QString& text,
+                      const QStringList& buttons) override;
     std::unique_ptr<prompts::Progress> progress(QWidget*, const QString& label, const QString&, int,
                                                 int) override;
 

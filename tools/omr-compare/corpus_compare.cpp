@@ -1,5 +1,6 @@
 #include "corpus_compare.h"
 
+#include "model/save_file.h"
 #include "omr/box_luminance.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
@@ -374,7 +375,7 @@ bool compare_corpus(const QString& corpus_dir, const QString& results_dir, const
     if (options.margins && !options.margins_csv.isEmpty()) {
         csv.flush();
         const QByteArray bytes = csv_text.toUtf8();
-        if (csv_file.write(bytes) != bytes.size() || !csv_file.commit())
+        if (csv_file.write(bytes) != bytes.size() || !commit_save_file(csv_file))
             return fail(error, QStringLiteral("cannot write ") + options.margins_csv);
     }
     return true;

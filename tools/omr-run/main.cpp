@@ -4,13 +4,16 @@
 // exam or a survey by the record's type. TEXT is a test definition as the server lists it, its fields
 // joined by ";;;" (without the server's own leading field); ROWS are answer keys ("code+++group+++A;B")
 // or people, in the server's row format, joined by "|". The scoring weights are those of the main
-// window (1.0, 0.33, 0.0). Prints one line per image and a last line with the counts.
-// Exit status: 0 the run finished, 1 the result file could not be created, 2 bad arguments or a
-// test definition it refuses.
+// window (1.0, 0.33, 0.0). Prints one line per file of the folder it does not read (TIFF, PDF), one
+// line per image and a last line with the counts.
+// Exit status: 0 the run finished and wrote every output, 1 an output (the result file, a row, an
+// annotated image or a box file) could not be written, 2 bad arguments, a test definition it refuses,
+// an input folder it cannot open, or a results folder mixed up with the input folder.
 
 #include "app/server_payloads.h"
 #include "model/test_record_parser.h"
 #include "omr/correction_run.h"
+#include "omr/run_folders.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -79,15 +82,18 @@ QString folder_text(const QString& dir) {
 }
 
 int report(const CorrectionOutcome& outcome) {
+    for (const QString& name : outcome.unread_files)
+        out() << one_line_name(name) << " not read (only PNG, JPEG and BMP images are read)\n";
     int not_loaded = 0;
     for (const SheetReport& sheet : outcome.sheets) {
-        out() << one_line_name(sheet.name) << ' ' << sheet_verdict_text(sheet.verdict) << '\n';
+        out() << one_line_name(sheet.name) << ' ' << sheet_report_text(sheet) << '\n';
         not_loaded += sheet.verdict == SheetVerdict::kNotLoaded;
     }
     for (const QString& file : outcome.unwritten_files)
         err() << "omr-run: cannot write " << QDir::toNativeSeparators(file) << Qt::endl;
     switch (outcome.end) {
     case RunEnd::kTestRefused:
+    case RunEnd::kFoldersOverlap:
         return refuse(outcome.refusal);
     case RunEnd::kResultFileFailed:
         return kExitWriteFailed;
@@ -99,7 +105,7 @@ int report(const CorrectionOutcome& outcome) {
     }
     out() << "images " << outcome.image_count << ", corrected " << outcome.corrected_images.size()
           << ", skipped " << outcome.skipped_images.size() << ", not loaded " << not_loaded << Qt::endl;
-    return kExitFinished;
+    return outcome.unwritten_files.isEmpty() ? kExitFinished : kExitWriteFailed;
 }
 
 } // namespace
@@ -126,6 +132,9 @@ int main(int argc, char** argv) {
     if (!parsed.ok)
         return refuse(parsed.error);
 
+    // Refused before the output folder is made: nothing is written.
+    if (folders_overlap(options.in_dir, options.out_dir))
+        return refuse(folders_overlap_message());
     if (!QDir().mkpath(options.out_dir)) {
         err() << "omr-run: cannot create " << QDir::toNativeSeparators(options.out_dir) << Qt::endl;
         return kExitWriteFailed;

@@ -1,11 +1,11 @@
 #include "synth_corpus.h"
 
+#include "model/save_file.h"
 #include "model/sheet_geometry.h"
 #include "omr/sheet_template.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <opencv2/imgcodecs.hpp>
@@ -395,10 +395,7 @@ bool write_corpus(const CorpusSettings& settings, const QString& record, const Q
     }
     if (!write_truth(dir.filePath(kTruthFileName), rows))
         return fail(QStringLiteral("cannot write ") + dir.filePath(kTruthFileName));
-    QSaveFile record_file(dir.filePath(kRecordFileName));
-    const QByteArray bytes = record.toUtf8() + '\n';
-    if (!record_file.open(QIODevice::WriteOnly) || record_file.write(bytes) != bytes.size() ||
-        !record_file.commit())
+    if (!save_file_bytes(dir.filePath(kRecordFileName), record.toUtf8() + '\n'))
         return fail(QStringLiteral("cannot write ") + dir.filePath(kRecordFileName));
     return true;
 }

@@ -1,7 +1,8 @@
 #include "truth_table.h"
 
+#include "model/save_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace omr_synth {
@@ -36,15 +37,7 @@ bool write_truth(const QString& path, const QVector<TruthRow>& rows) {
             cells << row.condition(header[c]);
         text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return save_file_bytes(path, text.toUtf8());
 }
 
 bool read_truth(const QString& path, QVector<TruthRow>& rows, QString* error) {

@@ -8,6 +8,7 @@
 
 #include "model/conversions.h"
 #include "model/exam_sheet_builders.h"
+#include "model/save_file.h"
 #include "model/sheet_page.h"
 #include "model/survey_answer_box_table.h"
 #include "model/survey_sheet.h"
@@ -82,7 +83,7 @@ QJsonObject geometry_to_json(const Geometry& geometry, const Rows& page_marks) {
 // Writes one output file through QSaveFile; write() fills the device and says whether it worked.
 bool save_file(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !commit_save_file(file)) {
         err() << "sheet-dump: cannot write " << QDir::toNativeSeparators(path) << Qt::endl;
         return false;
     }

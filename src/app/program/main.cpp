@@ -1,16 +1,25 @@
+// ScorVO: the program opens its main window on the login frame and runs until a confirmed exit.
+
+#include "app/program/window_openers_setup.h"
+#include "app/ui/ventana_principal.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv) {
-    // Trace lines go to standard output, which is not kept.
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // Trace lines written to standard output are dropped: the stream has no buffer to write to.
+    std::cout.rdbuf(nullptr);
     QApplication app(argc, argv);
+
+    // ":/myresources/trans_es_ES" falls back to "trans_es" by the translator's own search.
     QTranslator translator;
-    if (translator.load(QStringLiteral(":/myresources/trans_") + QLocale::system().name().left(2)))
-        app.installTranslator(&translator);
-    std::fprintf(stderr, "ScorVO: the main window is not part of this build yet; "
-                         "the sheet renderer, reader and test server are.\n");
-    return 0;
+    if (translator.load(QStringLiteral(":/myresources/trans_") + QLocale::system().name()))
+        QApplication::installTranslator(&translator);
+
+    install_window_openers();
+    auto* window = new VentanaPrincipal();
+    window->show();
+    return QApplication::exec();
 }

@@ -1,10 +1,13 @@
 #include "model/ui/prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QIcon>
+#include <QMenu>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace prompts {
 namespace {
@@ -67,6 +70,9 @@ public:
         }
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
+    void about(QWidget* parent, const QString& title, const QString& text) override {
+        QMessageBox::about(parent, title, text);
+    }
     QString open_file(QWidget* parent, const QString& caption, const QString& dir,
                       const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, caption, dir, filter);
@@ -97,6 +103,24 @@ DesktopPrompter& desktop() {
 Prompter* installed = nullptr;
 
 } // namespace
+
+QAction* Prompter::exec_menu(QMenu* menu, const QPoint& global_position) {
+    return menu->exec(global_position);
+}
+
+int Prompter::choose_button(QWidget* parent, const QString& title, const QString& text,
+                            const QStringList& buttons) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
+    box.setText(text);
+    QList<QAbstractButton*> named;
+    for (const QString& name : buttons)
+        named << box.addButton(name, QMessageBox::ActionRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return int(named.indexOf(box.clickedButton()));
+}
 
 Prompter& current() {
     return installed ? *installed : desktop();

@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <memory>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace prompts {
@@ -40,6 +43,11 @@ public:
                        informative_text.isEmpty() ? text : text + QStringLiteral("\n\n") + informative_text,
                        buttons, default_button);
     }
+    // The toolkit's about box: a rich-text text with clickable links and one Ok button. By default an
+    // information box.
+    virtual void about(QWidget* parent, const QString& title, const QString& text) {
+        message(parent, Icon::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    }
     virtual QString open_file(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter) = 0;
     virtual QStringList open_files(QWidget* parent, const QString& caption, const QString& dir,
@@ -49,6 +57,12 @@ public:
     virtual QString existing_directory(QWidget* parent, const QString& caption, const QString& dir) = 0;
     // Runs a modal dialog and returns its result code (QDialog::Accepted / Rejected).
     virtual int exec_dialog(QDialog* dialog) = 0;
+    // Runs a popup menu at a global position; the chosen entry, or nullptr when none was chosen.
+    virtual QAction* exec_menu(QMenu* menu, const QPoint& global_position);
+    // A box without an icon offering buttons named by the caller and a Cancel button; the index of the
+    // chosen named button, or -1 for Cancel, Escape or the box closed.
+    virtual int choose_button(QWidget* parent, const QString& title, const QString& text,
+                              const QStringList& buttons);
     virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label,
                                                const QString& cancel_text, int minimum, int maximum) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "model/ui/prompts.h"
 #include "omr/correction_run.h"
+#include "omr/run_folders.h"
 #include "omr/ui/correction_log.h"
 
 #include <QCoreApplication>
@@ -50,14 +51,26 @@ struct RunProgress {
     }
 };
 
-void warn_unwritten(const QStringList& files) {
+// The first files of a list, one per line, "..." for the rest.
+QString listed_files(const QStringList& files) {
     QStringList listed = files.mid(0, kListedFailures);
     if (files.size() > kListedFailures)
         listed << QStringLiteral("...");
+    return listed.join(QLatin1Char('\n'));
+}
+
+void warn_unwritten(const QStringList& files) {
     prompts::warning_details(nullptr, tr_text("Some result files could not be written."),
                              tr_text("Please, check that the output folder exists and that you have enough "
                                      "space in the disc. These files were not written:\n%1")
-                                 .arg(listed.join(QLatin1Char('\n'))));
+                                 .arg(listed_files(files)));
+}
+
+void warn_unread(const QStringList& files) {
+    prompts::warning_details(nullptr, tr_text("Some files of the folder are not read."),
+                             tr_text("Only PNG, JPEG and BMP images are read: please, save the scans in one "
+                                     "of these kinds. These files were not read:\n%1")
+                                 .arg(listed_files(files)));
 }
 
 // The end of a run: the box of its outcome and, after success, the two windows.
@@ -68,6 +81,9 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
         return -1;
     case RunEnd::kTestRefused:
         prompts::warning_details(nullptr, tr_text("This test cannot be corrected."), outcome.refusal);
+        return 0;
+    case RunEnd::kFoldersOverlap:
+        prompts::warning_details(nullptr, outcome.refusal, folders_overlap_advice());
         return 0;
     case RunEnd::kResultFileFailed:
         progress.dialog.reset();
@@ -87,6 +103,8 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     if (progress.dialog)
         progress.dialog->set_value(progress.maximum);
     progress.dialog.reset();
+    if (!outcome.unread_files.isEmpty())
+        warn_unread(outcome.unread_files);
     if (!outcome.unwritten_files.isEmpty())
         warn_unwritten(outcome.unwritten_files);
 
@@ -134,8 +152,7 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
         return 0;
 
     request.result_path = outcome.result_path;
-    if (results_opener())
-        results_opener()(request);
+    open_results_window(request);
 
     auto* summary = new correction_log(outcome.corrected_images, outcome.skipped_images, output_folder,
                                        input_folder, request.parent);
@@ -149,6 +166,13 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
 
 void set_results_window_opener(std::function<void(const CorrectionResultsRequest&)> opener) {
     results_opener() = std::move(opener);
+}
+
+bool open_results_window(const CorrectionResultsRequest& request) {
+    if (!results_opener())
+        return false;
+    results_opener()(request);
+    return true;
 }
 
 int correct_exam_folder(const QString& input_folder, exam_parameters& exam, const QString& output_folder,

@@ -25,6 +25,8 @@ struct CorrectionResultsRequest {
 // The one hook through which a successful run opens the results window; nothing is opened until the
 // results window sets it. An empty function removes it.
 void set_results_window_opener(std::function<void(const CorrectionResultsRequest&)> opener);
+// Opens the results window through that hook; false, and nothing opens, while none is set.
+bool open_results_window(const CorrectionResultsRequest& request);
 
 // 0 for a run that ended in any way but a cancel, -1 for a cancelled run. The folders end with "/".
 // weights are taken for the caller's sake; the sheets are scored only to circle right answers.

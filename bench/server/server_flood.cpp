@@ -1,0 +1,253 @@
+// server_flood --server PATH [--port PORT] [--clients N] [--idle N] [--bulk N] [--raised-caps]
+//
+// Starts PATH (scorvo-server) on 127.0.0.1:PORT (default 7730) over a database of its own in a
+// temporary folder, with one account, and measures three floods, each on a fresh server:
+//  - logins: N connections from 127.0.0.1 (default 3000) send a wrong password at once and stay
+//    open; then 127.0.0.2 signs in with the right one: the time it takes, and how the flood was
+//    answered (refused at once, refused after its check, or closed on arrival);
+//  - idle: N connections (default 2000) send the start of a login line and nothing more;
+//  - bulk: N connections (default 2000) each send 1 MiB without a line end.
+// For each it reports the server's peak and final resident memory. With --raised-caps the server
+// takes 5000 connections at once and from one address, so that only the login rules hold a flood.
+// Needs a descriptor per connection: `ulimit -n` of at least twice N plus some (run.sh sees to it).
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+const QByteArray kEnd("\n\r", 2);
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void wait_ms(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool wait_for(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Resident memory of a process in KiB: "VmHWM" (peak) or "VmRSS" (now).
+qint64 memory_kib(qint64 pid, const char* field) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+struct Server {
+    QString program;
+    QString database;
+    quint16 port = 7730;
+    bool raised_caps = false;
+    QProcess process;
+
+    bool start() {
+        QStringList arguments{"--db", database, "--port", QString::number(port)};
+        if (raised_caps)
+            arguments << "--max-connections"
+                      << "5000"
+                      << "--max-connections-per-address"
+                      << "5000";
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(program, arguments);
+        if (!process.waitForStarted())
+            return false;
+        QByteArray said;
+        return wait_for(
+            [&] {
+                said += process.readAllStandardError();
+                return said.contains("listening");
+            },
+            20000);
+    }
+    void stop() {
+        process.terminate();
+        if (!process.waitForFinished(10000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+    QString memory() const {
+        return QStringLiteral("peak %1 MiB, now %2 MiB")
+            .arg(memory_kib(process.processId(), "VmHWM:") / 1024.0, 0, 'f', 1)
+            .arg(memory_kib(process.processId(), "VmRSS:") / 1024.0, 0, 'f', 1);
+    }
+};
+
+struct Client {
+    QTcpSocket socket;
+    QByteArray received;
+    bool closed = false;
+    Client() {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::disconnected, [this] { closed = true; });
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, [this] { closed = true; });
+    }
+    void open(quint16 port, const QHostAddress& from) {
+        socket.bind(from);
+        socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+    }
+};
+
+using Crowd = std::vector<std::unique_ptr<Client>>;
+
+Crowd open_crowd(int count, quint16 port, const std::function<QHostAddress(int)>& from,
+                 const QByteArray& first_bytes) {
+    Crowd crowd;
+    for (int i = 0; i < count; ++i) {
+        auto client = std::make_unique<Client>();
+        Client* raw = client.get();
+        QObject::connect(&raw->socket, &QTcpSocket::connected,
+                         [raw, first_bytes] { raw->socket.write(first_bytes); });
+        raw->open(port, from(i));
+        crowd.push_back(std::move(client));
+        if (i % 100 == 99)
+            QCoreApplication::processEvents();
+    }
+    return crowd;
+}
+
+int flood_logins(Server& server, int clients) {
+    if (!server.start())
+        return 1;
+    const QByteArray wrong = "CAN:guess" + kEnd + "VER:1.5" + kEnd + "CON:ana" + kEnd;
+    QElapsedTimer clock;
+    clock.start();
+    Crowd crowd = open_crowd(
+        clients, server.port, [](int) { return QHostAddress(QStringLiteral("127.0.0.1")); }, wrong);
+    wait_ms(1000);
+    const qint64 flood_open_ms = clock.elapsed();
+
+    // The sign-in runs on a thread of its own, so that the flood's sockets in this process do not
+    // delay it: what is measured is the server.
+    qint64 sign_in_ms = -1;
+    std::unique_ptr<QThread> member(QThread::create([&] {
+        QTcpSocket socket;
+        socket.bind(QHostAddress(QStringLiteral("127.0.0.2")));
+        QElapsedTimer clock;
+        clock.start();
+        socket.connectToHost(QHostAddress(QHostAddress::LocalHost), server.port);
+        if (!socket.waitForConnected(60000))
+            return;
+        socket.write("CAN:s3cret" + kEnd + "VER:1.5" + kEnd + "CON:ana" + kEnd);
+        QByteArray received;
+        while (!received.contains("USER_EX_DATE:") && clock.elapsed() < 60000 &&
+               socket.waitForReadyRead(60000))
+            received += socket.readAll();
+        if (received.contains("USER_EX_DATE:"))
+            sign_in_ms = clock.elapsed();
+    }));
+    member->start();
+    wait_for([&] { return member->isFinished(); }, 70000);
+    member->wait();
+    const bool signed_in = sign_in_ms >= 0;
+
+    int refused = 0;
+    int closed_silently = 0;
+    int waiting = 0;
+    for (const auto& client : crowd) {
+        if (client->received.contains("NOT_CONNECTED:"))
+            ++refused;
+        else if (client->closed)
+            ++closed_silently;
+        else
+            ++waiting;
+    }
+    out() << "logins: " << clients << " wrong-password connections from 127.0.0.1 (opened in "
+          << flood_open_ms << " ms); 127.0.0.2 " << (signed_in ? "signed in" : "did NOT sign in") << " in "
+          << sign_in_ms << " ms; flood then: " << refused << " refused, " << closed_silently
+          << " closed on arrival, " << waiting << " waiting; server memory " << server.memory() << Qt::endl;
+    crowd.clear();
+    server.stop();
+    return signed_in ? 0 : 1;
+}
+
+int flood_memory(Server& server, int clients, bool bulk) {
+    if (!server.start())
+        return 1;
+    // Spread over 40 addresses, so that the limit per address alone does not hold the crowd.
+    const auto from = [](int i) { return QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i % 40)); };
+    const QByteArray first = bulk ? "CAN:" + QByteArray(1 << 20, 'x') : QByteArray("CAN:my-pass");
+    Crowd crowd = open_crowd(clients, server.port, from, first);
+    wait_ms(3000);
+    int open = 0;
+    for (const auto& client : crowd)
+        open += !client->closed && client->socket.state() == QAbstractSocket::ConnectedState;
+    out() << (bulk ? "bulk: " : "idle: ") << clients << " connections "
+          << (bulk ? "sending 1 MiB without a line end" : "holding half a login line") << "; " << open
+          << " still open after 3 s; server memory " << server.memory() << Qt::endl;
+    crowd.clear();
+    server.stop();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const QStringList args = app.arguments();
+    const auto value = [&](const QString& name, const QString& fallback) {
+        const int at = int(args.indexOf(name));
+        return at >= 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+    };
+    QTemporaryDir folder;
+    Server server;
+    server.program = value("--server", QString());
+    server.port = quint16(value("--port", "7730").toUInt());
+    server.raised_caps = args.contains("--raised-caps");
+    server.database = folder.filePath("bench.sqlite");
+    if (server.program.isEmpty()) {
+        out() << "usage: server_flood --server PATH [--port PORT] [--clients N] [--idle N] [--bulk N] "
+                 "[--raised-caps]"
+              << Qt::endl;
+        return 2;
+    }
+    QProcess add;
+    add.start(server.program, {"--db", server.database, "add-user", "ana"});
+    add.write("s3cret\n");
+    add.closeWriteChannel();
+    if (!add.waitForFinished(30000) || add.exitCode() != 0) {
+        out() << "server_flood: cannot create the account" << Qt::endl;
+        return 1;
+    }
+    out() << "server: "
+          << (server.raised_caps ? "5000 connections at once and per address" : "default limits") << Qt::endl;
+    int failures = flood_logins(server, value("--clients", "3000").toInt());
+    failures += flood_memory(server, value("--idle", "2000").toInt(), false);
+    failures += flood_memory(server, value("--bulk", "2000").toInt(), true);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,128 @@
+#include "login_gate.h"
+
+#include <QThread>
+
+namespace {
+
+// Beyond this many addresses, those with nothing under way and no failure to remember are forgotten;
+// beyond ten times as many, all those with nothing under way.
+constexpr int kRememberedAddresses = 10000;
+// The doubling of the refusal delay stops growing here, whatever the cap.
+constexpr int kMaxDoublings = 20;
+
+} // namespace
+
+QString address_key(const QHostAddress& address) {
+    bool is_v4 = false;
+    const quint32 v4 = address.toIPv4Address(&is_v4);
+    return is_v4 ? QHostAddress(v4).toString() : address.toString();
+}
+
+LoginGate::LoginGate(const LoginLimits& limits, QObject* parent) : QObject(parent), limits_(limits) {
+    clock_.start();
+    pool_.setMaxThreadCount(limits_.check_threads > 0 ? limits_.check_threads
+                                                      : qMax(1, QThread::idealThreadCount()));
+}
+
+LoginGate::~LoginGate() {
+    // A check still running posts its verdict to this object; it must not outlive it.
+    pool_.waitForDone();
+}
+
+bool LoginGate::submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,
+                       std::function<void(bool)> done) {
+    const QString key = address_key(address);
+    AddressState& state = addresses_[key];
+    if (state.pending >= limits_.pending_per_address || queued_ >= limits_.queued_checks) {
+        if (state.pending == 0 && state.failures == 0)
+            addresses_.remove(key);
+        return false;
+    }
+    ++state.pending;
+    if (state.waiting.isEmpty())
+        turns_.enqueue(key);
+    state.waiting.enqueue(Check{owner, std::move(check), std::move(done)});
+    ++queued_;
+    start_checks();
+    return true;
+}
+
+int LoginGate::failed(const QHostAddress& address) {
+    AddressState& state = addresses_[address_key(address)];
+    if (failures_forgotten(state))
+        state.failures = 0;
+    ++state.failures;
+    state.last_failure_ms = clock_.elapsed();
+    const qint64 delay = qint64(limits_.failure_delay_ms) << qMin(state.failures - 1, kMaxDoublings);
+    return int(qMin<qint64>(delay, qMax(limits_.failure_delay_ms, limits_.max_failure_delay_ms)));
+}
+
+void LoginGate::release(const QHostAddress& address, QObject* owner) {
+    const QString key = address_key(address);
+    const auto found = addresses_.find(key);
+    if (found == addresses_.end())
+        return;
+    AddressState& state = *found;
+    for (qsizetype i = state.waiting.size() - 1; i >= 0; --i) {
+        if (state.waiting[i].owner == owner || !state.waiting[i].owner) {
+            state.waiting.removeAt(i);
+            --queued_;
+        }
+    }
+    if (state.pending > 0)
+        --state.pending;
+    if (state.pending == 0 && state.waiting.isEmpty() && (state.failures == 0 || failures_forgotten(state)))
+        addresses_.erase(found);
+    if (addresses_.size() > kRememberedAddresses)
+        forget_idle_addresses();
+}
+
+int LoginGate::pending(const QHostAddress& address) const {
+    return addresses_.value(address_key(address)).pending;
+}
+
+void LoginGate::start_checks() {
+    while (running_.size() < pool_.maxThreadCount() && !turns_.isEmpty()) {
+        // Every address with checks waiting has one turn in `turns_`: each takes one check, then goes
+        // to the back, so a flood from one address waits behind everyone else's next login.
+        const QString key = turns_.dequeue();
+        const auto found = addresses_.find(key);
+        if (found == addresses_.end() || found->waiting.isEmpty())
+            continue;
+        Check next = found->waiting.dequeue();
+        --queued_;
+        if (!found->waiting.isEmpty())
+            turns_.enqueue(key);
+        if (!next.owner)
+            continue;
+        const quint64 id = ++last_id_;
+        running_.insert(id, Running{next.owner, std::move(next.done)});
+        pool_.start([this, id, check = std::move(next.check)] {
+            const bool verdict = check();
+            QMetaObject::invokeMethod(
+                this, [this, id, verdict] { check_done(id, verdict); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void LoginGate::check_done(quint64 id, bool verdict) {
+    const Running done = running_.take(id);
+    if (done.owner && done.done)
+        done.done(verdict);
+    start_checks();
+}
+
+bool LoginGate::failures_forgotten(const AddressState& state) const {
+    return clock_.elapsed() - state.last_failure_ms > limits_.forget_failures_ms;
+}
+
+void LoginGate::forget_idle_addresses() {
+    const bool crowded = addresses_.size() > 10 * kRememberedAddresses;
+    for (auto it = addresses_.begin(); it != addresses_.end();) {
+        const bool idle = it->pending == 0 && it->waiting.isEmpty();
+        if (idle && (crowded || it->failures == 0 || failures_forgotten(*it)))
+            it = addresses_.erase(it);
+        else
+            ++it;
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Where the logins of all connections meet: the password checks of every address take turns on a
+// few threads of their own, an address may have only so many logins under way, and an address whose
+// passwords keep failing waits longer for each refusal.
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QThreadPool>
+#include <functional>
+
+// One key per client address; an IPv4 address mapped into IPv6 is its IPv4 self.
+QString address_key(const QHostAddress& address);
+
+struct LoginLimits {
+    int pending_per_address = 64;     // logins from one address between their user line and their answer
+    int queued_checks = 256;          // password checks waiting for a thread, all addresses together
+    int check_threads = 0;            // threads that check passwords; 0 for one per core
+    int failure_delay_ms = 1000;      // before the first refusal of an address is answered
+    int max_failure_delay_ms = 30000; // the delay doubles with every failure from the address up to this
+    int forget_failures_ms = 15 * 60 * 1000; // an address that has failed no login for this long starts anew
+};
+
+class LoginGate : public QObject {
+    Q_OBJECT
+public:
+    explicit LoginGate(const LoginLimits& limits, QObject* parent = nullptr);
+    ~LoginGate() override;
+
+    // A login from the address wants `check` run. False, with nothing taken, when the address has too
+    // many logins under way or too many checks wait: the login is to be refused at once. Otherwise the
+    // login holds one of the address's places until release(), and `done` is called with the verdict
+    // (on this object's thread) once the check has run in the address's turn, unless `owner` is gone.
+    bool submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,
+                std::function<void(bool)> done);
+    // A password of the address failed: how long its refusal waits before it is answered. The wait
+    // doubles with every failure of the address.
+    int failed(const QHostAddress& address);
+    // The login is over: its place is given back; a check of the owner still waiting is dropped.
+    void release(const QHostAddress& address, QObject* owner);
+
+    int pending(const QHostAddress& address) const;
+    int queued() const { return queued_; }
+
+private:
+    struct Check {
+        QPointer<QObject> owner;
+        std::function<bool()> check;
+        std::function<void(bool)> done;
+    };
+    struct Running {
+        QPointer<QObject> owner;
+        std::function<void(bool)> done;
+    };
+    struct AddressState {
+        int pending = 0;
+        int failures = 0;
+        qint64 last_failure_ms = 0;
+        QQueue<Check> waiting;
+    };
+
+    void start_checks();
+    void check_done(quint64 id, bool verdict);
+    bool failures_forgotten(const AddressState& state) const;
+    void forget_idle_addresses();
+
+    LoginLimits limits_;
+    QHash<QString, AddressState> addresses_;
+    QQueue<QString> turns_;           // addresses with waiting checks, each once, in the order of their turns
+    QHash<quint64, Running> running_; // checks on a thread, by number
+    quint64 last_id_ = 0;
+    int queued_ = 0;
+    QElapsedTimer clock_;
+    QThreadPool pool_;
+};

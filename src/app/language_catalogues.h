@@ -1,0 +1,21 @@
+#pragma once
+// The interface languages offered: one per catalogue "trans_<code>.qm" found in a folder.
+
+#include <QList>
+#include <QString>
+
+struct LanguageOption {
+    QString code;      // "es", "pt_BR"
+    QString name;      // the language's English name: "Spanish"
+    QString file_name; // "trans_es.qm"
+    bool checked = false;
+};
+
+// The language part of a locale name: the name cut before its last "_" ("es_ES" gives "es");
+// empty for a name without "_" (such as "C").
+QString language_code_of_locale(const QString& locale_name);
+// The code of a catalogue file name: "trans_pt_BR.qm" gives "pt_BR".
+QString catalogue_language_code(const QString& file_name);
+// One option per "trans_*.qm" of folder, by file name with letter case ignored; the option whose code is
+// the language of locale_name is checked.
+QList<LanguageOption> language_options(const QString& folder, const QString& locale_name);

@@ -1,0 +1,339 @@
+// Login and connection states, server messages, keep-alive and image upload.
+
+#include "app/client_connection.h"
+#include "app/network_watcher.h"
+#include "app/server_address.h"
+#include "app/server_payloads.h"
+#include "app/server_protocol.h"
+#include "app/test_list.h"
+#include "app/ui/ventana_principal.h"
+#include "app/ui/window_openers.h"
+#include "app/user_files.h"
+#include "model/ui/my_qscrollarea.h"
+#include "model/ui/prompts.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+// "NULL" is what the server answers for a test it does not know; an editor opens on no such reply.
+bool is_null_reply(const QString& payload) {
+    return payload.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+// ---- Login and connection states ----------------------------------------------------------------
+
+void VentanaPrincipal::check_user() {
+    if (lineEdit_user->text().trimmed().isEmpty()) {
+        prompts::current().message(this, prompts::Icon::Information, QStringLiteral("Datos Vacios"),
+                                   QStringLiteral("User vacio"), QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    if (!logged_out)
+        return;
+    // A link left from an earlier attempt ends here, before this attempt's name and password are kept.
+    if (conn->isConnected())
+        conn->disconnect();
+    user = lineEdit_user->text();
+    password = lineEdit_pass->text();
+    pending_replies.clear();
+    awaiting_validation = conn->connectToServer(server_host_in_force(), server_port_in_force(),
+                                                lineEdit_user->text(), lineEdit_pass->text(), version());
+    // Only a remembered password is needed after the login lines: "cre.c" is written once the login is
+    // accepted.
+    if (!remember_credentials_checked)
+        password.clear();
+    if (!awaiting_validation)
+        prompts::warning(nullptr, QStringLiteral("Error when connecting to the host"));
+}
+
+void VentanaPrincipal::on_pushButton_login_cancel_clicked() {
+    lineEdit_user->clear();
+    lineEdit_pass->clear();
+}
+
+void VentanaPrincipal::accionLogOutLanzada() {
+    const QMessageBox::StandardButton answer = prompts::current().message_with_details(
+        nullptr, prompts::Icon::Warning, QStringLiteral("ScorVO"), tr("You are going to logout."),
+        tr("Do you want to continue?"), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return;
+    change_bg_color(0);
+    reset_all_parameters();
+    get_user_credentials();
+}
+
+void VentanaPrincipal::reset_all_parameters() {
+    logged_out = true;
+    awaiting_validation = false;
+    clear_test_tree();
+    exam_type = 0;
+    label_user->hide();
+    frame_2->hide();
+    frame_4->setEnabled(false);
+    frame_4->hide();
+    frame_submenu->setEnabled(false);
+    frame_submenu->hide();
+    label_test_name->hide();
+    label_test_code->hide();
+    preview_area->hide();
+    frame_test_info->hide();
+    pushButton_NEncuesta->setEnabled(false);
+    treeWidget->hide();
+    pushButton_NEncuesta->hide();
+    menuBar()->hide();
+    tool_bar->hide();
+    on_pushButton_login_cancel_clicked();
+    frame_login->show();
+    frame_login_labels->show();
+    checkBox_remember_credentials->show();
+    label_login_create_account->show();
+    scrollArea_logo_scorvo->show();
+    scrollArea_logo_scorvo_2->hide();
+    frame_advertise->hide();
+    preview_active = false;
+    n_questions = 0;
+    answers_message = QStringLiteral("NULL");
+    names_message = QStringLiteral("NULL");
+    // Neither the next user nor the next test may find these.
+    permutations.clear();
+    persons.clear();
+    password.clear();
+    pending_replies.clear();
+    form_pending = false;
+    test_codes.clear();
+    offline_notice_given = false;
+    conn->disconnect();
+}
+
+void VentanaPrincipal::seDesconecto(ClientConnection*, QString) {
+    // No reply of the closed link can come any more, and its login is over.
+    pending_replies.clear();
+    awaiting_validation = false;
+    if (logged_out) {
+        password.clear();
+        return;
+    }
+    reset_all_parameters();
+    prompts::warning(nullptr,
+                     tr("The connection with the server has been lost. Please try to connect it again."));
+}
+
+void VentanaPrincipal::red_desconectada(bool is_online) {
+    if (!is_online) {
+        if (offline_notice_given)
+            return;
+        offline_notice_given = true;
+        prompts::warning(nullptr,
+                         tr("The connection with the server has been lost. Please try to connect it again."));
+        return;
+    }
+    setEnabled(true);
+    offline_notice_given = false;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->setEnabled(true);
+}
+
+void VentanaPrincipal::check_connection() {
+    prompts::current().message(nullptr, prompts::Icon::Information, QString(),
+                               QStringLiteral("Estado de conexi\u00f3n: ") +
+                                   QString::number(conn->socketState()),
+                               QMessageBox::Ok, QMessageBox::Ok);
+}
+
+// ---- Server messages ----------------------------------------------------------------------------
+
+void VentanaPrincipal::procesarMensaje(ClientConnection*, QString command, QString message) {
+    if (command == kCmdValidation) {
+        show_server_notice(message);
+        return;
+    }
+    if (command == kCmdNotConnected) {
+        refuse_login();
+        return;
+    }
+    if (command == kCmdUserPath) {
+        accept_login(message);
+        return;
+    }
+    // The rest speaks of a signed-in user's tests: nothing of it counts before the login is accepted.
+    if (logged_out)
+        return;
+    if (command == kCmdUserExams)
+        take_test_list(message);
+    else if (command == kCmdUserExDate && !message.isEmpty())
+        set_exams_date_from_bbdd(message);
+    else if (command == kCmdUserExAns)
+        take_answer_keys(message);
+    else if (command == kCmdUserExNam)
+        take_people(message);
+}
+
+void VentanaPrincipal::show_server_notice(const QString& notice) {
+    if (notice.size() > 2) {
+        frame_advertise->show();
+        lineEdit_advertise->setText(notice);
+    } else {
+        frame_advertise->hide();
+    }
+}
+
+void VentanaPrincipal::refuse_login() {
+    if (awaiting_validation) {
+        awaiting_validation = false;
+        password.clear();
+    }
+    prompts::warning(
+        nullptr, QStringLiteral("User not identified. Please, try again with the correct user and password"));
+}
+
+// Only the answer to this window's own login lines signs a user in.
+void VentanaPrincipal::accept_login(const QString& path) {
+    if (!awaiting_validation)
+        return;
+    awaiting_validation = false;
+    scrollArea_logo_scorvo->hide();
+    scrollArea_logo_scorvo_2->show();
+    frame_login->hide();
+    frame_login_labels->hide();
+    checkBox_remember_credentials->hide();
+    label_login_create_account->hide();
+    treeWidget->show();
+    menuBar()->show();
+    tool_bar->show();
+    user_path = path;
+    label_user->setText(tr("User: ") + user);
+    label_user->show();
+    label_test_name->show();
+    label_test_code->show();
+    logged_out = false;
+    // A folder that cannot be made shows up when a test is corrected; the login goes on.
+    make_user_tests_folder(user);
+    if (remember_credentials_checked)
+        save_user_credentials();
+    get_user_config();
+}
+
+void VentanaPrincipal::take_test_list(QString& list) {
+    treeWidget->show();
+    menuBar()->show();
+    tool_bar->show();
+    if (list.isEmpty())
+        clear_test_tree();
+    else
+        accionAbrirLanzada_bbdd(list);
+    forget_current_test();
+    preview_area->hide();
+    frame_test_info->hide();
+    select_test_after_list();
+}
+
+void VentanaPrincipal::take_answer_keys(const QString& payload) {
+    if (!reply_is_about_current_test(PendingReplies::Kind::AnswerKeys))
+        return;
+    answers_message = payload;
+    permutations.clear();
+    if (!answers_message.isEmpty())
+        parse_permutations(answers_message, use_code, use_group, permutations);
+    if (!form_pending || is_null_reply(payload))
+        return;
+    n_questions = record_field(current_test.record, 2).trimmed().toInt();
+    if (use_code == 1 || use_group == 1)
+        request_answer_keys_editor(list_editor_request());
+    else
+        prompts::warning(nullptr, tr("Your test does not have code or group to define a permutation."));
+    form_pending = false;
+}
+
+void VentanaPrincipal::take_people(const QString& payload) {
+    if (!reply_is_about_current_test(PendingReplies::Kind::People))
+        return;
+    names_message = payload;
+    persons.clear();
+    if (!names_message.isEmpty())
+        parse_names(names_message, use_code, use_group, persons);
+    if (!form_pending || is_null_reply(payload))
+        return;
+    n_questions = record_field(current_test.record, 2).trimmed().toInt();
+    if (current_test.use_id == 1)
+        request_people_editor(list_editor_request());
+    else
+        prompts::warning(
+            nullptr,
+            tr("Your test does not have ID for evaluated people to insert the corresponding names."));
+    form_pending = false;
+}
+
+// Each reply answers the oldest request of its kind still unanswered; one about another test than the
+// current one (or with none current) is dropped whole.
+bool VentanaPrincipal::reply_is_about_current_test(PendingReplies::Kind kind) {
+    const std::optional<QString> code = pending_replies.answered(kind);
+    return code && has_current_test() && *code == current_test.code;
+}
+
+ListEditorRequest VentanaPrincipal::list_editor_request() {
+    ListEditorRequest request;
+    request.test_record = current_test.record;
+    request.test_type = exam_type;
+    request.test_code = current_test.code;
+    request.use_id = 1;
+    request.use_code = use_code;
+    request.use_group = use_group;
+    request.num_questions = n_questions;
+    request.num_answers = exam_type == 1 ? exam_parameters.QS_num_answers.trimmed().toInt()
+                                         : encuesta_parameters.QS_num_ans.trimmed().toInt();
+    request.keys = permutations;
+    request.people = persons;
+    request.user = user;
+    request.connection = conn;
+    request.main_window = this;
+    return request;
+}
+
+// ---- Keep-alive ---------------------------------------------------------------------------------
+
+void VentanaPrincipal::start_timer() {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("keep_alive_timer"));
+    connect(timer, &QTimer::timeout, this, &VentanaPrincipal::send_to_server_Iam_here);
+    timer->start(400000);
+}
+
+void VentanaPrincipal::send_to_server_Iam_here() {
+    conn->send(keep_alive_request(user));
+}
+
+// ---- Image upload -------------------------------------------------------------------------------
+
+void VentanaPrincipal::send_image_to_server() {
+    QImageReader reader(QStringLiteral("logo32.png"));
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    QByteArray png;
+    if (!picture.isNull()) {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    const QByteArray block = image_block(png);
+    const auto show_size = [](const char* text, qsizetype size) {
+        prompts::current().message(nullptr, prompts::Icon::Information, QString(),
+                                   QString::fromLatin1(text) + QString::number(size), QMessageBox::Ok,
+                                   QMessageBox::Ok);
+    };
+    // The sizes as the message grows: length field, key, picture, terminator, length written.
+    show_size("Image size after image size : ", 4);
+    show_size("Image size after IMG: and image size : ", 8);
+    show_size("Image size after save image, IMG: and image size : ", 8 + png.size());
+    show_size("Image size after save image, IMG: and image size final: ", block.size());
+    show_size("Image size after save image, IMG: and image size final and writing into the first position: ",
+              block.size());
+    conn->sendBytes(block);
+}

@@ -1,0 +1,139 @@
+#include "editors/csv_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// Lines shorter than this are not counted by the delimiter guess.
+constexpr int kCountedLineLength = 10;
+// A mean field count of at least this many fields makes a delimiter likely.
+constexpr int kLikelyFieldCount = 2;
+
+int fields_at(const QString& line, QChar delimiter) {
+    return line.contains(delimiter) ? int(line.count(delimiter)) + 1 : 0;
+}
+
+} // namespace
+
+QStringList decode_csv_lines(const QByteArray& bytes) {
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(body);
+    if (utf8.hasError())
+        text = QString::fromLatin1(body);
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A final line end does not start another line.
+    if (text.endsWith(QLatin1Char('\n')))
+        lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+std::optional<QStringList> read_csv_lines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decode_csv_lines(file.readAll());
+}
+
+QString guess_csv_delimiter(const QStringList& lines) {
+    long long semicolon_fields = 0;
+    long long tab_fields = 0;
+    long long counted = 0;
+    for (const QString& line : lines) {
+        if (line.size() < kCountedLineLength)
+            continue;
+        ++counted;
+        semicolon_fields += fields_at(line, QLatin1Char(';'));
+        tab_fields += fields_at(line, QLatin1Char('\t'));
+    }
+    if (counted == 0)
+        return QString();
+    const long long semicolon_mean = semicolon_fields / counted;
+    const long long tab_mean = tab_fields / counted;
+    const bool semicolon_likely = semicolon_mean >= kLikelyFieldCount;
+    const bool tab_likely = tab_mean >= kLikelyFieldCount;
+    if (semicolon_likely && (!tab_likely || semicolon_mean >= tab_mean))
+        return QStringLiteral(";");
+    if (tab_likely)
+        return QStringLiteral("\t");
+    return QString();
+}
+
+QStringList split_csv_fields(const QString& line, const QString& delimiter) {
+    if (delimiter.isEmpty())
+        return {};
+    return line.split(delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+QStringList split_quoted_csv_fields(const QString& line, const QString& delimiter) {
+    const QChar quote = QLatin1Char('"');
+    if (delimiter.isEmpty() || delimiter.contains(quote))
+        return split_csv_fields(line, delimiter);
+    QStringList fields;
+    QString field;
+    bool field_start = true;
+    bool quoted = false;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == quote && i + 1 < line.size() && line.at(i + 1) == quote) {
+                field += quote;
+                i += 2;
+            } else {
+                if (c == quote)
+                    quoted = false;
+                else
+                    field += c;
+                ++i;
+            }
+        } else if (field_start && c == quote) {
+            quoted = true;
+            field_start = false;
+            ++i;
+        } else if (line.mid(i, delimiter.size()) == delimiter) {
+            fields << field;
+            field.clear();
+            field_start = true;
+            i += delimiter.size();
+        } else {
+            field += c;
+            field_start = false;
+            ++i;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+QString quoted_csv_field(const QString& text, const QString& delimiter) {
+    const QChar quote = QLatin1Char('"');
+    if (!text.contains(quote) && (delimiter.isEmpty() || !text.contains(delimiter)))
+        return text;
+    QString doubled = text;
+    doubled.replace(quote, QStringLiteral("\"\""));
+    return quote + doubled + quote;
+}
+
+bool write_csv_lines(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,30 @@
+// The answer-key editor: "Save" sends every version to the server.
+
+#include "app/client_connection.h"
+#include "editors/answer_key_upload.h"
+#include "editors/ui/set_permutations.h"
+#include "model/ui/prompts.h"
+
+void set_permutations::send_answers_to_bbdd() {
+    const QList<QStringList> rows = table_rows();
+    switch (check_answer_key_table(rows, use_code, use_group)) {
+    case AnswerKeyTableCheck::kDuplicateVersion:
+        prompts::warning(
+            nullptr, QStringLiteral("There are two entries for the same permutation. Please, correct it!!"));
+        return;
+    case AnswerKeyTableCheck::kEmptyAnswer:
+        prompts::warning(nullptr, QStringLiteral("Please, fill all the fields!!"));
+        return;
+    case AnswerKeyTableCheck::kFine:
+        break;
+    }
+    const QString line = answer_keys_upload_line(QS_user, exam_code, rows, use_code, use_group);
+    // The keys live only in this window until the server has them: it stays open when they could not go.
+    if (!connection || !connection->send(line)) {
+        prompts::warning(this,
+                         tr("The answer keys could not be sent to the server. Please, check the connection "
+                            "and save them again."));
+        return;
+    }
+    close();
+}

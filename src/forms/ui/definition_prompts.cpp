@@ -1,0 +1,67 @@
+#include "forms/ui/definition_prompts.h"
+
+#include "app/client_connection.h"
+#include "forms/test_folders.h"
+#include "model/ui/prompts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr_text(const char* text) {
+    return QCoreApplication::translate("definition_forms", text);
+}
+
+} // namespace
+
+int propose_test_code(const std::vector<int>& test_codes) {
+    if (const std::optional<int> code = free_test_code(test_codes))
+        return *code;
+    prompts::warning(nullptr, tr_text("Every test code from %1 to %2 is in use. Please, delete a test "
+                                      "before you create another one.")
+                                  .arg(kFirstFormTestCode)
+                                  .arg(kLastFormTestCode));
+    return kFirstFormTestCode;
+}
+
+bool definition_input_passes(DefinitionProblem problem) {
+    switch (problem) {
+    case DefinitionProblem::None:
+        return true;
+    case DefinitionProblem::CodeTaken:
+        prompts::warning(nullptr, tr_text("Ups, this exam code is already in use. Please, change it!!"));
+        return false;
+    case DefinitionProblem::NotFilled:
+        prompts::warning(nullptr, tr_text("Please, fill all the fields!!"));
+        return false;
+    }
+    return false;
+}
+
+bool names_can_be_sent(const QString& name, const QString& logo) {
+    if (latin1_can_carry(name) && latin1_can_carry(logo))
+        return true;
+    prompts::warning(nullptr, tr_text("The test name and the logo name can only hold letters of Western "
+                                      "European languages. Please, change them!!"));
+    return false;
+}
+
+bool send_definition(ClientConnection* connection, const QString& line) {
+    if (connection && connection->send(line))
+        return true;
+    prompts::warning(nullptr, tr_text("The test could not be sent to the server, so it was not saved. "
+                                      "Please, check the connection and try again."));
+    return false;
+}
+
+bool create_test_folders_and_tell(const QString& user, const QString& code, const QString& name) {
+    const QStringList failed = create_test_folders(user, code, name);
+    if (!failed.isEmpty()) {
+        prompts::warning(nullptr, tr_text("These folders could not be created:") + QLatin1Char('\n') +
+                                      failed.join(QLatin1Char('\n')));
+        return false;
+    }
+    prompts::information(nullptr, tr_text("You can put your scanned test in the following folder: ") +
+                                      scanned_tests_path(user, code, name));
+    return true;
+}

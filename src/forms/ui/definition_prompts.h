@@ -1,0 +1,27 @@
+#pragma once
+// The boxes that both definition forms show around their checks and their save: the code
+// proposal, a failed check, names the link cannot carry, a line that could not be sent, and a
+// new test's folders.
+
+#include "forms/definition_checks.h"
+
+#include <QString>
+#include <vector>
+
+class ClientConnection;
+
+// The code a new test's form proposes; 1111 and a box when every code the form offers is taken.
+int propose_test_code(const std::vector<int>& test_codes);
+
+// Shows the box of a failed check; true when there is none.
+bool definition_input_passes(DefinitionProblem problem);
+
+// False, after a box, when the test name or the logo name holds a character Latin-1 cannot carry.
+bool names_can_be_sent(const QString& name, const QString& logo);
+
+// Sends a definition line; false, after a warning, when it did not go out.
+bool send_definition(ClientConnection* connection, const QString& line);
+
+// Makes a new test's folders; then tells where to put the scanned sheets, or warns with the
+// folders that could not be made. True when every folder exists.
+bool create_test_folders_and_tell(const QString& user, const QString& code, const QString& name);

@@ -1,0 +1,40 @@
+#include "forms/ui/definition_windows.h"
+
+#include "forms/ui/exam_form.h"
+#include "forms/ui/survey_form.h"
+#include "forms/ui/test_model_chooser.h"
+
+void show_definition_window(QWidget* window, QWidget* parent) {
+    if (parent)
+        window->setParent(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(Qt::Window);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+myQtApp* open_exam_form(const QString& user_path, const QString& user, ClientConnection* connection,
+                        const exam_parameters& exam, const std::vector<int>& test_codes,
+                        QWidget* main_window) {
+    auto* form = new myQtApp(user_path, user, connection, exam, test_codes, main_window);
+    show_definition_window(form, nullptr);
+    return form;
+}
+
+temp_enc_kvd* open_survey_form(const QString& user_path, const QString& user, ClientConnection* connection,
+                               const encuesta_parameters& survey, const std::vector<int>& test_codes,
+                               QWidget* main_window) {
+    auto* form = new temp_enc_kvd(user_path, user, connection, survey, test_codes, main_window);
+    show_definition_window(form, nullptr);
+    return form;
+}
+
+myQtApp_encuesta* open_test_model_chooser(const QString& user_path, const QString& user,
+                                          const std::vector<int>& test_codes, ClientConnection* connection,
+                                          QWidget* main_window) {
+    auto* chooser = new myQtApp_encuesta(user_path, user, test_codes, connection, main_window);
+    show_definition_window(chooser, nullptr);
+    return chooser;
+}

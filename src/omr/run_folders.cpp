@@ -1,0 +1,59 @@
+#include "omr/run_folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The folder's path with its links resolved: the part that exists made canonical, the rest, not made
+// yet, appended as written.
+QString resolved_path(const QString& folder) {
+    QString existing = QDir::cleanPath(QDir(folder.isEmpty() ? QStringLiteral(".") : folder).absolutePath());
+    QStringList missing;
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            break;
+        missing.prepend(QFileInfo(existing).fileName());
+        existing = parent;
+    }
+    QString path = QFileInfo(existing).canonicalFilePath();
+    if (path.isEmpty())
+        path = existing;
+    for (const QString& part : missing)
+        path += QLatin1Char('/') + part;
+    return QDir::cleanPath(path);
+}
+
+bool is_inside(const QString& inner, const QString& outer) {
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    if (inner.compare(outer, cs) == 0)
+        return true;
+    const QString prefix = outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/');
+    return inner.startsWith(prefix, cs);
+}
+
+} // namespace
+
+bool folders_overlap(const QString& first, const QString& second) {
+    const QString a = resolved_path(first);
+    const QString b = resolved_path(second);
+    return is_inside(a, b) || is_inside(b, a);
+}
+
+QString folders_overlap_message() {
+    return QCoreApplication::translate(
+        "QObject",
+        "The results folder cannot be the folder of the scanned images, lie inside it or hold it.");
+}
+
+QString folders_overlap_advice() {
+    return QCoreApplication::translate("QObject",
+                                       "The annotated images of the results would be read as new scans and "
+                                       "every sheet counted twice. Please, select another results folder!!!");
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Whether a run's results folder is mixed up with its folder of scans.
+
+#include <QString>
+
+// Whether the two folders are one, or one lies inside the other, after links, "." and ".." are
+// resolved; a folder that does not exist yet is placed where it would be made.
+bool folders_overlap(const QString& first, const QString& second);
+
+// Why a run refuses such folders (translated, context "QObject"), and what to do instead.
+QString folders_overlap_message();
+QString folders_overlap_advice();

@@ -1,0 +1,56 @@
+#pragma once
+// Editing a sheet's answers: which answer a clicked box stands for, and what choosing an answer does
+// to the answer cell and to the rings on the sheet.
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+// An exam box: answer a (from 0) of box row r. With the double-file option question q has rows 2q
+// and 2q + 1.
+struct ExamBox {
+    int answer = 0;
+    int row = 0;
+};
+// Box index k of an exam of `answers` options: a = k mod A, r = k div A. None when A is not above 0 or
+// k is negative, and for the second row of a double-file question, which changes no answer.
+std::optional<ExamBox> decode_exam_box(int index, int answers, bool double_file);
+// The question of box row r: r, or r div 2 with the double-file option.
+int question_of_row(int row, bool double_file);
+
+// A survey box: answer a of subject s of question q, all from 0.
+struct SurveyBox {
+    int answer = 0;
+    int question = 0;
+    int subject = 0;
+};
+// Box index k = K (S q + s) + a of a survey of K boxes per subject, S subjects and Q questions. None
+// when a count is not above 0 or k is negative.
+std::optional<SurveyBox> decode_survey_box(int index, int boxes_per_subject, int subjects, int questions);
+
+// One ring painted on the sheet: round answer box `answer` of the cell's boxes; red marks the new
+// answer, white wipes out an earlier ring.
+struct AnswerRing {
+    int answer = 0;
+    bool red = false;
+    bool operator==(const AnswerRing& other) const { return answer == other.answer && red == other.red; }
+};
+
+// What choosing an answer does to a cell, and the rings painted, in order.
+struct AnswerToggle {
+    QString cell;
+    QVector<AnswerRing> rings;
+};
+// Choosing answer (from 0) in a cell of `options` boxes: the cell's own letter clears it to " " (white
+// rings on it); another letter of the cell is replaced (white ring on it, red on the new one); "?" is
+// replaced (white rings on every box, red on the new one); a blank or a letter past the options just
+// takes the new letter (red ring). None when answer is not one of the options.
+std::optional<AnswerToggle> toggle_answer(const QString& cell, int answer, int options);
+
+// The longest ID, code and group texts a sheet can hold.
+constexpr int kLongestId = 8;
+constexpr int kLongestCode = 1;
+constexpr int kLongestGroup = 2;
+// Whether text can stand for a sheet's ID, code or group: one to `longest` characters, each a digit or
+// "?" (a digit the reading could not tell).
+bool is_identity_text(const QString& text, int longest);

@@ -1,0 +1,63 @@
+#include "review/sheet_image_files.h"
+
+#include "model/conversions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+
+constexpr int kJpegQuality = 95;
+
+} // namespace
+
+QImage load_sheet_image(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return QImage();
+    cv::Mat loaded;
+    try {
+        loaded = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+    } catch (const std::exception&) {
+        return QImage();
+    }
+    if (loaded.empty())
+        return QImage();
+    return mat_to_qimage(loaded);
+}
+
+bool save_sheet_image(const QImage& image, const QString& path) {
+    if (image.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(kJpegQuality);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)) || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool is_file_in_folder(const QString& path, const QString& folder) {
+    const QString canonical_folder = QFileInfo(folder).canonicalFilePath();
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    if (canonical_folder.isEmpty() || name.isEmpty() || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return false;
+    if (QFileInfo(file.absolutePath()).canonicalFilePath() != canonical_folder)
+        return false;
+    // A link in the folder may point out of it: the file written is the link's target.
+    return !file.exists() || QFileInfo(file.canonicalFilePath()).absolutePath() == canonical_folder;
+}
+
+QString exported_sheet_name(const QString& corrected_image_path) {
+    return corrected_image_path.split(QLatin1Char('/')).last() + QStringLiteral("_test.jpg");
+}

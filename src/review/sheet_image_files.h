@@ -1,0 +1,21 @@
+#pragma once
+// The corrected sheet images of a result file's folder: reading one, writing one back after an edit,
+// and the names of the exported copies.
+
+#include <QImage>
+#include <QString>
+
+// The corrected image at path in 32-bit format with alpha, every pixel opaque; a null image when it
+// cannot be read.
+QImage load_sheet_image(const QString& path);
+
+// Writes image as a JPEG of quality 95 through a save file; false (the old file kept) when it cannot
+// be written.
+bool save_sheet_image(const QImage& image, const QString& path);
+
+// Whether path names a file directly inside folder, "." and ".." and links resolved (a link to a file
+// elsewhere is not inside).
+bool is_file_in_folder(const QString& path, const QString& folder);
+
+// The exported copy's name: the last "/" part of the corrected image's path, "_test" and ".jpg".
+QString exported_sheet_name(const QString& corrected_image_path);

@@ -1,0 +1,248 @@
+// The results window and its result file: reading it into the record and the marking panel, writing
+// it back from the panel and the tree, and the reload that follows every applied change.
+
+#include "model/ui/prompts.h"
+#include "results/box_file.h"
+#include "results/result_file.h"
+#include "review/results_tree.h"
+#include "review/ui/correction_results.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kCountRows = 11;
+constexpr int kCountColumns = 101;
+
+} // namespace
+
+MarkingSettings correction_results::panel_settings() const {
+    MarkingSettings s;
+    s.display_marks = checkBox_display_marks->isChecked();
+    s.decimals = radioButton_2decimals->isChecked() ? 2 : 3;
+    s.correct_score = spin_box_correct->value();
+    s.wrong_score = spin_box_wrong->value();
+    s.blank_score = spin_box_blank->value();
+    s.use_threshold_mark = checkBox_apto->isChecked();
+    s.threshold = spin_box_threshold->value();
+    s.text_approved = lineEdit_approved->text();
+    s.text_failed = lineEdit_failed->text();
+    s.numeric = radioButton_numeric->isChecked();
+    s.max_mark = doubleSpinBox_max_mark->value();
+    s.qualitative = radioButton_letters->isChecked();
+    s.num_qualitative = spinBox_qualitative->value();
+    s.mark_pool.clear();
+    for (int row = 0; row < listWidget_numeric_mark->count(); ++row)
+        s.mark_pool << listWidget_numeric_mark->item(row)->text();
+    for (int group = 0; group < kLetterGroups; ++group) {
+        QStringList marks;
+        QListWidget* list = letter_group_list(group);
+        for (int row = 0; row < list->count(); ++row)
+            marks << list->item(row)->text();
+        s.letter_groups[group] = marks;
+        s.letter_texts[group] = letter_group_text(group)->text();
+    }
+    return s;
+}
+
+QVector<ResultTableRow> correction_results::table_rows() const {
+    using namespace results_columns;
+    QVector<ResultTableRow> rows;
+    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = treeWidget->topLevelItem(i);
+        ResultTableRow row;
+        row.id = item->text(kId);
+        row.image_path = item->text(kImagePath);
+        row.code = item->text(kCode);
+        row.group = item->text(kGroup);
+        for (int column = kFirstAnswer; column < treeWidget->columnCount(); ++column)
+            row.answers << item->text(column);
+        rows << row;
+    }
+    return rows;
+}
+
+int correction_results::read_file_results(QString& file_in) {
+    _vec_estimatedCode.clear();
+    _vec_estimatedGroup.clear();
+    _exam_params.num_overall_exams = 0;
+    _exam_params.num_overall_exams_has_permutation = 0;
+
+    MarkingSettings settings = panel_settings();
+    QVector<str_discard_questions> records = _vec_discard_questions;
+    LoadedResults loaded;
+    const ResultLoad outcome =
+        ::read_file_results(file_in, _path_results_folder, _vec_permutations, settings, records, loaded);
+    if (outcome != ResultLoad::Loaded) {
+        prompts::warning(nullptr, result_load_message(outcome, file_in));
+        setCursor(Qt::ArrowCursor);
+        return 0;
+    }
+    // A torn row is named once, when the file is opened, not again at every reload after an edit.
+    if (!_b_file_loaded && !loaded.torn_rows.isEmpty())
+        prompts::warning(nullptr, torn_rows_message(loaded.torn_rows));
+    _b_file_loaded = true;
+    _vec_discard_questions = records;
+    read_menu_configuration(settings);
+    _exam_params = loaded.record;
+    _vec_estimatedCode = loaded.codes;
+    _vec_estimatedGroup = loaded.groups;
+    return 1;
+}
+
+int correction_results::process_line(QString& line) {
+    return ::process_line(line, _path_results_folder, _vec_permutations, _exam_params, _vec_estimatedCode,
+                          _vec_estimatedGroup) == 1
+               ? 1
+               : 0;
+}
+
+int correction_results::read_file_vbx(QString& file_in) {
+    int lines = 0;
+    ::read_file_vbx(file_in, box_corners, &lines);
+    return lines;
+}
+
+int correction_results::read_menu_configuration(const MarkingSettings& settings) {
+    apply_settings_to_panel(settings);
+    show_chosen_discard_version();
+    return 1;
+}
+
+void correction_results::apply_settings_to_panel(const MarkingSettings& s) {
+    const MarkingSettings panel = panel_settings();
+    if (s.display_marks != panel.display_marks) {
+        checkBox_display_marks->setChecked(s.display_marks);
+        checkBox_display_correction_info->setChecked(s.display_marks);
+    }
+    if (s.decimals != panel.decimals) {
+        radioButton_2decimals->setChecked(s.decimals == 2);
+        radioButton_3decimals->setChecked(s.decimals != 2);
+        if (s.decimals == 2)
+            set2decimals(true);
+        else
+            set3decimals(true);
+    }
+    spin_box_correct->setValue(s.correct_score);
+    spin_box_wrong->setValue(s.wrong_score);
+    spin_box_blank->setValue(s.blank_score);
+    if (s.use_threshold_mark != panel.use_threshold_mark) {
+        checkBox_apto->setChecked(s.use_threshold_mark);
+        set_apto_no_apto();
+    }
+    spin_box_threshold->setValue(s.threshold);
+    lineEdit_approved->setText(s.text_approved);
+    lineEdit_failed->setText(s.text_failed);
+    if (s.numeric != panel.numeric) {
+        radioButton_numeric->setChecked(s.numeric);
+        radioButton_numeric_pressed(s.numeric);
+    }
+    doubleSpinBox_max_mark->setValue(s.max_mark);
+    if (s.qualitative != panel.qualitative) {
+        radioButton_letters->setChecked(s.qualitative);
+        radioButton_letters_pressed(s.qualitative);
+    }
+    if (s.num_qualitative != panel.num_qualitative) {
+        spinBox_qualitative->setValue(s.num_qualitative);
+        update_questions_form(s.num_qualitative);
+    }
+    if (s.mark_pool != panel.mark_pool) {
+        listWidget_numeric_mark->clear();
+        listWidget_numeric_mark->addItems(s.mark_pool);
+    }
+    for (int group = 0; group < kLetterGroups; ++group) {
+        if (s.letter_groups.value(group) != panel.letter_groups.value(group)) {
+            letter_group_list(group)->clear();
+            letter_group_list(group)->addItems(s.letter_groups.value(group));
+        }
+        letter_group_text(group)->setText(s.letter_texts.value(group));
+    }
+}
+
+void correction_results::save_menu_configuration(QTextStream& CSVstream2, QString& QS_code_exam,
+                                                 QString& QS_num_quest, QString& QS_num_answers) {
+    write_settings_block(CSVstream2, QS_code_exam, QS_num_quest, QS_num_answers, panel_settings(),
+                         _vec_discard_questions);
+}
+
+void correction_results::print_header_csv_exam(QTextStream& CSVstream2, int star_number_question,
+                                               QString& QS_code_exam, QString& QS_num_quest,
+                                               QString& QS_num_answers) {
+    save_menu_configuration(CSVstream2, QS_code_exam, QS_num_quest, QS_num_answers);
+    CSVstream2 << exam_column_header(QStringLiteral("ID"), star_number_question,
+                                     _exam_parameters_in.QS_num_quest.toInt(), tr("Q"))
+               << '\n';
+}
+
+void correction_results::print_header_csv_encuesta(QTextStream& CSVstream2, bool b_res_order_by_question,
+                                                   int star_number_question, QString& QS_code_exam,
+                                                   QString& QS_num_quest, QString& QS_num_answers) {
+    save_menu_configuration(CSVstream2, QS_code_exam, QS_num_quest, QS_num_answers);
+    CSVstream2 << survey_column_header(QStringLiteral("ID"), star_number_question,
+                                       int(_encuesta_parameters_in.vec_questions.size()),
+                                       _encuesta_parameters_in.vec_subjects, b_res_order_by_question, tr("Q"))
+               << '\n';
+}
+
+bool correction_results::save_text_results() {
+    // A file that did not load is never written: the window holds none of its rows.
+    if (!_b_file_loaded)
+        return false;
+    ResultFileHead head;
+    head.test_kind = test_kind;
+    if (test_kind == 2) {
+        head.test_code = _encuesta_parameters_in.QS_code_in;
+        head.num_questions = _encuesta_parameters_in.QS_num_quest;
+        head.num_answers = _encuesta_parameters_in.QS_num_ans;
+        head.question_columns = int(_encuesta_parameters_in.vec_questions.size());
+        head.subjects = _encuesta_parameters_in.vec_subjects;
+    } else {
+        head.test_code = _exam_parameters_in.QS_code_in;
+        head.num_questions = _exam_parameters_in.QS_num_quest;
+        head.num_answers = _exam_parameters_in.QS_num_answers;
+        head.question_columns = _exam_parameters_in.QS_num_quest.toInt();
+    }
+    if (!::save_text_results(_path_file_respuestas, head, panel_settings(), _vec_discard_questions,
+                             table_rows())) {
+        prompts::warning(nullptr, tr("The result file could not be written. Please, check that the folder "
+                                     "exists and that there is enough space in the disc.\n Error in file: ") +
+                                      _path_file_respuestas);
+        return false;
+    }
+    // The file now holds the rows in the tree's order, so the next reading numbers them so.
+    const QSignalBlocker blocker(treeWidget);
+    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
+        treeWidget->topLevelItem(i)->setData(results_columns::kId, Qt::UserRole, i);
+    return true;
+}
+
+void correction_results::read_record() {
+    clear_result_record(_exam_params);
+    _exam_params.code_group_counts = QVector<QVector<int>>(kCountRows, QVector<int>(kCountColumns, 0));
+    read_file_results(_path_file_respuestas);
+    const int sheets = int(_exam_params.code_digits.size());
+    _exam_params.marks.resize(sheets);
+    _exam_params.correct.resize(sheets);
+    _exam_params.wrong.resize(sheets);
+    _exam_params.blank.resize(sheets);
+}
+
+void correction_results::reload_results() {
+    read_record();
+    if (has_permutations)
+        init_mark_vectors();
+    recompute_marks();
+}
+
+void correction_results::recompute_marks_button() {
+    setCursor(Qt::WaitCursor);
+    // A failed save leaves the tree as it is: reading the file back would show what the user changed
+    // as undone.
+    if (save_text_results())
+        reload_results();
+    setCursor(Qt::ArrowCursor);
+}
+
+void correction_results::recompute_discard() {
+    recompute_marks_button();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Paints a statistics page from its items: texts and captions at their baselines, each chart 50
+// pixels below its caption with its legend to its right.
+
+#include "stats/draw_record.h"
+
+#include <QImage>
+
+// The page on a white 24-bit image of the page's size at 3780 dots per metre; a null image when
+// the size is not positive or the image cannot be allocated.
+QImage paint_statistics_page(const StatisticsPage& items, int width, int height);

@@ -1,0 +1,265 @@
+// Saving the people list: the checks before the upload, and the line the server keeps, read back by
+// "NAM:" as a reopened editor would receive it.
+
+#include "app/server_payloads.h"
+#include "app/server_protocol.h"
+#include "editor_fixtures.h"
+#include "editors/people_upload.h"
+#include "editors/ui/set_names.h"
+#include "live_server.h"
+#include "model/test_record_parser.h"
+#include "people_fixtures.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QTableWidgetItem>
+#include <QTest>
+
+using namespace editor_test;
+using namespace people_test;
+using scorvo_test::LiveServer;
+using scorvo_test::ScriptedPrompter;
+using scorvo_test::SignedInClient;
+
+namespace {
+
+const int kCode = 4321;
+
+// A signed-in link to a server that holds the exam kCode.
+struct ServerWithTest {
+    LiveServer server;
+    SignedInClient client;
+    QStringList record = exam_record(kCode, 20, 4, true, true, true);
+
+    bool start() {
+        if (!server.start() || !server.add_user("ana", "secret") ||
+            !client.sign_in(server.port(), "ana", "secret"))
+            return false;
+        const exam_parameters exam = parse_test_record(record).exam;
+        if (!client.connection.send(exam_definition_request("ana", exam, false)))
+            return false;
+        // The list sent at the login comes first, then the one that holds the new test.
+        for (int lists = 0; lists < 2; ++lists)
+            if (client.next(kCmdUserExams).contains(QString::number(kCode)))
+                return true;
+        return false;
+    }
+
+    // The people the server sends for the test, as the main window would hand them to a new editor.
+    QList<evaluated_person> stored_people() {
+        client.messages.clear();
+        if (!client.connection.send(names_request("ana", QString::number(kCode))))
+            return {};
+        QList<evaluated_person> people;
+        parse_names(client.next(kCmdUserExNam), 1, 1, people);
+        return people;
+    }
+    QString stored_payload() {
+        client.messages.clear();
+        client.connection.send(names_request("ana", QString::number(kCode)));
+        return client.next(kCmdUserExNam);
+    }
+};
+
+// Cancel keeps the editor open with nothing saved; Ok saves the list.
+void answers_to_the_question() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Cancel") << QMessageBox::Cancel << false;
+    QTest::newRow("Ok") << QMessageBox::Ok << true;
+}
+
+void set_cell(set_names& editor, int row, int column, const QString& text) {
+    editor.table_data->item(row, column)->setText(text);
+}
+
+} // namespace
+
+class TestPeopleUpload : public QObject {
+    Q_OBJECT
+private slots:
+    void saved_list_reopens_as_sent() {
+        ServerWithTest link;
+        QVERIFY(link.start());
+        ScriptedPrompter prompter;
+        QPointer<set_names> editor =
+            open_editor(link.record,
+                        {person("Ana|Mar", "Ruiz+Gil", "00000001", 1, 2, "12 - 3 --- 4", "ana+x@y.org"),
+                         person(QString::fromUtf8("Jos\u00e9"), "Pe-rez", "00000002", 3, 45, "a--b", "")},
+                        &link.client.connection);
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QTRY_VERIFY(editor.isNull());
+        QVERIFY(prompter.messages.isEmpty());
+
+        QCOMPARE(link.stored_payload(),
+                 QString::fromUtf8("Jos\u00e9+++Pe-rez+++00000002+++3+++45+++a--b+++ |"
+                                   "Ana.Mar+++Ruiz.Gil+++00000001+++1+++02+++12   3     4"
+                                   "+++ana.x@y.org"));
+        QPointer<set_names> reopened =
+            open_editor(link.record, link.stored_people(), &link.client.connection);
+        QCOMPARE(table_contents(reopened->table_data),
+                 (QList<QStringList>{
+                     {QString::fromUtf8("Jos\u00e9"), "Pe-rez", "00000002", "3", "45", "a--b", " "},
+                     {"Ana.Mar", "Ruiz.Gil", "00000001", "1", "02", "12   3     4", "ana.x@y.org"}}));
+        delete reopened;
+    }
+
+    void empty_table_saves_an_empty_list() {
+        ServerWithTest link;
+        QVERIFY(link.start());
+        ScriptedPrompter prompter;
+        QPointer<set_names> first =
+            open_editor(link.record, {person("Ana", "Ruiz", "00000001")}, &link.client.connection);
+        QTest::mouseClick(first->pushButton_do, Qt::LeftButton);
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(link.stored_people().size(), 1);
+
+        QPointer<set_names> editor = open_editor(link.record, link.stored_people(), &link.client.connection);
+        prompter.button_answers << QMessageBox::Ok;
+        QTest::mouseClick(editor->pushButton_rem_all_rows, Qt::LeftButton);
+        QCOMPARE(people_upload_line("ana", QString::number(kCode), {}), QString("NAM_MOD:ana---4321---\n\r"));
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QTRY_VERIFY(editor.isNull());
+        QCOMPARE(link.stored_payload(), QString());
+        QCOMPARE(link.stored_people().size(), 0);
+    }
+
+    void shared_id_is_refused() {
+        ServerWithTest link;
+        QVERIFY(link.start());
+        ScriptedPrompter prompter;
+        // Rows 1 and 4 share an ID, rows 2 and 3 another: the first pair in scan order is named.
+        QPointer<set_names> editor =
+            open_editor(link.record,
+                        {person("Dora", "Vila", "00000007"), person("Carla", "Mas", "00000005"),
+                         person("Bea", "Soto", "00000005"), person("Ana", "Ruiz", "00000007")},
+                        &link.client.connection);
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.messages.last().title, QString());
+        QCOMPARE(
+            prompter.last_text(),
+            QString("There are two entries with the same ID in lines: 1 and 4. The two entries are: \n\n "
+                    "Entry 1-> Name: Dora  Surname: Vila  ID: 00000007\n"
+                    "Entry 4-> Name: Ana  Surname: Ruiz  ID: 00000007\n"
+                    "\nPlease, correct it!!!"));
+        QVERIFY(!editor.isNull() && editor->isVisible());
+        QCOMPARE(link.stored_payload(), QString());
+        delete editor;
+    }
+
+    void shared_names_ask_first_data() { answers_to_the_question(); }
+    void shared_names_ask_first() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, saved);
+        ServerWithTest link;
+        QVERIFY(link.start());
+        ScriptedPrompter prompter;
+        prompter.button_answers << answer;
+        QPointer<set_names> editor = open_editor(
+            link.record,
+            {person("Ana", "Ruiz", "00000001"), person("Ana", "Ruiz", "00000002"),
+             person("Ana", "ruiz", "00000003"), person(" ", " ", "00000004"), person(" ", " ", "00000005")},
+            &link.client.connection);
+        set_cell(*editor, 0, 6, "a|b");
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.last().title, QString("ScorVO"));
+        QCOMPARE(prompter.messages.last().informative_text, QString("Do you want to ignore it and save?"));
+        const QList<QStringList> rows = table_contents(editor->table_data);
+        int a = -1, b = -1;
+        for (int r = 0; r < rows.size(); ++r)
+            if (rows[r][1] == "Ruiz")
+                (a < 0 ? a : b) = r + 1;
+        QCOMPARE(prompter.last_text(),
+                 QString("There are entries with the same Name and Surname in lines: \n\n"
+                         "Entry %1-> Ana Ruiz %3 \nEntry %2-> Ana Ruiz %4 \n\n")
+                     .arg(a)
+                     .arg(b)
+                     .arg(rows[a - 1][2], rows[b - 1][2]));
+        QTRY_COMPARE(editor.isNull(), saved);
+        QCOMPARE(link.stored_people().size(), saved ? 5 : 0);
+        if (!saved) {
+            QCOMPARE(editor->table_data->item(0, 6)->text(), QString("a|b"));
+            delete editor;
+        }
+    }
+
+    void characters_outside_latin1_are_named_first_data() { answers_to_the_question(); }
+    void characters_outside_latin1_are_named_first() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, saved);
+        ServerWithTest link;
+        QVERIFY(link.start());
+        ScriptedPrompter prompter;
+        prompter.button_answers << answer;
+        const QString lukasz = QString::fromUtf8("\u0141ukasz");
+        QPointer<set_names> editor =
+            open_editor(link.record, {person(lukasz, QString::fromUtf8("Garc\u00eda"), "00000001")},
+                        &link.client.connection);
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY2(prompter.last_text().contains("Line 1, Name: " + lukasz), qPrintable(prompter.last_text()));
+        QVERIFY(!prompter.last_text().contains("Surname"));
+        QTRY_COMPARE(editor.isNull(), saved);
+        const QList<evaluated_person> stored = link.stored_people();
+        QCOMPARE(stored.size(), saved ? 1 : 0);
+        if (saved) {
+            QCOMPARE(stored.first().name, QString("?ukasz"));
+            QCOMPARE(stored.first().surname, QString::fromUtf8("Garc\u00eda"));
+        } else {
+            delete editor;
+        }
+    }
+
+    void link_down_keeps_the_editor() {
+        ServerWithTest link;
+        QVERIFY(link.start());
+        ScriptedPrompter prompter;
+        QPointer<set_names> editor =
+            open_editor(link.record, {person("Ana", "Ruiz", "00000001")}, &link.client.connection);
+        link.client.connection.disconnect();
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
+        QVERIFY(prompter.last_text().startsWith("The list could not be sent to the server"));
+        QTest::qWait(50);
+        QVERIFY(!editor.isNull() && editor->isVisible());
+        QCOMPARE(editor->table_data->rowCount(), 1);
+        delete editor;
+
+        QPointer<set_names> without_link =
+            open_editor(link.record, {person("Ana", "Ruiz", "00000001")}, nullptr);
+        QTest::mouseClick(without_link->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 2);
+        QVERIFY(!without_link.isNull());
+        delete without_link;
+    }
+
+    void over_long_list_is_refused() {
+        ServerWithTest link;
+        QVERIFY(link.start());
+        ScriptedPrompter prompter;
+        const QString long_mail(6000, QLatin1Char('m'));
+        QList<evaluated_person> people;
+        for (int k = 0; k < 200; ++k)
+            people << person(QString("P%1").arg(k), "S", QString("%1").arg(k, 8, 10, QLatin1Char('0')), -1000,
+                             -1000, "", long_mail);
+        QPointer<set_names> editor = open_editor(link.record, people, &link.client.connection);
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY(prompter.last_text().startsWith("The list is too long"));
+        QVERIFY(!editor.isNull());
+        // The link is still up: a shorter list goes through.
+        editor->table_data->removeRow(0);
+        for (int row = editor->table_data->rowCount() - 1; row >= 20; --row)
+            editor->table_data->removeRow(row);
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QTRY_VERIFY(editor.isNull());
+        QCOMPARE(link.stored_people().size(), 20);
+    }
+};
+
+SCORVO_TEST_CLASS(TestPeopleUpload)
+#include "test_people_upload.moc"

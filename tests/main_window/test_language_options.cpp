@@ -1,0 +1,75 @@
+// The languages offered: one per catalogue beside the program, the system's language checked.
+
+#include "app/language_catalogues.h"
+#include "test_registry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestLanguageOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void locale_language_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("es_ES") << "es_ES"
+                               << "es";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "pt";
+        QTest::newRow("C") << "C"
+                           << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void locale_language() {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        QCOMPARE(language_code_of_locale(locale), code);
+    }
+
+    void one_option_per_catalogue_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("es_ES checks es") << "es_ES"
+                                         << "es";
+        QTest::newRow("en_US checks en") << "en_US"
+                                         << "en";
+        QTest::newRow("no underscore checks none") << "C"
+                                                   << "";
+        QTest::newRow("fr_FR checks none") << "fr_FR"
+                                           << "";
+    }
+    void one_option_per_catalogue() {
+        QFETCH(QString, locale);
+        QFETCH(QString, checked);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char* name : {"trans_pt_BR.qm", "trans_es.qm", "trans_en.qm", "trans_es.ts", "other.qm"}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QList<LanguageOption> options = language_options(dir.path(), locale);
+        QCOMPARE(options.size(), 3);
+        QCOMPARE(options[0].code, QStringLiteral("en"));
+        QCOMPARE(options[0].name, QStringLiteral("English"));
+        QCOMPARE(options[1].code, QStringLiteral("es"));
+        QCOMPARE(options[1].name, QStringLiteral("Spanish"));
+        QCOMPARE(options[2].code, QStringLiteral("pt_BR"));
+        QCOMPARE(options[2].name, QStringLiteral("Portuguese"));
+        QCOMPARE(options[2].file_name, QStringLiteral("trans_pt_BR.qm"));
+        QStringList checked_codes;
+        for (const LanguageOption& option : options)
+            if (option.checked)
+                checked_codes << option.code;
+        QCOMPARE(checked_codes, checked.isEmpty() ? QStringList() : QStringList{checked});
+    }
+
+    void no_catalogue_gives_no_option() {
+        QTemporaryDir dir;
+        QVERIFY(language_options(dir.path(), QStringLiteral("es_ES")).isEmpty());
+    }
+};
+
+SCORVO_TEST_CLASS(TestLanguageOptions)
+#include "test_language_options.moc"

@@ -1,0 +1,383 @@
+// The correction panel of the main window: its folders, the runs it starts on copies of the current
+// test's record, keys and people, and opening a result file of the test in the results window.
+
+#include "app/correction_folders.h"
+#include "correction_fixture.h"
+#include "run_fixtures.h"
+#include "session_fixture.h"
+#include "test_registry.h"
+
+namespace {
+
+using scorvo_test::RecordingResultsOpener;
+using scorvo_test::ScriptedPeer;
+using scorvo_test::ScriptedPrompter;
+using scorvo_test::SessionFixture;
+using scorvo_test::shown_windows;
+
+const QString kResultName = QStringLiteral("1111_scorvo_result_global.qz");
+const QByteArray kTwentyAnswers = "A;B;C;D;A;B;C;D;A;B;C;D;A;B;C;D;A;B;C;D";
+
+// A survey of three questions and two subjects, the second subject "été" as the server keeps it.
+const QByteArray kSurveyFields =
+    "2345;;;3;;;2;;;1;;;0;;;0;;;0;;;Opinion;;;2;;;4;;;ID;;;CoDe;;;GRouP;;;Title;;;"
+    "Answer;;; ;;;Nom;;;Ape;;;Fec;;;0;;;Q1;;;Q2;;;Q3;;;Math;;;\xe9t\xe9";
+
+// Replies to the answer-key and people requests the window sent last, once both have arrived.
+void answer_lists(ScriptedPeer& peer, const QByteArray& keys, const QByteArray& people) {
+    QVERIFY(peer.wait_for("ANS:ana---1111\n\r"));
+    QVERIFY(peer.wait_for("NAM:ana---1111\n\r"));
+    peer.received.clear();
+    peer.send("USER_EX_ANS:" + keys);
+    peer.send("USER_EX_NAM:" + people);
+}
+
+// A filled exam sheet of the window's current test, scanned into folder.
+bool scan_exam_sheet(VentanaPrincipal& w, const QString& folder) {
+    runs_test::ExamMarks marks;
+    marks.printed_code = 1111;
+    marks.id = QStringLiteral("31415926");
+    marks.code = QStringLiteral("2");
+    marks.group = QStringLiteral("01");
+    marks.answers = QStringList{"A", "B", "C", "D", "", "A"};
+    return QDir().mkpath(folder) &&
+           runs_test::write_scan(runs_test::filled_exam_page(w.current_test.sheet.exam, marks),
+                                 folder + QStringLiteral("/sheet.png"), runs_test::ordinary_scan(3));
+}
+
+// Fills the two folder fields as the choosers would.
+void fill_folders(VentanaPrincipal& w, const QString& scans, const QString& results) {
+    QVERIFY(QDir().mkpath(scans));
+    QVERIFY(QDir().mkpath(results));
+    w.lineEdit->setText(scans + QLatin1Char('/'));
+    w.lineEdit_2->setText(results + QLatin1Char('/'));
+}
+
+int index_of_text(const ScriptedPrompter& prompter, const QString& text) {
+    for (int k = 0; k < prompter.messages.size(); ++k)
+        if (prompter.messages[k].text == text)
+            return k;
+    return -1;
+}
+
+} // namespace
+
+class TestMainWindowCorrection : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        scorvo_test::close_opened_windows();
+        set_clock_hook({});
+        set_results_window_opener({});
+    }
+
+    void opens_the_panel_and_chooses_its_folders() {
+        set_clock_hook([] { return QDate(2014, 3, 5); });
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Qu\xedmica")));
+        QCOMPARE(w.exam_name, QStringLiteral("Qu\u00edmica"));
+        QVERIFY(peer.wait_for("NAM:ana---1111\n\r"));
+        peer.received.clear();
+
+        QTest::mouseClick(w.pushButton_NEncuesta_correct, Qt::LeftButton);
+        QVERIFY(!w.frame_2->isHidden());
+        QVERIFY(w.frame_4->isHidden());
+        QVERIFY(w.preview_area->isHidden());
+        QVERIFY(!w.preview_active);
+        QVERIFY(peer.wait_for("ANS:ana---1111\n\rNAM:ana---1111\n\r"));
+
+        // The scans: a file chosen in a folder whose name holds a blank gives that folder.
+        const QString test_folder = QStringLiteral("user/my_tests/ana/1111_Qu\u00edmica");
+        QVERIFY(QDir().mkpath(QStringLiteral("my scans")));
+        QVERIFY(session.folder.write(QStringLiteral("my scans/sheet 1.png"), "x"));
+        prompter.file_answers.enqueue(session.folder.path(QStringLiteral("my scans/sheet 1.png")));
+        QTest::mouseClick(w.pushButton_browse, Qt::LeftButton);
+        QCOMPARE(w.lineEdit->text(), session.folder.path(QStringLiteral("my scans/")));
+        QCOMPARE(prompter.file_dirs.last(), session.folder.path(test_folder + "/scanned_tests"));
+        QVERIFY(session.folder.exists(test_folder + "/scanned_tests"));
+        QTest::mouseClick(w.pushButton_browse, Qt::LeftButton); // cancelled
+        QCOMPARE(prompter.file_dirs.last(), session.folder.path(QStringLiteral("my scans/")));
+        QCOMPARE(w.lineEdit->text(), session.folder.path(QStringLiteral("my scans/")));
+
+        // The results: today's folder is made even when the chooser is cancelled.
+        const QString today = session.folder.path(test_folder + "/results/5_3_2014");
+        QTest::mouseClick(w.pushButton_browse_2, Qt::LeftButton);
+        QVERIFY(QFileInfo(today).isDir());
+        QCOMPARE(prompter.file_dirs.last(), today);
+        QVERIFY(w.lineEdit_2->text().isEmpty());
+        prompter.file_answers.enqueue(today);
+        QTest::mouseClick(w.pushButton_browse_2, Qt::LeftButton);
+        QCOMPARE(w.lineEdit_2->text(), today + "/");
+        QTest::mouseClick(w.pushButton_browse_2, Qt::LeftButton);
+        QCOMPARE(prompter.file_dirs.last(), today + "/");
+        QCOMPARE(w.lineEdit_2->text(), today + "/");
+        QCOMPARE(prompter.file_captions,
+                 (QStringList{"Choose a file inside to select the folder",
+                              "Choose a file inside to select the folder", "Choose a folder to open",
+                              "Choose a folder to open", "Choose a folder to open"}));
+        QVERIFY(prompter.messages.isEmpty());
+
+        QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
+        QVERIFY(w.frame_2->isHidden());
+        QVERIFY(w.lineEdit->text().isEmpty() && w.lineEdit_2->text().isEmpty());
+        QVERIFY(w.preview_active);
+    }
+
+    void refuses_a_run_with_an_empty_field_data() {
+        QTest::addColumn<bool>("scans");
+        QTest::addColumn<bool>("results");
+        QTest::newRow("no scans folder") << false << true;
+        QTest::newRow("no results folder") << true << false;
+        QTest::newRow("neither") << false << false;
+    }
+    void refuses_a_run_with_an_empty_field() {
+        QFETCH(bool, scans);
+        QFETCH(bool, results);
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path(QStringLiteral("scans")),
+                     session.folder.path(QStringLiteral("out")));
+        if (!scans)
+            w.lineEdit->clear();
+        if (!results)
+            w.lineEdit_2->clear();
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+        ScriptedPrompter& prompter = session.prompter();
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.messages[0].title, QStringLiteral("Empty fields"));
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("Please, fill all the fields!!"));
+        QVERIFY(prompter.progress_labels.isEmpty());
+        QVERIFY(!session.folder.exists(QStringLiteral("out/") + kResultName));
+    }
+
+    // The link goes down while the run reads: the run and its results window keep what it started with.
+    void corrects_on_copies_that_a_lost_link_leaves_alone() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        answer_lists(peer, "1+++1+++" + kTwentyAnswers, "Old+++Key+++11111111+++1+++1++++++");
+        QTRY_COMPARE(w.persons.size(), 1);
+        w.action_correct->trigger();
+        answer_lists(peer, "2+++1+++" + kTwentyAnswers, "Ann+++Lee+++31415926+++2+++1++++++");
+        QTRY_VERIFY(!w.persons.isEmpty() && w.persons[0].name == QStringLiteral("Ann"));
+        QCOMPARE(w.permutations.size(), 1);
+        QCOMPARE(w.permutations[0].code, 2);
+
+        const QString scans = session.folder.path(QStringLiteral("scans"));
+        const QString results = session.folder.path(QStringLiteral("results"));
+        QVERIFY(scan_exam_sheet(w, scans));
+        fill_folders(w, scans, results);
+        const QList<permutations_answers> keys = w.permutations;
+        const QList<evaluated_person> people = w.persons;
+        const exam_parameters exam = w.current_test.sheet.exam;
+        RecordingResultsOpener opener;
+        prompter.on_progress = [&] {
+            peer.close();
+            QVERIFY(QTest::qWaitFor([&] { return w.logged_out; }));
+        };
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+
+        QVERIFY(w.logged_out);
+        QVERIFY(w.permutations.isEmpty());
+        const int lost = index_of_text(
+            prompter,
+            QStringLiteral("The connection with the server has been lost. Please try to connect it again."));
+        QVERIFY(lost >= 0);
+        QVERIFY(index_of_text(prompter, QStringLiteral("Tests corrected!!!")) > lost);
+        QCOMPARE(opener.requests.size(), 1);
+        const CorrectionResultsRequest& request = opener.requests[0];
+        QVERIFY(!request.is_survey);
+        QCOMPARE(request.result_path, results + "/" + kResultName);
+        QCOMPARE(request.parent, &w);
+        QCOMPARE(request.answer_keys.size(), 1);
+        QCOMPARE(request.answer_keys[0].code, keys[0].code);
+        QCOMPARE(request.answer_keys[0].group, keys[0].group);
+        QCOMPARE(request.answer_keys[0].answers, keys[0].answers);
+        QCOMPARE(request.people.size(), 1);
+        QCOMPARE(request.people[0].name, people[0].name);
+        QCOMPARE(request.people[0].id, people[0].id);
+        QCOMPARE(request.exam.QS_code_in, exam.QS_code_in);
+        QCOMPARE(request.exam.QS_num_quest, exam.QS_num_quest);
+        QCOMPARE(request.exam.QS_name, exam.QS_name);
+        QCOMPARE(request.exam.QS_test_enunciado, exam.QS_test_enunciado);
+
+        QVERIFY(session.folder.read(QStringLiteral("results/") + kResultName).contains("31415926"));
+        QVERIFY(session.folder.exists(QStringLiteral("results/sheet.png_corrected.jpg")));
+        QCOMPARE(shown_windows<correction_log>().size(), 1);
+    }
+
+    // The end of a run and "Open" both reach the real results window.
+    void corrects_a_survey_and_opens_its_results() {
+        scorvo_test::LiveServer server;
+        QVERIFY(server.start() && server.add_user("ana", "secret"));
+        QVERIFY(scorvo_test::add_test(server, "ana", TestKind::Survey, kSurveyFields));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QCOMPARE(w.exam_type, 2);
+        QVERIFY2(w.current_test.sheet.ok, qPrintable(w.current_test.sheet.error));
+        install_results_window();
+
+        const QString scans = session.folder.path(QStringLiteral("scans"));
+        const QString results = session.folder.path(QStringLiteral("results"));
+        fill_folders(w, scans, results);
+        const QImage page =
+            runs_test::filled_survey_page(w.current_test.sheet.survey, w.current_test.sheet.texts, 2345,
+                                          QStringList{"A", "B", "C", "D", "", "A"});
+        QVERIFY(
+            runs_test::write_scan(page, scans + QStringLiteral("/poll.png"), runs_test::ordinary_scan(5)));
+        w.action_correct->trigger();
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+
+        const QString result_path = results + QStringLiteral("/2345_scorvo_result_global.qz");
+        const QByteArray written =
+            session.folder.read(QStringLiteral("results/2345_scorvo_result_global.qz"));
+        QVERIFY(written.contains("\xc3\xa9t\xc3\xa9")); // the subject in UTF-8
+        QVERIFY(!written.contains("\xc3\x83"));         // and not twice
+        QList<correction_results*> windows = shown_windows<correction_results>();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows[0]->_path_file_respuestas, result_path);
+        QCOMPARE(windows[0]->treeWidget->topLevelItemCount(), 1);
+        QCOMPARE(shown_windows<correction_log>().size(), 1);
+        scorvo_test::close_opened_windows();
+
+        w.action_open->trigger(); // the panel is open
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("Leave the correction panel (Back) before you open a result file."));
+        QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
+        prompter.button_choices.enqueue(QStringLiteral("Select file"));
+        prompter.file_answers.enqueue(result_path);
+        QTest::mouseClick(w.pushButton_NEncuesta_results, Qt::LeftButton);
+        QCOMPARE(prompter.file_dirs.last(), QStringLiteral("user/my_tests/ana/2345_Opinion"));
+        windows = shown_windows<correction_results>();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows[0]->_path_file_respuestas, result_path);
+        QCOMPARE(windows[0]->windowModality(), Qt::ApplicationModal);
+    }
+
+    void asks_before_replacing_earlier_results_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("ok") << int(QMessageBox::Ok) << true;
+    }
+    void asks_before_replacing_earlier_results() {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path(QStringLiteral("scans")),
+                     session.folder.path(QStringLiteral("out")));
+        const QByteArray earlier = "%YAML:1.0\nTEST_CODE:1111\nearlier rows\n";
+        QVERIFY(session.folder.write(QStringLiteral("out/") + kResultName, earlier));
+        prompter.button_answers.enqueue(QMessageBox::StandardButton(answer));
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+
+        QVERIFY(!prompter.messages.isEmpty());
+        const scorvo_test::ShownMessage question = prompter.messages[0];
+        QCOMPARE(question.icon, prompts::Icon::Warning);
+        QCOMPARE(question.text, QStringLiteral("The results folder already holds the results of this test. "
+                                               "Correcting again replaces them."));
+        QCOMPARE(question.informative_text, QStringLiteral("Do you want to continue?"));
+        QCOMPARE(prompter.progress_labels.isEmpty(), !replaced);
+        QCOMPARE(session.folder.read(QStringLiteral("out/") + kResultName) != earlier, replaced);
+    }
+
+    void opens_a_result_file_of_the_test_data() {
+        QTest::addColumn<QByteArray>("content"); // null: no file
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text"); // %1: the file's path
+        QTest::addColumn<bool>("opens");
+        const QByteArray settings = "%YAML:1.0\nTEST_CODE:1111\nTEST RESULTS:\n";
+        const QString mismatch = QStringLiteral(
+            "Answers file doesn't match with the test you want to correct. Select a correct one.");
+        QTest::newRow("prompt cancelled") << settings << false << false << QString() << QString() << false;
+        QTest::newRow("dialog cancelled") << settings << true << false << QString() << QString() << false;
+        QTest::newRow("unreadable") << QByteArray() << true << true << "Error when opening the file"
+                                    << "Try again." << false;
+        QTest::newRow("empty")
+            << QByteArray("") << true << true << "ScorVO"
+            << "Could not  find the file type. Please, select a correct one!!\n Error in file: %1" << false;
+        QTest::newRow("settings block") << settings << true << true << QString() << QString() << true;
+        QTest::newRow("blank after the colon")
+            << QByteArray("%YAML:1.0\nTEST_CODE: 1111\n") << true << true << "Error " << mismatch << false;
+        QTest::newRow("no test code line")
+            << QByteArray("%YAML:1.0\nNAME:1111\n") << true << true << "Error " << mismatch << false;
+        QTest::newRow("another test")
+            << QByteArray("%YAML:1.0\nTEST_CODE:1112\n") << true << true << "Error " << mismatch << false;
+        QTest::newRow("old layout") << QByteArray("1111\nID,Q1,\n") << true << true << QString() << QString()
+                                    << true;
+        QTest::newRow("old layout, trailing blank")
+            << QByteArray("1111 \nID,Q1,\n") << true << true << "Error " << mismatch << false;
+    }
+    void opens_a_result_file_of_the_test() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, select);
+        QFETCH(bool, pick);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, opens);
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        answer_lists(peer, "2+++1+++" + kTwentyAnswers, "Ann+++Lee+++31415926+++2+++1++++++");
+        QTRY_COMPARE(w.persons.size(), 1);
+        const QString path = session.folder.path(kResultName);
+        if (!content.isNull())
+            QVERIFY(session.folder.write(kResultName, content));
+        if (select)
+            prompter.button_choices.enqueue(QStringLiteral("Select file"));
+        if (pick)
+            prompter.file_answers.enqueue(path);
+        RecordingResultsOpener opener;
+        w.action_open->trigger();
+
+        QCOMPARE(prompter.messages[0].title, QStringLiteral("ScorVO. Results"));
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("Select the scorvo file (.qz) of the test that you want to analyze."));
+        QCOMPARE(prompter.buttons_shown, QList<QStringList>{{"Select file"}});
+        QCOMPARE(prompter.file_captions, select ? QStringList{"Open scorvo result file"} : QStringList());
+        if (select)
+            QCOMPARE(prompter.file_dirs.last(), QStringLiteral("user/my_tests/ana/1111_Algebra"));
+        QCOMPARE(prompter.messages.size(), title.isEmpty() ? 1 : 2);
+        if (!title.isEmpty()) {
+            QCOMPARE(prompter.messages[1].title, title);
+            QCOMPARE(prompter.messages[1].text, text.contains("%1") ? text.arg(path) : text);
+        }
+        QCOMPARE(opener.requests.size(), opens ? 1 : 0);
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+        if (opens) {
+            const CorrectionResultsRequest& request = opener.requests[0];
+            QVERIFY(!request.is_survey);
+            QCOMPARE(request.result_path, path);
+            QCOMPARE(request.exam.QS_code_in, QStringLiteral("1111"));
+            QCOMPARE(request.exam.QS_name, QStringLiteral("Algebra"));
+            QCOMPARE(request.answer_keys.size(), 1);
+            QCOMPARE(request.answer_keys[0].answers, w.permutations[0].answers);
+            QCOMPARE(request.people.size(), 1);
+            QCOMPARE(request.people[0].id, QStringLiteral("31415926"));
+            QCOMPARE(request.parent, &w);
+        }
+    }
+};
+
+SCORVO_TEST_CLASS(TestMainWindowCorrection)
+#include "test_main_window_correction.moc"

@@ -1,0 +1,175 @@
+// The Preferences menu: language, colour and decimal separator, and the window retranslating itself.
+
+#include "main_window_fixture.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+QAction* language_action(VentanaPrincipal& window, const QString& code) {
+    for (QAction* action : window.language_group->actions())
+        if (action->data().toString() == code)
+            return action;
+    return nullptr;
+}
+
+// Every text the window shows: its title, actions, menus, labels, buttons and tree header.
+QMap<QString, QString> shown_texts(VentanaPrincipal& window) {
+    QMap<QString, QString> texts;
+    texts.insert(QStringLiteral("title"), window.windowTitle());
+    int n = 0;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->isSeparator() || window.language_group->actions().contains(action))
+            continue;
+        const QString key = QStringLiteral("action %1 ").arg(n++);
+        texts.insert(key + QStringLiteral("text"), action->text());
+        texts.insert(key + QStringLiteral("tip"), action->statusTip());
+    }
+    for (QLabel* label : window.findChildren<QLabel*>())
+        texts.insert(label->objectName(), label->text());
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        texts.insert(button->objectName() + QStringLiteral(" text"), button->text());
+        texts.insert(button->objectName() + QStringLiteral(" tool tip"), button->toolTip());
+        texts.insert(button->objectName() + QStringLiteral(" status tip"), button->statusTip());
+    }
+    for (int column = 0; column < 3; ++column)
+        texts.insert(QStringLiteral("header %1").arg(column), window.treeWidget->headerItem()->text(column));
+    texts.insert(QStringLiteral("tree tip"), window.treeWidget->statusTip());
+    texts.insert(QStringLiteral("notice name"), window.lineEdit_advertise->accessibleName());
+    texts.insert(QStringLiteral("tool bar"), window.tool_bar->windowTitle());
+    QMap<QString, QString> shown;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        if (!it.value().isEmpty())
+            shown.insert(it.key(), it.value());
+    return shown;
+}
+
+} // namespace
+
+class TestMainWindowPreferences : public QObject {
+    Q_OBJECT
+private slots:
+    void spanish_translates_the_form_and_the_menus() {
+        scorvo_test::MainWindowFixture fixture;
+        VentanaPrincipal& w = *fixture.window;
+        const QMap<QString, QString> english = shown_texts(w);
+        QVERIFY(english.size() > 60);
+
+        QAction* spanish = language_action(w, QStringLiteral("es"));
+        QVERIFY(spanish);
+        spanish->trigger();
+        QTRY_COMPARE(w.pushButton_login_accept->text(), QStringLiteral("Aceptar"));
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Idioma cambiado a Spanish"));
+        QCOMPARE(language_code, QStringLiteral("es"));
+        QCOMPARE(w.current_language, QStringLiteral("es"));
+        QVERIFY(spanish->isChecked());
+
+        // Texts whose Spanish is the same word.
+        const QSet<QString> same{QStringLiteral("&Color"), QStringLiteral("&Manual"), QStringLiteral("Abrir"),
+                                 QStringLiteral("Nuevo")};
+        const QMap<QString, QString> translated = shown_texts(w);
+        QCOMPARE(translated.keys(), english.keys());
+        for (auto it = english.cbegin(); it != english.cend(); ++it)
+            if (!same.contains(it.value()))
+                QVERIFY2(translated.value(it.key()) != it.value(),
+                         qPrintable(it.key() + QStringLiteral(": ") + it.value()));
+        QCOMPARE(w.treeWidget->headerItem()->text(2), QStringLiteral("Fecha"));
+        QCOMPARE(w.menu_user->title(), QStringLiteral("&Usuario"));
+        QCOMPARE(w.menu_user->actions(), (QList<QAction*>{w.action_logout, w.action_exit}));
+        QCOMPARE(w.tool_bar->actions(), (QList<QAction*>{w.action_new, w.action_export, w.action_delete}));
+        QVERIFY(
+            w.label_login_forget->text().contains(QStringLiteral("href=\"http://site.test/reset.html\"")));
+
+        // Back to English: every text as it was.
+        language_action(w, QStringLiteral("en"))->trigger();
+        QTRY_COMPARE(w.pushButton_login_accept->text(), QStringLiteral("Accept"));
+        const QMap<QString, QString> again = shown_texts(w);
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            // The English catalogue itself changes these two.
+            if (it.key() == QStringLiteral("header 2"))
+                QCOMPARE(again.value(it.key()), QStringLiteral("Date"));
+            else if (it.key() == QStringLiteral("label_test_code"))
+                QCOMPARE(again.value(it.key()), QStringLiteral("Test code: #"));
+            else
+                QCOMPARE(again.value(it.key()), it.value());
+        }
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Current Language changed to English"));
+    }
+
+    void signed_in_labels_get_the_user_back() {
+        scorvo_test::MainWindowFixture fixture;
+        VentanaPrincipal& w = *fixture.window;
+        w.logged_out = false;
+        w.user = QStringLiteral("u1");
+        w.exam_name = QStringLiteral("Final");
+        w.exam_code = "1234";
+        language_action(w, QStringLiteral("es"))->trigger();
+        QTRY_COMPARE(w.label_user->text(), QStringLiteral("Usuario:  u1"));
+        QCOMPARE(w.label_test_name->text(), QStringLiteral("Nombre del test:  Final"));
+        QCOMPARE(w.label_test_code->text(), QStringLiteral("C\u00f3digo del test: #  1234"));
+    }
+
+    void a_language_without_catalogue_says_nothing() {
+        scorvo_test::MainWindowFixture fixture;
+        VentanaPrincipal& w = *fixture.window;
+        QAction unknown;
+        unknown.setData(QStringLiteral("xx"));
+        w.slotLanguageChanged(&unknown);
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Welcome"));
+        QCOMPARE(w.pushButton_login_accept->text(), QStringLiteral("Accept"));
+
+        QAction empty_code;
+        empty_code.setData(QString());
+        w.slotLanguageChanged(&empty_code);
+        w.slotLanguageChanged(nullptr);
+        QCOMPARE(language_code, QStringLiteral("xx"));
+        QCOMPARE(QLocale().language(), QLocale(QStringLiteral("xx")).language());
+    }
+
+    void colours() {
+        scorvo_test::MainWindowFixture fixture;
+        VentanaPrincipal& w = *fixture.window;
+        QAction* blue = w.color_group->actions()[2];
+        blue->trigger();
+        QCOMPARE(style_theme, 2);
+        QCOMPARE(w.styleSheet(), QStringLiteral("VentanaPrincipal{") + theme_style_sheet_blue);
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Color changed to blue"));
+        QVERIFY(blue->isChecked());
+
+        w.statusBar()->clearMessage();
+        blue->trigger();
+        QVERIFY(blue->isChecked());
+        QCOMPARE(w.statusBar()->currentMessage(), QString());
+        QCOMPARE(w.styleSheet(), QStringLiteral("VentanaPrincipal{") + theme_style_sheet_blue);
+
+        w.change_bg_color(7);
+        QCOMPARE(style_theme, 7);
+        QCOMPARE(w.styleSheet(), QStringLiteral("VentanaPrincipal{") + theme_style_sheet_grey);
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Color changed to gray"));
+
+        w.color_group->actions()[1]->trigger();
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Color changed to black"));
+        w.color_group->actions()[3]->trigger();
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Color changed to brown"));
+        QCOMPARE(w.styleSheet(), QStringLiteral("VentanaPrincipal{") + theme_style_sheet_brown);
+    }
+
+    void decimal_comma_is_silent() {
+        scorvo_test::MainWindowFixture fixture;
+        VentanaPrincipal& w = *fixture.window;
+        w.decimal_group->actions()[1]->trigger();
+        QCOMPARE(decimal_separator, QStringLiteral(","));
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Welcome"));
+        w.decimal_group->actions()[0]->trigger();
+        QCOMPARE(decimal_separator, QStringLiteral("."));
+    }
+};
+
+SCORVO_TEST_CLASS(TestMainWindowPreferences)
+#include "test_main_window_preferences.moc"

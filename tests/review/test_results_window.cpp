@@ -1,0 +1,641 @@
+#include "folder_lock.h"
+#include "omr/ui/correct_folder.h"
+#include "results/result_file.h"
+#include "results/settings_block.h"
+#include "review/results_tree.h"
+#include "review/ui/correction_results.h"
+#include "run_fixtures.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <sstream>
+
+using namespace results_columns;
+using scorvo_test::ScriptedPrompter;
+
+namespace {
+
+const QString kCannotOpen =
+    QStringLiteral("Could not open the input file. Please, select a correct one!!\n Error in file: ");
+const QString kNoType =
+    QStringLiteral("Could not  find the file type. Please, select a correct one!!\n Error in file: ");
+const QString kNotWritten = QStringLiteral("The result file could not be written. Please, check that the "
+                                           "folder exists and that there is enough space in the disc.\n "
+                                           "Error in file: ");
+
+constexpr int kQuestions = 20;
+const QByteArray kKey = "ABCDEABCDEABCDEABCDE";
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray read_file(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList lines_of(const QString& path) {
+    return QString::fromUtf8(read_file(path)).split(QLatin1Char('\n'));
+}
+
+QStringList lines_starting(const QString& path, const QString& start) {
+    QStringList found;
+    for (const QString& line : lines_of(path)) {
+        if (line.startsWith(start))
+            found << line;
+    }
+    return found;
+}
+
+// The answer fields of a sheet against kKey: `right` right answers first, then `wrong` wrong ones, the
+// rest blank.
+QStringList answer_fields(int right, int wrong) {
+    QStringList fields;
+    for (int q = 0; q < kQuestions; ++q) {
+        const int key = kKey.at(q) - 'A' + 1;
+        if (q < right)
+            fields << QString::number(key);
+        else if (q < right + wrong)
+            fields << QString::number(key % 5 + 1);
+        else
+            fields << QString();
+    }
+    return fields;
+}
+
+// The fixture's sheet: 12 right, 5 wrong and 3 blank answers.
+QStringList fixture_answers() {
+    return answer_fields(12, 5);
+}
+
+QString engine_row(const QString& id, const QString& file, const QString& code, const QString& group,
+                   const QStringList& answers) {
+    return QStringList{"0", id, file, link_cell(file), code, group}.join(',') + ',' + answers.join(',');
+}
+
+// A result file as a correction run writes it: its default block, its header and its rows.
+QByteArray engine_file(const QStringList& rows, int questions = kQuestions) {
+    std::ostringstream out;
+    write_results_header(out, "77", QString::number(questions), "5");
+    QByteArray bytes = QByteArray::fromStdString(out.str());
+    bytes += exam_column_header("DNI", 0, questions).toUtf8() + '\n';
+    for (const QString& row : rows)
+        bytes += row.toUtf8() + '\n';
+    return bytes;
+}
+
+exam_parameters exam_record(int questions = kQuestions) {
+    exam_parameters exam;
+    exam.QS_code_in = "77";
+    exam.QS_num_quest = QString::number(questions);
+    exam.QS_num_answers = "5";
+    exam.QS_use_id = "1";
+    exam.QS_use_code = "1";
+    exam.QS_use_group = "1";
+    exam.QS_correct_file = "0";
+    exam.QS_name = "Physics";
+    exam.QS_test_type = "1";
+    return exam;
+}
+
+permutations_answers key_of(int code, int group, const QByteArray& letters = kKey) {
+    permutations_answers key;
+    key.code = code;
+    key.group = group;
+    key.answers = letters;
+    return key;
+}
+
+struct Opened {
+    QPointer<correction_results> window;
+    ~Opened() { delete window.data(); }
+    correction_results* operator->() const { return window.data(); }
+};
+
+correction_results* open_exam(QVector<permutations_answers> keys, QString path,
+                              QVector<evaluated_person> people = {}) {
+    exam_parameters exam = exam_record();
+    auto* window = new correction_results(keys, path, exam, people, 0, nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+QStringList column_texts(const QTreeWidget* tree, int column) {
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts << tree->topLevelItem(i)->text(column);
+    return texts;
+}
+
+QStringList list_texts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QStringList numbers(int from, int to, const QList<int>& except = {}) {
+    QStringList texts;
+    for (int n = from; n <= to; ++n) {
+        if (!except.contains(n))
+            texts << QString::number(n);
+    }
+    return texts;
+}
+
+void select_texts(QListWidget* list, const QStringList& texts) {
+    list->clearSelection();
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(texts.contains(list->item(i)->text()));
+}
+
+void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Runs the deferred deletes that closing a window posts.
+void flush_deletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The results window on result files written by the core's writers, driven by clicks; what it shows
+// and what it leaves on disk.
+class TestResultsWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int files = 0;
+
+    QString new_file(const QByteArray& bytes) {
+        const QString folder = dir.filePath(QString("run%1").arg(++files));
+        QDir().mkpath(folder);
+        const QString path = folder + "/77_scorvo_result_global.qz";
+        write_file(path, bytes);
+        return path;
+    }
+
+private slots:
+    void versions_and_discards_from_the_block() {
+        ScriptedPrompter prompter;
+        QByteArray bytes = engine_file({engine_row("11", "a.png", "3", "07", fixture_answers()),
+                                        engine_row("12", "b.png", "3", "12", fixture_answers())});
+        bytes.replace("PERMUTATION_ALL:" + numbers(1, kQuestions).join(';').toUtf8() + ":",
+                      "PERMUTATION:3|07:" + numbers(1, kQuestions, {3}).join(';').toUtf8() + ":3");
+        const QString path = new_file(bytes);
+        Opened w{open_exam({key_of(3, 7), key_of(3, 12)}, path)};
+
+        QCOMPARE(w->comboBox_discard_permutation->count(), 2);
+        QCOMPARE(w->comboBox_discard_permutation->itemText(0), QString("3 | 07"));
+        QCOMPARE(w->comboBox_discard_permutation->itemText(1), QString("3 | 12"));
+        QCOMPARE(list_texts(w->listWidget_questions_discard), QStringList{"3"});
+        QCOMPARE(list_texts(w->listWidget_question_evaluate), numbers(1, kQuestions, {3}));
+        // Question 3 is left out of version 3/07 from the first count on, and of no other version.
+        QCOMPARE(column_texts(w->treeWidget, kCorrect), (QStringList{"11", "12"}));
+        QCOMPARE(column_texts(w->treeWidget, kWrong), (QStringList{"5", "5"}));
+        QCOMPARE(column_texts(w->treeWidget, kBlank), (QStringList{"3", "3"}));
+        QCOMPARE(column_texts(w->treeWidget, kMark), (QStringList{"4.92", "5.18"}));
+        QVERIFY(prompter.messages.isEmpty());
+
+        // The file was rewritten in the window's own form when it opened.
+        QCOMPARE(lines_starting(path, "PERMUTATION"),
+                 (QStringList{"PERMUTATION:3|07:" + numbers(1, kQuestions, {3}).join(';') + ":3",
+                              "PERMUTATION:3|12:" + numbers(1, kQuestions).join(';') + ":"}));
+        QCOMPARE(lines_starting(path, "PAGE ID"), QStringList{exam_column_header("ID", 1, kQuestions)});
+        const QStringList rows = lines_starting(path, ",11,");
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows.first().endsWith(",3,07," + answer_fields(12, 5).mid(0, 17).join(',') + ", , , "));
+    }
+
+    void survey_window() {
+        ScriptedPrompter prompter;
+        std::ostringstream out;
+        write_results_header(out, "77", "2", "3");
+        const QStringList subjects{"Math", "Art", "Music"};
+        QByteArray bytes = QByteArray::fromStdString(out.str()) +
+                           survey_column_header("DNI", 1, 2, subjects, true).toUtf8() + '\n' +
+                           engine_row("5", "s.png", "1", "2", {"1", "2", "3", "4", "", "1"}).toUtf8() + '\n';
+        const QString path = new_file(bytes);
+        encuesta_parameters survey;
+        survey.QS_code_in = "77";
+        survey.QS_num_quest = "2";
+        survey.QS_num_ans = "3";
+        survey.QS_use_code = "1";
+        survey.QS_use_group = "1";
+        survey.QS_test_type = "2";
+        survey.QS_num_casillas_answers = "4";
+        survey.vec_questions = QStringList{"How?", "Why?"};
+        survey.vec_subjects = subjects;
+        QVector<permutations_answers> keys{key_of(1, 2, "ABCDAA"), key_of(1, 3, "ABCDAA")};
+        QVector<evaluated_person> people;
+        QString file = path;
+        Opened w{new correction_results(keys, file, survey, people, 0, nullptr)};
+        w->show();
+
+        QCOMPARE(w->treeWidget->columnCount(), 17);
+        QCOMPARE(w->treeWidget->headerItem()->text(16), QString("Q2S3"));
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(16), QString("A"));
+        QVERIFY(w->toolBox->isItemEnabled(0));
+        QVERIFY(!w->toolBox->isItemEnabled(1));
+        QVERIFY(w->_vec_discard_questions.isEmpty());
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kCorrect), QString("5"));
+
+        // The chooser and "Recompute results" do nothing in a survey window: nothing is written.
+        QVERIFY(QFile::remove(path));
+        const QStringList evaluated = list_texts(w->listWidget_question_evaluate);
+        w->comboBox_discard_permutation->setCurrentIndex(1);
+        emit w->pushButton_recompute_discard->clicked(false);
+        QCOMPARE(list_texts(w->listWidget_question_evaluate), evaluated);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    void without_answer_keys() {
+        ScriptedPrompter prompter;
+        const QByteArray bytes = engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())});
+        const QString path = new_file(bytes);
+        QPointer<correction_results> w = open_exam({}, path);
+
+        for (const int column : {kMark, kPassFail, kCorrect, kWrong, kBlank})
+            QVERIFY(w->treeWidget->isColumnHidden(column));
+        QVERIFY(!w->treeWidget->isColumnHidden(kFirstAnswer));
+        QVERIFY(!w->toolBox->isItemEnabled(0));
+        QVERIFY(!w->toolBox->isItemEnabled(1));
+        QVERIFY(!w->radioButton_ov_res->isEnabled());
+        QVERIFY(!w->has_marks);
+        QCOMPARE(read_file(path), bytes);
+
+        click(w->pushButton_do);
+        flush_deletes();
+        QVERIFY(w.isNull());
+        QCOMPARE(lines_starting(path, "PAGE ID"), QStringList{exam_column_header("ID", 1, kQuestions)});
+        QVERIFY(lines_starting(path, "PERMUTATION").isEmpty());
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    void damaged_files_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray() << true << kNoType;
+        QTest::newRow("unknown") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,,,,,,,,\n", 25) << true
+                                 << kNoType;
+        QTest::newRow("no exact TEST RESULTS:")
+            << engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())})
+                   .replace("TEST RESULTS:\n", "TEST RESULTS: \n")
+            << true << kNoType;
+        QTest::newRow("missing") << QByteArray() << false << kCannotOpen;
+    }
+    void damaged_files() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, create);
+        QFETCH(QString, message);
+        ScriptedPrompter prompter;
+        QString path = new_file(bytes);
+        if (!create)
+            QVERIFY(QFile::remove(path));
+        QPointer<correction_results> w = open_exam({key_of(3, 7)}, path);
+
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.messages.first().title, QString("ScorVO"));
+        QCOMPARE(prompter.last_text(), message + path);
+        QCOMPARE(w->treeWidget->topLevelItemCount(), 0);
+
+        click(w->button_apply_threshold);
+        click(w->button_recompute);
+        click(w->pushButton_do);
+        flush_deletes();
+        QVERIFY(w.isNull());
+        QCOMPARE(QFile::exists(path), create);
+        QCOMPARE(read_file(path), bytes);
+        QCOMPARE(prompter.messages.size(), 1);
+    }
+
+    void a_torn_row_is_named_once() {
+        ScriptedPrompter prompter;
+        const QString whole = engine_row("11", "whole.png", "3", "07", fixture_answers());
+        const QString torn = engine_row("12", "torn.png", "3", "07", fixture_answers().mid(0, 4));
+        QString path = new_file(engine_file({whole, torn}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+
+        QCOMPARE(w->treeWidget->topLevelItemCount(), 2);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
+        QVERIFY(prompter.last_text().endsWith("\ntorn.png"));
+        QVERIFY(!prompter.last_text().contains("whole.png"));
+
+        click(w->button_recompute);
+        QCOMPARE(prompter.messages.size(), 1);
+    }
+
+    void three_decimals() {
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kMark), QString("5.18"));
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kPassFail), QString("Pass"));
+
+        w->toolBox->setCurrentIndex(0);
+        click(w->radioButton_3decimals);
+        QCOMPARE(w->spin_box_wrong->decimals(), 3);
+        // The decimals act at the next recomputation.
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kMark), QString("5.18"));
+        click(w->button_apply_threshold);
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kMark), QString("5.175"));
+        QCOMPARE(lines_starting(path, "DECIMALS:"), QStringList{"DECIMALS:3"});
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    void letter_marks_apply_and_come_back() {
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        {
+            Opened w{open_exam({key_of(3, 7)}, path)};
+            w->toolBox->setCurrentIndex(0);
+            w->tabWidget_punctuation->setCurrentIndex(1);
+            click(w->radioButton_letters);
+            QVERIFY(w->frame_letters_mark->isEnabled());
+            QVERIFY(!w->doubleSpinBox_max_mark->isEnabled());
+            select_texts(w->listWidget_numeric_mark, {"6", "5"});
+            click(w->pushButton_add_mark);
+            QCOMPARE(list_texts(w->listWidget_marks_added), (QStringList{"5", "6"}));
+            QCOMPARE(list_texts(w->listWidget_numeric_mark), numbers(0, 10, {5, 6}));
+            QTest::keyClicks(w->lineEdit_correspondence_to_mark, "B");
+            click(w->button_recompute_style);
+            QCOMPARE(w->treeWidget->topLevelItem(0)->text(kMark), QString("B"));
+            QCOMPARE(lines_starting(path, "CORRESPONDENCE_QUALITATIVE:"),
+                     QStringList{"CORRESPONDENCE_QUALITATIVE:5,6;;;;;;;;;;"});
+        }
+        Opened again{open_exam({key_of(3, 7)}, path)};
+        QVERIFY(again->radioButton_letters->isChecked());
+        QVERIFY(!again->radioButton_numeric->isChecked());
+        QVERIFY(again->frame_letters_mark->isEnabled());
+        QCOMPARE(list_texts(again->listWidget_marks_added), (QStringList{"5", "6"}));
+        QCOMPARE(list_texts(again->listWidget_numeric_mark), numbers(0, 10, {5, 6}));
+        QCOMPARE(again->lineEdit_correspondence_to_mark->text(), QString("B"));
+        QCOMPARE(again->treeWidget->topLevelItem(0)->text(kMark), QString("B"));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    void discarding_in_one_version() {
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers()),
+                                                   engine_row("12", "b.png", "3", "12", fixture_answers())}));
+        Opened w{open_exam({key_of(3, 7), key_of(3, 12)}, path)};
+        w->toolBox->setCurrentIndex(1);
+        w->comboBox_discard_permutation->setCurrentIndex(1);
+        QCOMPARE(w->_QS_discard_group, QString("12"));
+        select_texts(w->listWidget_question_evaluate, {"7", "3"});
+        click(w->pushButton_discard);
+        QCOMPARE(list_texts(w->listWidget_questions_discard), (QStringList{"3", "7"}));
+        // A move acts at the next recomputation.
+        QCOMPARE(column_texts(w->treeWidget, kCorrect), (QStringList{"12", "12"}));
+        click(w->pushButton_recompute_discard);
+
+        QCOMPARE(column_texts(w->treeWidget, kCorrect), (QStringList{"12", "10"}));
+        QCOMPARE(lines_starting(path, "PERMUTATION:"),
+                 (QStringList{"PERMUTATION:3|07:" + numbers(1, kQuestions).join(';') + ":",
+                              "PERMUTATION:3|12:" + numbers(1, kQuestions, {3, 7}).join(';') + ":3;7"}));
+        // The editor still shows the chosen version after the file was read again.
+        QCOMPARE(w->comboBox_discard_permutation->currentIndex(), 1);
+        QCOMPARE(list_texts(w->listWidget_questions_discard), (QStringList{"3", "7"}));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    void failed_save_keeps_the_tree() {
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        const QByteArray before = read_file(path);
+        {
+            FolderLock lock(QFileInfo(path).absolutePath());
+            if (!lock.locked())
+                QSKIP("this system lets every file of the folder be replaced");
+            w->spin_box_wrong->setValue(0.0);
+            click(w->button_apply_threshold);
+            QCOMPARE(prompter.messages.size(), 1);
+            QCOMPARE(prompter.last_text(), kNotWritten + path);
+            QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
+            QCOMPARE(w->treeWidget->topLevelItem(0)->text(kMark), QString("5.18"));
+            QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QString("A"));
+        }
+        QCOMPARE(read_file(path), before);
+        // Once the folder takes files again, the next apply writes the weights and marks with them.
+        click(w->button_apply_threshold);
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kMark), QString("6.00"));
+        QCOMPARE(lines_starting(path, "WRONG_SCORE:"), QStringList{"WRONG_SCORE:0"});
+    }
+
+    // Rows keep their own sheet: a merged file may hold one sheet name twice, and a sorted tree writes
+    // its rows in its own order.
+    void rows_keep_their_marks_when_sorted() {
+        ScriptedPrompter prompter;
+        const QString path =
+            new_file(engine_file({engine_row("9", "a.png", "3", "07", fixture_answers()),
+                                  engine_row("1", "a.png", "3", "07", answer_fields(20, 0)),
+                                  engine_row("5", "c.png", "3", "07", answer_fields(0, 20))}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        QCOMPARE(column_texts(w->treeWidget, kId), (QStringList{"9", "1", "5"}));
+        QCOMPARE(column_texts(w->treeWidget, kMark), (QStringList{"5.18", "10.00", "-3.30"}));
+
+        w->treeWidget->sortItems(kId, Qt::AscendingOrder);
+        click(w->button_apply_threshold);
+        QCOMPARE(column_texts(w->treeWidget, kId), (QStringList{"1", "5", "9"}));
+        QCOMPARE(column_texts(w->treeWidget, kMark), (QStringList{"10.00", "-3.30", "5.18"}));
+        QCOMPARE(column_texts(w->treeWidget, kPassFail), (QStringList{"Pass", "Failed", "Pass"}));
+        const QStringList rows = lines_of(path).filter(QRegularExpression("^,\\d,"));
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows.at(0).startsWith(",1,a.png,"));
+        QVERIFY(rows.at(1).startsWith(",5,c.png,"));
+        QVERIFY(rows.at(2).startsWith(",9,a.png,"));
+
+        // Marks written with the tree's signals blocked leave the selection where it was.
+        w->treeWidget->setCurrentItem(w->treeWidget->topLevelItem(2));
+        click(w->button_apply_threshold);
+        QCOMPARE(w->treeWidget->currentItem(), w->treeWidget->topLevelItem(2));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    void names_of_the_people() {
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers()),
+                                                   engine_row("12", "b.png", "3", "07", fixture_answers())}));
+        QVector<evaluated_person> people(3);
+        people[0] = {"Ana", "Ruiz", "11", 3, 7, "", ""};
+        people[1] = {"Eva", "Gil", "12", 3, 7, "", ""};
+        people[2] = {"Ada", "Sanz", "11", 3, 7, "", ""};
+        Opened w{open_exam({key_of(3, 7)}, path, people)};
+        QCOMPARE(column_texts(w->treeWidget, kName), (QStringList{"Ada", "Eva"}));
+        QCOMPARE(column_texts(w->treeWidget, kSurname), (QStringList{"Sanz", "Gil"}));
+        QVERIFY(!w->treeWidget->isColumnHidden(kName));
+
+        Opened nobody{open_exam({key_of(3, 7)}, path)};
+        QVERIFY(nobody->treeWidget->isColumnHidden(kName));
+        QVERIFY(nobody->treeWidget->isColumnHidden(kSurname));
+    }
+
+    void closing_writes_the_panel() {
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        QPointer<correction_results> w = open_exam({key_of(3, 7)}, path);
+        // Values not applied yet are written all the same.
+        w->spin_box_threshold->setValue(6.5);
+        w->close();
+        flush_deletes();
+        QVERIFY(w.isNull());
+        QCOMPARE(lines_starting(path, "THRESHOLD:"), QStringList{"THRESHOLD:6.5"});
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    void marking_panel_widgets() {
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        QCOMPARE(w->spin_box_correct->value(), 1.0);
+        QCOMPARE(w->spin_box_wrong->value(), 0.33);
+        QCOMPARE(w->spin_box_wrong->singleStep(), 0.01);
+        QCOMPARE(w->lineEdit_approved->text(), QString("Pass"));
+        QCOMPARE(list_texts(w->listWidget_numeric_mark), numbers(0, 10));
+        QVERIFY(!w->listWidget_marks_added->isHidden());
+        QVERIFY(w->listWidget_marks_added_1->isHidden());
+
+        w->toolBox->setCurrentIndex(0);
+        w->tabWidget_punctuation->setCurrentIndex(1);
+        click(w->radioButton_letters);
+        w->spinBox_qualitative->setValue(3);
+        QVERIFY(!w->listWidget_marks_added_2->isHidden());
+        QVERIFY(w->listWidget_marks_added_3->isHidden());
+
+        w->tabWidget_punctuation->setCurrentIndex(0);
+        click(w->checkBox_apto);
+        QVERIFY(w->treeWidget->isColumnHidden(kPassFail));
+        QVERIFY(!w->lineEdit_failed->isEnabled());
+        QVERIFY(w->spin_box_threshold->isEnabled());
+
+        // "Show menu" off gives the tree the tool box's room.
+        const int tree_width = w->treeWidget->width();
+        click(w->checkBox_show_toolBox);
+        QVERIFY(!w->toolBox->isVisible());
+        QCOMPARE(w->treeWidget->width(), tree_width + 295);
+        QCOMPARE(w->scroll_area_test->geometry(), QRect(QPoint(0, 0), w->scrollArea_1->size()));
+    }
+
+    void a_finished_run_opens_the_window() {
+        ScriptedPrompter prompter;
+        install_results_window();
+        exam_parameters exam = runs_test::exam_record(4321, 10, 4);
+        runs_test::ExamMarks marks;
+        marks.printed_code = 4321;
+        marks.id = "31415926";
+        marks.code = "2";
+        marks.group = "01";
+        marks.answers = QStringList{"A", "B", "C", "D", "", "A", "B", "C", "D", "A"};
+        const QString input = dir.filePath("scans") + "/";
+        const QString output = dir.filePath("results") + "/";
+        QDir().mkpath(input);
+        QDir().mkpath(output);
+        QVERIFY(runs_test::write_scan(runs_test::filled_exam_page(exam, marks), input + "sheet.png",
+                                      runs_test::ordinary_scan(7)));
+        QVector<permutations_answers> keys{key_of(2, 1, "ABCDAABCDA")};
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(input, exam, output, keys, str_punctuation{}, people, false, nullptr),
+                 0);
+        set_results_window_opener({});
+
+        QPointer<correction_results> window;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* results = qobject_cast<correction_results*>(widget))
+                window = results;
+        }
+        QVERIFY(window);
+        QCOMPARE(window->_path_file_respuestas, output + "4321_scorvo_result_global.qz");
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(window->treeWidget->topLevelItemCount(), 1);
+        QCOMPARE(window->treeWidget->topLevelItem(0)->text(kId), QString("31415926"));
+        QCOMPARE(window->treeWidget->topLevelItem(0)->text(kCorrect), QString("9"));
+        QCOMPARE(window->treeWidget->topLevelItem(0)->text(kBlank), QString("1"));
+
+        click(window->pushButton_do);
+        flush_deletes();
+        QVERIFY(window.isNull());
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("correction_log"))
+                delete widget;
+        }
+    }
+
+    void catalogues_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>(
+            "texts"); // title, score tab, pass caption, CSV button, its tip, name column
+        QTest::newRow("es") << "es"
+                            << QStringList{"ScorVO Resultado de las Correcciones",
+                                           "Puntuación",
+                                           "Texto para aprobados: ",
+                                           "Exportar a hoja de cálculo (.csv)",
+                                           "Export all corrected exams to images",
+                                           "Nombre"};
+        QTest::newRow("en") << "en"
+                            << QStringList{"Scorvo Correction Results",
+                                           "Score",
+                                           "Text for passed:",
+                                           "Export to spreadsheet (.csv)",
+                                           "Export all corrected exams to images",
+                                           "Name"};
+    }
+    void catalogues() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        ScriptedPrompter prompter;
+        QTranslator translator;
+        QVERIFY(translator.load(":/myresources/trans_" + language));
+        QCoreApplication::installTranslator(&translator);
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(w->windowTitle(), texts.at(0));
+        QCOMPARE(w->tabWidget_punctuation->tabText(0), texts.at(1));
+        QCOMPARE(w->label_blank_punc_4->text(), texts.at(2));
+        QCOMPARE(w->pushButton_export_csv->text(), texts.at(3));
+        QCOMPARE(w->pushButton_export_tests->statusTip(), texts.at(4));
+        QCOMPARE(w->treeWidget->headerItem()->text(kName), texts.at(5));
+    }
+
+    void tool_refuses_bad_arguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList();
+        QTest::newRow("no file") << QStringList{"--record", "x", "--keys", ""};
+        QTest::newRow("unknown option")
+            << QStringList{"--record", "x", "--keys", "", "--color", "red", "f.qz"};
+        QTest::newRow("refused record") << QStringList{"--record", "77;;;0;;;5", "--keys", "", "f.qz"};
+    }
+    void tool_refuses_bad_arguments() {
+        QFETCH(QStringList, arguments);
+        QProcess tool;
+        tool.start(QCoreApplication::applicationDirPath() + "/results-window", arguments);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY(tool.readAllStandardError().contains("results-window: "));
+    }
+};
+
+SCORVO_TEST_CLASS(TestResultsWindow)
+#include "test_results_window.moc"

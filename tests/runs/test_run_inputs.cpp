@@ -1,0 +1,270 @@
+#include "omr/correction_run.h"
+#include "omr/run_folders.h"
+#include "omr/ui/correct_folder.h"
+#include "run_fixtures.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+#include "write_faults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace runs_test;
+
+namespace {
+
+constexpr int kCode = 987;
+
+const QString kRecord =
+    "987;;;6;;;4;;;1;;;1;;;1;;;0;;;Runs;;;1;;;ID;;;Code;;;Group;;;Title;;;Text;;; ;;;Name;;;"
+    "Surname;;;Date;;;0";
+
+QByteArray read_all(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A file whose name is the given bytes, as a scanner's software could write it.
+bool write_raw_name(const QString& folder, const QByteArray& name, const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    return written;
+}
+
+struct ToolRun {
+    int exit_code = -1;
+    QStringList out;
+    QString err;
+};
+
+ToolRun run_tool(const QString& in, const QString& out) {
+    QProcess tool;
+    tool.start(QCoreApplication::applicationDirPath() + "/omr-run",
+               {"--record", kRecord, "--keys", "", "--in", in, "--out", out});
+    ToolRun run;
+    if (!tool.waitForFinished(60000))
+        return run;
+    run.exit_code = tool.exitCode();
+    run.out = QString::fromUtf8(tool.readAllStandardOutput()).split('\n');
+    run.err = QString::fromUtf8(tool.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+// What a run does with folders and files it cannot or must not take: a results folder mixed up with
+// the scans, a folder it cannot list, names it cannot open, files it does not read, scans too small.
+class TestRunInputs : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QByteArray sheet_bytes;
+
+    QString folder(const QString& name) {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(path);
+        return path + "/";
+    }
+    QString folder_with_sheet(const QString& name) {
+        const QString path = folder(name);
+        write_bytes(path + "sheet.png", sheet_bytes);
+        return path;
+    }
+    ExamRunInput exam_input(const QString& input, const QString& output) const {
+        return ExamRunInput{input, output, exam_record(kCode, 6, 4), {}, false};
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("sheet.png");
+        const ExamMarks marks{kCode, "12345678", "1", "01", {"A", "B", "", "D", "AB", "C"}};
+        QVERIFY(write_scan(filled_exam_page(exam_record(kCode, 6, 4), marks), path, ordinary_scan(41)));
+        sheet_bytes = read_all(path);
+        QVERIFY(!sheet_bytes.isEmpty());
+    }
+
+    void folders_overlap_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("overlap");
+        QTest::newRow("the same folder") << "scans/"
+                                         << "scans/" << true;
+        QTest::newRow("the same, spelt otherwise") << "scans/"
+                                                   << "scans/./../scans" << true;
+        QTest::newRow("results inside the scans") << "scans/"
+                                                  << "scans/results/" << true;
+        QTest::newRow("results inside, not made yet") << "scans/"
+                                                      << "scans/new/day/" << true;
+        QTest::newRow("results holding the scans") << "test/scans/"
+                                                   << "test/" << true;
+        QTest::newRow("through a link") << "scans/"
+                                        << "link_to_scans/" << true;
+        QTest::newRow("siblings") << "test/scanned_tests/"
+                                  << "test/results/2026-01-01/" << false;
+        QTest::newRow("a common start of the name") << "scans/"
+                                                    << "scans2/" << false;
+    }
+    void folders_overlap() {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(bool, overlap);
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("scans");
+        QDir(root.path()).mkpath("test/scans");
+        QVERIFY(QFile::link(root.filePath("scans"), root.filePath("link_to_scans")));
+        QCOMPARE(::folders_overlap(root.filePath(input), root.filePath(output)), overlap);
+        QCOMPARE(::folders_overlap(root.filePath(output), root.filePath(input)), overlap);
+    }
+
+    void results_folder_mixed_up_with_the_scans_is_refused_data() {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("the scans folder") << "";
+        QTest::newRow("inside it") << "results/";
+    }
+    void results_folder_mixed_up_with_the_scans_is_refused() {
+        QFETCH(QString, output);
+        const QString input = folder_with_sheet(QString("mixed_%1").arg(QTest::currentDataTag()));
+        const CorrectionOutcome outcome = run_exam_correction(exam_input(input, input + output));
+        QCOMPARE(int(outcome.end), int(RunEnd::kFoldersOverlap));
+        QVERIFY(outcome.sheets.empty());
+        QCOMPARE(QDir(input).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"sheet.png"});
+    }
+
+    void windows_and_tool_give_the_same_refusal() {
+        const QString input = folder_with_sheet("mixed_window");
+        scorvo_test::ScriptedPrompter prompter;
+        exam_parameters exam = exam_record(kCode, 6, 4);
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(input, exam, input, keys, str_punctuation(), people, false, nullptr), 0);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Warning));
+        QCOMPARE(prompter.messages[0].text, folders_overlap_message());
+        QVERIFY(prompter.progress_labels.isEmpty());
+
+        const ToolRun tool = run_tool(input, input + "out");
+        QCOMPARE(tool.exit_code, 2);
+        QVERIFY(tool.err.contains(folders_overlap_message()));
+        QCOMPARE(QDir(input).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"sheet.png"});
+    }
+
+    void input_folder_that_cannot_be_listed_is_reported() {
+        const QString input = folder_with_sheet("locked");
+        const QString output = folder("locked_out");
+        CorrectionOutcome outcome;
+        scorvo_test::ScriptedPrompter prompter;
+        {
+            scorvo_test::UnlistableFolder locked(input);
+            if (!locked.locked())
+                QSKIP("this system lets the test list any folder");
+            outcome = run_exam_correction(exam_input(input, output));
+            exam_parameters exam = exam_record(kCode, 6, 4);
+            QVector<permutations_answers> keys;
+            QVector<evaluated_person> people;
+            QCOMPARE(
+                correct_exam_folder(input, exam, output, keys, str_punctuation(), people, false, nullptr), 0);
+        }
+        QCOMPARE(int(outcome.end), int(RunEnd::kInputFolderMissing));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("The input directory can't be openned!!!"));
+        QVERIFY(QDir(output).isEmpty());
+    }
+
+    void names_the_run_cannot_open_are_skipped_with_their_reason() {
+        const QString input = folder_with_sheet("odd_names");
+        QVERIFY(write_raw_name(input, "bad\xff name.png", sheet_bytes));
+        write_bytes(input + "page1.tif", "II*\0");
+        write_bytes(input + "page2.TIFF", "MM\0*");
+        write_bytes(input + "all pages.pdf", "%PDF-1.4");
+        write_bytes(input + "notes.txt", "not a scan");
+        const QString output = folder("odd_names_out");
+        const CorrectionOutcome outcome = run_exam_correction(exam_input(input, output));
+        QCOMPARE(outcome.sheets.size(), std::size_t(2));
+        const SheetReport& odd = outcome.sheets[0];
+        QCOMPARE(int(odd.verdict), int(SheetVerdict::kNameNotEncodable));
+        QCOMPARE(outcome.skipped_images, std::vector<QString>{odd.name});
+        QCOMPARE(outcome.corrected_images, std::vector<QString>{"sheet.png"});
+        QCOMPARE(outcome.unread_files, (QStringList{"all pages.pdf", "page1.tif", "page2.TIFF"}));
+
+        const ToolRun tool = run_tool(input, folder("odd_names_tool"));
+        QCOMPARE(tool.exit_code, 0);
+        QCOMPARE(tool.out.mid(0, 5),
+                 (QStringList{"all pages.pdf not read (only PNG, JPEG and BMP images are read)",
+                              "page1.tif not read (only PNG, JPEG and BMP images are read)",
+                              "page2.TIFF not read (only PNG, JPEG and BMP images are read)",
+                              odd.name + " skipped (its name is not valid in the file-name encoding)",
+                              "sheet.png corrected"}));
+        // Qt cannot name the file to remove it with its folder.
+        QCOMPARE(::unlink(QFile::encodeName(input + "/").append("bad\xff name.png").constData()), 0);
+    }
+
+    void files_not_read_are_named_by_the_window() {
+        const QString input = folder_with_sheet("tiff_window");
+        write_bytes(input + "page1.tif", "II*\0");
+        scorvo_test::ScriptedPrompter prompter;
+        exam_parameters exam = exam_record(kCode, 6, 4);
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(input, exam, folder("tiff_window_out"), keys, str_punctuation(), people,
+                                     false, nullptr),
+                 0);
+        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("Some files of the folder are not read."));
+        QVERIFY(prompter.messages[0].informative_text.endsWith("\npage1.tif"));
+        QCOMPARE(prompter.messages[1].text, QStringLiteral("Tests corrected!!!"));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("correction_log"))
+                delete widget;
+    }
+
+    void scans_too_small_to_read_are_skipped_with_their_size_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("a preview") << QSize(67, 91) << false;
+        QTest::newRow("below the smallest")
+            << QSize(kSmallestScan.width() - 1, kSmallestScan.height() + 200) << false;
+        QTest::newRow("the smallest") << kSmallestScan << true;
+    }
+    void scans_too_small_to_read_are_skipped_with_their_size() {
+        QFETCH(QSize, size);
+        QFETCH(bool, read);
+        const QString input = folder(QString("small_%1x%2").arg(size.width()).arg(size.height()));
+        QImage sheet;
+        QVERIFY(sheet.loadFromData(sheet_bytes));
+        QVERIFY(
+            sheet.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(input + "small.png"));
+        const CorrectionOutcome outcome =
+            run_exam_correction(exam_input(input, folder(input.section('/', -2, -2) + "_out")));
+        QCOMPARE(outcome.sheets.size(), std::size_t(1));
+        if (read) {
+            QVERIFY(outcome.sheets[0].verdict != SheetVerdict::kTooSmall);
+            return;
+        }
+        QCOMPARE(int(outcome.sheets[0].verdict), int(SheetVerdict::kTooSmall));
+        QCOMPARE(outcome.skipped_images, std::vector<QString>{"small.png"});
+        QCOMPARE(sheet_report_text(outcome.sheets[0]),
+                 QString("skipped (image too small to read: %1 x %2 pixels)")
+                     .arg(size.width())
+                     .arg(size.height()));
+    }
+};
+
+SCORVO_TEST_CLASS(TestRunInputs)
+#include "test_run_inputs.moc"

@@ -1,0 +1,229 @@
+#include "model/save_file.h"
+#include "omr/box_file_writer.h"
+#include "omr/correction_run.h"
+#include "omr/result_writer.h"
+#include "run_fixtures.h"
+#include "test_registry.h"
+#include "write_faults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+using namespace runs_test;
+
+namespace {
+
+constexpr int kCode = 654;
+
+QByteArray read_all(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+answer_box_table one_question_table() {
+    answer_box_table table(1);
+    for (auto& block : table[0])
+        block.fill(kNoAnswer);
+    table[0][0][0] = 0;
+    return table;
+}
+
+using Writer = std::function<bool(const QString& path)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+// A full disk, or a file that stops growing, never leaves an empty, torn or half-written file behind a
+// writer that reports success.
+class TestWriteFaults : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString sheet_folder;
+    int outputs = 0;
+
+    QString new_output() {
+        const QString path = dir.filePath(QString("out%1").arg(++outputs));
+        QDir().mkpath(path);
+        return path + "/";
+    }
+
+    ExamRunInput exam_input(const QString& output) const {
+        return ExamRunInput{sheet_folder, output, exam_record(kCode, 6, 4), {}, false};
+    }
+
+    // The size of the run's header alone: what a result file holds before its first row.
+    qint64 header_size() {
+        const QString path = dir.filePath("header_only.qz");
+        const exam_parameters exam = exam_record(kCode, 6, 4);
+        if (!write_exam_results_header(path, 6, exam.QS_code_in, exam.QS_num_quest, exam.QS_num_answers))
+            return -1;
+        return QFile(path).size();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        sheet_folder = dir.filePath("scans") + "/";
+        QVERIFY(QDir().mkpath(sheet_folder));
+        const ExamMarks marks{kCode, "12345678", "1", "01", {"A", "B", "", "D", "AB", "C"}};
+        QVERIFY(write_scan(filled_exam_page(exam_record(kCode, 6, 4), marks), sheet_folder + "sheet.png",
+                           ordinary_scan(31)));
+    }
+
+    void writers_replace_nothing_when_the_disk_is_full_data() {
+        QTest::addColumn<Writer>("writer");
+        const exam_parameters exam = exam_record(kCode, 6, 4);
+        const survey_texts texts = survey_captions(1, 1);
+        const box_rows boxes{{box_rect{1, 2, 3, 4}, box_rect{5, 6, 7, 8}}};
+        QTest::newRow("exam result file") << Writer([exam](const QString& path) {
+            return write_exam_results_header(path, 6, exam.QS_code_in, exam.QS_num_quest,
+                                             exam.QS_num_answers);
+        });
+        QTest::newRow("survey result file") << Writer([texts](const QString& path) {
+            return write_survey_results_header(path, one_question_table(), texts, true, 1, "5", "1", "1");
+        });
+        QTest::newRow("exam box file")
+            << Writer([boxes](const QString& path) { return write_exam_box_file(boxes, path); });
+        QTest::newRow("survey box file") << Writer([boxes](const QString& path) {
+            return write_survey_box_file(boxes, path, one_question_table());
+        });
+        QTest::newRow("correction summary") << Writer([](const QString& path) {
+            return write_correction_info(path, {"a.png", "b.png"}, {"c.png"});
+        });
+        QTest::newRow("any save file")
+            << Writer([](const QString& path) { return save_file_bytes(path, "a few bytes"); });
+    }
+    void writers_replace_nothing_when_the_disk_is_full() {
+        QFETCH(Writer, writer);
+        const QString path = dir.filePath(QString("full_%1").arg(QTest::currentDataTag()));
+        write_bytes(path, "the file as it stood");
+        {
+            scorvo_test::FileSizeLimit full(0);
+            QVERIFY(full.active());
+            QVERIFY(!writer(path));
+        }
+        QCOMPARE(read_all(path), QByteArray("the file as it stood"));
+        QVERIFY(writer(path)); // and with room again it writes
+        QVERIFY(read_all(path) != QByteArray("the file as it stood"));
+    }
+
+    void row_that_cannot_be_written_whole_is_cut_back() {
+        const QString path = dir.filePath("torn.qz");
+        const exam_parameters exam = exam_record(kCode, 6, 4);
+        QVERIFY(write_exam_results_header(path, 6, exam.QS_code_in, exam.QS_num_quest, exam.QS_num_answers));
+        const QByteArray header = read_all(path);
+        const std::vector<std::vector<char>> answers{{'A'}, {'B'}, {}, {'D'}, {'?'}, {'C'}};
+        {
+            // Room for the first few bytes of the row only.
+            scorvo_test::FileSizeLimit full(header.size() + 10);
+            QVERIFY(full.active());
+            QVERIFY(!append_exam_result_line(0, {0, 1}, {0}, {1}, "s.png", answers, path));
+        }
+        QCOMPARE(read_all(path), header);
+        QVERIFY(append_exam_result_line(0, {0, 1}, {0}, {1}, "s.png", answers, path));
+        QVERIFY(read_all(path).startsWith(header + "0,12,s.png,"));
+    }
+
+    void run_with_no_room_for_its_result_file_writes_nothing() {
+        const QString output = new_output();
+        CorrectionOutcome outcome;
+        {
+            scorvo_test::FileSizeLimit full(0);
+            QVERIFY(full.active());
+            outcome = run_exam_correction(exam_input(output));
+        }
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(outcome.unwritten_files, QStringList{output + "654_scorvo_result_global.qz"});
+        QVERIFY(QDir(output).isEmpty());
+    }
+
+    void run_with_no_room_for_a_row_lists_the_sheet_as_skipped() {
+        const qint64 header = header_size();
+        QVERIFY(header > 0);
+        const QString output = new_output();
+        CorrectionOutcome outcome;
+        {
+            scorvo_test::FileSizeLimit full(header + 10);
+            QVERIFY(full.active());
+            outcome = run_exam_correction(exam_input(output));
+        }
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.sheets.size(), std::size_t(1));
+        QCOMPARE(int(outcome.sheets[0].verdict), int(SheetVerdict::kRowNotWritten));
+        QCOMPARE(outcome.skipped_images, std::vector<QString>{"sheet.png"});
+        QVERIFY(outcome.corrected_images.empty());
+        QCOMPARE(int(finished_run_report(outcome)), int(RunReport::kNothingWritten));
+        QCOMPARE(QFile(output + "654_scorvo_result_global.qz").size(), header);
+        QVERIFY(!QFile::exists(output + "sheet.png_corrected.jpg"));
+    }
+
+    void annotated_image_that_cannot_be_written_leaves_no_part_behind() {
+        const qint64 header = header_size();
+        const QString output = new_output();
+        CorrectionOutcome outcome;
+        {
+            // Room for the header and the row, not for the image.
+            scorvo_test::FileSizeLimit full(header + 1000);
+            QVERIFY(full.active());
+            outcome = run_exam_correction(exam_input(output));
+        }
+        QCOMPARE(outcome.corrected_images, std::vector<QString>{"sheet.png"});
+        QVERIFY(outcome.unwritten_files.contains(output + "sheet.png_corrected.jpg"));
+        QVERIFY(!QFile::exists(output + "sheet.png_corrected.jpg"));
+        QVERIFY(QFile::exists(output + "sheet.png_corrected.vbx"));
+    }
+
+    void run_into_a_full_filesystem() {
+        const QString output = dir.filePath("small_disk") + "/";
+        scorvo_test::SmallFilesystem disk(output, 64);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why_not()));
+        QVERIFY(disk.fill());
+        CorrectionOutcome outcome = run_exam_correction(exam_input(output));
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QVERIFY(!QFile::exists(output + "654_scorvo_result_global.qz"));
+
+        // Room for the result file and the box file, none for the annotated image.
+        QVERIFY(disk.fill(8192));
+        outcome = run_exam_correction(exam_input(output));
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.corrected_images, std::vector<QString>{"sheet.png"});
+        QCOMPARE(outcome.unwritten_files, QStringList{output + "sheet.png_corrected.jpg"});
+        QVERIFY(!QFile::exists(output + "sheet.png_corrected.jpg"));
+        const QList<QByteArray> lines = read_all(output + "654_scorvo_result_global.qz").split('\n');
+        QVERIFY(lines.size() > 3);
+        QVERIFY(lines[lines.size() - 2].startsWith("0,12345678,sheet.png,"));
+        QVERIFY(lines[lines.size() - 2].endsWith(",1,2,,4,?,3"));
+    }
+
+    void omr_run_fails_when_an_output_is_not_written() {
+        const QString output = new_output();
+        QVERIFY(QDir().mkpath(output + "sheet.png_corrected.jpg")); // a folder in the image's way
+        QProcess tool;
+        tool.start(QCoreApplication::applicationDirPath() + "/omr-run",
+                   {"--record",
+                    "654;;;6;;;4;;;1;;;1;;;1;;;0;;;Runs;;;1;;;ID;;;Code;;;Group;;;Title;;;Text;;; ;;;Name;;;"
+                    "Surname;;;Date;;;0",
+                    "--keys", "", "--in", sheet_folder, "--out", output});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 1);
+        QVERIFY(tool.readAllStandardOutput().startsWith("sheet.png corrected\n"));
+        QVERIFY(tool.readAllStandardError().contains("cannot write"));
+    }
+};
+
+SCORVO_TEST_CLASS(TestWriteFaults)
+#include "test_write_faults.moc"

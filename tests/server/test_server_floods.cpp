@@ -1,0 +1,239 @@
+#include "raw_client.h"
+#include "server_fixture.h"
+#include "test_registry.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Hash iterations that take about `ms` to check on this machine.
+int iterations_for_ms(int ms) {
+    const PasswordHash probe = hash_password("probe", 20000);
+    QElapsedTimer clock;
+    clock.start();
+    verify_password("probe", probe);
+    const qint64 took = qMax<qint64>(1, clock.elapsed());
+    return int(qBound(qint64(1000), 20000 * ms / took, qint64(20000000)));
+}
+
+QHostAddress loopback(int last) {
+    return QHostAddress(QStringLiteral("127.0.0.%1").arg(last));
+}
+
+using Clients = std::vector<std::unique_ptr<RawClient>>;
+
+Clients logins(int count, quint16 port, const QByteArray& password,
+               const QHostAddress& from = QHostAddress()) {
+    Clients clients;
+    for (int i = 0; i < count; ++i) {
+        auto client = std::make_unique<RawClient>();
+        if (client->connect_to(port, from))
+            client->send_login("alice", password);
+        clients.push_back(std::move(client));
+    }
+    return clients;
+}
+
+int count_key(const Clients& clients, const QByteArray& key) {
+    int count = 0;
+    for (const auto& client : clients)
+        for (const ServerMessage& message : client->messages)
+            count += message.key == key;
+    return count;
+}
+
+} // namespace
+
+// Floods of logins and connections, and users who would fill the disk: the server stays open to
+// everyone else.
+class TestServerFloods : public QObject {
+    Q_OBJECT
+private slots:
+    void a_login_waits_for_its_check_past_the_login_time() {
+        ServerFixture server;
+        server.login_timeout_ms = 300;
+        QVERIFY(server.start());
+        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(1200))) ==
+                ServerStore::Result::Ok);
+        RawClient client;
+        QVERIFY(client.connect_to(server.port()));
+        client.send_login("alice", "wonder");
+        QVERIFY(client.take("USER_EXAMS", 30000));
+    }
+
+    void logins_past_the_limit_of_an_address_are_refused_at_once() {
+        ServerFixture server;
+        server.failed_login_delay_ms = 4000;
+        server.options.max_pending_logins_per_address = 2;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        QElapsedTimer clock;
+        clock.start();
+        const Clients guessers = logins(4, server.port(), "guess");
+        QVERIFY(QTest::qWaitFor([&] { return count_key(guessers, "NOT_CONNECTED") == 2; }, 3000));
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        // While the two checked guesses wait for their answer, another address signs in.
+        RawClient member;
+        QVERIFY(member.sign_in(server.port(), "alice", "wonder", loopback(2)));
+        QCOMPARE(count_key(guessers, "NOT_CONNECTED"), 2);
+    }
+
+    void a_flood_from_one_address_does_not_hold_back_another() {
+        ServerFixture server;
+        server.failed_login_delay_ms = 0;
+        server.options.password_check_threads = 1;
+        QVERIFY(server.start());
+        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(40))) ==
+                ServerStore::Result::Ok);
+        const Clients flood = logins(30, server.port(), "guess");
+        QVERIFY(QTest::qWaitFor([&] { return count_key(flood, "NOT_CONNECTED") > 0; }, 20000));
+        RawClient member;
+        QVERIFY(member.sign_in(server.port(), "alice", "wonder", loopback(2)));
+        const int answered = count_key(flood, "NOT_CONNECTED");
+        QVERIFY2(answered < 10, qPrintable(QString::number(answered)));
+        QVERIFY(QTest::qWaitFor([&] { return count_key(flood, "NOT_CONNECTED") == 30; }, 60000));
+    }
+
+    void failures_from_one_address_wait_longer_each_time() {
+        ServerFixture server;
+        server.failed_login_delay_ms = 100;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        const auto refusal_time = [&](const QByteArray& password, const QHostAddress& from) -> qint64 {
+            RawClient client;
+            if (!client.connect_to(server.port(), from))
+                return -1;
+            QElapsedTimer clock;
+            clock.start();
+            client.send_login("alice", password);
+            return client.take("NOT_CONNECTED", 20000) ? clock.elapsed() : -1;
+        };
+        QList<qint64> times;
+        for (int i = 0; i < 4; ++i)
+            times << refusal_time("guess", QHostAddress());
+        QVERIFY2(times[0] >= 100 && times[3] >= 800, qPrintable(QString::number(times[3])));
+        const qint64 elsewhere = refusal_time("guess", loopback(2));
+        QVERIFY2(elsewhere >= 100 && elsewhere < times[3], qPrintable(QString::number(elsewhere)));
+        // A right password is never held back.
+        RawClient member;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(member.sign_in(server.port(), "alice", "wonder"));
+        QVERIFY2(clock.elapsed() < times[3], qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void password_checks_wait_in_a_bounded_queue() {
+        ServerFixture server;
+        server.options.password_check_threads = 1;
+        server.options.max_queued_password_checks = 2;
+        QVERIFY(server.start());
+        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(400))) ==
+                ServerStore::Result::Ok);
+        Clients members;
+        for (int i = 0; i < 5; ++i) {
+            Clients one = logins(1, server.port(), "wonder", loopback(2 + i));
+            members.push_back(std::move(one.front()));
+        }
+        // One check runs, two wait, and two logins are refused without one.
+        QVERIFY(QTest::qWaitFor([&] { return count_key(members, "NOT_CONNECTED") == 2; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return count_key(members, "USER_EXAMS") == 3; }, 30000));
+        QCOMPARE(count_key(members, "NOT_CONNECTED"), 2);
+    }
+
+    void connections_past_their_limits_are_closed_at_once() {
+        ServerFixture server;
+        server.options.max_connections = 4;
+        server.options.max_connections_per_address = 2;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        std::vector<std::unique_ptr<RawClient>> open;
+        const auto connect_from = [&](int last) {
+            auto client = std::make_unique<RawClient>();
+            if (!client->connect_to(server.port(), loopback(last)))
+                return false;
+            open.push_back(std::move(client));
+            return true;
+        };
+        QVERIFY(connect_from(1) && connect_from(1) && connect_from(2) && connect_from(2));
+        QVERIFY(QTest::qWaitFor([&] { return server.server->session_count() == 4; }, 5000));
+        RawClient third_of_one;
+        QVERIFY(third_of_one.connect_to(server.port(), loopback(1)));
+        QVERIFY(third_of_one.wait_closed(5000));
+        RawClient fifth;
+        QVERIFY(fifth.connect_to(server.port(), loopback(3)));
+        QVERIFY(fifth.wait_closed(5000));
+        // When one goes, a place is free again.
+        open.front().reset();
+        QVERIFY(QTest::qWaitFor([&] { return server.server->session_count() == 3; }, 5000));
+        RawClient member;
+        QVERIFY(member.sign_in(server.port(), "alice", "wonder", loopback(3)));
+    }
+
+    void before_the_login_a_line_holds_a_few_kib() {
+        ServerFixture server;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        RawClient flooder;
+        QVERIFY(flooder.connect_to(server.port()));
+        flooder.send_raw("CAN:" + QByteArray(64 * 1024, 'x'));
+        QVERIFY(flooder.wait_closed(5000));
+        QVERIFY(flooder.messages.isEmpty());
+        // A long password is still checked, and refused as any other.
+        RawClient long_password;
+        QVERIFY(long_password.connect_to(server.port()));
+        long_password.send_login("alice", QByteArray(3000, 'p'));
+        QVERIFY(long_password.take("NOT_CONNECTED"));
+        // Signed in, long lines are taken again.
+        RawClient member;
+        QVERIFY(member.sign_in(server.port(), "alice", "wonder"));
+        member.send_line(request("IAMHERE:", "alice", QByteArray(512 * 1024, 'y')));
+        member.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(member.take("USER_EX_ANS"), QByteArray("NULL"));
+    }
+
+    void a_user_cannot_store_past_the_quota() {
+        ServerFixture server;
+        const qsizetype exam = joined(exam_fields("1111")).size();
+        server.options.max_user_bytes = 2 * exam + exam / 2;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        QVERIFY(server.add_user("bob", "builder"));
+        RawClient alice;
+        QVERIFY(alice.sign_in(server.port(), "alice", "wonder"));
+        const auto notice_after = [&](const QByteArray& line) {
+            alice.messages.clear();
+            alice.send_line(line);
+            alice.send_line(request("ANS:", "alice", "1111")); // answered after the notices of the line
+            alice.take("USER_EX_ANS");
+            for (const ServerMessage& message : alice.messages)
+                if (message.key == "VALIDATION" && !message.payload.isEmpty())
+                    return message.payload;
+            return QByteArray();
+        };
+        QCOMPARE(notice_after(request("CIN:", "alice", joined(exam_fields("1111")))), QByteArray());
+        QCOMPARE(notice_after(request("ANS_MOD:", "alice", "1111---1+++1+++A;B")), QByteArray());
+        const QByteArray too_many = "1111---" + QByteArray("1+++1+++") + QByteArray(1000, 'A');
+        QVERIFY(notice_after(request("ANS_MOD:", "alice", too_many)).contains("storage"));
+        QVERIFY(notice_after(request("NAM_MOD:", "alice",
+                                     "1111---" + QByteArray(1000, 'n') + "+++b+++c+++1+++1+++d+++e"))
+                    .contains("storage"));
+        QCOMPARE(notice_after(request("CIN:", "alice", joined(exam_fields("1112")))), QByteArray());
+        QVERIFY(notice_after(request("CIN:", "alice", joined(exam_fields("1113")))).contains("storage"));
+        alice.messages.clear();
+        alice.send_line(request("ANS:", "alice", "1111"));
+        QCOMPARE(alice.take("USER_EX_ANS"), QByteArray("1+++1+++A;B"));
+        // Deleting frees room; another user has room of its own.
+        QCOMPARE(notice_after(request("DIN:", "alice", "1112")), QByteArray());
+        QCOMPARE(notice_after(request("CIN:", "alice", joined(exam_fields("1113")))), QByteArray());
+        RawClient bob;
+        QVERIFY(bob.sign_in(server.port(), "bob", "builder"));
+        bob.send_line(request("CIN:", "bob", joined(exam_fields("1111"))));
+        QCOMPARE(bob.take("VALIDATION"), QByteArray());
+    }
+};
+
+SCORVO_TEST_CLASS(TestServerFloods)
+#include "test_server_floods.moc"
