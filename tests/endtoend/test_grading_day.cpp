@@ -820,8 +820,8 @@ private slots:
     void the_teacher_leaves_and_comes_back() {
         trigger("Blue");
         trigger("Spanish");
-        qWarning() << main()->statusBar()->currentMessage();
-        QCOMPARE(part<QToolButton>(main(), "pushButton_NEncuesta_correct")->text(), QString("Corregir"));
+        // The windows take the new language when its change reaches them.
+        QTRY_COMPARE(part<QToolButton>(main(), "pushButton_NEncuesta_correct")->text(), QString("Corregir"));
         QVERIFY(QFileInfo::exists(kUser + ".conf"));
 
         prompter_->button_answers.enqueue(QMessageBox::Ok);
@@ -835,7 +835,7 @@ private slots:
         QCOMPARE(part<QLineEdit>(main(), "lineEdit_user")->text(), kUser);
         QVERIFY(part<QCheckBox>(main(), "checkBox_remember_credentials")->isChecked());
         sign_in();
-        QCOMPARE(part<QToolButton>(main(), "pushButton_NEncuesta_correct")->text(), QString("Corregir"));
+        QTRY_COMPARE(part<QToolButton>(main(), "pushButton_NEncuesta_correct")->text(), QString("Corregir"));
         QAction* blue = menu_action(main(), "Azul");
         QVERIFY(blue && blue->isChecked());
         QVERIFY(tree_row(part<QTreeWidget>(main(), "treeWidget"), 0, kExamName));
