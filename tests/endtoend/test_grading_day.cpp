@@ -371,9 +371,33 @@ class TestGradingDay : public QObject {
         }
     }
 
-    void check_survey_shares(const QList<QStringList>& lines, const QList<QList<QStringList>>& answers) {
-        QVERIFY(lines.size() > 1);
-        Q_UNUSED(answers);
+    // The overall table of box shares whose title is `title`: for every question and subject, the share
+    // of each box and (with NC) of no box, over all sheets or over the sheets that marked a box.
+    void check_survey_table(const QList<QStringList>& lines, const QString& title, bool with_blank,
+                            const QList<QList<QStringList>>& answers) {
+        int first = -1;
+        for (int i = 0; i + 1 < lines.size() && first < 0; ++i)
+            if (lines.at(i).value(1) == title && lines.at(i + 1).value(7) == "A %")
+                first = i + 2;
+        QVERIFY2(first >= 0, qPrintable("no table " + title));
+        const QStringList subjects = survey_subjects();
+        for (int q = 0; q < kSurveyQuestions; ++q)
+            for (int s = 0; s < kSurveySubjects; ++s) {
+                QList<int> counts(kSurveyBoxes + 1, 0); // the boxes A.., then none
+                for (const QList<QStringList>& sheet : answers) {
+                    const QString box = sheet.at(q).at(s);
+                    ++counts[box.isEmpty() ? kSurveyBoxes : box.at(0).unicode() - 'A'];
+                }
+                const int total = int(answers.size()) - (with_blank ? 0 : counts.at(kSurveyBoxes));
+                QStringList expected{QString::number(q + 1), subjects.at(s)};
+                for (int box = 0; box < kSurveyBoxes + (with_blank ? 1 : 0); ++box)
+                    expected << QString::number(total ? share(counts.at(box), total) : 0.0);
+                const QStringList line = lines.value(first + q * kSurveySubjects + s);
+                QStringList shown = line.mid(5, expected.size());
+                for (int k = 2; k < shown.size(); ++k)
+                    shown[k] = QString::number(shown.at(k).toDouble());
+                QCOMPARE(shown, expected);
+            }
     }
 
 private slots:
@@ -811,7 +835,10 @@ private slots:
         click(part<QPushButton>(results, "pushButton_export_statistics_csv"));
         const QList<QStringList> lines = csv_lines(csv);
         QVERIFY2(!lines.isEmpty(), "no statistics CSV");
-        check_survey_shares(lines, answers);
+        check_survey_table(lines, "Overall results taking into account all the permutations!!", true,
+                           answers);
+        check_survey_table(lines, "Overall results taking into account all the permutations without NC!!!",
+                           false, answers);
 
         click(part<QPushButton>(results, "pushButton_do"));
         QVERIFY(window_gone("corr_res_DLG"));
