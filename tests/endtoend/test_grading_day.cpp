@@ -866,6 +866,52 @@ private slots:
         QAction* blue = menu_action(main(), "Azul");
         QVERIFY(blue && blue->isChecked());
         QVERIFY(tree_row(part<QTreeWidget>(main(), "treeWidget"), 0, kExamName));
+        QVERIFY(part<QLabel>(main(), "label_user")->text().startsWith("Usuario: "));
+    }
+
+    // In Spanish every window the road opened speaks Spanish; each is left by its own back button.
+    void the_windows_speak_spanish() {
+        click_tree_row(part<QTreeWidget>(main(), "treeWidget"),
+                       tree_row(part<QTreeWidget>(main(), "treeWidget"), 0, kExamName));
+        const auto check_and_leave = [](QWidget* window, const QString& save, const QString& back) {
+            QVERIFY(window);
+            if (!save.isEmpty())
+                QCOMPARE(part<QPushButton>(window, "pushButton_do")->text(), save);
+            QCOMPARE(part<QPushButton>(window, "Button_cancel")->text(), back);
+            const QString name = window->objectName();
+            click(part<QPushButton>(window, "Button_cancel"));
+            QVERIFY(window_gone(name));
+        };
+
+        click(part<QToolButton>(main(), "pushButton_NEncuesta_setans"));
+        check_and_leave(wait_for_window("set_perm_DLG"), "Guardar", "Atr\u00e1s");
+        click(part<QPushButton>(main(), "pushButton_NEncuesta_set_names"));
+        check_and_leave(wait_for_window("set_name_DLG"), "Guardar", "Volver");
+
+        trigger("Nuevo");
+        QWidget* chooser = wait_for_window("myQtAppDLG_encuesta");
+        QVERIFY(chooser);
+        QCOMPARE(part<QPushButton>(chooser, "pushButton_next")->text(), QString("Siguiente"));
+        check_and_leave(chooser, QString(), "Atr\u00e1s");
+
+        trigger("Editar");
+        check_and_leave(wait_for_window("myQtAppDLG"), "Guardar", "Atr\u00e1s");
+
+        // The morning's results, opened again.
+        prompter_->button_choices.enqueue("Seleccionar archivo");
+        prompter_->file_answers.enqueue(result_file_);
+        trigger("Abrir");
+        QWidget* results = results_window();
+        QVERIFY(results);
+        QToolBox* tools = part<QToolBox>(results, "toolBox");
+        QStringList pages;
+        for (int i = 0; i < tools->count(); ++i)
+            pages << tools->itemText(i);
+        QVERIFY2(pages.contains("Descartar preguntas"), qPrintable(pages.join(" | ")));
+        QCOMPARE(part<QPushButton>(results, "pushButton_do")->text(), QString("Cerrar"));
+        QCOMPARE(part<QTreeWidget>(results, "treeWidget")->topLevelItemCount(), sheets_.size());
+        click(part<QPushButton>(results, "pushButton_do"));
+        QVERIFY(window_gone("corr_res_DLG"));
     }
 };
 
