@@ -28,7 +28,6 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -179,6 +178,7 @@ class TestGradingDay : public QObject {
 
     QTemporaryDir root_;
     QString old_folder_;
+    std::streambuf* engine_trace_ = nullptr;
     ServerProcess server_;
     std::unique_ptr<RoadPrompter> prompter_;
     std::unique_ptr<QMainWindow> main_;
@@ -266,8 +266,6 @@ class TestGradingDay : public QObject {
         for (const QString& text : prompter_->texts_since(before))
             if (text.startsWith(scans_notice))
                 scans = text.mid(scans_notice.size());
-        if (prompter_->warned_since(before) || scans.isEmpty())
-            qWarning() << "Save showed" << prompter_->texts_since(before);
         close_viewers();
         // The server's new list makes the new test current.
         QTreeWidget* tree = part<QTreeWidget>(main(), "treeWidget");
@@ -277,11 +275,9 @@ class TestGradingDay : public QObject {
             },
             20000);
         const bool gone = window_gone(form_name);
-        if (!gone || !listed)
-            qWarning() << "after Save: form gone" << gone << "listed" << listed
-                       << prompter_->texts_since(before)
-                       << (tree->selectedItems().isEmpty() ? QString()
-                                                           : tree->selectedItems().first()->text(0));
+        if (!gone || !listed || scans.isEmpty() || prompter_->warned_since(before))
+            qWarning() << "Save showed" << prompter_->texts_since(before) << "form closed" << gone
+                       << "new test current" << listed;
         return gone && listed ? scans : QString();
     }
 
@@ -416,7 +412,7 @@ private slots:
         QDir::setCurrent(root_.filePath("work"));
 
         // The engine's trace lines are dropped, as the program drops them.
-        std::cout.rdbuf(nullptr);
+        engine_trace_ = std::cout.rdbuf(nullptr);
         prompter_ = std::make_unique<RoadPrompter>();
         // The network's state is nobody's business here, and leaving must not end the test's process.
         set_network_watcher_factory([](QObject* parent) { return new NetworkWatcher(parent); });
@@ -435,6 +431,8 @@ private slots:
         set_process_end_hook({});
         set_network_watcher_factory({});
         QDir::setCurrent(old_folder_);
+        std::cout.rdbuf(engine_trace_);
+        std::cout.clear();
         qunsetenv("SCORVO_SERVER_HOST");
         qunsetenv("SCORVO_SERVER_PORT");
     }
