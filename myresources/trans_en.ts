@@ -579,6 +579,18 @@ to discard</translation>
         <translation>Subjects </translation>
     </message>
     <message>
+        <source>Subject: </source>
+        <translation>Subject: </translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of exams:    </source>
+        <translation>Overall results:    Number of exams:    </translation>
+    </message>
+    <message>
         <source>Approved</source>
         <translation>Approved</translation>
     </message>

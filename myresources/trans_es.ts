@@ -579,6 +579,18 @@ a descartar</translation>
         <translation>Materias </translation>
     </message>
     <message>
+        <source>Subject: </source>
+        <translation>Materia: </translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Materia</translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of exams:    </source>
+        <translation>Resultados globales:    Número de encuestas:    </translation>
+    </message>
+    <message>
         <source>Approved</source>
         <translation>Aprobados</translation>
     </message>

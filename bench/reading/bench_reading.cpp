@@ -2,7 +2,8 @@
 //
 // Times the correction of DIR's sheets (made there by the synthetic corpus when DIR holds no
 // truth.csv: 300 dpi A4 colour JPEG scans of the 128 x 5 exam with ID, code and group):
-//  - per stage, one sheet at a time: decode, alignment, normalise, square finder, snap, read, score,
+//  - per stage, one sheet at a time: decode, alignment (with the paper flattening also timed on its
+//    own), normalise, square finder, snap, registration check, read, score,
 //    writing (result row, annotated JPEG, box file);
 //  - end to end through the run core, as the program runs (per sheet: between progress steps);
 //  - a bare decode of the same files.
@@ -10,6 +11,7 @@
 
 #include "omr/box_file_writer.h"
 #include "omr/correction_run.h"
+#include "omr/paper_flattening.h"
 #include "omr/result_writer.h"
 #include "omr/scanned_sheet.h"
 #include "omr/undistort_squares.h"
@@ -113,8 +115,8 @@ int main(int argc, char** argv) {
 
     std::map<std::string, std::vector<double>> stage;
     const char* order[] = {
-        "decode",  "alignment",    "normalise",   "square finder",      "snap", "read", "score",
-        "writing", "stages total", "bare decode", "run core, per sheet"};
+        "decode", "flattening", "alignment",    "normalise",   "square finder",      "snap", "check", "read",
+        "score",  "writing",    "stages total", "bare decode", "run core, per sheet"};
     QTemporaryDir outputs;
     ReaderWorkspace workspace = make_reader_workspace();
     for (int pass = 0; pass < repeat; ++pass) {
@@ -125,9 +127,17 @@ int main(int argc, char** argv) {
             cv::Mat scan = cv::imread(path, cv::IMREAD_COLOR);
             stage["decode"].push_back(ms_since(t));
 
+            // The alignment flattens the paper first; timed apart on a copy, and included again in
+            // the alignment.
+            cv::Mat copy = scan.clone();
+            t = Clock::now();
+            flatten_paper(copy);
+            stage["flattening"].push_back(ms_since(t));
+            copy.release();
+
             SheetResult result;
             t = Clock::now();
-            result.alignment_result = align_scan(scan, workspace);
+            result.alignment_result = align_scan(scan, workspace, &result.alignment);
             stage["alignment"].push_back(ms_since(t));
             if (result.alignment_result < 0)
                 continue;
@@ -140,14 +150,19 @@ int main(int argc, char** argv) {
             stage["square finder"].push_back(ms_since(t));
             t = Clock::now();
             result.moved_boxes = sheet.geometry.answer_rows;
-            const cv::Mat squares =
+            result.printed_squares =
                 green_square_image(workspace.aligned, cv::Size(kSheetWidth, kSheetHeight));
-            result.missing = snap_boxes_to_squares(squares, result.moved_boxes);
+            result.missing = snap_boxes_to_squares(result.printed_squares, result.moved_boxes);
             spread_square_offsets(result.moved_boxes, sheet.geometry.answer_rows, result.missing,
                                   sheet.boxes_per_row, kSquareRowsPerColumn, sheet.answer_columns,
                                   sheet.square_flags);
             draw_box_mask(result.mask, result.moved_boxes);
             stage["snap"].push_back(ms_since(t));
+            t = Clock::now();
+            const bool sound = registration_sound(sheet, result);
+            stage["check"].push_back(ms_since(t));
+            if (!sound)
+                continue;
 
             t = Clock::now();
             read_sheet_boxes(normalised, sheet, result);

@@ -1,8 +1,10 @@
 #include "omr/align_sheet.h"
 
+#include "model/sheet_geometry.h"
 #include "omr/corner_marks.h"
 #include "omr/image_classes.h"
 #include "omr/orientation.h"
+#include "omr/paper_flattening.h"
 #include "omr/pixel_operations.h"
 #include "squares/region_labelling.h"
 
@@ -164,6 +166,52 @@ Choice choose_marks(const CandidateLists& zones) {
     return choice_of(ratios[chosen < ratios.size() ? chosen : 0]);
 }
 
+// A scan cropped at the paper's edge can cut off part of a corner mark, which then measures its
+// outer corner on the cut instead of the paper's corner. On an axis where a mark reaches the scan's
+// edge, its outer edge is taken from its inner edge and the extent the marks have where they are
+// whole: the marks are round, so their whole widths and heights all give it. Marks not cut keep the
+// corners they have.
+void restore_cut_corners(const struct_CC (&marks)[4], int w, int h, cv::Point* const (&corners)[4]) {
+    bool cut_x[4];
+    bool cut_y[4];
+    std::vector<int> whole;
+    for (int z = 0; z < 4; ++z) {
+        const bool left = z == kTopLeft || z == kBottomLeft;
+        const bool top = z == kTopLeft || z == kTopRight;
+        // The region labelling leaves the outermost rows and columns empty.
+        cut_x[z] = left ? marks[z].i32_min_x <= 1 : marks[z].i32_max_x >= w - 2;
+        cut_y[z] = top ? marks[z].i32_min_y <= 1 : marks[z].i32_max_y >= h - 2;
+        if (!cut_x[z])
+            whole.push_back(int(marks[z].ui32_width));
+        if (!cut_y[z])
+            whole.push_back(int(marks[z].ui32_height));
+    }
+    if (whole.size() == 8 || whole.empty())
+        return;
+    std::nth_element(whole.begin(), whole.begin() + long(whole.size() / 2), whole.end());
+    const int extent = whole[whole.size() / 2];
+    for (int z = 0; z < 4; ++z) {
+        const bool left = z == kTopLeft || z == kBottomLeft;
+        const bool top = z == kTopLeft || z == kTopRight;
+        if (cut_x[z])
+            corners[z]->x = left ? marks[z].i32_max_x - extent : marks[z].i32_min_x + extent;
+        if (cut_y[z])
+            corners[z]->y = top ? marks[z].i32_max_y - extent : marks[z].i32_min_y + extent;
+    }
+}
+
+// How far the affine warp puts the fourth outer corner from the image's bottom-right corner, in design
+// units of the sheet.
+double fourth_corner_offset(const cv::Mat& affine, const cv::Point& fourth, int w, int h) {
+    const double x =
+        affine.at<double>(0, 0) * fourth.x + affine.at<double>(0, 1) * fourth.y + affine.at<double>(0, 2);
+    const double y =
+        affine.at<double>(1, 0) * fourth.x + affine.at<double>(1, 1) * fourth.y + affine.at<double>(1, 2);
+    const double dx = (x - (w - 1)) * kSheetWidth / std::max(1, w - 1);
+    const double dy = (y - (h - 1)) * kSheetHeight / std::max(1, h - 1);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 } // namespace
 
 int mark_kernel_width(int width, int height) {
@@ -171,14 +219,17 @@ int mark_kernel_width(int width, int height) {
     return k < 2 ? 1 : k;
 }
 
-int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::vector<int32_t>* label_grid) {
+int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::vector<int32_t>* label_grid,
+                AlignmentReport* report) {
     if (input.empty() || input.type() != CV_8UC3 || !detect_marks)
         return kCornerMarkMissing;
     const int w = input.cols;
     const int h = input.rows;
 
-    // Cleaning, then black-and-white copies in which only solid blobs of at least k x k pixels stay
-    // black.
+    // The fixed grey levels of the cleaning judge a pixel against its own paper: tinted paper and
+    // light falling off are divided out first. Then cleaning, and black-and-white copies in which
+    // only solid blobs of at least k x k pixels stay black.
+    flatten_paper(input);
     cv::Mat ink(h, w, CV_8UC1);
     cv::Mat colour_free(h, w, CV_8UC1);
     ImageMask dark_mask(w, h);
@@ -213,6 +264,13 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::
     find_top_centre_mark(output, regions, centre_candidates);
     regions.clear();
 
+    // The candidate each zone retained, kept for its extent; the choice below may replace it.
+    struct_CC retained[4];
+    for (int z = 0; z < 4; ++z)
+        for (const struct_CC& cc : zone_candidates[size_t(z)])
+            if (cc.b_selected)
+                retained[z] = cc;
+
     // A printed mark is solid: a blob whose centre is light in the scan (a ring, a hook) is not one.
     for (auto& list : zone_candidates) {
         for (size_t i = list.size(); i-- > 0;) {
@@ -228,6 +286,7 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::
         cv::Point* const centres[4] = {&pTI, &pTD, &pDI, &pDD};
         for (int z = 0; z < 4; ++z) {
             const struct_CC& cc = zone_candidates[z][size_t(choice.index[z])];
+            retained[z] = cc;
             *centres[z] = cv::Point(int(cc.ui32_centroid_x), int(cc.ui32_centroid_y));
             corner_widths[z] = cc.ui32_width;
             corner_heights[z] = cc.ui32_height;
@@ -244,6 +303,8 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::
     corner_pTD = cv::Point(pTD.x + half_w[1], pTD.y - half_h[1]);
     corner_pDI = cv::Point(pDI.x - half_w[2], pDI.y + half_h[2]);
     corner_pDD = cv::Point(pDD.x + half_w[3], pDD.y + half_h[3]);
+    cv::Point* const corners[4] = {&corner_pTI, &corner_pTD, &corner_pDI, &corner_pDD};
+    restore_cut_corners(retained, w, h, corners);
 
     // The marks were printed on a rectangle: a large difference between the top and bottom distances
     // means a wrong mark was taken or the sheet is badly distorted.
@@ -270,12 +331,27 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::
     if (i_isRotated != 0 && i_isRotated != 1)
         return kOrientationUnknown;
 
-    const cv::Point2f from[3] = {cv::Point2f(corner_pTI), cv::Point2f(corner_pTD), cv::Point2f(corner_pDI)};
-    const cv::Point2f to[3] = {cv::Point2f(0, 0), cv::Point2f(float(w - 1), 0), cv::Point2f(0, float(h - 1))};
-    cv::Mat affine;
-    cv::getAffineTransform(from, to).convertTo(affine, CV_32F);
+    const cv::Point2f from[4] = {cv::Point2f(corner_pTI), cv::Point2f(corner_pTD), cv::Point2f(corner_pDI),
+                                 cv::Point2f(corner_pDD)};
+    const cv::Point2f to[4] = {cv::Point2f(0, 0), cv::Point2f(float(w - 1), 0), cv::Point2f(0, float(h - 1)),
+                               cv::Point2f(float(w - 1), float(h - 1))};
+    const cv::Mat affine_exact = cv::getAffineTransform(from, to);
+    AlignmentReport geometry;
+    geometry.fourth_corner_offset = fourth_corner_offset(affine_exact, corner_pDD, w, h);
+    geometry.perspective = geometry.fourth_corner_offset > kPerspectiveTolerance;
+    if (report)
+        *report = geometry;
     // Pixels whose source lies outside the scan keep the black-and-white image and its guide lines.
-    cv::warpAffine(input, output, affine, output.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    if (geometry.perspective) {
+        // A keystone: no parallelogram holds all four marks.
+        const cv::Mat perspective = cv::getPerspectiveTransform(from, to);
+        cv::warpPerspective(input, output, perspective, output.size(), cv::INTER_LINEAR,
+                            cv::BORDER_TRANSPARENT);
+    } else {
+        cv::Mat affine;
+        affine_exact.convertTo(affine, CV_32F);
+        cv::warpAffine(input, output, affine, output.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    }
 
     if (resizedOutput.empty())
         resizedOutput.create(h, w, CV_8UC3);

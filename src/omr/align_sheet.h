@@ -15,6 +15,19 @@ enum AlignmentResult {
     kOrientationUnknown = -3 // neither the top nor the bottom centre mark could be confirmed
 };
 
+// Design units (pixels of the 795 x 1124 sheet) by which the fourth corner mark may lie off the
+// parallelogram of the other three before the sheet is warped by the perspective of all four.
+constexpr double kPerspectiveTolerance = 2.0;
+
+// What the alignment found out about the geometry of a sheet it aligned.
+struct AlignmentReport {
+    // How far the fourth outer corner (the scan's bottom right) lies from where the affine warp of
+    // the other three puts it, in design units of the sheet.
+    double fourth_corner_offset = 0.0;
+    // The sheet was warped by the perspective of the four corners instead of the affine warp.
+    bool perspective = false;
+};
+
 // Side of the square element whose closing keeps only solid blobs on a scan of width x height:
 // 14 at 2480 x 3508, 7 at 1240 x 1754, never below 1.
 int mark_kernel_width(int width, int height);
@@ -22,9 +35,13 @@ int mark_kernel_width(int width, int height);
 // Aligns `input` (8-bit, 3 channels) so that the outer corners of its top-left, top-right and
 // bottom-left marks fall on the image corners, scales it into `resizedOutput` (8-bit, 3 channels,
 // allocated by the caller at the size wanted) and turns it upright when it was scanned upside down.
-// `input` is cleaned in place on every path (coloured and dark pixels made black), and the warp reads
-// it so. `resizedOutput` is written only on success. `detect_marks` false refuses the sheet.
+// `input` is flattened (its paper brought to one white level, see paper_flattening.h) and cleaned
+// (coloured and dark pixels made black) in place on every path, and the warp reads it so.
+// `resizedOutput` is written only on success. `detect_marks` false refuses the sheet.
+// A sheet whose fourth outer corner lies more than kPerspectiveTolerance off the parallelogram of
+// the other three (a keystone) is warped by the perspective of all four instead.
 // `label_grid`, when given, is the buffer the mark search labels the scan's regions in; a run keeps
-// one for all its sheets instead of allocating a grid as large as the scan for each.
+// one for all its sheets instead of allocating a grid as large as the scan for each. `report`, when
+// given, receives the geometry of an aligned sheet.
 int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks,
-                std::vector<int32_t>* label_grid = nullptr);
+                std::vector<int32_t>* label_grid = nullptr, AlignmentReport* report = nullptr);

@@ -167,6 +167,9 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
                 report.verdict = SheetVerdict::kNotAligned;
                 outcome.alignment_failed = true;
                 outcome.skipped_images.push_back(name);
+            } else if (result.outcome == SheetOutcome::kAlignmentDoubtful) {
+                report.verdict = SheetVerdict::kAlignmentDoubtful;
+                outcome.alignment_failed = true;
             } else if (result.outcome == SheetOutcome::kOtherTest) {
                 report.verdict = SheetVerdict::kOtherTest;
             } else {
@@ -302,6 +305,8 @@ QString sheet_verdict_text(SheetVerdict verdict) {
         return QStringLiteral("skipped (its row could not be written)");
     case SheetVerdict::kTooLarge:
         return QStringLiteral("skipped (image too large)");
+    case SheetVerdict::kAlignmentDoubtful:
+        return QStringLiteral("skipped (alignment doubtful)");
     case SheetVerdict::kNameNotEncodable:
         return QStringLiteral("skipped (its name is not valid in the file-name encoding)");
     case SheetVerdict::kTooSmall:

@@ -30,6 +30,8 @@ enum class SheetVerdict {
     kTooLarge,         // more than kLargestScanPixels by its header: skipped without being decoded
     kNameNotEncodable, // its name's bytes are not valid in the file-name encoding: it cannot be opened
     kTooSmall,         // smaller than kSmallestScan by its header: too few pixels to read its marks
+    // Aligned, but its printed squares or its fourth corner mark disagree with the alignment: skipped.
+    kAlignmentDoubtful,
 };
 
 // The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes

@@ -13,7 +13,7 @@ ReaderWorkspace make_reader_workspace() {
     return workspace;
 }
 
-int align_scan(cv::Mat& scan, ReaderWorkspace& workspace) {
+int align_scan(cv::Mat& scan, ReaderWorkspace& workspace, AlignmentReport* report) {
     if (scan.empty() || scan.depth() != CV_8U)
         return kCornerMarkMissing;
     if (scan.channels() == 1)
@@ -21,7 +21,7 @@ int align_scan(cv::Mat& scan, ReaderWorkspace& workspace) {
     else if (scan.channels() == 4)
         cv::cvtColor(scan, scan, cv::COLOR_BGRA2BGR);
     try {
-        return align_sheet(scan, workspace.aligned, true, &workspace.label_grid);
+        return align_sheet(scan, workspace.aligned, true, &workspace.label_grid, report);
     } catch (const std::exception&) {
         return kCornerMarkMissing;
     }
@@ -53,9 +53,28 @@ SheetReaderInput reader_input(const SheetTemplate& sheet, const box_rows& answer
 void undistort_sheet(cv::Mat& aligned, const SheetTemplate& sheet, ReaderWorkspace& workspace,
                      SheetResult& result) {
     result.moved_boxes = sheet.geometry.answer_rows;
-    result.missing = correct_distortion_squares(
-        aligned, result.mask, result.moved_boxes, sheet.geometry.answer_rows, &workspace.squares,
-        sheet.boxes_per_row, kSquareRowsPerColumn, sheet.answer_columns, sheet.square_flags);
+    result.missing =
+        correct_distortion_squares(aligned, result.mask, result.moved_boxes, sheet.geometry.answer_rows,
+                                   &workspace.squares, sheet.boxes_per_row, kSquareRowsPerColumn,
+                                   sheet.answer_columns, sheet.square_flags, &result.printed_squares);
+}
+
+bool registration_sound(const SheetTemplate& sheet, SheetResult& result) {
+    // The digit rows of the three grids lie side by side: one row of boxes per digit value.
+    box_rows identity;
+    for (const box_rows* grid :
+         {&sheet.geometry.id_rows, &sheet.geometry.code_rows, &sheet.geometry.group_rows})
+        for (int r = 0; r < grid->size(); ++r) {
+            if (identity.size() <= r)
+                identity.append(box_row());
+            identity[r] += (*grid)[r];
+        }
+    result.registration =
+        registration_evidence(result.alignment, result.printed_squares, sheet.geometry.answer_rows, identity);
+    if (!registration_doubtful(result.registration))
+        return true;
+    result.outcome = SheetOutcome::kAlignmentDoubtful;
+    return false;
 }
 
 void read_sheet_boxes(const cv::Mat& normalised, const SheetTemplate& sheet, SheetResult& result) {
@@ -79,11 +98,13 @@ void score_sheet(const SheetTemplate& sheet, const QVector<permutations_answers>
 SheetResult read_scanned_sheet(cv::Mat& scan, const SheetTemplate& sheet, ReaderWorkspace& workspace,
                                const QVector<permutations_answers>& keys) {
     SheetResult result;
-    result.alignment_result = align_scan(scan, workspace);
+    result.alignment_result = align_scan(scan, workspace, &result.alignment);
     if (result.alignment_result < 0)
         return result;
     const cv::Mat normalised = normalise_sheet(workspace.aligned);
     undistort_sheet(workspace.aligned, sheet, workspace, result);
+    if (!registration_sound(sheet, result))
+        return result;
     read_sheet_boxes(normalised, sheet, result);
     score_sheet(sheet, keys, result);
     return result;

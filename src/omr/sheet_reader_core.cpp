@@ -46,12 +46,26 @@ void circle_box(const box_row& row, unsigned char option, cv::Mat& annotated) {
 
 std::vector<int> read_digit_group(const box_rows& rows, const cv::Mat& working, cv::Mat& annotated,
                                   double threshold) {
-    const LuminanceTable table = luminance_vectors(rows, working);
+    const LuminanceTable table = measure_boxes(rows, working);
     draw_box_markers(rows, table, annotated, threshold);
     return read_digit_columns(table, threshold);
 }
 
 } // namespace
+
+box_rows measured_windows(const box_rows& layout) {
+    constexpr int inset = kOutlineInset;
+    box_rows windows = layout;
+    for (box_row& row : windows)
+        for (box_rect& box : row)
+            if (box.x2 - box.x1 > 2 * inset + 1 && box.y2 - box.y1 > 2 * inset + 1)
+                box = box_rect{box.x1 + inset, box.y1 + inset, box.x2 - inset + 1, box.y2 - inset + 1};
+    return windows;
+}
+
+LuminanceTable measure_boxes(const box_rows& layout, const cv::Mat& working) {
+    return luminance_vectors(measured_windows(layout), working);
+}
 
 cv::Mat make_working_copy(const cv::Mat& sheet) {
     cv::Mat working = sheet.clone();
@@ -133,8 +147,8 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     reading.corner_square_agrees = corner_square_agrees(working, mask);
     paint_annotated_base(working, mask, annotated);
 
-    const LuminanceTable code_table = luminance_vectors(input.code_marks, working);
-    const LuminanceTable answer_table = luminance_vectors(input.answer_rows, working);
+    const LuminanceTable code_table = measure_boxes(input.code_marks, working);
+    const LuminanceTable answer_table = measure_boxes(input.answer_rows, working);
     double threshold = dummy_threshold(code_table);
     if (!has_light_box(code_table)) {
         // Every bit of the code is set (8191): no code mark shows the paper, so the blank answer
@@ -152,7 +166,7 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
         return kSheetOfAnotherTest;
 
     if (input.read_page_number) {
-        const LuminanceTable page_table = luminance_vectors(input.page_marks, working);
+        const LuminanceTable page_table = measure_boxes(input.page_marks, working);
         bits_to_number(kCodeBits, marks_from_threshold_per_question(page_table, threshold),
                        &reading.page_number);
     }

@@ -5,6 +5,7 @@
 // one reader with their own boxes.
 
 #include "model/sheet_geometry.h"
+#include "omr/box_luminance.h"
 
 #include <opencv2/core.hpp>
 
@@ -51,6 +52,15 @@ struct SheetReading {
     DecidedAnswers row_letters; // every marked letter of every answer row
     DecidedAnswers answers;     // per question (per row pair with double_file)
 };
+
+// What of a box the reader measures: the inside of its printed outline, kOutlineInset pixels in from
+// both outline strokes (the box's first row and column and the row and column just past it). A
+// heavy print or a low scan resolution makes the outline as wide as a third of a box, and blank
+// boxes would measure as dark as a light mark. Boxes too small for it are measured whole.
+constexpr int kOutlineInset = 3;
+box_rows measured_windows(const box_rows& layout);
+// The luminance table of the measured windows of a layout.
+LuminanceTable measure_boxes(const box_rows& layout, const cv::Mat& working);
 
 // The three-channel sheet copied and stretched to grey: every luminance of a sheet is measured on it.
 cv::Mat make_working_copy(const cv::Mat& sheet);

@@ -238,12 +238,15 @@ void draw_box_mask(cv::Mat& mask, const box_rows& boxes) {
 MissingSquares correct_distortion_squares(cv::Mat& sheet, cv::Mat& mask, box_rows& boxes,
                                           const box_rows& template_boxes, squares_workspace* workspace,
                                           int boxes_per_row, int rows_per_column, int columns,
-                                          const std::vector<bool>& exclusion_flags) {
+                                          const std::vector<bool>& exclusion_flags,
+                                          cv::Mat* printed_squares) {
     paint_printed_squares(sheet, workspace);
     const cv::Mat squares = green_square_image(sheet, cv::Size(kSheetWidth, kSheetHeight));
     MissingSquares missing = snap_boxes_to_squares(squares, boxes);
     spread_square_offsets(boxes, template_boxes, missing, boxes_per_row, rows_per_column, columns,
                           exclusion_flags);
     draw_box_mask(mask, boxes);
+    if (printed_squares)
+        *printed_squares = squares;
     return missing;
 }

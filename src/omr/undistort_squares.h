@@ -41,7 +41,9 @@ void draw_box_mask(cv::Mat& mask, const box_rows& boxes);
 
 // The whole step for one aligned sheet: paints the squares on `sheet`, moves `boxes` (which hold the
 // template boxes on entry) onto them, runs the second stage and rebuilds `mask` from the moved boxes.
+// `printed_squares`, when given, receives the picture of the squares found (green_square_image).
 MissingSquares correct_distortion_squares(cv::Mat& sheet, cv::Mat& mask, box_rows& boxes,
                                           const box_rows& template_boxes, squares_workspace* workspace,
                                           int boxes_per_row, int rows_per_column, int columns,
-                                          const std::vector<bool>& exclusion_flags);
+                                          const std::vector<bool>& exclusion_flags,
+                                          cv::Mat* printed_squares = nullptr);

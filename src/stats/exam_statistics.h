@@ -4,30 +4,12 @@
 // spread of every question per code and group combination and over all of them, with and without
 // the unanswered questions (NC); as pages and as CSV lines.
 
-#include "model/test_records.h"
-#include "results/marking.h"
 #include "stats/statistics_build.h"
+#include "stats/statistics_input.h"
 
-#include <QString>
-#include <QStringList>
-#include <QVector>
-
-struct ExamStatisticsInput {
-    // Marks and answers of every sheet, in file order.
-    struct_correction record;
-    // The code and group text of every sheet, as the result file holds them.
-    QStringList codes;
-    QStringList groups;
-    // Per answer key and question: the sheets of that key that got it right, blank and wrong.
-    KeyQuestionCounts counts;
-    QVector<permutations_answers> keys;
+struct ExamStatisticsInput : StatisticsInput {
     int num_questions = 0; // Q
     int num_answers = 0;   // A, the options of a question
-    double threshold = 5.0;
-    double max_mark = 10.0;
-    // Numeric marks are binned on 0 to max_mark, letter marks (style.letters) on 0 to 10.
-    MarkStyle style;
-    QString decimal_separator = QStringLiteral(".");
 };
 
 // Page 0 (overall and per-key results), one marks page per key and one over all keys, then the

@@ -351,6 +351,11 @@ private slots:
             p.scale = dpi200, p.rotation_deg = 1, p.paper_margin = 25, p.bed_colour = cv::Scalar::all(35);
         });
         row("200 dpi strong keystone", true, -1, [&](ScanParams& p) { p.scale = dpi200, p.keystone = 0.03; });
+        // A keystone of 1.8 % (one edge 1.8 % longer than the other) leaves no parallelogram through
+        // the four marks: the perspective of all four is taken.
+        row("200 dpi keystone 1.8 %", true, 0, [&](ScanParams& p) { p.scale = dpi200, p.keystone = 0.009; });
+        row("300 dpi keystone 2 % across, upside down", true, 1,
+            [&](ScanParams& p) { p.scale = dpi300, p.keystone_x = -0.01, p.upside_down = true; });
     }
     void scanned_sheets() {
         QFETCH(bool, filled_in);
@@ -373,6 +378,35 @@ private slots:
                                     .arg(found.x)
                                     .arg(found.y)));
         }
+    }
+
+    void perspective_only_where_the_fourth_mark_says_so_data() {
+        QTest::addColumn<ScanParams>("params");
+        QTest::addColumn<bool>("perspective");
+        ScanParams p;
+        p.scale = scorvo_test::scale_for_dpi(200, kTemplate.width);
+        p.bed_margin = 40;
+        p.rotation_deg = 1.5;
+        QTest::newRow("straight") << p << false;
+        p.stretch_x = 1.01;
+        p.shear = 0.004;
+        QTest::newRow("anisotropic and sheared: still a parallelogram") << p << false;
+        p.keystone = 0.004;
+        QTest::newRow("keystone 0.8 %") << p << true;
+    }
+    // The affine warp of the three marks stays wherever the fourth agrees with it, so straight
+    // scans are aligned exactly as before.
+    void perspective_only_where_the_fourth_mark_says_so() {
+        QFETCH(ScanParams, params);
+        QFETCH(bool, perspective);
+        cv::Mat input = scorvo_test::simulate_scan(filled_in_page(), params).image;
+        cv::Mat output(kWorking, CV_8UC3, kUntouched);
+        AlignmentReport report;
+        QCOMPARE(align_sheet(input, output, true, nullptr, &report), 0);
+        QCOMPARE(report.perspective, perspective);
+        QCOMPARE(report.fourth_corner_offset > kPerspectiveTolerance, perspective);
+        if (!perspective)
+            QVERIFY(report.fourth_corner_offset < 1.5);
     }
 
     // Turned, the top rows of the ID grid lie in the band of the centre mark, before it in region

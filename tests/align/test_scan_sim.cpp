@@ -69,6 +69,10 @@ private slots:
         row("rotation -7", [](ScanParams& p) { p.rotation_deg = -7; });
         row("shear", [](ScanParams& p) { p.scale = 1.5, p.shear = 0.02; });
         row("keystone", [](ScanParams& p) { p.scale = 1.5, p.keystone = 0.02; });
+        row("keystone across", [](ScanParams& p) { p.scale = 1.5, p.keystone_x = -0.02; });
+        row("cropped to the paper, turned", [](ScanParams& p) {
+            p.scale = 2, p.rotation_deg = 1.5, p.crop_to_paper = true, p.shift = {3, -2};
+        });
         row("upside down", [](ScanParams& p) { p.scale = 1.5, p.upside_down = true; });
         row("margins and shift", [](ScanParams& p) {
             p.paper_margin = 15, p.bed_margin = 30, p.shift = {-7.5, 12.25},
@@ -167,6 +171,31 @@ private slots:
         QVERIFY(difference < 6.0);
     }
 
+    void cropped_scan_has_the_paper_size() {
+        ScanParams p;
+        p.scale = 2.0;
+        p.rotation_deg = 2.0;
+        p.crop_to_paper = true;
+        const auto scan = simulate_scan(dotted_page(), p);
+        QCOMPARE(scan.image.size(), cv::Size(2 * kPage.width, 2 * kPage.height));
+        // The paper's centre stays the scan's centre; its corners leave the scan.
+        const cv::Point2d centre =
+            map_to_scan(scan.page_to_scan, {(kPage.width - 1) / 2.0, (kPage.height - 1) / 2.0});
+        QVERIFY(cv::norm(centre - cv::Point2d(kPage.width - 0.5, kPage.height - 0.5)) < 1e-9);
+        QVERIFY(map_to_scan(scan.page_to_scan, {0, 0}).y < 0);
+    }
+
+    void vignette_darkens_away_from_its_centre() {
+        ScanParams p;
+        p.vignette = 0.2;
+        p.vignette_centre = {0.0, 0.0};
+        const cv::Mat white(kPage, CV_8UC3, cv::Scalar::all(255));
+        const auto scan = simulate_scan(white, p);
+        QCOMPARE(int(scan.image.at<cv::Vec3b>(0, 0)[1]), 255);
+        QVERIFY(std::abs(int(scan.image.at<cv::Vec3b>(kPage.height - 1, kPage.width - 1)[1]) - 204) <= 1);
+        QVERIFY(scan.image.at<cv::Vec3b>(kPage.height / 2, kPage.width / 2)[1] > 204);
+    }
+
     void directions_are_as_documented() {
         ScanParams p;
         p.keystone = 0.05;
@@ -177,6 +206,16 @@ private slots:
         };
         QVERIFY(width_at(0) > 1.04 * (kPage.width - 1));
         QVERIFY(width_at(kPage.height - 1) < 0.96 * (kPage.width - 1));
+
+        p = ScanParams{};
+        p.keystone_x = 0.05;
+        scan = simulate_scan(dotted_page(), p);
+        const auto height_at = [&](int x) {
+            return map_to_scan(scan.page_to_scan, {double(x), kPage.height - 1.0}).y -
+                   map_to_scan(scan.page_to_scan, {double(x), 0.0}).y;
+        };
+        QVERIFY(height_at(0) > 1.04 * (kPage.height - 1));
+        QVERIFY(height_at(kPage.width - 1) < 0.96 * (kPage.height - 1));
 
         p = ScanParams{};
         p.rotation_deg = 10;

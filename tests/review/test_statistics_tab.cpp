@@ -5,6 +5,7 @@
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
 #include "scripted_prompter.h"
+#include "statistics_tab_support.h"
 #include "stats/statistics_painter.h"
 #include "test_registry.h"
 
@@ -12,13 +13,13 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <sstream>
 
+using namespace statistics_tab;
 using scorvo_test::ScriptedPrompter;
 
 namespace {
@@ -28,21 +29,10 @@ const QString kRecord = QStringLiteral(
     "77;;;4;;;4;;;1;;;1;;;1;;;0;;;Physics;;;1;;;DNI;;;Code;;;Group;;;Final exam;;;Read well;;;");
 const QString kKeys = QStringLiteral("1+++1+++A;B;C;D|2+++1+++D;C;B;A");
 
-QByteArray read_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void write_file(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// A row as a correction run writes it; answers as option numbers, "" for none.
-QString engine_row(const QString& id, const QString& code, const QString& group, const QStringList& answers) {
-    const QString file = id + QStringLiteral(".png");
-    return QStringList{"0", id, file, link_cell(file), code, group}.join(',') + ',' + answers.join(',');
 }
 
 // Four versions' sheets: two of key 1/01, one of key 2/01 and one of no key (3/05).
@@ -83,12 +73,6 @@ QVector<permutations_answers> fixture_keys() {
     return {one, two};
 }
 
-struct Opened {
-    QPointer<correction_results> window;
-    ~Opened() { delete window.data(); }
-    correction_results* operator->() const { return window.data(); }
-};
-
 correction_results* open_exam(QVector<permutations_answers> keys, QString path,
                               QVector<evaluated_person> people = {}) {
     exam_parameters exam;
@@ -108,19 +92,6 @@ correction_results* open_exam(QVector<permutations_answers> keys, QString path,
     return window;
 }
 
-QSize shown_page_size(const correction_results* window) {
-    const auto* label = qobject_cast<const QLabel*>(window->scroll_area_statistics->widget());
-    return label ? label->pixmap().size() : QSize();
-}
-
-QSize page_size(const correction_results* window, uint32_t page) {
-    return QSize(window->_graph_widths.at(page), window->_graph_heights.at(page));
-}
-
-void click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 QStringList files_in(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
@@ -131,16 +102,6 @@ QStringList page_files(const QString& base, int count, int pages) {
         names << QString("%1_%2_%3.png").arg(base).arg(i).arg(pages);
     names.sort();
     return names;
-}
-
-int run_tool(const QStringList& arguments, QByteArray* errors = nullptr) {
-    QProcess tool;
-    tool.start(QCoreApplication::applicationDirPath() + "/stats-dump", arguments);
-    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
-        return -1;
-    if (errors)
-        *errors = tool.readAllStandardError();
-    return tool.exitCode();
 }
 
 } // namespace
@@ -276,6 +237,22 @@ private slots:
             QVERIFY(w->_current_graph < w->_str_graph_res.size());
         }
         QCOMPARE(w->_current_graph, 8u);
+    }
+
+    void a_new_marking_keeps_the_section_and_its_page_in_step() {
+        ScriptedPrompter prompter;
+        Opened w{open_exam(fixture_keys(), new_file(result_file(fixture_rows())))};
+        click(w->radioButton_perm_res);
+        click(w->pushButton_next);
+        QCOMPARE(w->_current_graph, 2u);
+
+        click(w->button_recompute);
+        QVERIFY(w->radioButton_perm_res->isChecked());
+        QCOMPARE(w->_current_graph, 1u);
+        QCOMPARE(shown_page_size(w.window), page_size(w.window, 1));
+        QVERIFY(!w->pushButton_previous->isEnabled());
+        click(w->pushButton_next);
+        QCOMPARE(w->_current_graph, 2u);
     }
 
     void left_press_opens_the_page_in_a_viewer() {
@@ -480,7 +457,8 @@ private slots:
         const int pages = int(w->_str_graph_res.size());
 
         const QString tool_out = dir.filePath(QString("tool%1").arg(files));
-        QCOMPARE(run_tool({"--record", kRecord, "--keys", kKeys, "--results", path, "--out", tool_out}), 0);
+        QCOMPARE(run_stats_dump({"--record", kRecord, "--keys", kKeys, "--results", path, "--out", tool_out}),
+                 0);
         QCOMPARE(read_file(tool_out + "/statistics.csv"), read_file(window_out + "/statistics.csv"));
         QCOMPARE(files_in(tool_out), files_in(window_out));
         for (int i = 0; i < pages; ++i) {
@@ -495,11 +473,12 @@ private slots:
         QTest::newRow("nothing") << QStringList() << 2;
         QTest::newRow("no output") << QStringList{"--record", kRecord, "--keys", kKeys, "--results", "f.qz"}
                                    << 2;
-        QTest::newRow("survey") << QStringList{"--record",  "77;;;2;;;2;;;1;;;1;;;1;;;0;;;Poll;;;2;;;2",
-                                               "--keys",    "",
-                                               "--results", "f.qz",
-                                               "--out",     "o"}
-                                << 2;
+        QTest::newRow("incomplete survey")
+            << QStringList{"--record",  "77;;;2;;;2;;;1;;;1;;;1;;;0;;;Poll;;;2;;;2",
+                           "--keys",    "",
+                           "--results", "f.qz",
+                           "--out",     "o"}
+            << 2;
         QTest::newRow("missing file")
             << QStringList{"--record", kRecord, "--keys", kKeys, "--results", "no-such-folder/f.qz",
                            "--out",    "o"}
@@ -510,7 +489,7 @@ private slots:
         QByteArray errors;
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
-        QCOMPARE(run_tool(arguments, &errors), status);
+        QCOMPARE(run_stats_dump(arguments, &errors), status);
         QVERIFY(errors.contains("stats-dump: "));
     }
 };

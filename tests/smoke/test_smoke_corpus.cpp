@@ -14,9 +14,10 @@ using omr_compare::CompareReport;
 
 namespace {
 
-// A fixed corpus: scans of a smaller exam (ID, code, group) and of a survey at 150 dpi, with
-// every mark style and scanning defect the generator draws, a few sheets of another test and a few
-// that lost a corner mark.
+// A fixed corpus: scans of a smaller exam (ID, code, group) and of a survey (with code and group
+// blocks over its page-number marks) at 150 dpi, with every mark style and scanning defect the
+// generator draws, a few sheets of another test and a few that lost a corner mark; and a few exam
+// sheets of the hard profile's paper, light, cropping and printing.
 const QString kExamRecord = QStringLiteral(
     "2718;;;40;;;5;;;1;;;1;;;1;;;0;;;Smoke;;;1;;;ID;;;CODE;;;GROUP;;;Smoke test;;; ;;; ;;;Name;;;Surname;;;"
     "Date;;;0");
@@ -25,6 +26,21 @@ constexpr unsigned kSurveySeed = 15;
 constexpr int kExamSheets = 18;
 constexpr int kSurveySheets = 8;
 
+// Sheets of the hard profile, each condition held: tinted paper, light falling off to a corner, a
+// sheet-fed scan cropped at the paper's edge with a keystone, and print twice as heavy. Their pencil
+// marks stay darker than grey 150: the reading's cliff at 170 is measured in docs/accuracy.md.
+struct HardPart {
+    const char* name;
+    QMap<QString, double> fixed;
+};
+const HardPart kHardParts[] = {
+    {"tinted", {{"paper", 1}, {"paper_level", 200}, {"falloff", 0}}},
+    {"falloff", {{"paper", 2}, {"paper_level", 215}, {"falloff", 0.25}, {"vignette", 1}}},
+    {"cropped", {{"paper", 0}, {"falloff", 0.1}, {"crop", 1}, {"rotation", 0.5}, {"keystone", 1.0}}},
+    {"heavy", {{"paper", 0}, {"falloff", 0}, {"weight", 2}}},
+};
+constexpr int kHardSheetsPerPart = 1;
+
 CorpusSettings smoke_settings(unsigned seed, int count, double dpi) {
     CorpusSettings settings;
     settings.seed = seed;
@@ -32,6 +48,20 @@ CorpusSettings smoke_settings(unsigned seed, int count, double dpi) {
     settings.other_test_share = 0.12;
     settings.missing_mark_share = 0.12;
     settings.fixed[QStringLiteral("dpi")] = dpi;
+    return settings;
+}
+
+CorpusSettings hard_settings(int part) {
+    CorpusSettings settings = smoke_settings(kExamSeed + 10 + unsigned(part), kHardSheetsPerPart, 150);
+    settings.profile = CorpusProfile::kHard;
+    settings.other_test_share = 0.0;
+    settings.missing_mark_share = 0.0;
+    const QMap<QString, double> neutral{{"keystone", 0}, {"crop", 0}, {"weight", 1}, {"grey", 150}};
+    for (auto it = neutral.begin(); it != neutral.end(); ++it)
+        settings.fixed[it.key()] = it.value();
+    const QMap<QString, double>& fixed = kHardParts[part].fixed;
+    for (auto it = fixed.begin(); it != fixed.end(); ++it)
+        settings.fixed[it.key()] = it.value();
     return settings;
 }
 
@@ -107,6 +137,11 @@ private slots:
         QVERIFY(read_truth(QDir(exam_corpus).filePath(kTruthFileName), exam_truth, &error));
         QCOMPARE(correct(kExamRecord, exam_corpus, exam_results).end, RunEnd::kFinished);
         QCOMPARE(correct(default_survey_record(), survey_corpus, survey_results).end, RunEnd::kFinished);
+        for (int part = 0; part < int(std::size(kHardParts)); ++part) {
+            const QString corpus = dir.filePath(QStringLiteral("hard-") + kHardParts[part].name);
+            QVERIFY2(write_corpus(hard_settings(part), kExamRecord, corpus, &error), qPrintable(error));
+            QCOMPARE(correct(kExamRecord, corpus, corpus + "_out").end, RunEnd::kFinished);
+        }
     }
 
     // Every sheet comes out exactly as drawn: rows for this test's sheets with every field right, no
@@ -136,6 +171,23 @@ private slots:
         QCOMPARE(long(report.margins.marked.size() + report.margins.blank.size()),
                  long(report.corrected) * 48);
         for (double margin : report.margins.marked)
+            QVERIFY(margin > 0);
+    }
+
+    void hard_sheets_read_exactly_data() {
+        QTest::addColumn<int>("part");
+        for (int part = 0; part < int(std::size(kHardParts)); ++part)
+            QTest::newRow(kHardParts[part].name) << part;
+    }
+    void hard_sheets_read_exactly() {
+        QFETCH(int, part);
+        const QString corpus = dir.filePath(QStringLiteral("hard-") + kHardParts[part].name);
+        const CompareReport report = compare(corpus, corpus + "_out", true);
+        QVERIFY2(report.all_right(), qPrintable(omr_compare::report_text(report)));
+        QCOMPARE(report.corrected, kHardSheetsPerPart);
+        for (double margin : report.margins.marked)
+            QVERIFY(margin > 0);
+        for (double margin : report.margins.blank)
             QVERIFY(margin > 0);
     }
 

@@ -31,7 +31,8 @@ cv::Matx33d paper_geometry(const ScanParams& p, cv::Size paper) {
     const cv::Matx33d scale(sx, 0, 0, 0, sy, 0, 0, 0, 1);
     // Dividing by w = 1 + keystone * y / half_height widens the top and narrows the bottom.
     const double half_height = std::max(1.0, paper.height * sy / 2.0);
-    const cv::Matx33d keystone(1, 0, 0, 0, 1, 0, 0, p.keystone / half_height, 1);
+    const double half_width = std::max(1.0, paper.width * sx / 2.0);
+    const cv::Matx33d keystone(1, 0, 0, 0, 1, 0, p.keystone_x / half_width, p.keystone / half_height, 1);
     const cv::Matx33d shear(1, p.shear, 0, 0, 1, 0, 0, 0, 1);
     const double angle = (p.rotation_deg + (p.upside_down ? 180.0 : 0.0)) * CV_PI / 180.0;
     const double c = std::cos(angle);
@@ -58,6 +59,23 @@ void apply_gradient(cv::Mat& scan, double gradient, double angle_deg) {
         auto* row = scan.ptr<cv::Vec3b>(y);
         for (int x = 0; x < scan.cols; ++x) {
             const double factor = 1.0 - gradient * ((x * dx + y * dy - lo) / extent);
+            for (int c = 0; c < 3; ++c)
+                row[x][c] = cv::saturate_cast<uchar>(row[x][c] * factor);
+        }
+    }
+}
+
+void apply_vignette(cv::Mat& scan, double vignette, const cv::Point2d& centre_fraction) {
+    const cv::Point2d centre(centre_fraction.x * (scan.cols - 1), centre_fraction.y * (scan.rows - 1));
+    double farthest = 1e-9;
+    for (const double x : {0.0, double(scan.cols - 1)})
+        for (const double y : {0.0, double(scan.rows - 1)})
+            farthest = std::max(farthest, (x - centre.x) * (x - centre.x) + (y - centre.y) * (y - centre.y));
+    for (int y = 0; y < scan.rows; ++y) {
+        auto* row = scan.ptr<cv::Vec3b>(y);
+        const double dy2 = (y - centre.y) * (y - centre.y);
+        for (int x = 0; x < scan.cols; ++x) {
+            const double factor = 1.0 - vignette * ((x - centre.x) * (x - centre.x) + dy2) / farthest;
             for (int c = 0; c < 3; ++c)
                 row[x][c] = cv::saturate_cast<uchar>(row[x][c] * factor);
         }
@@ -109,10 +127,17 @@ SimulatedScan simulate_scan(const cv::Mat& page_image, const ScanParams& p) {
             max_y = std::max(max_y, q[1] / q[2]);
         }
     }
-    const int width = std::max(1, int(std::ceil(max_x - min_x - 1e-6)) + 2 * p.bed_margin);
-    const int height = std::max(1, int(std::ceil(max_y - min_y - 1e-6)) + 2 * p.bed_margin);
-    const cv::Matx33d placement(1, 0, p.bed_margin - 0.5 - min_x + p.shift.x, 0, 1,
-                                p.bed_margin - 0.5 - min_y + p.shift.y, 0, 0, 1);
+    int width = std::max(1, int(std::ceil(max_x - min_x - 1e-6)) + 2 * p.bed_margin);
+    int height = std::max(1, int(std::ceil(max_y - min_y - 1e-6)) + 2 * p.bed_margin);
+    cv::Matx33d placement(1, 0, p.bed_margin - 0.5 - min_x + p.shift.x, 0, 1,
+                          p.bed_margin - 0.5 - min_y + p.shift.y, 0, 0, 1);
+    if (p.crop_to_paper) {
+        // The paper's centre maps to the origin: the scan window is centred there.
+        width = std::max(1, int(std::lround(paper.cols * p.scale * p.stretch_x)));
+        height = std::max(1, int(std::lround(paper.rows * p.scale * p.stretch_y)));
+        placement =
+            cv::Matx33d(1, 0, (width - 1) / 2.0 + p.shift.x, 0, 1, (height - 1) / 2.0 + p.shift.y, 0, 0, 1);
+    }
     const cv::Matx33d paper_to_scan = placement * geometry;
 
     SimulatedScan result;
@@ -122,6 +147,8 @@ SimulatedScan simulate_scan(const cv::Mat& page_image, const ScanParams& p) {
 
     if (p.gradient != 0.0)
         apply_gradient(result.image, p.gradient, p.gradient_angle_deg);
+    if (p.vignette != 0.0)
+        apply_vignette(result.image, p.vignette, p.vignette_centre);
     if (p.blur_sigma > 0.0)
         cv::GaussianBlur(result.image, result.image, cv::Size(0, 0), p.blur_sigma);
     if (p.noise_sigma > 0.0 || p.channel_noise_sigma > 0.0)

@@ -18,6 +18,8 @@ struct ScanParams {
     double stretch_y = 1.0;    // extra vertical scale
     double keystone = 0.0;     // perspective: the top edge comes out about (1 + keystone) times as
                                // wide as the middle of the page and the bottom (1 - keystone) times
+    double keystone_x = 0.0;   // the same across: the left edge (1 + keystone_x) times as tall as the
+                               // middle of the page and the right edge (1 - keystone_x) times
     double shear = 0.0;        // x moves by shear times y (y measured from the paper's centre)
     double rotation_deg = 0.0; // positive turns the page clockwise as seen on the image
     bool upside_down = false;  // an extra half turn: the sheet was fed head first
@@ -26,19 +28,25 @@ struct ScanParams {
     // on every side. The scan shows the paper's bounding box plus bed_margin scan pixels on every side
     // (negative crops into the paper; 0 with no rotation is an exact crop at the paper edge), shifted
     // by shift. Whatever is not paper shows bed_colour (white lid; a dark value for a dark bed).
+    // crop_to_paper instead gives the scan the paper's own size, centred on the paper's centre (and
+    // shifted by shift), as a sheet-fed scanner does: a turned sheet loses its corners.
     int paper_margin = 0;
     int bed_margin = 0;
+    bool crop_to_paper = false;
     cv::Point2d shift{0.0, 0.0};
     cv::Scalar bed_colour{255, 255, 255}; // blue, green, red
 
     // Photometry, applied in this order after the geometry.
-    cv::Scalar paper_tint{255, 255, 255}; // colour white paper takes (blue, green, red); ink stays dark
-    double gradient = 0.0;                // illumination falls by this fraction across the scan...
-    double gradient_angle_deg = 0.0;      // ...in this direction (0: darker to the right, 90: downwards)
-    double blur_sigma = 0.0;              // Gaussian blur in scan pixels
-    double noise_sigma = 0.0;             // luminance noise, the same on the three channels
-    double channel_noise_sigma = 0.0;     // independent noise on each channel
-    int jpeg_quality = 0;                 // 1 to 100 to pass the scan through JPEG; 0 leaves it lossless
+    cv::Scalar paper_tint{255, 255, 255};  // colour white paper takes (blue, green, red); ink stays dark
+    double gradient = 0.0;                 // illumination falls by this fraction across the scan...
+    double gradient_angle_deg = 0.0;       // ...in this direction (0: darker to the right, 90: downwards)
+    double vignette = 0.0;                 // illumination falls by this fraction at the farthest corner...
+    cv::Point2d vignette_centre{0.5, 0.5}; // ...from this point (fractions of the scan's width and height),
+                                           // with the square of the distance
+    double blur_sigma = 0.0;               // Gaussian blur in scan pixels
+    double noise_sigma = 0.0;              // luminance noise, the same on the three channels
+    double channel_noise_sigma = 0.0;      // independent noise on each channel
+    int jpeg_quality = 0;                  // 1 to 100 to pass the scan through JPEG; 0 leaves it lossless
 };
 
 struct SimulatedScan {

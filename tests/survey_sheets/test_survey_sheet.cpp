@@ -252,6 +252,66 @@ private slots:
         }
     }
 
+    // The captions of the identity blocks lie on the row of page-number cells: whatever blocks,
+    // captions and letter size a survey has, no ink of the header is left in a cell, on the image
+    // (with or without page marks) and on paper.
+    void page_number_cells_stay_blank_data() {
+        QTest::addColumn<int>("blocks"); // bit 0 ID, bit 1 code, bit 2 group
+        QTest::addColumn<int>("big_letters");
+        for (int blocks = 0; blocks < 8; ++blocks)
+            for (int big = 0; big < 2; ++big)
+                QTest::addRow("blocks %d, big letters %d", blocks, big) << blocks << big;
+    }
+    void page_number_cells_stay_blank() {
+        QFETCH(int, blocks);
+        QFETCH(int, big_letters);
+        SurveySheetInput input = survey(3, 4, 5, big_letters);
+        input.use_id = blocks & 1;
+        input.use_code = (blocks >> 1) & 1;
+        input.use_group = (blocks >> 2) & 1;
+        input.texts.id_caption = "Student identity number of the person who answers";
+        input.texts.code_caption = "CODE OF VERSION";
+        input.texts.group_caption = "GROUP OF CLASS";
+        const auto cell = [](int k) { return QRect(324 + 30 * k, 50, 21, 11); };
+        const auto blank = [](const QImage& image, const QRect& area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (image.pixelColor(x, y) != QColor(Qt::white))
+                        return false;
+            return true;
+        };
+
+        for (const bool marks : {false, true}) {
+            const ImageSheet sheet = draw_image(input, true, marks, 0);
+            QVERIFY(sheet.ok);
+            for (int k = 0; k < 13; ++k)
+                QVERIFY2(blank(sheet.image, cell(k)), qPrintable(QString("image cell %1").arg(k)));
+        }
+
+        // The paper page at twice its PDF resolution; edges of a cell may be partly painted by
+        // anti-aliasing, so one pixel inside them is looked at.
+        const double scale = 2.0;
+        QImage page(qRound(795 * kPdfScaleX * scale), qRound(1124 * kPdfScaleY * scale),
+                    QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
+            grid_row_flags flags = make_grid_row_flags();
+            SheetGeometryF geometry;
+            QVERIFY(draw_survey_sheet_pdf(painter, input, QString(), flags, geometry));
+        }
+        for (int k = 0; k < 13; ++k) {
+            const QRect c = cell(k);
+            const QRect on_page(
+                QPoint(qCeil(c.left() * kPdfScaleX * scale) + 1, qCeil(c.top() * kPdfScaleY * scale) + 1),
+                QPoint(qFloor((c.right() + 1) * kPdfScaleX * scale) - 2,
+                       qFloor((c.bottom() + 1) * kPdfScaleY * scale) - 2));
+            QVERIFY2(blank(page, on_page), qPrintable(QString("paper cell %1").arg(k)));
+        }
+    }
+
     void reused_outputs_hold_only_the_last_sheet() {
         ImageSheet sheet = draw_image(survey(4, 10, 5));
         QCOMPARE(true_flags(sheet.layout.flags), 40);

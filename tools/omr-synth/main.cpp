@@ -1,10 +1,12 @@
 // omr-synth --out DIR [--seed N] [--count N] [--first N] [--record TEXT | --survey]
 //           [--set NAME=VALUE]... [--other-test SHARE] [--missing-mark SHARE] [--pdf SHARE]
+//           [--profile standard|hard]
 //
 // Draws COUNT synthetic scans of a test into DIR with truth.csv (what each must read as) and
 // test.txt (the test's record, as omr-run takes it). Without --record the test is an exam of 128
 // questions of 5 options with ID, code and group; --survey takes a small survey instead. --set holds
-// one defect at a value (see CorpusSettings::fixed), e.g. --set blur=2.5.
+// one defect at a value (see CorpusSettings::fixed), e.g. --set blur=2.5. --profile hard draws the
+// harder paper, light, printing and scanners of CorpusProfile::kHard.
 // Exit status: 0 written, 1 a file could not be written, 2 bad arguments or a refused record.
 
 #include "synth_corpus.h"
@@ -23,7 +25,7 @@ QTextStream& err() {
 int usage(const QString& why) {
     err() << "omr-synth: " << why << "\nusage: omr-synth --out DIR [--seed N] [--count N] [--first N] "
           << "[--record TEXT | --survey] [--set NAME=VALUE]... [--other-test SHARE] "
-          << "[--missing-mark SHARE] [--pdf SHARE]" << Qt::endl;
+          << "[--missing-mark SHARE] [--pdf SHARE] [--profile standard|hard]" << Qt::endl;
     return 2;
 }
 
@@ -72,6 +74,10 @@ int main(int argc, char** argv) {
             settings.missing_mark_share = value.toDouble(&ok);
         } else if (arg == QLatin1String("--pdf")) {
             settings.pdf_share = value.toDouble(&ok);
+        } else if (arg == QLatin1String("--profile")) {
+            ok = value == QLatin1String("standard") || value == QLatin1String("hard");
+            settings.profile = value == QLatin1String("hard") ? omr_synth::CorpusProfile::kHard
+                                                              : omr_synth::CorpusProfile::kStandard;
         } else {
             return usage(QStringLiteral("unknown option ") + arg);
         }

@@ -24,8 +24,8 @@ constexpr int kLightestResidue = 235;
 
 class Dice {
 public:
-    Dice(unsigned seed, int index) {
-        std::seed_seq seq{seed, unsigned(index), 0x5c0f5eedu};
+    Dice(unsigned seed, int index, unsigned salt = 0x5c0f5eedu) {
+        std::seed_seq seq{seed, unsigned(index), salt};
         engine_.seed(seq);
     }
     double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(engine_); }
@@ -157,6 +157,91 @@ QString number_text(double value, int decimals) {
     return QString::number(value, 'f', decimals);
 }
 
+// The hard profile's paper, light, printing and scanner, drawn with dice of their own so that the
+// rest of the sheet is the standard profile's sheet of the same index.
+void plan_hard_conditions(const CorpusSettings& settings, const SheetLayout& layout, int index, int step,
+                          SheetPlan& sheet, TruthRow& truth) {
+    Dice dice(settings.seed, index, 0x4a7d0c0du);
+    Plan plan(settings, dice);
+    scorvo_test::ScanParams& scan = sheet.scan;
+
+    const int paper = int(plan.value("paper", [&] {
+        const double p = dice.uniform(0.0, 1.0);
+        return p < 0.25 ? 0.0 : p < 0.65 ? 1.0 : 2.0;
+    }));
+    const double level =
+        paper == 0 ? 255.0 : plan.value("paper_level", [&] { return dice.uniform(200.0, 250.0); });
+    if (paper == 1)
+        scan.paper_tint = cv::Scalar(level, level + (255.0 - level) * 0.6, 255.0);
+    else
+        scan.paper_tint = cv::Scalar::all(level);
+
+    const double falloff = plan.value("falloff", [&] { return dice.uniform(0.0, 0.25); });
+    const bool vignette = plan.value("vignette", [&] { return dice.chance(0.5) ? 1.0 : 0.0; }) != 0.0;
+    const double angle = dice.uniform(0.0, 360.0);
+    const cv::Point2d centre(dice.uniform(0.0, 1.0), dice.uniform(0.0, 1.0));
+    scan.gradient = vignette ? 0.0 : falloff;
+    scan.gradient_angle_deg = angle;
+    scan.vignette = vignette ? falloff : 0.0;
+    scan.vignette_centre = centre;
+
+    // A keystone of p % makes one edge p % longer than the opposite one.
+    const double keystone = plan.value("keystone", [&] { return dice.uniform(0.0, 2.0); });
+    const int keystone_dir = int(plan.value("keystone_dir", [&] { return double(dice.integer(0, 1)); }));
+    const double signed_keystone = (dice.chance(0.5) ? 1.0 : -1.0) * keystone / 200.0;
+    scan.keystone = keystone_dir == 0 ? signed_keystone : 0.0;
+    scan.keystone_x = keystone_dir == 0 ? 0.0 : signed_keystone;
+
+    const bool crop = plan.value("crop", [&] { return dice.chance(1.0 / 3.0) ? 1.0 : 0.0; }) != 0.0;
+    const double crop_rotation = plan.value("rotation", [&] { return dice.uniform(-1.0, 1.0); });
+    if (crop) {
+        scan.crop_to_paper = true;
+        scan.paper_margin = 0;
+        scan.rotation_deg = crop_rotation;
+        scan.shift = cv::Point2d(dice.uniform(-2.0, 2.0), dice.uniform(-2.0, 2.0)) * (sheet.dpi / 300.0);
+    }
+
+    sheet.print_weight =
+        plan.value("weight", [&] { return dice.chance(1.0 / 3.0) ? dice.uniform(1.0, 2.0) : 1.0; });
+
+    // More erasure residue, on this paper.
+    for (int r = 0; r < layout.answer_rows; r += step) {
+        if (!dice.chance(0.1))
+            continue;
+        std::vector<bool> filled(size_t(layout.boxes_per_row), false);
+        for (const BoxFill& fill : sheet.fills)
+            if (fill.grid == BoxGrid::kAnswer && fill.row == r && fill.index < layout.boxes_per_row)
+                filled[size_t(fill.index)] = true;
+        const int start = dice.integer(0, layout.boxes_per_row - 1);
+        for (int i = 0; i < layout.boxes_per_row; ++i) {
+            const int box = (start + i) % layout.boxes_per_row;
+            if (!filled[size_t(box)]) {
+                sheet.fills.push_back(plan.residue(BoxGrid::kAnswer, r, box));
+                break;
+            }
+        }
+    }
+
+    for (auto& condition : truth.conditions) {
+        if (condition.first == QLatin1String("rotation"))
+            condition.second = number_text(scan.rotation_deg, 2);
+        else if (condition.first == QLatin1String("tint"))
+            condition.second = number_text(level, 0);
+    }
+    truth.conditions += {
+        {"paper", paper == 0   ? "white"
+                  : paper == 1 ? "yellow"
+                               : "grey"},
+        {"paper_level", number_text(level, 0)},
+        {"falloff", number_text(falloff, 3)},
+        {"falloff_shape", vignette ? "vignette" : "gradient"},
+        {"keystone", number_text(keystone, 2)},
+        {"keystone_dir", keystone_dir == 0 ? "top-bottom" : "left-right"},
+        {"crop", crop ? "1" : "0"},
+        {"weight", number_text(sheet.print_weight, 2)},
+    };
+}
+
 } // namespace
 
 QString default_exam_record() {
@@ -167,7 +252,7 @@ QString default_exam_record() {
 
 QString default_survey_record() {
     return QStringLiteral(
-        "1300;;;4;;;3;;;1;;;0;;;0;;;0;;;Opinion;;;2;;;4;;;ID;;;CODE;;;GROUP;;;"
+        "1300;;;4;;;3;;;1;;;1;;;1;;;0;;;Opinion;;;2;;;4;;;ID;;;CODE;;;GROUP;;;"
         "Course survey;;; ;;; ;;;Name;;;Surname;;;Date;;;0;;;How clear was the course?;;;"
         "How useful were the exercises?;;;How fair was the exam?;;;Would you recommend it?;;;"
         "Teacher;;;Labs;;;Book");
@@ -198,7 +283,9 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
                      ? RenderPath::kPdf
                      : RenderPath::kImage;
     static const double kResolutions[] = {150, 200, 240, 300, 300, 400, 600};
-    sheet.dpi = plan.value("dpi", [&] { return kResolutions[dice.integer(0, 6)]; });
+    static const double kHardResolutions[] = {150, 150, 150, 200, 240, 300, 400};
+    const double* resolutions = settings.profile == CorpusProfile::kHard ? kHardResolutions : kResolutions;
+    sheet.dpi = plan.value("dpi", [&] { return resolutions[dice.integer(0, 6)]; });
 
     // The person.
     const int step = record_number(test.exam.QS_correct_file) != 0 && !test.survey ? 2 : 1;
@@ -265,6 +352,8 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
         {"erased_corner", QString::number(sheet.erased_corner)},
         {"printed_code", QString::number(sheet.printed_code)},
     };
+    if (settings.profile == CorpusProfile::kHard)
+        plan_hard_conditions(settings, layout, index, step, sheet, truth);
     return sheet;
 }
 

@@ -13,8 +13,20 @@ namespace omr_synth {
 
 // The record of the default test: an exam of 128 questions of 5 options with ID, code and group.
 QString default_exam_record();
-// A small survey (4 questions, 3 subjects, 4 boxes, with ID), for mixed corpora.
+// A small survey (4 questions, 3 subjects, 4 boxes, with ID, code and group), for mixed corpora.
 QString default_survey_record();
+
+// What a corpus's scans are made of.
+enum class CorpusProfile {
+    // Office paper and scanners: see docs/accuracy.md.
+    kStandard,
+    // Harder paper, light and printing on top of the standard defects: white, yellowish or grey
+    // paper down to 200 in its weakest channel, light falling by up to 25 % towards any side or corner
+    // (a gradient or a vignette), more erasure residue, keystone up to 2 % in either direction, a
+    // third of the scans cropped to the paper's own size, a third of the sheets printed up to twice
+    // as heavy, and more scans at 150 dpi.
+    kHard,
+};
 
 struct CorpusSettings {
     unsigned seed = 1;
@@ -26,10 +38,15 @@ struct CorpusSettings {
     // Shares of the PDF path and of lossless (PNG) scans.
     double pdf_share = 0.5;
     double png_share = 0.1;
+    CorpusProfile profile = CorpusProfile::kStandard;
     // Defects held at one value instead of drawn: "dpi", "rotation" (degrees), "turned" (0/1),
     // "scale", "blur" (sigma in pixels at 300 dpi), "noise" (sigma), "jpeg" (quality, 0 PNG),
     // "tint" (lowest channel of the paper colour), "fill" (fraction of a partial mark), "grey"
-    // (pencil grey), "pdf" (0/1), "style" (a MarkStyle number every mark takes).
+    // (pencil grey), "pdf" (0/1), "style" (a MarkStyle number every mark takes). The hard profile adds
+    // "paper" (0 white, 1 yellowish, 2 grey), "paper_level" (its weakest channel), "falloff"
+    // (fraction), "vignette" (0 a gradient, 1 a vignette), "keystone" (difference of two opposite
+    // edges, percent), "keystone_dir" (0 top against bottom, 1 left against right), "crop" (0/1),
+    // "weight" (print weight, 1 as drawn).
     QMap<QString, double> fixed;
 };
 

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <opencv2/imgproc.hpp>
 
 namespace omr_synth {
 namespace {
@@ -182,6 +183,30 @@ QRectF covered_area(const QRectF& box, const BoxFill& fill, double unit) {
     return QRectF(box.center().x() - w / 2, box.center().y() - h / 2, w, h);
 }
 
+// Prints the blank sheet heavier: every stroke grows by (weight - 1) / 2 design units on each side,
+// the fraction of a pixel as a partly darkened edge.
+void print_heavier(DrawnPage& drawn, double weight) {
+    const double grow = (weight - 1.0) / 2.0 * drawn.design_unit();
+    if (grow <= 0.0)
+        return;
+    cv::Mat page(drawn.image.height(), drawn.image.width(), CV_8UC4, drawn.image.bits(),
+                 size_t(drawn.image.bytesPerLine()));
+    const int whole = int(std::floor(grow));
+    const double part = grow - whole;
+    const auto grown = [&](int pixels) {
+        cv::Mat out;
+        const cv::Mat element =
+            cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * pixels + 1, 2 * pixels + 1));
+        cv::erode(page, out, element);
+        return out;
+    };
+    const cv::Mat inner = whole > 0 ? grown(whole) : page.clone();
+    if (part > 0.0)
+        cv::addWeighted(inner, 1.0 - part, grown(whole + 1), part, 0.0, page);
+    else
+        inner.copyTo(page);
+}
+
 void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
     QPainter painter(&drawn.image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -208,6 +233,7 @@ cv::Mat synthesize_scan(const SynthTest& test, const SheetPlan& plan) {
     DrawnPage drawn;
     if (!draw_page(test, plan, drawn) || drawn.image.isNull())
         return cv::Mat();
+    print_heavier(drawn, plan.print_weight);
     fill_boxes(drawn, plan);
     scorvo_test::ScanParams params = plan.scan;
     params.scale *= kA4WidthInches * plan.dpi / drawn.image.width();

@@ -55,6 +55,9 @@ struct SheetPlan {
     int erased_corner = -1; // 0..3 whites out that corner mark before the scan; -1 none
     std::vector<BoxFill> fills;
     double dpi = 300.0;
+    // How heavy the printer put the blank sheet's ink on paper: 1 as drawn, 2 every outline, letter
+    // and mark twice as thick (a dark printer, or a photocopy of the blank sheet).
+    double print_weight = 1.0;
     scorvo_test::ScanParams scan; // scale is relative to the scan resolution (1.0 = exact dpi)
 };
 

@@ -313,7 +313,7 @@ private:
     // Statistics: takes a new build, shows its page _current_graph, and shows the checked section
     // again when the build's page count differs from the last one's.
     void take_statistics(StatisticsBuild build);
-    void show_checked_statistics_section();
+    bool show_checked_statistics_section(); // false when no section is checked
     void show_statistics_section(QRadioButton* button, uint32_t first, uint32_t last, bool several_pages);
     // The page painted, or a null image (the page does not exist, or could not be painted: reported).
     QImage statistics_page_image(uint32_t page);

@@ -8,6 +8,7 @@
 #include "stats/exam_statistics.h"
 #include "stats/statistics_helpers.h"
 #include "stats/statistics_painter.h"
+#include "stats/survey_statistics.h"
 
 #include <QLoggingCategory>
 #include <QPixmap>
@@ -22,6 +23,28 @@ int number_of(const QString& text) {
     return ok ? value : 0;
 }
 
+// What both builders read of the window: the sheets' marks and versions, the counts per key and how
+// marks are judged and shown.
+void fill_statistics_input(StatisticsInput& input, const correction_results& window,
+                           const struct_correction& exam_params, const QVector<QVector<int>>& answer_correct,
+                           const QVector<QVector<int>>& answer_blank,
+                           const QVector<QVector<int>>& answer_wrong,
+                           const QVector<permutations_answers>& permutations) {
+    input.record = exam_params;
+    input.codes = window._vec_estimatedCode;
+    input.groups = window._vec_estimatedGroup;
+    input.counts = KeyQuestionCounts{answer_correct, answer_blank, answer_wrong};
+    input.keys = permutations;
+    input.threshold = window._threshold_mark;
+    input.max_mark = window._max_mark;
+    input.style.numeric = window.radioButton_numeric->isChecked();
+    input.style.letters = window.radioButton_letters->isChecked();
+    input.style.decimals = window._num_decimals;
+    input.style.correspondence_groups = window._vec_qualitative_marks;
+    input.style.correspondence_texts = window._vec_qualitative_texts;
+    input.decimal_separator = decimal_separator;
+}
+
 } // namespace
 
 void correction_results::load_graphical_results_exam(struct_correction& exam_params,
@@ -32,21 +55,10 @@ void correction_results::load_graphical_results_exam(struct_correction& exam_par
                                                      exam_parameters& exam) {
     setCursor(Qt::WaitCursor);
     ExamStatisticsInput input;
-    input.record = exam_params;
-    input.codes = _vec_estimatedCode;
-    input.groups = _vec_estimatedGroup;
-    input.counts = KeyQuestionCounts{answer_correct, answer_blank, answer_wrong};
-    input.keys = permutations;
+    fill_statistics_input(input, *this, exam_params, answer_correct, answer_blank, answer_wrong,
+                          permutations);
     input.num_questions = number_of(exam.QS_num_quest);
     input.num_answers = number_of(exam.QS_num_answers);
-    input.threshold = _threshold_mark;
-    input.max_mark = _max_mark;
-    input.style.numeric = radioButton_numeric->isChecked();
-    input.style.letters = radioButton_letters->isChecked();
-    input.style.decimals = _num_decimals;
-    input.style.correspondence_groups = _vec_qualitative_marks;
-    input.style.correspondence_texts = _vec_qualitative_texts;
-    input.decimal_separator = decimal_separator;
     StatisticsBuild build = build_exam_statistics(input);
     exam_params.counter_3 = build.num_combinations;
     exam_params.counter_4 = uint32_t(std::max(input.num_questions, 0));
@@ -75,13 +87,18 @@ void correction_results::take_statistics(StatisticsBuild build) {
                               << "_start_stat_perm_res_no_NC:" << _start_stat_perm_res_no_NC
                               << "_start_stat_overall_perm_res_no_NC:" << _start_stat_overall_perm_res_no_NC
                               << "num_stat_keys:" << _num_perm_graphs;
+    // Edited sheets can change the combinations, and with them where every later section starts; a new
+    // marking starts again at page 0. The checked section is shown anew whenever the page in hand is no
+    // longer one of its pages, so the page, the section and the step buttons always agree.
+    const bool in_section = _current_graph >= _first_graph && _current_graph <= _last_graph;
+    if (_str_graph_res.size() != pages_before || !in_section) {
+        if (show_checked_statistics_section())
+            return;
+    }
     paint_graphs_label(_current_graph);
-    // Edited sheets can change the combinations, and with them where every later section starts.
-    if (_str_graph_res.size() != pages_before)
-        show_checked_statistics_section();
 }
 
-void correction_results::show_checked_statistics_section() {
+bool correction_results::show_checked_statistics_section() {
     if (radioButton_ov_res->isChecked())
         show_overall_results();
     else if (radioButton_perm_res->isChecked())
@@ -92,12 +109,31 @@ void correction_results::show_checked_statistics_section() {
         show_stat_perm_results();
     else if (radioButton_ov_perm_res_stat->isChecked())
         show_stat_overall_results();
+    else
+        return false;
+    return true;
 }
 
-void correction_results::load_graphical_results_encuesta(struct_correction&, QVector<QVector<int>>&,
-                                                         QVector<QVector<int>>&, QVector<QVector<int>>&,
-                                                         QVector<permutations_answers>&,
-                                                         encuesta_parameters&) {}
+void correction_results::load_graphical_results_encuesta(struct_correction& exam_params,
+                                                         QVector<QVector<int>>& answer_correct,
+                                                         QVector<QVector<int>>& answer_blank,
+                                                         QVector<QVector<int>>& answer_wrong,
+                                                         QVector<permutations_answers>& permutations,
+                                                         encuesta_parameters& survey) {
+    setCursor(Qt::WaitCursor);
+    SurveyStatisticsInput input;
+    fill_statistics_input(input, *this, exam_params, answer_correct, answer_blank, answer_wrong,
+                          permutations);
+    input.questions = survey.vec_questions;
+    input.subjects = survey.vec_subjects;
+    input.boxes = number_of(survey.QS_num_casillas_answers);
+    input.order_by_question = _b_res_order_by_question;
+    StatisticsBuild build = build_survey_statistics(input);
+    exam_params.counter_3 = build.num_combinations;
+    exam_params.counter_4 = uint32_t(input.questions.size() * input.subjects.size());
+    take_statistics(std::move(build));
+    setCursor(Qt::ArrowCursor);
+}
 
 QImage correction_results::statistics_page_image(uint32_t page) {
     if (page >= _str_graph_res.size())
