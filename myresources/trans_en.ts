@@ -1987,6 +1987,18 @@ Buttons Functionality:
         <source>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</source>
         <translation>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</translation>
     </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Export personalized Tests!!!</source>
+        <translation>Export personalized Tests!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancel correction</translation>
+    </message>
 </context>
 <context>
     <name>set_perm_DLG</name>
@@ -2124,6 +2136,26 @@ Buttons Functionality:
     <message>
         <source>Try again.</source>
         <translation>Try again.</translation>
+    </message>
+    <message>
+        <source>There are two entries for the same permutation. Please, correct it!!</source>
+        <translation>There are two entries for the same permutation. Please, correct it!!</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Please, fill all the fields!!</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Export permutation Tests!!!</source>
+        <translation>Export permutation Tests!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancel correction</translation>
     </message>
 </context>
 <context>
@@ -2919,6 +2951,30 @@ into one result file </translation>
     <message>
         <source>ScorVO Result Files (*.qz )</source>
         <translation>ScorVO Result Files (*.qz )</translation>
+    </message>
+    <message>
+        <source>Datos Vacios</source>
+        <translation>Datos Vacios</translation>
+    </message>
+    <message>
+        <source>User vacio</source>
+        <translation>User vacio</translation>
+    </message>
+    <message>
+        <source>Error when connecting to the host</source>
+        <translation>Error when connecting to the host</translation>
+    </message>
+    <message>
+        <source>Estado de conexión: </source>
+        <translation>Estado de conexión: </translation>
+    </message>
+    <message>
+        <source>User not identified. Please, try again with the correct user and password</source>
+        <translation>User not identified. Please, try again with the correct user and password</translation>
+    </message>
+    <message>
+        <source>Error </source>
+        <translation>Error </translation>
     </message>
 </context>
 </TS>

@@ -1987,6 +1987,18 @@ Funciones de los botones:
         <source>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</source>
         <translation>No se pudo enviar la lista al servidor: la conexión no está abierta. El editor sigue abierto con sus cambios; puede exportarlos a un fichero .csv e importarlos de nuevo cuando haya iniciado sesión.</translation>
     </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Export personalized Tests!!!</source>
+        <translation>¡¡¡Exportar los tests personalizados!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancelar corrección</translation>
+    </message>
 </context>
 <context>
     <name>set_perm_DLG</name>
@@ -2124,6 +2136,26 @@ Funciones de los botones:
     <message>
         <source>Try again.</source>
         <translation>Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>There are two entries for the same permutation. Please, correct it!!</source>
+        <translation>Hay dos entradas para la misma permutación. Por favor, ¡corríjalo!!</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Por favor, ¡rellene todos los campos!!</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Export permutation Tests!!!</source>
+        <translation>¡¡¡Exportar los tests de permutaciones!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancelar corrección</translation>
     </message>
 </context>
 <context>
@@ -2919,6 +2951,30 @@ en un único fichero </translation>
     <message>
         <source>ScorVO Result Files (*.qz )</source>
         <translation>Archivos de resultados de ScorVO (*.qz )</translation>
+    </message>
+    <message>
+        <source>Datos Vacios</source>
+        <translation>Datos vacíos</translation>
+    </message>
+    <message>
+        <source>User vacio</source>
+        <translation>Usuario vacío</translation>
+    </message>
+    <message>
+        <source>Error when connecting to the host</source>
+        <translation>Error al conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>Estado de conexión: </source>
+        <translation>Estado de conexión: </translation>
+    </message>
+    <message>
+        <source>User not identified. Please, try again with the correct user and password</source>
+        <translation>Usuario no identificado. Por favor, inténtelo de nuevo con el usuario y la contraseña correctos</translation>
+    </message>
+    <message>
+        <source>Error </source>
+        <translation>Error </translation>
     </message>
 </context>
 </TS>

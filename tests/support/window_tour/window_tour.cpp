@@ -16,6 +16,7 @@
 #include "results/ui/combine_results.h"
 #include "review/ui/correction_results.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,13 @@ bool close_window(QWidget* window, QAbstractButton* button = nullptr) {
     else
         window->close();
     return QTest::qWaitFor([&] { return shown.isNull() || !shown->isVisible(); }, kWindowWait);
+}
+
+// Types a number into a spin box as a person does: its text selected whole, then the digits.
+void type_number(QAbstractSpinBox* box, int value) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::number(value));
 }
 
 bool write_text(const QString& path, const QString& text) {
@@ -187,7 +195,14 @@ bool WindowTour::visit_new_test_forms(const TourVisit& visit, QString* error) {
             myQtApp* form = wait_for_window<myQtApp>();
             if (!form)
                 return fail(error, QStringLiteral("Next did not open the exam form"));
+            // A teacher's exam: 40 questions of 5 answers, ID, code and group, and its sheet previewed.
             QTest::keyClicks(form->lineEdit_name, QStringLiteral("Physics final exam"));
+            QTest::keyClicks(form->lineEdit_test_title, QStringLiteral("Physics - final exam"));
+            type_number(form->spinBox1, 40);
+            type_number(form->spinBox2, 5);
+            click(form->checkBox);
+            click(form->checkBox_2);
+            click(form->pushButton_preview);
             visit(kExamFormStop, form);
             if (!close_window(form, form->Button_cancel))
                 return fail(error, QStringLiteral("the exam form did not close"));
