@@ -59,6 +59,9 @@ public:
             take_results(name, results);
             return;
         }
+        if (auto* skipped = window->findChild<QTreeWidget*>(QStringLiteral("treeWidget_skipped"));
+            skipped && skipped->topLevelItemCount() > 0)
+            skipped->setCurrentItem(skipped->topLevelItem(0)); // the summary shows the first skipped scan
         take(name, window);
     }
 
