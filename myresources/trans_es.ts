@@ -1134,7 +1134,7 @@ Resultados sin (NC)
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
@@ -1142,7 +1142,7 @@ Resultados sin (NC)
     </message>
     <message>
         <source>Zoom &amp;In (25%)</source>
-        <translation>Zoom &amp;In (25%)</translation>
+        <translation>&amp;Ampliar (25%)</translation>
     </message>
     <message>
         <source>Ctrl++</source>
@@ -1150,7 +1150,7 @@ Resultados sin (NC)
     </message>
     <message>
         <source>Zoom &amp;Out (25%)</source>
-        <translation>Zoom &amp;Out (25%)</translation>
+        <translation>&amp;Reducir (25%)</translation>
     </message>
     <message>
         <source>Ctrl+-</source>

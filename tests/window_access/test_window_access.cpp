@@ -1,6 +1,7 @@
 // Every window a teacher meets, opened by the program's own buttons on a demo account, with the
 // Spanish catalogue installed: each input is named, each control is reached by Tab in the order its
-// form gives, and no text the catalogue translates shows in English.
+// form gives, no text the catalogue translates shows in English, and no text a window or a message
+// box shows is missing from the catalogue.
 
 #include "app/program/window_openers_setup.h"
 #include "catalogue.h"
@@ -13,10 +14,13 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 using namespace scorvo_test;
 
@@ -29,6 +33,7 @@ struct Findings {
     QStringList unreachable;
     QStringList tab_order;
     QStringList untranslated;
+    QStringList uncatalogued;
 };
 
 void add_once(QStringList& list, const QStringList& items) {
@@ -49,6 +54,16 @@ QString report(const QMap<QString, Findings>& findings, QStringList Findings::*w
                            : QString::number(lines.size()) + QStringLiteral(" found, listed above");
 }
 
+// What the tour's boxes and dialogs showed: messages, captions, progress labels, buttons.
+QStringList prompted_texts(const ScriptedPrompter& prompter) {
+    QStringList texts = prompter.file_captions + prompter.progress_labels;
+    for (const ShownMessage& message : prompter.messages)
+        texts << message.title << message.text << message.informative_text;
+    for (const QStringList& buttons : prompter.buttons_shown)
+        texts << buttons;
+    return texts;
+}
+
 } // namespace
 
 class TestWindowAccess : public QObject {
@@ -60,7 +75,8 @@ class TestWindowAccess : public QObject {
     QMap<QString, Findings> findings; // by "stop (form)"
     QStringList visited_forms;
 
-    void check_window(const QString& stop, QWidget* window, const QHash<QString, QString>& translation_of) {
+    void check_window(const QString& stop, QWidget* window, const Catalogue& spanish,
+                      const QHash<QString, QString>& translation_of) {
         const QString form = window->objectName().isEmpty()
                                  ? QString::fromLatin1(window->metaObject()->className())
                                  : window->objectName();
@@ -76,6 +92,7 @@ class TestWindowAccess : public QObject {
             for (const QString& difference : tab_order_differences(window, walk.order, tab_stops))
                 add_once(found.tab_order, {difference + where});
             add_once(found.untranslated, untranslated_texts(window, translation_of));
+            add_once(found.uncatalogued, uncatalogued_texts(window, spanish));
         });
     }
 
@@ -98,11 +115,14 @@ private slots:
         install_window_openers();
         QString error;
         scorvo_tour::WindowTour tour(settings);
-        const bool done = tour.run(
-            [&](const QString& stop, QWidget* window) { check_window(stop, window, translation_of); },
-            &error);
+        const bool done =
+            tour.run([&](const QString& stop,
+                         QWidget* window) { check_window(stop, window, spanish, translation_of); },
+                     &error);
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(done, qPrintable(error));
+        findings[QStringLiteral("message boxes and dialogs")].uncatalogued =
+            uncatalogued_texts(prompted_texts(tour.prompter()), spanish);
     }
     void cleanupTestCase() {
         qunsetenv("SCORVO_SERVER_PORT");
@@ -139,6 +159,34 @@ private slots:
     void every_text_shows_in_spanish() {
         const QString problems = report(findings, &Findings::untranslated);
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // A text written into a window as it stands shows in one language only.
+    void every_text_comes_from_the_catalogue() {
+        const QString problems = report(findings, &Findings::uncatalogued);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // A text with a translation, one made of a translation and data, numbers and a language's name
+    // pass; a fixed text does not.
+    void a_fixed_text_is_found() {
+        Catalogue catalogue;
+        CatalogueMessage message;
+        message.context = QStringLiteral("w");
+        message.source = QStringLiteral("User: ");
+        message.translation = QStringLiteral("Usuario: ");
+        catalogue.messages << message;
+        message.source = QStringLiteral("&Accept");
+        message.translation = QStringLiteral("&Aceptar");
+        catalogue.messages << message;
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        for (const QString& text :
+             {QStringLiteral("Usuario: demo"), QStringLiteral("12 / 40"), QStringLiteral("Spanish")})
+            layout->addWidget(new QLabel(text));
+        layout->addWidget(new QPushButton(QStringLiteral("&Aceptar")));
+        layout->addWidget(new QPushButton(QStringLiteral("Save file")));
+        QCOMPARE(uncatalogued_texts(&window, catalogue), QStringList{QStringLiteral("Save file")});
     }
 };
 

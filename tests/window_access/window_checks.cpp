@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,7 @@
 #include <QToolBox>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace scorvo_test {
 
@@ -293,6 +295,41 @@ QStringList form_tab_stops(const QString& ui_path) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("tabstop"))
             stops << xml.readElementText();
     return stops;
+}
+
+QStringList uncatalogued_texts(const QStringList& texts, const Catalogue& catalogue) {
+    QSet<QString> whole;
+    QStringList prefixes;
+    static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{2,}"));
+    for (const CatalogueMessage& message : catalogue.messages)
+        for (const QString& translation :
+             message.numerus ? message.numerus_forms : QStringList{message.translation}) {
+            const QString text = plain(translation);
+            whole.insert(text);
+            if (text.size() >= 4 && text.contains(words))
+                prefixes << text;
+        }
+    // The program's name, and the language menu's names of the languages, in English whatever the
+    // language in force.
+    whole.insert(QStringLiteral("ScorVO"));
+    for (int language = QLocale::AnyLanguage + 1; language <= QLocale::LastLanguage; ++language)
+        whole.insert(QLocale::languageToString(QLocale::Language(language)));
+
+    QStringList problems;
+    for (const QString& shown : texts) {
+        const QString text = plain(shown);
+        if (!text.contains(words) || whole.contains(text) || problems.contains(shown))
+            continue;
+        const bool composed = std::any_of(prefixes.cbegin(), prefixes.cend(),
+                                          [&](const QString& prefix) { return text.startsWith(prefix); });
+        if (!composed)
+            problems << shown;
+    }
+    return problems;
+}
+
+QStringList uncatalogued_texts(QWidget* window, const Catalogue& catalogue) {
+    return uncatalogued_texts(shown_texts(window), catalogue);
 }
 
 QHash<QString, QString> changed_translations(const Catalogue& catalogue) {

@@ -40,6 +40,12 @@ QStringList form_tab_stops(const QString& ui_path);
 // Texts the window shows (title, labels, buttons, tabs, headers, menus, tips) that the catalogue
 // translates but the window shows in the source language.
 QStringList untranslated_texts(QWidget* window, const QHash<QString, QString>& translation_of);
+// Texts the window shows that are no translation of the catalogue (of the language in force): texts
+// the code shows as they stand. A text that starts with a translation ("User: " and a name) counts
+// as translated; so does a language's name, and a text without a word (numbers, signs).
+QStringList uncatalogued_texts(QWidget* window, const Catalogue& catalogue);
+// The same for texts shown otherwise (message boxes, dialogs' captions).
+QStringList uncatalogued_texts(const QStringList& texts, const Catalogue& catalogue);
 // Source text → translation, for the messages whose translation differs from their source.
 QHash<QString, QString> changed_translations(const Catalogue& catalogue);
 
