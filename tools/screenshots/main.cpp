@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -26,33 +25,12 @@ namespace {
 
 constexpr int kShotWidth = 820;
 
-// The picture of each stop, by the name the guide links it under.
-const QHash<QString, QString>& shot_names() {
-    static const QHash<QString, QString> names{
-        {scorvo_tour::kLoginStop, QStringLiteral("login")},
-        {scorvo_tour::kMainWindowStop, QStringLiteral("main-window")},
-        {scorvo_tour::kModelChooserStop, QStringLiteral("model-chooser")},
-        {scorvo_tour::kExamFormStop, QStringLiteral("exam-form")},
-        {scorvo_tour::kSurveyFormStop, QStringLiteral("survey-form")},
-        {scorvo_tour::kAnswerKeyEditorStop, QStringLiteral("answer-key-editor")},
-        {scorvo_tour::kAnswerKeyImportStop, QStringLiteral("csv-import")},
-        {scorvo_tour::kPeopleEditorStop, QStringLiteral("people-editor")},
-        {scorvo_tour::kTemplateViewerStop, QStringLiteral("template-viewer")},
-        {scorvo_tour::kCombineStop, QStringLiteral("combine-results")},
-        {scorvo_tour::kCorrectionPanelStop, QStringLiteral("correction-panel")},
-        {scorvo_tour::kSummaryStop, QStringLiteral("correction-summary")},
-        {scorvo_tour::kResultsStop, QStringLiteral("results-window")},
-        {scorvo_tour::kSurveyResultsStop, QStringLiteral("survey-results")},
-    };
-    return names;
-}
-
 class Screenshots {
 public:
     explicit Screenshots(QString folder) : folder_(std::move(folder)) {}
 
     void visit(const QString& stop, QWidget* window) {
-        const QString name = shot_names().value(stop);
+        const QString name = scorvo_tour::stop_pictures().value(stop);
         if (name.isEmpty())
             return;
         if (auto* results = qobject_cast<correction_results*>(window)) {
@@ -87,7 +65,7 @@ private:
         results->tabWidget->setCurrentIndex(0);
         take(name, results);
         results->tabWidget->setCurrentIndex(1);
-        take(name + QStringLiteral("-statistics"), results);
+        take(name + scorvo_tour::kStatisticsPictureSuffix, results);
         results->tabWidget->setCurrentIndex(0);
     }
 

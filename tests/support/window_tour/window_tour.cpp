@@ -79,6 +79,26 @@ bool write_text(const QString& path, const QString& text) {
 
 } // namespace
 
+const QHash<QString, QString>& stop_pictures() {
+    static const QHash<QString, QString> pictures{
+        {kLoginStop, QStringLiteral("login")},
+        {kMainWindowStop, QStringLiteral("main-window")},
+        {kModelChooserStop, QStringLiteral("model-chooser")},
+        {kExamFormStop, QStringLiteral("exam-form")},
+        {kSurveyFormStop, QStringLiteral("survey-form")},
+        {kAnswerKeyEditorStop, QStringLiteral("answer-key-editor")},
+        {kAnswerKeyImportStop, QStringLiteral("csv-import")},
+        {kPeopleEditorStop, QStringLiteral("people-editor")},
+        {kTemplateViewerStop, QStringLiteral("template-viewer")},
+        {kCombineStop, QStringLiteral("combine-results")},
+        {kCorrectionPanelStop, QStringLiteral("correction-panel")},
+        {kSummaryStop, QStringLiteral("correction-summary")},
+        {kResultsStop, QStringLiteral("results-window")},
+        {kSurveyResultsStop, QStringLiteral("survey-results")},
+    };
+    return pictures;
+}
+
 WindowTour::WindowTour(TourSettings settings) : settings_(std::move(settings)) {
     set_network_watcher_factory([](QObject* parent) { return new NetworkWatcher(parent); });
 }

@@ -9,6 +9,7 @@
 #include "demo_account.h"
 #include "scripted_prompter.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -34,6 +35,11 @@ inline const QString kCorrectionPanelStop = QStringLiteral("correction panel");
 inline const QString kSummaryStop = QStringLiteral("correction summary");
 inline const QString kResultsStop = QStringLiteral("results window");
 inline const QString kSurveyResultsStop = QStringLiteral("survey results window");
+
+// The user guide's picture of each stop that has one (docs/images/NAME.png); a results window's
+// statistics tab has its own, NAME-statistics.png.
+const QHash<QString, QString>& stop_pictures();
+inline const QString kStatisticsPictureSuffix = QStringLiteral("-statistics");
 
 using TourVisit = std::function<void(const QString& stop, QWidget* window)>;
 
