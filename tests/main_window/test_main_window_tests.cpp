@@ -124,6 +124,46 @@ private slots:
         QCOMPARE(session.prompter().messages.size(), 2);
     }
 
+    // An editor opened and closed brings no list, so its re-selection is still pending when New is
+    // chosen: the test that New saves becomes current all the same.
+    void a_new_test_is_current_after_an_editor_was_opened() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Zoology")}));
+        scorvo_test::RecordingOpeners openers;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTest::mouseClick(w.pushButton_NEncuesta_setans, Qt::LeftButton);
+        QTRY_COMPARE(openers.answer_key_editors.size(), 1);
+
+        w.accionNuevoLanzada_encuesta();
+        QCOMPARE(openers.choosers.size(), 1);
+        openers.choosers[0].connection->send(
+            user_request(QStringLiteral("CIN:"), QStringLiteral("ana"),
+                         QString::fromLatin1(scorvo_test::exam_fields("1112", "Algebra"))));
+        QTRY_COMPARE(w.current_test.code, QStringLiteral("1112"));
+        QCOMPARE(w.treeWidget->currentItem(), session.row_of("1112"));
+    }
+
+    // The keys reply of a test just made current is still due when People is clicked: the people
+    // editor opens, not the answer-key editor.
+    void the_editor_asked_for_opens() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Zoology"),
+                                                       scorvo_test::exam_fields("1112", "Algebra")}));
+        scorvo_test::RecordingOpeners openers;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTRY_VERIFY(w.pending_replies.empty());
+        w.treeWidget->setCurrentItem(session.row_of("1112"));
+        QTest::mouseClick(w.pushButton_NEncuesta_set_names, Qt::LeftButton);
+        QTRY_COMPARE(openers.people_editors.size(), 1);
+        QTRY_VERIFY(w.pending_replies.empty());
+        QVERIFY(openers.answer_key_editors.isEmpty());
+        QCOMPARE(openers.people_editors[0].test_code, QStringLiteral("1112"));
+    }
+
     void commands_without_current_test_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("text");
@@ -379,9 +419,10 @@ private slots:
         w.show_set_permutations_form();
         QTRY_VERIFY(!w.form_pending);
         w.edit_exam();
+        QVERIFY(w.reselect_pending);
         w.accionNuevoLanzada_encuesta();
         QVERIFY(session.prompter().messages.isEmpty());
-        QVERIFY(w.reselect_pending && w.select_last_pending);
+        QVERIFY(!w.reselect_pending && w.select_last_pending);
     }
 
     void selection_copies_the_record_data() {

@@ -109,6 +109,8 @@ public:
     bool preview_active = false;
     bool display_marks = false;
     bool form_pending = false;
+    // Which editor form_pending waits for: a reply of the other kind still due opens nothing.
+    PendingReplies::Kind wanted_editor = PendingReplies::Kind::AnswerKeys;
     bool reselect_pending = false;
     bool select_last_pending = false;
     my_QScrollArea* preview_area = nullptr;

@@ -241,7 +241,7 @@ void VentanaPrincipal::take_answer_keys(const QString& payload) {
     permutations.clear();
     if (!answers_message.isEmpty())
         parse_permutations(answers_message, use_code, use_group, permutations);
-    if (!form_pending || is_null_reply(payload))
+    if (!form_pending || wanted_editor != PendingReplies::Kind::AnswerKeys || is_null_reply(payload))
         return;
     n_questions = record_field(current_test.record, 2).trimmed().toInt();
     if (use_code == 1 || use_group == 1)
@@ -258,7 +258,7 @@ void VentanaPrincipal::take_people(const QString& payload) {
     persons.clear();
     if (!names_message.isEmpty())
         parse_names(names_message, use_code, use_group, persons);
-    if (!form_pending || is_null_reply(payload))
+    if (!form_pending || wanted_editor != PendingReplies::Kind::People || is_null_reply(payload))
         return;
     n_questions = record_field(current_test.record, 2).trimmed().toInt();
     if (current_test.use_id == 1)

@@ -112,6 +112,9 @@ bool VentanaPrincipal::refuse_without_test(const QString& text) {
 
 void VentanaPrincipal::accionNuevoLanzada_encuesta() {
     cancel_f2();
+    // A re-selection still pending (an editor or form closed without saving brings no list) must not
+    // take the new test's place.
+    reselect_pending = false;
     select_last_pending = true;
     request_new_test_chooser(session_request<NewTestChooserRequest>(this));
 }
@@ -163,6 +166,7 @@ void VentanaPrincipal::show_set_permutations_form() {
     if (!treeWidget->selectedItems().isEmpty())
         reselect_pending = true;
     form_pending = true;
+    wanted_editor = PendingReplies::Kind::AnswerKeys;
     send_list_request(PendingReplies::Kind::AnswerKeys);
 }
 
@@ -172,6 +176,7 @@ void VentanaPrincipal::show_set_names_form() {
     if (!treeWidget->selectedItems().isEmpty())
         reselect_pending = true;
     form_pending = true;
+    wanted_editor = PendingReplies::Kind::People;
     send_list_request(PendingReplies::Kind::People);
 }
 
