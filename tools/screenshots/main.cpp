@@ -33,7 +33,8 @@ public:
         const QString name = scorvo_tour::stop_pictures().value(stop);
         if (name.isEmpty())
             return;
-        if (auto* results = qobject_cast<correction_results*>(window)) {
+        if (auto* results = qobject_cast<correction_results*>(window);
+            results && stop != scorvo_tour::kResultsEditingStop) {
             take_results(name, results);
             return;
         }

@@ -312,7 +312,7 @@ void correction_results::name_inputs() {
 }
 
 // The tool box's page buttons take no focus of their own: without Tab a keyboard could never open
-// the marking, statistics and export pages.
+// the marking, discarding, editing and alert pages.
 void correction_results::reach_toolbox_by_keyboard() {
     for (QAbstractButton* page_button :
          toolBox->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))

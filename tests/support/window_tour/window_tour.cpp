@@ -94,6 +94,7 @@ const QHash<QString, QString>& stop_pictures() {
         {kCorrectionPanelStop, QStringLiteral("correction-panel")},
         {kSummaryStop, QStringLiteral("correction-summary")},
         {kResultsStop, QStringLiteral("results-window")},
+        {kResultsEditingStop, QStringLiteral("results-editing")},
         {kSurveyResultsStop, QStringLiteral("survey-results")},
     };
     return pictures;
@@ -325,6 +326,13 @@ bool WindowTour::visit_correction(const DemoTest& test, const TourVisit& visit, 
     if (!close_window(summary, summary->findChild<QPushButton*>(QStringLiteral("pushButton_do"))))
         return fail(error, QStringLiteral("the correction summary did not close"));
     visit(test.survey ? kSurveyResultsStop : kResultsStop, results);
+    if (!test.survey) {
+        // Edit mode, from the menu's Edit Results page, and out of it again.
+        results->toolBox->setCurrentWidget(results->page_1);
+        click(results->button_edit_res);
+        visit(kResultsEditingStop, results);
+        click(results->button_edit_res);
+    }
     if (!close_window(results, results->pushButton_do))
         return fail(error, QStringLiteral("the results window did not close"));
     click(w.but_f2_cancel);

@@ -3,8 +3,8 @@
 // opens, through its own buttons, every window a teacher meets on a grading day, one after
 // another: the model chooser, the exam and survey forms, the answer-key and people editors with
 // their import windows, the template viewer, the combine window, the correction panel, a correction
-// run's summary and results windows for the exam and for the survey. Each is handed to a visitor
-// while it is open and closed afterwards by its own button.
+// run's summary and results windows for the exam (also in edit mode) and for the survey. Each is handed to a
+// visitor while it is open and closed afterwards by its own button.
 
 #include "demo_account.h"
 #include "scripted_prompter.h"
@@ -34,6 +34,7 @@ inline const QString kCombineStop = QStringLiteral("combine results");
 inline const QString kCorrectionPanelStop = QStringLiteral("correction panel");
 inline const QString kSummaryStop = QStringLiteral("correction summary");
 inline const QString kResultsStop = QStringLiteral("results window");
+inline const QString kResultsEditingStop = QStringLiteral("results window in edit mode");
 inline const QString kSurveyResultsStop = QStringLiteral("survey results window");
 
 // The user guide's picture of each stop that has one (docs/images/NAME.png); a results window's
