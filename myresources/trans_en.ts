@@ -2,6 +2,251 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ClientConnection</name>
+    <message>
+        <source>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</source>
+        <translation>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</translation>
+    </message>
+    <message>
+        <source>Remote Host closed Error. Please check the internet connection.</source>
+        <translation>Remote Host closed Error. Please check the internet connection.</translation>
+    </message>
+    <message>
+        <source>The host was not found. Please check the host name and port settings.</source>
+        <translation>The host was not found. Please check the host name and port settings.</translation>
+    </message>
+    <message>
+        <source>The following error occurred: %1.</source>
+        <translation>The following error occurred: %1.</translation>
+    </message>
+    <message>
+        <source>Chat Client</source>
+        <translation>Chat Client</translation>
+    </message>
+</context>
+<context>
+    <name>combine_results</name>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not open the input file. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not  find the file type. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>File code doesn&apos;t match the test code. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>File code doesn&apos;t match the test code. Please, select a correct result file!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The number of questions of the selected file doesn&apos;t match the selected test number of questions. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>The number of questions of the selected file doesn&apos;t match the selected test number of questions. Please, select a correct result file!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Choose one file .qz to combine</source>
+        <translation>Choose one file .qz to combine</translation>
+    </message>
+    <message>
+        <source>ScorVO results (*.qz)</source>
+        <translation>ScorVO results (*.qz)</translation>
+    </message>
+    <message>
+        <source>Choose a file inside the folder</source>
+        <translation>Choose a file inside the folder</translation>
+    </message>
+    <message>
+        <source>Output file is empty. Please, select one !!</source>
+        <translation>Output file is empty. Please, select one !!</translation>
+    </message>
+    <message>
+        <source>Please, select at least 2 input files to merge!!</source>
+        <translation>Please, select at least 2 input files to merge!!</translation>
+    </message>
+    <message>
+        <source>The output file is one of the input files. Please, select another output file!!
+ Error in file: </source>
+        <translation>The output file is one of the input files. Please, select another output file!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</source>
+        <translation>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</translation>
+    </message>
+    <message>
+        <source>The same sheet appears in more than one input file: </source>
+        <translation>The same sheet appears in more than one input file: </translation>
+    </message>
+    <message numerus="yes">
+        <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
+        <translation>
+            <numerusform>Files combined, but %n corrected image or box file could not be copied to the output folder.</numerusform>
+            <numerusform>Files combined, but %n corrected images or box files could not be copied to the output folder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files correctly combined!!!</source>
+        <translation>Files correctly combined!!!</translation>
+    </message>
+</context>
+<context>
+    <name>combine_resultsDLG</name>
+    <message>
+        <source>Combine Results</source>
+        <translation>Combine Results</translation>
+    </message>
+    <message>
+        <source>Test Code:</source>
+        <translation>Test Code:</translation>
+    </message>
+    <message>
+        <source>Number .qz files to combine:</source>
+        <translation>Number .qz files to combine:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Select output file</source>
+        <translation>Select output file</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Remove input file 1</source>
+        <translation>Remove input file 1</translation>
+    </message>
+    <message>
+        <source>Input file 1</source>
+        <translation>Input file 1</translation>
+    </message>
+    <message>
+        <source>Remove input file 2</source>
+        <translation>Remove input file 2</translation>
+    </message>
+    <message>
+        <source>Input file 2</source>
+        <translation>Input file 2</translation>
+    </message>
+    <message>
+        <source>Remove input file 3</source>
+        <translation>Remove input file 3</translation>
+    </message>
+    <message>
+        <source>Input file 3</source>
+        <translation>Input file 3</translation>
+    </message>
+    <message>
+        <source>Remove input file 4</source>
+        <translation>Remove input file 4</translation>
+    </message>
+    <message>
+        <source>Input file 4</source>
+        <translation>Input file 4</translation>
+    </message>
+    <message>
+        <source>Remove input file 5</source>
+        <translation>Remove input file 5</translation>
+    </message>
+    <message>
+        <source>Input file 5</source>
+        <translation>Input file 5</translation>
+    </message>
+    <message>
+        <source>Remove input file 6</source>
+        <translation>Remove input file 6</translation>
+    </message>
+    <message>
+        <source>Input file 6</source>
+        <translation>Input file 6</translation>
+    </message>
+    <message>
+        <source>Remove input file 7</source>
+        <translation>Remove input file 7</translation>
+    </message>
+    <message>
+        <source>Input file 7</source>
+        <translation>Input file 7</translation>
+    </message>
+    <message>
+        <source>Remove input file 8</source>
+        <translation>Remove input file 8</translation>
+    </message>
+    <message>
+        <source>Input file 8</source>
+        <translation>Input file 8</translation>
+    </message>
+    <message>
+        <source>Remove input file 9</source>
+        <translation>Remove input file 9</translation>
+    </message>
+    <message>
+        <source>Input file 9</source>
+        <translation>Input file 9</translation>
+    </message>
+    <message>
+        <source>Remove input file 10</source>
+        <translation>Remove input file 10</translation>
+    </message>
+    <message>
+        <source>Input file 10</source>
+        <translation>Input file 10</translation>
+    </message>
+</context>
+<context>
+    <name>corr_log_DLG</name>
+    <message>
+        <source>Scorvo Correction Summary</source>
+        <translation>Scorvo Correction Summary</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Corrected Tests:</source>
+        <translation>Corrected Tests:</translation>
+    </message>
+    <message>
+        <source>Skipped images:</source>
+        <translation>Skipped images:</translation>
+    </message>
+    <message>
+        <source>num_corrected</source>
+        <translation>num_corrected</translation>
+    </message>
+    <message>
+        <source>num_skipped</source>
+        <translation>num_skipped</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Image display</source>
+        <translation>Image display</translation>
+    </message>
+</context>
+<context>
     <name>corr_res_DLG</name>
     <message>
         <source>Scorvo Correction Results</source>
@@ -302,6 +547,25 @@ to discard</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>correction_log</name>
+    <message>
+        <source>Correction information saved in file: </source>
+        <translation>Correction information saved in file: </translation>
+    </message>
+    <message>
+        <source>Find in this file all the files corrected and skipped!!!</source>
+        <translation>Find in this file all the files corrected and skipped!!!</translation>
+    </message>
+    <message>
+        <source>Tests corrected!!!</source>
+        <translation>Tests corrected!!!</translation>
+    </message>
+    <message>
+        <source>Could not save correction_info in the output folder. Please, check that you ahve enough space in the disc!!!</source>
+        <translation>Could not save correction_info in the output folder. Please, check that you ahve enough space in the disc!!!</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1457,10 @@ Results without (NC)
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>Logo file</source>
+        <translation>Logo file</translation>
+    </message>
 </context>
 <context>
     <name>myQtAppDLG_encuesta</name>
@@ -1328,6 +1596,92 @@ correction file</translation>
 %1</source>
         <translation>Only PNG, JPEG and BMP images are read: please, save the scans in one of these kinds. These files were not read:
 %1</translation>
+    </message>
+    <message>
+        <source>The survey has fewer subject captions than subjects.</source>
+        <translation>The survey has fewer subject captions than subjects.</translation>
+    </message>
+    <message>
+        <source>The answer sheet of this test cannot be drawn: check its numbers of questions and answers.</source>
+        <translation>The answer sheet of this test cannot be drawn: check its numbers of questions and answers.</translation>
+    </message>
+    <message>
+        <source>The test code %1 cannot be printed on an answer sheet (0 to %2).</source>
+        <translation>The test code %1 cannot be printed on an answer sheet (0 to %2).</translation>
+    </message>
+    <message>
+        <source>Some result files could not be written.</source>
+        <translation>Some result files could not be written.</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder exists and that you have enough space in the disc. These files were not written:
+%1</source>
+        <translation>Please, check that the output folder exists and that you have enough space in the disc. These files were not written:
+%1</translation>
+    </message>
+    <message>
+        <source>This test cannot be corrected.</source>
+        <translation>This test cannot be corrected.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the input directory!!!</source>
+        <translation>Couldn&apos;t open the input directory!!!</translation>
+    </message>
+    <message>
+        <source>The input directory can&apos;t be openned!!!</source>
+        <translation>The input directory can&apos;t be openned!!!</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!.</source>
+        <translation>Please, select a correct path!!!.</translation>
+    </message>
+    <message>
+        <source>No test images found in the folder.</source>
+        <translation>No test images found in the folder.</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!</source>
+        <translation>Please, select a correct path!!!</translation>
+    </message>
+    <message>
+        <source>Errors while detecting the test images.</source>
+        <translation>Errors while detecting the test images.</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this folder have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this folder have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this template have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this template have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</translation>
+    </message>
+    <message>
+        <source>Test images inside the folder don&apos;t correspond to the selected test template!!!</source>
+        <translation>Test images inside the folder don&apos;t correspond to the selected test template!!!</translation>
+    </message>
+    <message>
+        <source>The test images inside the folder don&apos;t correspond to the selected test template!!!</source>
+        <translation>The test images inside the folder don&apos;t correspond to the selected test template!!!</translation>
+    </message>
+    <message>
+        <source>Please, select the correct test template to analyze, or a correct path for the exams!!!</source>
+        <translation>Please, select the correct test template to analyze, or a correct path for the exams!!!</translation>
+    </message>
+    <message>
+        <source>Tests corrected!!!</source>
+        <translation>Tests corrected!!!</translation>
+    </message>
+    <message>
+        <source>Press continue to see a summary of the results.</source>
+        <translation>Press continue to see a summary of the results.</translation>
+    </message>
+    <message>
+        <source>Correcting Tests!!!</source>
+        <translation>Correcting Tests!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancel correction</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1987,18 @@ Buttons Functionality:
         <source>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</source>
         <translation>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</translation>
     </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Export personalized Tests!!!</source>
+        <translation>Export personalized Tests!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancel correction</translation>
+    </message>
 </context>
 <context>
     <name>set_perm_DLG</name>
@@ -1770,6 +2136,26 @@ Buttons Functionality:
     <message>
         <source>Try again.</source>
         <translation>Try again.</translation>
+    </message>
+    <message>
+        <source>There are two entries for the same permutation. Please, correct it!!</source>
+        <translation>There are two entries for the same permutation. Please, correct it!!</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Please, fill all the fields!!</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Export permutation Tests!!!</source>
+        <translation>Export permutation Tests!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancel correction</translation>
     </message>
 </context>
 <context>
@@ -2158,6 +2544,10 @@ Buttons Functionality:
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Logo file</source>
+        <translation>Logo file</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2951,30 @@ into one result file </translation>
     <message>
         <source>ScorVO Result Files (*.qz )</source>
         <translation>ScorVO Result Files (*.qz )</translation>
+    </message>
+    <message>
+        <source>Datos Vacios</source>
+        <translation>Datos Vacios</translation>
+    </message>
+    <message>
+        <source>User vacio</source>
+        <translation>User vacio</translation>
+    </message>
+    <message>
+        <source>Error when connecting to the host</source>
+        <translation>Error when connecting to the host</translation>
+    </message>
+    <message>
+        <source>Estado de conexión: </source>
+        <translation>Estado de conexión: </translation>
+    </message>
+    <message>
+        <source>User not identified. Please, try again with the correct user and password</source>
+        <translation>User not identified. Please, try again with the correct user and password</translation>
+    </message>
+    <message>
+        <source>Error </source>
+        <translation>Error </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,251 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ClientConnection</name>
+    <message>
+        <source>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</source>
+        <translation>El servidor rechazó la conexión. Asegúrese de que el servidor está en marcha y compruebe que el nombre del servidor y el puerto son correctos.</translation>
+    </message>
+    <message>
+        <source>Remote Host closed Error. Please check the internet connection.</source>
+        <translation>Error: el servidor remoto cerró la conexión. Por favor, compruebe la conexión a internet.</translation>
+    </message>
+    <message>
+        <source>The host was not found. Please check the host name and port settings.</source>
+        <translation>No se encontró el servidor. Por favor, compruebe el nombre del servidor y el puerto.</translation>
+    </message>
+    <message>
+        <source>The following error occurred: %1.</source>
+        <translation>Se produjo el siguiente error: %1.</translation>
+    </message>
+    <message>
+        <source>Chat Client</source>
+        <translation>Cliente de chat</translation>
+    </message>
+</context>
+<context>
+    <name>combine_results</name>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo abrir el archivo de entrada. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se pudo encontrar el tipo de archivo. Por favor, ¡seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>File code doesn&apos;t match the test code. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>El código del archivo no coincide con el código del test. Por favor, ¡seleccione un archivo de resultados correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The number of questions of the selected file doesn&apos;t match the selected test number of questions. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>El número de preguntas del archivo elegido no coincide con el número de preguntas del test. Por favor, ¡seleccione un archivo de resultados correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Choose one file .qz to combine</source>
+        <translation>Elija un archivo .qz para combinar</translation>
+    </message>
+    <message>
+        <source>ScorVO results (*.qz)</source>
+        <translation>Resultados de ScorVO (*.qz)</translation>
+    </message>
+    <message>
+        <source>Choose a file inside the folder</source>
+        <translation>Elija un archivo dentro de la carpeta</translation>
+    </message>
+    <message>
+        <source>Output file is empty. Please, select one !!</source>
+        <translation>No hay archivo de salida. Por favor, ¡seleccione uno!!</translation>
+    </message>
+    <message>
+        <source>Please, select at least 2 input files to merge!!</source>
+        <translation>Por favor, ¡seleccione al menos 2 archivos de entrada para combinar!!</translation>
+    </message>
+    <message>
+        <source>The output file is one of the input files. Please, select another output file!!
+ Error in file: </source>
+        <translation>El archivo de salida es uno de los archivos de entrada. Por favor, ¡seleccione otro archivo de salida!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</source>
+        <translation>No se pudo abrir el archivo de salida. Por favor, compruebe que tiene permiso para escribir en la carpeta elegida, ¡e inténtelo de nuevo!!</translation>
+    </message>
+    <message>
+        <source>The same sheet appears in more than one input file: </source>
+        <translation>La misma hoja aparece en más de un archivo de entrada: </translation>
+    </message>
+    <message numerus="yes">
+        <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
+        <translation>
+            <numerusform>Archivos combinados, pero %n imagen corregida o archivo de casillas no se pudo copiar a la carpeta de salida.</numerusform>
+            <numerusform>Archivos combinados, pero %n imágenes corregidas o archivos de casillas no se pudieron copiar a la carpeta de salida.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files correctly combined!!!</source>
+        <translation>¡¡¡Archivos combinados correctamente!!!</translation>
+    </message>
+</context>
+<context>
+    <name>combine_resultsDLG</name>
+    <message>
+        <source>Combine Results</source>
+        <translation>Combinar resultados</translation>
+    </message>
+    <message>
+        <source>Test Code:</source>
+        <translation>Código del test:</translation>
+    </message>
+    <message>
+        <source>Number .qz files to combine:</source>
+        <translation>Número de archivos .qz a combinar:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Select output file</source>
+        <translation>Seleccione el archivo de salida</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Remove input file 1</source>
+        <translation>Quitar el archivo de entrada 1</translation>
+    </message>
+    <message>
+        <source>Input file 1</source>
+        <translation>Archivo de entrada 1</translation>
+    </message>
+    <message>
+        <source>Remove input file 2</source>
+        <translation>Quitar el archivo de entrada 2</translation>
+    </message>
+    <message>
+        <source>Input file 2</source>
+        <translation>Archivo de entrada 2</translation>
+    </message>
+    <message>
+        <source>Remove input file 3</source>
+        <translation>Quitar el archivo de entrada 3</translation>
+    </message>
+    <message>
+        <source>Input file 3</source>
+        <translation>Archivo de entrada 3</translation>
+    </message>
+    <message>
+        <source>Remove input file 4</source>
+        <translation>Quitar el archivo de entrada 4</translation>
+    </message>
+    <message>
+        <source>Input file 4</source>
+        <translation>Archivo de entrada 4</translation>
+    </message>
+    <message>
+        <source>Remove input file 5</source>
+        <translation>Quitar el archivo de entrada 5</translation>
+    </message>
+    <message>
+        <source>Input file 5</source>
+        <translation>Archivo de entrada 5</translation>
+    </message>
+    <message>
+        <source>Remove input file 6</source>
+        <translation>Quitar el archivo de entrada 6</translation>
+    </message>
+    <message>
+        <source>Input file 6</source>
+        <translation>Archivo de entrada 6</translation>
+    </message>
+    <message>
+        <source>Remove input file 7</source>
+        <translation>Quitar el archivo de entrada 7</translation>
+    </message>
+    <message>
+        <source>Input file 7</source>
+        <translation>Archivo de entrada 7</translation>
+    </message>
+    <message>
+        <source>Remove input file 8</source>
+        <translation>Quitar el archivo de entrada 8</translation>
+    </message>
+    <message>
+        <source>Input file 8</source>
+        <translation>Archivo de entrada 8</translation>
+    </message>
+    <message>
+        <source>Remove input file 9</source>
+        <translation>Quitar el archivo de entrada 9</translation>
+    </message>
+    <message>
+        <source>Input file 9</source>
+        <translation>Archivo de entrada 9</translation>
+    </message>
+    <message>
+        <source>Remove input file 10</source>
+        <translation>Quitar el archivo de entrada 10</translation>
+    </message>
+    <message>
+        <source>Input file 10</source>
+        <translation>Archivo de entrada 10</translation>
+    </message>
+</context>
+<context>
+    <name>corr_log_DLG</name>
+    <message>
+        <source>Scorvo Correction Summary</source>
+        <translation>ScorVO Resumen de la corrección</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Corrected Tests:</source>
+        <translation>Tests corregidos:</translation>
+    </message>
+    <message>
+        <source>Skipped images:</source>
+        <translation>Imágenes omitidas:</translation>
+    </message>
+    <message>
+        <source>num_corrected</source>
+        <translation>num_corregidos</translation>
+    </message>
+    <message>
+        <source>num_skipped</source>
+        <translation>num_omitidas</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Image display</source>
+        <translation>Vista de la imagen</translation>
+    </message>
+</context>
+<context>
     <name>corr_res_DLG</name>
     <message>
         <source>Scorvo Correction Results</source>
@@ -37,7 +282,7 @@
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrectas</translation>
     </message>
     <message>
         <source>Blank</source>
@@ -225,7 +470,7 @@ a descartar</translation>
     </message>
     <message>
         <source>Export all corrected exams to images</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar todos los exámenes corregidos a imágenes</translation>
     </message>
     <message>
         <source>Export tests (images)</source>
@@ -302,6 +547,25 @@ a descartar</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>correction_log</name>
+    <message>
+        <source>Correction information saved in file: </source>
+        <translation>Información de la corrección guardada en el archivo: </translation>
+    </message>
+    <message>
+        <source>Find in this file all the files corrected and skipped!!!</source>
+        <translation>¡¡¡En este archivo están todos los archivos corregidos y omitidos!!!</translation>
+    </message>
+    <message>
+        <source>Tests corrected!!!</source>
+        <translation>¡¡¡Tests corregidos!!!</translation>
+    </message>
+    <message>
+        <source>Could not save correction_info in the output folder. Please, check that you ahve enough space in the disc!!!</source>
+        <translation>No se pudo guardar correction_info en la carpeta de salida. Por favor, ¡compruebe que tiene espacio suficiente en el disco!!!</translation>
     </message>
 </context>
 <context>
@@ -870,7 +1134,7 @@ Resultados sin (NC)
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
@@ -878,7 +1142,7 @@ Resultados sin (NC)
     </message>
     <message>
         <source>Zoom &amp;In (25%)</source>
-        <translation>Zoom &amp;In (25%)</translation>
+        <translation>&amp;Ampliar (25%)</translation>
     </message>
     <message>
         <source>Ctrl++</source>
@@ -886,7 +1150,7 @@ Resultados sin (NC)
     </message>
     <message>
         <source>Zoom &amp;Out (25%)</source>
-        <translation>Zoom &amp;Out (25%)</translation>
+        <translation>&amp;Reducir (25%)</translation>
     </message>
     <message>
         <source>Ctrl+-</source>
@@ -1193,6 +1457,10 @@ Resultados sin (NC)
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
+    <message>
+        <source>Logo file</source>
+        <translation>Archivo del logo</translation>
+    </message>
 </context>
 <context>
     <name>myQtAppDLG_encuesta</name>
@@ -1328,6 +1596,92 @@ con fila de corrección</translation>
 %1</source>
         <translation>Solo se leen imágenes PNG, JPEG y BMP: por favor, guarde los escaneos en uno de estos formatos. No se han leído estos archivos:
 %1</translation>
+    </message>
+    <message>
+        <source>The survey has fewer subject captions than subjects.</source>
+        <translation>La encuesta tiene menos títulos de asignatura que asignaturas.</translation>
+    </message>
+    <message>
+        <source>The answer sheet of this test cannot be drawn: check its numbers of questions and answers.</source>
+        <translation>La hoja de respuestas de este test no se puede dibujar: compruebe sus números de preguntas y de respuestas.</translation>
+    </message>
+    <message>
+        <source>The test code %1 cannot be printed on an answer sheet (0 to %2).</source>
+        <translation>El código de test %1 no se puede imprimir en una hoja de respuestas (de 0 a %2).</translation>
+    </message>
+    <message>
+        <source>Some result files could not be written.</source>
+        <translation>Algunos archivos de resultados no se pudieron escribir.</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder exists and that you have enough space in the disc. These files were not written:
+%1</source>
+        <translation>Por favor, compruebe que la carpeta de salida existe y que tiene espacio suficiente en el disco. Estos archivos no se escribieron:
+%1</translation>
+    </message>
+    <message>
+        <source>This test cannot be corrected.</source>
+        <translation>Este test no se puede corregir.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the input directory!!!</source>
+        <translation>¡¡¡No se pudo abrir la carpeta de entrada!!!</translation>
+    </message>
+    <message>
+        <source>The input directory can&apos;t be openned!!!</source>
+        <translation>¡¡¡La carpeta de entrada no se puede abrir!!!</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!.</source>
+        <translation>Por favor, ¡¡¡seleccione una ruta correcta!!!.</translation>
+    </message>
+    <message>
+        <source>No test images found in the folder.</source>
+        <translation>No se encontraron imágenes de tests en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!</source>
+        <translation>Por favor, ¡¡¡seleccione una ruta correcta!!!</translation>
+    </message>
+    <message>
+        <source>Errors while detecting the test images.</source>
+        <translation>Errores al detectar las imágenes de los tests.</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this folder have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Quizá las imágenes de la carpeta de entrada no son tests para corregir, o hay errores en el escaneado que impiden detectar las marcas circulares. En cualquier caso, no se ha encontrado ningún test en esta carpeta. Por favor, compruebe que la carpeta contiene imágenes de tests. Si es así, compruebe que los tests están bien escaneados y que las marcas circulares aparecen correctamente en las esquinas de las imágenes!!!</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this template have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Quizá las imágenes de la carpeta de entrada no son tests para corregir, o hay errores en el escaneado que impiden detectar las marcas circulares. En cualquier caso, no se ha encontrado ningún test de esta plantilla. Por favor, compruebe que la carpeta contiene imágenes de tests. Si es así, compruebe que los tests están bien escaneados y que las marcas circulares aparecen correctamente en las esquinas de las imágenes!!!</translation>
+    </message>
+    <message>
+        <source>Test images inside the folder don&apos;t correspond to the selected test template!!!</source>
+        <translation>¡¡¡Las imágenes de tests de la carpeta no corresponden a la plantilla de test elegida!!!</translation>
+    </message>
+    <message>
+        <source>The test images inside the folder don&apos;t correspond to the selected test template!!!</source>
+        <translation>¡¡¡Las imágenes de tests de la carpeta no corresponden a la plantilla de test elegida!!!</translation>
+    </message>
+    <message>
+        <source>Please, select the correct test template to analyze, or a correct path for the exams!!!</source>
+        <translation>Por favor, ¡¡¡elija la plantilla de test correcta para analizar, o una ruta correcta para los exámenes!!!</translation>
+    </message>
+    <message>
+        <source>Tests corrected!!!</source>
+        <translation>¡¡¡Tests corregidos!!!</translation>
+    </message>
+    <message>
+        <source>Press continue to see a summary of the results.</source>
+        <translation>Pulse continuar para ver un resumen de los resultados.</translation>
+    </message>
+    <message>
+        <source>Correcting Tests!!!</source>
+        <translation>¡¡¡Corrigiendo tests!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancelar corrección</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1987,18 @@ Funciones de los botones:
         <source>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</source>
         <translation>No se pudo enviar la lista al servidor: la conexión no está abierta. El editor sigue abierto con sus cambios; puede exportarlos a un fichero .csv e importarlos de nuevo cuando haya iniciado sesión.</translation>
     </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Export personalized Tests!!!</source>
+        <translation>¡¡¡Exportar los tests personalizados!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancelar corrección</translation>
+    </message>
 </context>
 <context>
     <name>set_perm_DLG</name>
@@ -1770,6 +2136,26 @@ Funciones de los botones:
     <message>
         <source>Try again.</source>
         <translation>Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>There are two entries for the same permutation. Please, correct it!!</source>
+        <translation>Hay dos entradas para la misma permutación. Por favor, ¡corríjalo!!</translation>
+    </message>
+    <message>
+        <source>Please, fill all the fields!!</source>
+        <translation>Por favor, ¡rellene todos los campos!!</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Export permutation Tests!!!</source>
+        <translation>¡¡¡Exportar los tests de permutaciones!!!</translation>
+    </message>
+    <message>
+        <source>Cancel correction</source>
+        <translation>Cancelar corrección</translation>
     </message>
 </context>
 <context>
@@ -2158,6 +2544,10 @@ Funciones de los botones:
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Logo file</source>
+        <translation>Archivo del logo</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2951,30 @@ en un único fichero </translation>
     <message>
         <source>ScorVO Result Files (*.qz )</source>
         <translation>Archivos de resultados de ScorVO (*.qz )</translation>
+    </message>
+    <message>
+        <source>Datos Vacios</source>
+        <translation>Datos vacíos</translation>
+    </message>
+    <message>
+        <source>User vacio</source>
+        <translation>Usuario vacío</translation>
+    </message>
+    <message>
+        <source>Error when connecting to the host</source>
+        <translation>Error al conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>Estado de conexión: </source>
+        <translation>Estado de conexión: </translation>
+    </message>
+    <message>
+        <source>User not identified. Please, try again with the correct user and password</source>
+        <translation>Usuario no identificado. Por favor, inténtelo de nuevo con el usuario y la contraseña correctos</translation>
+    </message>
+    <message>
+        <source>Error </source>
+        <translation>Error </translation>
     </message>
 </context>
 </TS>

@@ -590,7 +590,7 @@ private slots:
                                            "Puntuación",
                                            "Texto para aprobados: ",
                                            "Exportar a hoja de cálculo (.csv)",
-                                           "Export all corrected exams to images",
+                                           "Exportar todos los exámenes corregidos a imágenes",
                                            "Nombre"};
         QTest::newRow("en") << "en"
                             << QStringList{"Scorvo Correction Results",

@@ -177,7 +177,7 @@ void VentanaPrincipal::open_results() {
     if (read_result_test_code(path) != test_code) {
         prompts::information(
             this, tr("Answers file doesn't match with the test you want to correct. Select a correct one."),
-            QStringLiteral("Error "));
+            tr("Error "));
         return;
     }
 

@@ -32,8 +32,8 @@ bool is_null_reply(const QString& payload) {
 
 void VentanaPrincipal::check_user() {
     if (lineEdit_user->text().trimmed().isEmpty()) {
-        prompts::current().message(this, prompts::Icon::Information, QStringLiteral("Datos Vacios"),
-                                   QStringLiteral("User vacio"), QMessageBox::Ok, QMessageBox::Ok);
+        prompts::current().message(this, prompts::Icon::Information, tr("Datos Vacios"), tr("User vacio"),
+                                   QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     if (!logged_out)
@@ -51,7 +51,7 @@ void VentanaPrincipal::check_user() {
     if (!remember_credentials_checked)
         password.clear();
     if (!awaiting_validation)
-        prompts::warning(nullptr, QStringLiteral("Error when connecting to the host"));
+        prompts::warning(nullptr, tr("Error when connecting to the host"));
 }
 
 void VentanaPrincipal::on_pushButton_login_cancel_clicked() {
@@ -143,8 +143,7 @@ void VentanaPrincipal::red_desconectada(bool is_online) {
 
 void VentanaPrincipal::check_connection() {
     prompts::current().message(nullptr, prompts::Icon::Information, QString(),
-                               QStringLiteral("Estado de conexi\u00f3n: ") +
-                                   QString::number(conn->socketState()),
+                               tr("Estado de conexión: ") + QString::number(conn->socketState()),
                                QMessageBox::Ok, QMessageBox::Ok);
 }
 
@@ -190,8 +189,8 @@ void VentanaPrincipal::refuse_login() {
         awaiting_validation = false;
         password.clear();
     }
-    prompts::warning(
-        nullptr, QStringLiteral("User not identified. Please, try again with the correct user and password"));
+    prompts::warning(nullptr,
+                     tr("User not identified. Please, try again with the correct user and password"));
 }
 
 // Only the answer to this window's own login lines signs a user in.

@@ -48,8 +48,7 @@ bool set_names::save_mask_image_label_pdf(QString& QS_path_save_images) {
 
 void set_names::export_personalized_tests() {
     const QString answer = prompts::current().save_file(
-        this, QStringLiteral("Save file"), dialog_start(QS_path_tests_export, QStringLiteral("test")),
-        tr("PDF (*.pdf)"));
+        this, tr("Save file"), dialog_start(QS_path_tests_export, QStringLiteral("test")), tr("PDF (*.pdf)"));
     if (answer.isEmpty())
         return;
     remember_choice(QS_path_tests_export, answer);
@@ -61,8 +60,8 @@ void set_names::export_personalized_tests() {
     }
 
     const PerRowExportResult result = export_per_row(
-        nullptr, QStringLiteral("Export personalized Tests!!!"), QStringLiteral("Cancel correction"),
-        table_data->rowCount(), [&](int row, QString& path) {
+        nullptr, tr("Export personalized Tests!!!"), tr("Cancel correction"), table_data->rowCount(),
+        [&](int row, QString& path) {
             fill_struct_student_data(row);
             const QStringList cells = row_cells(row);
             path = personal_test_file_name(*base, cells.value(kPeopleName), cells.value(kPeopleSurname),

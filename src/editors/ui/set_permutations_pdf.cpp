@@ -12,8 +12,7 @@ void set_permutations::export_permutation_tests() {
     const QString start = !QS_path_export_pdf.isEmpty() ? QS_path_export_pdf
                           : !QS_path_shared.isEmpty()   ? QS_path_shared
                                                         : QStringLiteral("test");
-    const QString chosen =
-        prompts::current().save_file(this, QStringLiteral("Save file"), start, tr("PDF (*.pdf)"));
+    const QString chosen = prompts::current().save_file(this, tr("Save file"), start, tr("PDF (*.pdf)"));
     if (chosen.isEmpty())
         return;
     QS_path_export_pdf = chosen;
@@ -25,13 +24,13 @@ void set_permutations::export_permutation_tests() {
         return;
     }
 
-    const PerRowExportResult result = export_per_row(
-        nullptr, QStringLiteral("Export permutation Tests!!!"), QStringLiteral("Cancel correction"),
-        table_answers->rowCount(), [&](int row, QString& path) {
-            fill_struct_permutation_solutions(row);
-            path = permutation_pdf_file_name(*base, sheet_data, row);
-            return save_mask_image_label_pdf(path);
-        });
+    const PerRowExportResult result =
+        export_per_row(nullptr, tr("Export permutation Tests!!!"), tr("Cancel correction"),
+                       table_answers->rowCount(), [&](int row, QString& path) {
+                           fill_struct_permutation_solutions(row);
+                           path = permutation_pdf_file_name(*base, sheet_data, row);
+                           return save_mask_image_label_pdf(path);
+                       });
     switch (result.outcome) {
     case PerRowExportResult::kDone:
         prompts::information(nullptr, tr("Permutation tests exported successfully!!!"));

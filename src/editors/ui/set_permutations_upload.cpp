@@ -9,11 +9,10 @@ void set_permutations::send_answers_to_bbdd() {
     const QList<QStringList> rows = table_rows();
     switch (check_answer_key_table(rows, use_code, use_group)) {
     case AnswerKeyTableCheck::kDuplicateVersion:
-        prompts::warning(
-            nullptr, QStringLiteral("There are two entries for the same permutation. Please, correct it!!"));
+        prompts::warning(nullptr, tr("There are two entries for the same permutation. Please, correct it!!"));
         return;
     case AnswerKeyTableCheck::kEmptyAnswer:
-        prompts::warning(nullptr, QStringLiteral("Please, fill all the fields!!"));
+        prompts::warning(nullptr, tr("Please, fill all the fields!!"));
         return;
     case AnswerKeyTableCheck::kFine:
         break;

@@ -32,8 +32,8 @@ struct RunProgress {
         RunCallbacks callbacks;
         callbacks.started = [this](int count) {
             maximum = count;
-            dialog = prompts::current().progress(nullptr, QStringLiteral("Correcting Tests!!!"),
-                                                 QStringLiteral("Cancel correction"), 0, count);
+            dialog = prompts::current().progress(nullptr, tr_text("Correcting Tests!!!"),
+                                                 tr_text("Cancel correction"), 0, count);
             QCoreApplication::processEvents();
         };
         callbacks.progress = [this](int handled) {

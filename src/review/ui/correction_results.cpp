@@ -6,6 +6,7 @@
 #include "results/result_file.h"
 #include "review/results_tree.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -253,6 +254,7 @@ void correction_results::build_window(QVector<permutations_answers>& answer_keys
         toolBox->setItemEnabled(1, false);
     treeWidget->resizeColumnToContents(results_columns::kId);
     name_inputs();
+    reach_toolbox_by_keyboard();
     connect_widgets();
     setCursor(Qt::ArrowCursor);
 }
@@ -307,6 +309,14 @@ void correction_results::name_inputs() {
         letter_group_add(group)->setAccessibleName(tr("Add to group %1").arg(group + 1));
         letter_group_remove(group)->setAccessibleName(tr("Remove from group %1").arg(group + 1));
     }
+}
+
+// The tool box's page buttons take no focus of their own: without Tab a keyboard could never open
+// the marking, discarding, editing and alert pages.
+void correction_results::reach_toolbox_by_keyboard() {
+    for (QAbstractButton* page_button :
+         toolBox->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        page_button->setFocusPolicy(Qt::TabFocus);
 }
 
 void correction_results::connect_widgets() {

@@ -297,6 +297,7 @@ private:
     void fill_tree(const QVector<evaluated_person>& people);
     void connect_widgets();
     void name_inputs();
+    void reach_toolbox_by_keyboard();
     // Sets on the panel every value of settings that differs from what the panel shows, in the order
     // of the settings block, calling the slots that keep the panel in line.
     void apply_settings_to_panel(const MarkingSettings& settings);

@@ -1,0 +1,101 @@
+// The user guide shows every window of a grading day with a picture that exists, is linked and is
+// small; its links lead somewhere; the README leads to it.
+
+#include "test_registry.h"
+#include "window_tour.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+const QDir kSource(QStringLiteral(SCORVO_SOURCE_DIR));
+constexpr int kWidestPicture = 820;
+constexpr qint64 kPicturesBudget = 2 * 1024 * 1024;
+
+QString read_text(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The targets of the Markdown links of a text ("[text](target)" and "![alt](target)"), without their
+// anchors; web addresses left out.
+QStringList link_targets(const QString& text) {
+    static const QRegularExpression link(QStringLiteral(R"re(\]\(([^)#\s]*)(?:#[^)\s]*)?\))re"));
+    QStringList targets;
+    for (auto it = link.globalMatch(text); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        if (!target.isEmpty() && !target.contains(QStringLiteral("://")))
+            targets << target;
+    }
+    return targets;
+}
+
+} // namespace
+
+class TestUserGuide : public QObject {
+    Q_OBJECT
+    QString guide;
+    QDir docs{kSource.filePath(QStringLiteral("docs"))};
+
+private slots:
+    void initTestCase() {
+        guide = read_text(docs.filePath(QStringLiteral("user-guide.md")));
+        QVERIFY(!guide.isEmpty());
+    }
+
+    void the_readme_leads_to_the_guide() {
+        QVERIFY(link_targets(read_text(kSource.filePath(QStringLiteral("README.md"))))
+                    .contains(QStringLiteral("docs/user-guide.md")));
+    }
+
+    void every_link_of_the_guide_leads_somewhere() {
+        QStringList broken;
+        for (const QString& target : link_targets(guide))
+            if (!QFileInfo::exists(docs.filePath(target)))
+                broken << target;
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+    }
+
+    // Each stop of the tour that has a picture, and each results window's statistics tab, is shown.
+    void the_guide_shows_every_window() {
+        QStringList missing;
+        for (auto it = scorvo_tour::stop_pictures().cbegin(); it != scorvo_tour::stop_pictures().cend();
+             ++it) {
+            QStringList names{it.value()};
+            if (it.key() == scorvo_tour::kResultsStop || it.key() == scorvo_tour::kSurveyResultsStop)
+                names << it.value() + scorvo_tour::kStatisticsPictureSuffix;
+            for (const QString& name : names)
+                if (!link_targets(guide).contains(QStringLiteral("images/%1.png").arg(name)))
+                    missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    // No picture is left over from an older guide, and the pictures stay small.
+    void the_pictures_are_the_guides_and_small() {
+        const QStringList linked = link_targets(guide);
+        const QDir images(docs.filePath(QStringLiteral("images")));
+        qint64 bytes = 0;
+        QStringList problems;
+        for (const QFileInfo& picture : images.entryInfoList({QStringLiteral("*.png")}, QDir::Files)) {
+            bytes += picture.size();
+            if (!linked.contains(QStringLiteral("images/") + picture.fileName()))
+                problems << picture.fileName() + QStringLiteral(" is not in the guide");
+            const QSize size = QImageReader(picture.filePath()).size();
+            if (!size.isValid() || size.width() > kWidestPicture)
+                problems << picture.fileName() + QStringLiteral(" is not a picture at most %1 pixels wide")
+                                                     .arg(kWidestPicture);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        QVERIFY2(bytes <= kPicturesBudget, qPrintable(QStringLiteral("%1 bytes of pictures").arg(bytes)));
+    }
+};
+
+SCORVO_TEST_CLASS(TestUserGuide)
+#include "test_user_guide.moc"

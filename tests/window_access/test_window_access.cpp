@@ -1,0 +1,194 @@
+// Every window a teacher meets, opened by the program's own buttons on a demo account, with the
+// Spanish catalogue installed: each input is named, each control is reached by Tab in the order its
+// form gives, no text the catalogue translates shows in English, and no text a window or a message
+// box shows is missing from the catalogue.
+
+#include "app/program/window_openers_setup.h"
+#include "catalogue.h"
+#include "live_server.h"
+#include "test_registry.h"
+#include "window_checks.h"
+#include "window_tour.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+using namespace scorvo_test;
+
+namespace {
+
+const QString kSourceDir = QStringLiteral(SCORVO_SOURCE_DIR);
+
+struct Findings {
+    QStringList unlabelled;
+    QStringList unreachable;
+    QStringList tab_order;
+    QStringList untranslated;
+    QStringList uncatalogued;
+};
+
+void add_once(QStringList& list, const QStringList& items) {
+    for (const QString& item : items)
+        if (!list.contains(item))
+            list << item;
+}
+
+QString report(const QMap<QString, Findings>& findings, QStringList Findings::*which) {
+    QStringList lines;
+    for (auto it = findings.cbegin(); it != findings.cend(); ++it)
+        for (const QString& problem : it.value().*which)
+            lines << it.key() + QStringLiteral(": ") + problem;
+    // Qt Test cuts long failure messages: every problem is written out first, one a line.
+    for (const QString& line : lines)
+        qWarning().noquote() << line;
+    return lines.isEmpty() ? QString()
+                           : QString::number(lines.size()) + QStringLiteral(" found, listed above");
+}
+
+// What the tour's boxes and dialogs showed: messages, captions, progress labels, buttons.
+QStringList prompted_texts(const ScriptedPrompter& prompter) {
+    QStringList texts = prompter.file_captions + prompter.progress_labels;
+    for (const ShownMessage& message : prompter.messages)
+        texts << message.title << message.text << message.informative_text;
+    for (const QStringList& buttons : prompter.buttons_shown)
+        texts << buttons;
+    return texts;
+}
+
+} // namespace
+
+class TestWindowAccess : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder;
+    QString old_folder;
+    LiveServer server;
+    QTranslator translator;
+    QMap<QString, Findings> findings; // by "stop (form)"
+    QStringList visited_forms;
+
+    void check_window(const QString& stop, QWidget* window, const Catalogue& spanish,
+                      const QHash<QString, QString>& translation_of) {
+        const QString form = window->objectName().isEmpty()
+                                 ? QString::fromLatin1(window->metaObject()->className())
+                                 : window->objectName();
+        visited_forms << form;
+        Findings& found = findings[stop + QStringLiteral(" (") + form + QLatin1Char(')')];
+        const QStringList tab_stops =
+            form_tab_stops(kSourceDir + QStringLiteral("/forms/") + form + QStringLiteral(".ui"));
+        add_once(found.unlabelled, unlabelled_inputs(window));
+        for_each_page(window, [&](const QString& page) {
+            const QString where = page.isEmpty() ? QString() : QStringLiteral(" [") + page + QLatin1Char(']');
+            const TabWalk walk = walk_with_tab(window);
+            add_once(found.unreachable, walk.problems);
+            for (const QString& difference : tab_order_differences(window, walk.order, tab_stops))
+                add_once(found.tab_order, {difference + where});
+            add_once(found.untranslated, untranslated_texts(window, translation_of));
+            add_once(found.uncatalogued, uncatalogued_texts(window, spanish));
+        });
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        old_folder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QVERIFY(server.start());
+        scorvo_tour::TourSettings settings;
+        QVERIFY(server.add_user(settings.account.user.toLatin1(), settings.account.password.toLatin1()));
+        settings.port = server.port();
+
+        const Catalogue spanish = read_catalogue(kSourceDir + QStringLiteral("/myresources/trans_es.ts"));
+        QVERIFY2(spanish.error.isEmpty(), qPrintable(spanish.error));
+        const QHash<QString, QString> translation_of = changed_translations(spanish);
+        QVERIFY(translator.load(QStringLiteral(":/myresources/trans_es")));
+        QCoreApplication::installTranslator(&translator);
+
+        install_window_openers();
+        QString error;
+        scorvo_tour::WindowTour tour(settings);
+        const bool done =
+            tour.run([&](const QString& stop,
+                         QWidget* window) { check_window(stop, window, spanish, translation_of); },
+                     &error);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(done, qPrintable(error));
+        findings[QStringLiteral("message boxes and dialogs")].uncatalogued =
+            uncatalogued_texts(prompted_texts(tour.prompter()), spanish);
+    }
+    void cleanupTestCase() {
+        qunsetenv("SCORVO_SERVER_PORT");
+        QDir::setCurrent(old_folder);
+    }
+
+    // Each form of the program is a window the tour opened.
+    void the_tour_opens_every_window() {
+        QStringList missing;
+        for (const QString& file :
+             QDir(kSourceDir + QStringLiteral("/forms")).entryList({QStringLiteral("*.ui")}))
+            if (!visited_forms.contains(QFileInfo(file).completeBaseName()))
+                missing << file;
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("not opened: ") + missing.join(QStringLiteral(", "))));
+        QVERIFY(visited_forms.contains(QStringLiteral("ImageViewer")));
+    }
+
+    void every_input_is_labelled() {
+        const QString problems = report(findings, &Findings::unlabelled);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    void every_control_is_reached_by_tab() {
+        const QString problems = report(findings, &Findings::unreachable);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    void tab_goes_in_the_forms_order() {
+        const QString problems = report(findings, &Findings::tab_order);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    void every_text_shows_in_spanish() {
+        const QString problems = report(findings, &Findings::untranslated);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // A text written into a window as it stands shows in one language only.
+    void every_text_comes_from_the_catalogue() {
+        const QString problems = report(findings, &Findings::uncatalogued);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // A text with a translation, one made of a translation and data, numbers and a language's name
+    // pass; a fixed text does not.
+    void a_fixed_text_is_found() {
+        Catalogue catalogue;
+        CatalogueMessage message;
+        message.context = QStringLiteral("w");
+        message.source = QStringLiteral("User: ");
+        message.translation = QStringLiteral("Usuario: ");
+        catalogue.messages << message;
+        message.source = QStringLiteral("&Accept");
+        message.translation = QStringLiteral("&Aceptar");
+        catalogue.messages << message;
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        for (const QString& text :
+             {QStringLiteral("Usuario: demo"), QStringLiteral("12 / 40"), QStringLiteral("Spanish")})
+            layout->addWidget(new QLabel(text));
+        layout->addWidget(new QPushButton(QStringLiteral("&Aceptar")));
+        layout->addWidget(new QPushButton(QStringLiteral("Save file")));
+        QCOMPARE(uncatalogued_texts(&window, catalogue), QStringList{QStringLiteral("Save file")});
+    }
+};
+
+SCORVO_TEST_CLASS(TestWindowAccess)
+#include "test_window_access.moc"

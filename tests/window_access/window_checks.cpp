@@ -1,0 +1,383 @@
+#include "window_checks.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolBox>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+namespace scorvo_test {
+
+namespace {
+
+// Parts of another widget: a spin box's or combo box's line edit, a view's cell editor or header,
+// a tab bar's scroll buttons, the buttons of tool bars and menu bars.
+bool is_part_of_another(const QWidget* widget, const QWidget* window) {
+    for (const QWidget* above = widget->parentWidget(); above && above != window;
+         above = above->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(above) || qobject_cast<const QComboBox*>(above) ||
+            qobject_cast<const QAbstractItemView*>(above) || qobject_cast<const QTabBar*>(above) ||
+            qobject_cast<const QToolBar*>(above) || qobject_cast<const QMenuBar*>(above))
+            return true;
+    return false;
+}
+
+bool belongs_to(const QWidget* widget, const QWidget* window) {
+    return widget->window() == window && !is_part_of_another(widget, window);
+}
+
+bool is_input(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+           qobject_cast<const QRadioButton*>(widget);
+}
+
+// What a person works with: inputs, buttons, lists and tables, tab bars, sliders, labels with links.
+bool is_control(const QWidget* widget) {
+    if (is_input(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+        qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QTabBar*>(widget) ||
+        qobject_cast<const QSlider*>(widget))
+        return true;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label && (label->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
+}
+
+bool takes_tab_focus(const QWidget* widget, const QWidget* window) {
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isVisibleTo(window) &&
+           widget->isEnabled() && !widget->focusProxy();
+}
+
+QString plain(QString text) {
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    return text.remove(tags).remove(QLatin1Char('&')).trimmed();
+}
+
+QString name_of(const QWidget* widget, const QWidget* window) {
+    if (!widget->accessibleName().trimmed().isEmpty())
+        return widget->accessibleName();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == widget && !plain(label->text()).isEmpty())
+            return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return plain(button->text());
+    return QString();
+}
+
+// The control a focused widget is part of (a spin box for its line edit, a view for its viewport).
+QWidget* control_of(QWidget* focused, const QWidget* window) {
+    for (QWidget* widget = focused; widget && widget != window; widget = widget->parentWidget())
+        if (is_control(widget) && belongs_to(widget, window))
+            return widget;
+    return focused;
+}
+
+int cells_of(const QWidget* widget) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    if (!view || !view->tabKeyNavigation() || !view->model())
+        return 0;
+    return view->model()->rowCount() * view->model()->columnCount();
+}
+
+// The tab widgets and tool boxes of the window, with a name for each page.
+struct PageHolder {
+    QPointer<QWidget> holder;
+    QList<QWidget*> pages;
+    QStringList names;
+};
+
+QList<PageHolder> page_holders(QWidget* window) {
+    QList<PageHolder> holders;
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        PageHolder holder{tabs, {}, {}};
+        for (int i = 0; i < tabs->count(); ++i) {
+            holder.pages << tabs->widget(i);
+            holder.names << tabs->objectName() + QLatin1Char('/') + tabs->widget(i)->objectName();
+        }
+        holders << holder;
+    }
+    for (QToolBox* box : window->findChildren<QToolBox*>()) {
+        PageHolder holder{box, {}, {}};
+        for (int i = 0; i < box->count(); ++i) {
+            holder.pages << box->widget(i);
+            holder.names << box->objectName() + QLatin1Char('/') + box->widget(i)->objectName();
+        }
+        holders << holder;
+    }
+    return holders;
+}
+
+void show_page(QWidget* page) {
+    // Outer holders first, so that each inner page is shown by the pages that hold it.
+    QList<QWidget*> chain;
+    for (QWidget* widget = page; widget; widget = widget->parentWidget())
+        chain.prepend(widget);
+    for (QWidget* widget : chain) {
+        QWidget* above = widget->parentWidget();
+        // A tab widget's pages sit in its stacked widget; a tool box's in its scroll areas.
+        for (QWidget* holder = above; holder; holder = holder->parentWidget()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(holder); tabs && tabs->indexOf(widget) >= 0) {
+                tabs->setCurrentWidget(widget);
+                break;
+            }
+            if (auto* box = qobject_cast<QToolBox*>(holder); box && box->indexOf(widget) >= 0) {
+                box->setCurrentWidget(widget);
+                break;
+            }
+        }
+    }
+}
+
+void add_texts(QStringList& texts, const QMenu* menu) {
+    texts << menu->title();
+    for (const QAction* action : menu->actions()) {
+        if (action->menu())
+            add_texts(texts, action->menu());
+        else if (!action->isSeparator())
+            texts << action->text() << action->statusTip() << action->toolTip();
+    }
+}
+
+QStringList shown_texts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisibleTo(window))
+            continue;
+        texts << widget->toolTip() << widget->statusTip() << widget->whatsThis();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            texts << group->title();
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            texts << edit->placeholderText();
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        if (const auto* box = qobject_cast<const QToolBox*>(widget))
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i) << box->itemToolTip(i);
+        if (const auto* tree = qobject_cast<const QTreeWidget*>(widget); tree && tree->headerItem())
+            for (int c = 0; c < tree->columnCount(); ++c)
+                texts << tree->headerItem()->text(c);
+        if (const auto* table = qobject_cast<const QTableWidget*>(widget))
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (table->horizontalHeaderItem(c))
+                    texts << table->horizontalHeaderItem(c)->text();
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
+        for (const QAction* action : main->menuBar()->actions())
+            if (action->menu())
+                add_texts(texts, action->menu());
+    return texts;
+}
+
+} // namespace
+
+QString widget_label(const QWidget* widget) {
+    const QString type = QString::fromLatin1(widget->metaObject()->className());
+    return widget->objectName().isEmpty()
+               ? type
+               : widget->objectName() + QStringLiteral(" (") + type + QLatin1Char(')');
+}
+
+QStringList unlabelled_inputs(QWidget* window) {
+    QStringList problems;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (is_input(widget) && belongs_to(widget, window) && name_of(widget, window).isEmpty())
+            problems << widget_label(widget);
+    return problems;
+}
+
+TabWalk walk_with_tab(QWidget* window) {
+    TabWalk walk;
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (is_control(widget) && belongs_to(widget, window) && widget->isVisibleTo(window) &&
+            widget->isEnabled())
+            controls << widget;
+
+    QWidget* start = nullptr;
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain())
+        if (takes_tab_focus(widget, window)) {
+            start = widget;
+            break;
+        }
+    QSet<QWidget*> reached;
+    if (start) {
+        start->setFocus(Qt::TabFocusReason);
+        QWidget* current = window->focusWidget();
+        int held = 0;
+        const int budget = 4 * controls.size() + 200;
+        for (int press = 0; current && press < budget; ++press) {
+            QWidget* control = control_of(current, window);
+            if (!reached.contains(control)) {
+                reached.insert(control);
+                walk.order << widget_label(control);
+            }
+            QTest::keyClick(current, Qt::Key_Tab);
+            QWidget* next = window->focusWidget();
+            // Round the chain, or a window whose one control keeps the focus (one that held
+            // the Tab instead leaves the window's other controls unreached).
+            if (next == start)
+                break;
+            if (next == current && ++held > cells_of(current)) {
+                walk.problems << QStringLiteral("Tab does not leave ") + widget_label(control);
+                break;
+            }
+            if (next != current)
+                held = 0;
+            current = next;
+        }
+    }
+    for (QWidget* control : controls)
+        if (!reached.contains(control))
+            walk.problems << QStringLiteral("never reached by Tab: ") + widget_label(control);
+    return walk;
+}
+
+QStringList tab_order_differences(QWidget* window, const QStringList& walk_order,
+                                  const QStringList& tab_stops) {
+    QStringList expected;
+    for (const QString& name : tab_stops) {
+        const QWidget* widget = window->findChild<QWidget*>(name);
+        if (widget && takes_tab_focus(widget, window))
+            expected << widget_label(widget);
+    }
+    QStringList walked;
+    for (const QString& label : walk_order)
+        if (expected.contains(label))
+            walked << label;
+    if (expected.isEmpty() || walked.isEmpty())
+        return {};
+    // The walk starts wherever the focus chain starts: compare from there, round the form's list.
+    const int first = expected.indexOf(walked.first());
+    const QStringList rotated = expected.mid(first) + expected.mid(0, first);
+    if (walked == rotated)
+        return {};
+    return {QStringLiteral("Tab goes ") + walked.join(QStringLiteral(" → ")) +
+            QStringLiteral("; the form gives ") + rotated.join(QStringLiteral(" → "))};
+}
+
+QStringList form_tab_stops(const QString& ui_path) {
+    QStringList stops;
+    QFile file(ui_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return stops;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("tabstop"))
+            stops << xml.readElementText();
+    return stops;
+}
+
+QStringList uncatalogued_texts(const QStringList& texts, const Catalogue& catalogue) {
+    QSet<QString> whole;
+    QStringList prefixes;
+    static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{2,}"));
+    for (const CatalogueMessage& message : catalogue.messages)
+        for (const QString& translation :
+             message.numerus ? message.numerus_forms : QStringList{message.translation}) {
+            const QString text = plain(translation);
+            whole.insert(text);
+            if (text.size() >= 4 && text.contains(words))
+                prefixes << text;
+        }
+    // The program's name, and the language menu's names of the languages, in English whatever the
+    // language in force.
+    whole.insert(QStringLiteral("ScorVO"));
+    for (int language = QLocale::AnyLanguage + 1; language <= QLocale::LastLanguage; ++language)
+        whole.insert(QLocale::languageToString(QLocale::Language(language)));
+
+    QStringList problems;
+    for (const QString& shown : texts) {
+        const QString text = plain(shown);
+        if (!text.contains(words) || whole.contains(text) || problems.contains(shown))
+            continue;
+        const bool composed = std::any_of(prefixes.cbegin(), prefixes.cend(),
+                                          [&](const QString& prefix) { return text.startsWith(prefix); });
+        if (!composed)
+            problems << shown;
+    }
+    return problems;
+}
+
+QStringList uncatalogued_texts(QWidget* window, const Catalogue& catalogue) {
+    return uncatalogued_texts(shown_texts(window), catalogue);
+}
+
+QHash<QString, QString> changed_translations(const Catalogue& catalogue) {
+    QHash<QString, QString> changed;
+    QSet<QString> translations;
+    for (const CatalogueMessage& message : catalogue.messages)
+        translations.insert(message.translation);
+    for (const CatalogueMessage& message : catalogue.messages)
+        // A source that is also some text's translation is a text of both languages ("Inspector").
+        if (!message.numerus && message.translation != message.source &&
+            !translations.contains(message.source))
+            changed.insert(message.source, message.translation);
+    return changed;
+}
+
+QStringList untranslated_texts(QWidget* window, const QHash<QString, QString>& translation_of) {
+    QStringList problems;
+    for (const QString& text : shown_texts(window))
+        if (!text.isEmpty() && translation_of.contains(text)) {
+            const QString problem =
+                QStringLiteral("\"%1\" (not \"%2\")").arg(text, translation_of.value(text));
+            if (!problems.contains(problem))
+                problems << problem;
+        }
+    return problems;
+}
+
+void for_each_page(QWidget* window, const std::function<void(const QString& page)>& check) {
+    const QList<PageHolder> holders = page_holders(window);
+    QList<QPair<QPointer<QWidget>, int>> original;
+    for (const PageHolder& holder : holders) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(holder.holder.data()))
+            original << qMakePair(holder.holder, tabs->currentIndex());
+        else if (auto* box = qobject_cast<QToolBox*>(holder.holder.data()))
+            original << qMakePair(holder.holder, box->currentIndex());
+    }
+    for (const PageHolder& holder : holders)
+        for (int i = 0; i < holder.pages.size(); ++i) {
+            show_page(holder.pages.at(i));
+            check(holder.names.at(i));
+        }
+    for (const auto& [holder, index] : original) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(holder.data()))
+            tabs->setCurrentIndex(index);
+        else if (auto* box = qobject_cast<QToolBox*>(holder.data()))
+            box->setCurrentIndex(index);
+    }
+    check(QString());
+}
+
+} // namespace scorvo_test

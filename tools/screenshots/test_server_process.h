@@ -1,0 +1,27 @@
+#pragma once
+// The program's own test server run as a process on a free port, over a database in a folder of
+// the caller's, for as long as this object lives.
+
+#include <QProcess>
+#include <QString>
+
+class TestServerProcess {
+public:
+    // `program` is scorvo-server; the database goes into `folder`.
+    TestServerProcess(QString program, QString folder);
+    ~TestServerProcess();
+    TestServerProcess(const TestServerProcess&) = delete;
+    TestServerProcess& operator=(const TestServerProcess&) = delete;
+
+    // Makes an account with its add-user command (the password on its standard input).
+    bool add_user(const QString& user, const QString& password, QString* error);
+    // Starts serving on a free port of the loopback address; true once it listens.
+    bool start(QString* error);
+    quint16 port() const { return port_; }
+
+private:
+    QString program_;
+    QString database_;
+    QProcess server_;
+    quint16 port_ = 0;
+};
