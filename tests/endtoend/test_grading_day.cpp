@@ -28,7 +28,6 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -179,6 +178,7 @@ class TestGradingDay : public QObject {
 
     QTemporaryDir root_;
     QString old_folder_;
+    std::streambuf* engine_trace_ = nullptr;
     ServerProcess server_;
     std::unique_ptr<RoadPrompter> prompter_;
     std::unique_ptr<QMainWindow> main_;
@@ -266,8 +266,6 @@ class TestGradingDay : public QObject {
         for (const QString& text : prompter_->texts_since(before))
             if (text.startsWith(scans_notice))
                 scans = text.mid(scans_notice.size());
-        if (prompter_->warned_since(before) || scans.isEmpty())
-            qWarning() << "Save showed" << prompter_->texts_since(before);
         close_viewers();
         // The server's new list makes the new test current.
         QTreeWidget* tree = part<QTreeWidget>(main(), "treeWidget");
@@ -277,11 +275,9 @@ class TestGradingDay : public QObject {
             },
             20000);
         const bool gone = window_gone(form_name);
-        if (!gone || !listed)
-            qWarning() << "after Save: form gone" << gone << "listed" << listed
-                       << prompter_->texts_since(before)
-                       << (tree->selectedItems().isEmpty() ? QString()
-                                                           : tree->selectedItems().first()->text(0));
+        if (!gone || !listed || scans.isEmpty() || prompter_->warned_since(before))
+            qWarning() << "Save showed" << prompter_->texts_since(before) << "form closed" << gone
+                       << "new test current" << listed;
         return gone && listed ? scans : QString();
     }
 
@@ -416,7 +412,7 @@ private slots:
         QDir::setCurrent(root_.filePath("work"));
 
         // The engine's trace lines are dropped, as the program drops them.
-        std::cout.rdbuf(nullptr);
+        engine_trace_ = std::cout.rdbuf(nullptr);
         prompter_ = std::make_unique<RoadPrompter>();
         // The network's state is nobody's business here, and leaving must not end the test's process.
         set_network_watcher_factory([](QObject* parent) { return new NetworkWatcher(parent); });
@@ -435,6 +431,8 @@ private slots:
         set_process_end_hook({});
         set_network_watcher_factory({});
         QDir::setCurrent(old_folder_);
+        std::cout.rdbuf(engine_trace_);
+        std::cout.clear();
         qunsetenv("SCORVO_SERVER_HOST");
         qunsetenv("SCORVO_SERVER_PORT");
     }
@@ -866,6 +864,52 @@ private slots:
         QAction* blue = menu_action(main(), "Azul");
         QVERIFY(blue && blue->isChecked());
         QVERIFY(tree_row(part<QTreeWidget>(main(), "treeWidget"), 0, kExamName));
+        QVERIFY(part<QLabel>(main(), "label_user")->text().startsWith("Usuario: "));
+    }
+
+    // In Spanish every window the road opened speaks Spanish; each is left by its own back button.
+    void the_windows_speak_spanish() {
+        click_tree_row(part<QTreeWidget>(main(), "treeWidget"),
+                       tree_row(part<QTreeWidget>(main(), "treeWidget"), 0, kExamName));
+        const auto check_and_leave = [](QWidget* window, const QString& save, const QString& back) {
+            QVERIFY(window);
+            if (!save.isEmpty())
+                QCOMPARE(part<QPushButton>(window, "pushButton_do")->text(), save);
+            QCOMPARE(part<QPushButton>(window, "Button_cancel")->text(), back);
+            const QString name = window->objectName();
+            click(part<QPushButton>(window, "Button_cancel"));
+            QVERIFY(window_gone(name));
+        };
+
+        click(part<QToolButton>(main(), "pushButton_NEncuesta_setans"));
+        check_and_leave(wait_for_window("set_perm_DLG"), "Guardar", "Atr\u00e1s");
+        click(part<QPushButton>(main(), "pushButton_NEncuesta_set_names"));
+        check_and_leave(wait_for_window("set_name_DLG"), "Guardar", "Volver");
+
+        trigger("Nuevo");
+        QWidget* chooser = wait_for_window("myQtAppDLG_encuesta");
+        QVERIFY(chooser);
+        QCOMPARE(part<QPushButton>(chooser, "pushButton_next")->text(), QString("Siguiente"));
+        check_and_leave(chooser, QString(), "Atr\u00e1s");
+
+        trigger("Editar");
+        check_and_leave(wait_for_window("myQtAppDLG"), "Guardar", "Atr\u00e1s");
+
+        // The morning's results, opened again.
+        prompter_->button_choices.enqueue("Seleccionar archivo");
+        prompter_->file_answers.enqueue(result_file_);
+        trigger("Abrir");
+        QWidget* results = results_window();
+        QVERIFY(results);
+        QToolBox* tools = part<QToolBox>(results, "toolBox");
+        QStringList pages;
+        for (int i = 0; i < tools->count(); ++i)
+            pages << tools->itemText(i);
+        QVERIFY2(pages.contains("Descartar preguntas"), qPrintable(pages.join(" | ")));
+        QCOMPARE(part<QPushButton>(results, "pushButton_do")->text(), QString("Cerrar"));
+        QCOMPARE(part<QTreeWidget>(results, "treeWidget")->topLevelItemCount(), sheets_.size());
+        click(part<QPushButton>(results, "pushButton_do"));
+        QVERIFY(window_gone("corr_res_DLG"));
     }
 };
 

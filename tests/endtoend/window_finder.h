@@ -45,10 +45,11 @@ inline QString without_mnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
-// An action of the window's menus by its text as shown (mnemonic left out).
+// An action of the window's menus or tool bar by its text as shown (mnemonic left out); actions that
+// no menu or bar shows are not the user's to choose.
 inline QAction* menu_action(QWidget* window, const QString& text) {
     for (QAction* action : window->findChildren<QAction*>())
-        if (without_mnemonic(action->text()) == text)
+        if (without_mnemonic(action->text()) == text && !action->associatedObjects().isEmpty())
             return action;
     return nullptr;
 }
