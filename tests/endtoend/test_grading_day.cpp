@@ -179,7 +179,7 @@ class TestGradingDay : public QObject {
     QTemporaryDir root_;
     QString old_folder_;
     std::streambuf* engine_trace_ = nullptr;
-    ServerProcess server_;
+    std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<RoadPrompter> prompter_;
     std::unique_ptr<QMainWindow> main_;
     QString exports_;
@@ -400,9 +400,12 @@ private slots:
     void initTestCase() {
         QVERIFY(root_.isValid());
         QVERIFY2(QFile::exists(server_program()), "scorvo-server is not built");
-        QVERIFY2(server_.start(server_program(), database(), kUser, kPassword), qPrintable(server_.error()));
+        QVERIFY(QDir().mkpath(QFileInfo(database()).path()));
+        server_ = std::make_unique<ServerProcess>(server_program(), database());
+        QString error;
+        QVERIFY2(server_->add_user(kUser, kPassword, &error) && server_->start(&error), qPrintable(error));
         qputenv("SCORVO_SERVER_HOST", "127.0.0.1");
-        qputenv("SCORVO_SERVER_PORT", QByteArray::number(server_.port()));
+        qputenv("SCORVO_SERVER_PORT", QByteArray::number(server_->port()));
 
         // The program works in its data folder: user folders, preferences and credentials go there.
         QVERIFY(QDir().mkpath(root_.filePath("work")));

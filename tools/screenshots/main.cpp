@@ -10,7 +10,7 @@
 #include "app/program/window_openers_setup.h"
 #include "palette_png.h"
 #include "review/ui/correction_results.h"
-#include "test_server_process.h"
+#include "server_process.h"
 #include "window_tour.h"
 
 #include <QApplication>
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     QString error;
     scorvo_tour::TourSettings settings;
     settings.smoke_corpus = true;
-    TestServerProcess server(server_program, work.path());
+    ServerProcess server(server_program, QDir(work.path()).filePath(QStringLiteral("server.sqlite")));
     if (!server.add_user(settings.account.user, settings.account.password, &error) || !server.start(&error))
         return fail(error);
     settings.port = server.port();

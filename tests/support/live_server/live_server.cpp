@@ -52,7 +52,8 @@ bool SignedInClient::sign_in(quint16 port, const QString& user, const QString& p
     if (!connection.connectToServer(QStringLiteral("127.0.0.1"), port, user, password, kClientVersion))
         return false;
     bool accepted = false;
-    QTest::qWaitFor(
+    // A refusal ends the wait early; either way the answer is in `accepted`.
+    (void)QTest::qWaitFor(
         [&] {
             while (!messages.isEmpty()) {
                 const QString command = messages.takeFirst().at(1).toString();

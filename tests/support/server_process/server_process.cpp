@@ -1,7 +1,6 @@
-#include "test_server_process.h"
+#include "server_process.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QTcpServer>
 
 namespace {
@@ -22,10 +21,10 @@ quint16 free_port() {
 
 } // namespace
 
-TestServerProcess::TestServerProcess(QString program, QString folder)
-    : program_(std::move(program)), database_(QDir(folder).filePath(QStringLiteral("server.sqlite"))) {}
+ServerProcess::ServerProcess(QString program, QString database)
+    : program_(std::move(program)), database_(std::move(database)) {}
 
-TestServerProcess::~TestServerProcess() {
+ServerProcess::~ServerProcess() {
     if (server_.state() == QProcess::NotRunning)
         return;
     server_.terminate();
@@ -35,7 +34,7 @@ TestServerProcess::~TestServerProcess() {
     }
 }
 
-bool TestServerProcess::add_user(const QString& user, const QString& password, QString* error) {
+bool ServerProcess::add_user(const QString& user, const QString& password, QString* error) {
     QProcess command;
     command.start(program_, {QStringLiteral("--db"), database_, QStringLiteral("add-user"), user});
     if (!command.waitForStarted(kWaitMs))
@@ -51,7 +50,7 @@ bool TestServerProcess::add_user(const QString& user, const QString& password, Q
 
 // The server takes a port it is given: a port free a moment ago is tried, and another one when it was
 // taken in between.
-bool TestServerProcess::start(QString* error) {
+bool ServerProcess::start(QString* error) {
     QByteArray said;
     for (int attempt = 0; attempt < 5; ++attempt) {
         const quint16 port = free_port();

@@ -1,17 +1,17 @@
 #pragma once
-// The program's own test server run as a process on a free port, over a database in a folder of
-// the caller's, for as long as this object lives.
+// The program's own test server run as a process on a free port, over a database of the caller's,
+// for as long as this object lives.
 
 #include <QProcess>
 #include <QString>
 
-class TestServerProcess {
+class ServerProcess {
 public:
-    // `program` is scorvo-server; the database goes into `folder`.
-    TestServerProcess(QString program, QString folder);
-    ~TestServerProcess();
-    TestServerProcess(const TestServerProcess&) = delete;
-    TestServerProcess& operator=(const TestServerProcess&) = delete;
+    // `program` is scorvo-server; `database` its database file (made when missing).
+    ServerProcess(QString program, QString database);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
 
     // Makes an account with its add-user command (the password on its standard input).
     bool add_user(const QString& user, const QString& password, QString* error);
