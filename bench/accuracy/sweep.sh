@@ -2,7 +2,9 @@
 # Breaking points: one defect at a time pushed past the envelope, a few sheets per value, every
 # other defect drawn as in the corpus (upright sheets, 300 dpi unless the defect is the resolution).
 #   bench/accuracy/sweep.sh BUILD_DIR WORK_DIR [SHEETS] [SEED] [NAME=VALUE...]
-# Without NAME=VALUE pairs the standard list below is swept.
+# Without NAME=VALUE pairs the standard list below is swept. SYNTH_OPTIONS, when set, is given to
+# omr-synth before the swept value, e.g. SYNTH_OPTIONS="--profile hard --set paper=1 --set falloff=0"
+# sweeps one condition of the hard profile with the others held.
 # Prints one line per value: sheets read exactly, skipped sheets, misread answers and digits.
 set -u
 build=$1
@@ -25,7 +27,7 @@ one() {
     [ "$name" = grey ] && extra="$extra --set style=2 --set fill=1"
     # shellcheck disable=SC2086
     "$bin/omr-synth" --out "$dir" --seed "$seed" --count "$sheets" --other-test 0 --missing-mark 0 \
-        --set turned=0 --set "$name=$value" $extra 2>/dev/null
+        --set turned=0 $extra ${SYNTH_OPTIONS:-} --set "$name=$value" 2>/dev/null
     "$bin/omr-run" --record "$(cat "$dir/test.txt")" --keys "" --in "$dir" --out "$dir-out" >/dev/null 2>&1
     "$bin/omr-compare" "$dir" "$dir-out" >"$dir.txt" 2>/dev/null
     read_line=$(sed -n 1p "$dir.txt")
