@@ -7,6 +7,7 @@
 #include "omr/ordered_pool.h"
 #include "omr/result_writer.h"
 #include "omr/run_folders.h"
+#include "omr/scan_decoding.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
 #include "results/result_file.h"
@@ -56,14 +57,6 @@ bool is_too_small(const QSize& size) {
 // under which no file can be opened.
 bool is_not_encodable(const QString& name, const QString& path) {
     return name.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path);
-}
-
-cv::Mat load_scan(const QString& path) {
-    try {
-        return cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
-    } catch (const std::exception&) {
-        return cv::Mat();
-    }
 }
 
 bool save_annotated(const QString& path, const cv::Mat& image) {
@@ -135,7 +128,8 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
         report.verdict = SheetVerdict::kTooSmall;
         report.size = header_size;
     } else {
-        cv::Mat scan = load_scan(path);
+        cv::Mat& scan = workspace.scan;
+        decode_scan(path, scan);
         if (scan.empty()) {
             listed.loaded = false;
             return listed;

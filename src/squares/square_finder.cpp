@@ -66,6 +66,11 @@ squares_workspace make_squares_workspace(const cv::Mat& sheet) {
     workspace.contour_image.create(workspace.height, workspace.width, CV_8UC1);
     workspace.half_image.create(workspace.height / 2, workspace.width / 2, CV_8UC3);
     workspace.plane_image.create(workspace.height, workspace.width, CV_8UC1);
+    workspace.smoothed.create(workspace.height, workspace.width, CV_8UC3);
+    for (int i = 0; i < 2; ++i) {
+        workspace.other_planes[i].create(workspace.height, workspace.width, CV_8UC1);
+        workspace.other_contours[i].create(workspace.height, workspace.width, CV_8UC1);
+    }
     return workspace;
 }
 
@@ -96,9 +101,15 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
     workspace.contour_image.create(height, width, CV_8UC1);
     workspace.half_image.create(height / 2, width / 2, CV_8UC3);
     workspace.plane_image.create(height, width, CV_8UC1);
+    workspace.smoothed.create(height, width, CV_8UC3);
+    for (int i = 0; i < 2; ++i) {
+        workspace.other_planes[i].create(height, width, CV_8UC1);
+        workspace.other_contours[i].create(height, width, CV_8UC1);
+    }
 
     // Smoothing by one Gaussian pyramid step down and back up removes noise before the search.
-    cv::Mat smoothed = image(cv::Rect(0, 0, width, height)).clone();
+    cv::Mat& smoothed = workspace.smoothed;
+    image(cv::Rect(0, 0, width, height)).copyTo(smoothed);
     cv::pyrDown(smoothed, workspace.half_image, workspace.half_image.size());
     cv::pyrUp(workspace.half_image, smoothed, smoothed.size());
 
@@ -109,8 +120,8 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
     cv::parallel_for_(cv::Range(0, 3), [&](const cv::Range& planes) {
         for (int plane = planes.start; plane < planes.end; ++plane) {
             const bool last = plane == 2;
-            cv::Mat plane_image = last ? workspace.plane_image : cv::Mat(height, width, CV_8UC1);
-            cv::Mat contour_image = last ? workspace.contour_image : cv::Mat(height, width, CV_8UC1);
+            cv::Mat plane_image = last ? workspace.plane_image : workspace.other_planes[plane];
+            cv::Mat contour_image = last ? workspace.contour_image : workspace.other_contours[plane];
             find_plane_squares(smoothed, plane, plane_image, contour_image, found[plane]);
         }
     });
