@@ -240,8 +240,9 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     open_and_close(b.ink, b.scratch, k);
     open_and_close(b.colour_free, b.scratch, k);
 
-    ImageMask& mark_mask = b.mark_mask;
-    cv::compare(b.colour_free, 0, mark_mask, cv::CMP_EQ);
+    // The mark mask (black in the colour-free copy) takes the copy's place.
+    cv::Mat& mark_mask = b.colour_free;
+    cv::compare(mark_mask, 0, mark_mask, cv::CMP_EQ);
     cv::Mat& output = b.warped;
     cv::cvtColor(b.ink, output, cv::COLOR_GRAY2BGR);
     const ImageMask& dark_mask = b.dark;
@@ -253,7 +254,7 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     CandidateLists zone_candidates(4), centre_candidates(2);
 
     std::vector<std::vector<cv::Point>> regions;
-    detect_CCs(mark_mask, b.label_grid, regions, 8);
+    detect_CCs_clearing(mark_mask, regions, 8);
     find_corner_mark_candidates(output, regions, zone_candidates, corner_widths, corner_heights, pTI, pTD,
                                 pDI, pDD, corner_pTI, corner_pTD, corner_pDI, corner_pDD, b_pTI, b_pTD, b_pDI,
                                 b_pDD);

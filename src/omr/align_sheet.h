@@ -34,13 +34,11 @@ struct AlignmentReport {
 // reuses their pixels instead of fresh pages of memory; their contents do not carry over.
 struct AlignmentBuffers {
     cv::Mat ink;         // one channel: the grey, light pixels
-    cv::Mat colour_free; // one channel: the coloured or light pixels
+    cv::Mat colour_free; // one channel: the coloured or light pixels, then the mark mask
     cv::Mat scratch;     // one channel: the other half of every morphology step
     cv::Mat warped;      // three channels: the sheet warped at the scan's size
     ImageMask dark;
-    ImageMask mark_mask;
     ImageMask line_mask;
-    std::vector<int32_t> label_grid; // the regions of mark_mask
 };
 
 // Side of the square element whose closing keeps only solid blobs on a scan of width x height:
