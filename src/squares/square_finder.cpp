@@ -32,6 +32,16 @@ bool is_square(const std::vector<cv::Point>& polygon) {
     return max_cosine < kMaxCosine;
 }
 
+// The approximated polygon's corners are points of the contour, so its area is at most that of the
+// contour's bounding box between corner pixels: a contour whose box cannot hold kMinArea never
+// approximates to a square, and is passed over without approximating it.
+bool may_hold_a_square(const std::vector<cv::Point>& contour) {
+    if (contour.size() < 4)
+        return false;
+    const cv::Rect box = cv::boundingRect(contour);
+    return double(box.width - 1) * double(box.height - 1) > kMinArea;
+}
+
 // The squares of one colour plane of the smoothed sheet, level by level, appended to `squares`.
 void find_plane_squares(const cv::Mat& smoothed, int plane, cv::Mat& plane_image, cv::Mat& contour_image,
                         std::vector<cv::Point>& squares) {
@@ -49,6 +59,8 @@ void find_plane_squares(const cv::Mat& smoothed, int plane, cv::Mat& plane_image
         contours.clear();
         cv::findContours(contour_image, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
         for (const std::vector<cv::Point>& contour : contours) {
+            if (!may_hold_a_square(contour))
+                continue;
             cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * kApproximationShare, true);
             if (is_square(polygon))
                 squares.insert(squares.end(), polygon.begin(), polygon.end());
