@@ -86,11 +86,15 @@ QString test_refusal(TemplateStatus status, const SheetTemplate& sheet) {
     return QString();
 }
 
-// Reading a scan holds about this many bytes per pixel at its peak: the scan, its cleaned planes,
-// the label grid, the warped copy and the workspace's images (measured at 150 to 600 dpi).
-constexpr qint64 kReadingBytesPerPixel = 20;
-// What the sheets read side by side may hold together.
-constexpr qint64 kReadingMemoryBudget = qint64(768) << 20;
+// What a reader holds: its workspace's sheet-sized images and the library's work memory on its
+// thread, and per scan pixel the scan, its cleaned planes and masks and the warped copy (omr-run's
+// peak memory grows by about 110 MB a reader at 150 dpi and 130 MB at 300 dpi,
+// docs/performance.md).
+constexpr qint64 kReaderBytes = qint64(80) << 20;
+constexpr qint64 kReaderBytesPerPixel = 12;
+// What the readers may hold together: with the rest of the program, a run of 300 dpi scans stays
+// under 1 GB.
+constexpr qint64 kReadingMemoryBudget = qint64(800) << 20;
 
 // What differs between an exam run and a survey run, once the template stands.
 struct RunPlan {
@@ -202,7 +206,7 @@ int reader_count(int asked, const QDir& input_dir, const QStringList& names) {
             break;
         }
     }
-    const qint64 per_reader = std::max<qint64>(1, pixels * kReadingBytesPerPixel);
+    const qint64 per_reader = kReaderBytes + pixels * kReaderBytesPerPixel;
     return int(std::clamp<qint64>(kReadingMemoryBudget / per_reader, 1, cores));
 }
 
@@ -249,10 +253,16 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     std::vector<ListedSheet> listed(static_cast<size_t>(count));
     OrderedPool pool(count, readers, 2 * readers, [&](int index, int worker) {
         ReaderWorkspace& workspace = workspaces[size_t(worker)];
-        if (workspace.aligned.empty())
-            workspace = make_reader_workspace();
-        listed[size_t(index)] =
-            read_listed_sheet(input_dir, names[index], sheet, plan.answer_keys, workspace);
+        try {
+            if (workspace.aligned.empty())
+                workspace = make_reader_workspace();
+            listed[size_t(index)] =
+                read_listed_sheet(input_dir, names[index], sheet, plan.answer_keys, workspace);
+        } catch (...) {
+            // Out of memory on the way: passed over as a sheet that cannot be loaded.
+            listed[size_t(index)] =
+                ListedSheet{false, SheetReport{names[index], SheetVerdict::kNotLoaded}, {}};
+        }
     });
 
     int handled = 0;

@@ -106,7 +106,12 @@ bool decode_jpeg(std::FILE* file, cv::Mat& scan) {
     info.out_color_space = JCS_EXT_BGR;
     info.out_color_components = 3;
     jpeg_start_decompress(&info);
-    scan.create(int(info.output_height), int(info.output_width), CV_8UC3);
+    try {
+        scan.create(int(info.output_height), int(info.output_width), CV_8UC3);
+    } catch (const std::exception&) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = scan.ptr<JSAMPLE>(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
