@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
             auto t = Clock::now();
             const auto whole = t;
             decode_scan(dir.filePath(name), workspace.scan);
-            cv::Mat& scan = workspace.scan;
+            cv::Mat& scan = workspace.scan.image();
             stage["decode"].push_back(ms_since(t));
 
             // The alignment flattens the paper first; timed apart on a copy, and included again in
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
                 cv::imread(QFile::encodeName(dir.filePath(name)).toStdString(), cv::IMREAD_COLOR);
             stage["bare decode"].push_back(ms_since(t));
         }
-        cv::Mat kept;
+        KeptImage kept;
         for (const QString& name : names) {
             const auto t = Clock::now();
             decode_scan(dir.filePath(name), kept);

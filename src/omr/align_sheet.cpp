@@ -232,20 +232,20 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     flatten_paper(input);
     AlignmentBuffers own;
     AlignmentBuffers& b = buffers ? *buffers : own;
-    b.ink.create(h, w, CV_8UC1);
-    b.colour_free.create(h, w, CV_8UC1);
-    b.dark.create(h, w, CV_8UC1);
-    clean_scan(input, b.ink, b.colour_free, b.dark);
+    cv::Mat& ink = b.ink.shape(h, w, CV_8UC1);
+    // The mark mask (black in the colour-free copy) later takes the copy's place.
+    cv::Mat& mark_mask = b.colour_free.shape(h, w, CV_8UC1);
+    cv::Mat& scratch = b.scratch.shape(h, w, CV_8UC1);
+    ImageMask dark_mask;
+    dark_mask = b.dark.shape(h, w, CV_8UC1);
+    clean_scan(input, ink, mark_mask, dark_mask);
     const int k = mark_kernel_width(w, h);
-    open_and_close(b.ink, b.scratch, k);
-    open_and_close(b.colour_free, b.scratch, k);
+    open_and_close(ink, scratch, k);
+    open_and_close(mark_mask, scratch, k);
 
-    // The mark mask (black in the colour-free copy) takes the copy's place.
-    cv::Mat& mark_mask = b.colour_free;
     cv::compare(mark_mask, 0, mark_mask, cv::CMP_EQ);
-    cv::Mat& output = b.warped;
-    cv::cvtColor(b.ink, output, cv::COLOR_GRAY2BGR);
-    const ImageMask& dark_mask = b.dark;
+    cv::Mat& output = b.warped.shape(h, w, CV_8UC3);
+    cv::cvtColor(ink, output, cv::COLOR_GRAY2BGR);
 
     cv::Point pTI(9999999, 9999999), pTD(0, 9999999), pDI(9999999, 0), pDD(0, 0);
     cv::Point corner_pTI, corner_pTD, corner_pDI, corner_pDD;
@@ -319,8 +319,9 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     cv::line(output, corner_pDD, corner_pDI, corner_lines, 1, cv::LINE_8);
     cv::line(output, corner_pDI, corner_pTI, corner_lines, 1, cv::LINE_8);
 
-    ImageMask& line_mask = b.line_mask;
-    line_mask.create(h, w, CV_8UC1);
+    // The morphology's scratch image is free by now.
+    ImageMask line_mask;
+    line_mask = b.scratch.shape(h, w, CV_8UC1);
     line_mask.setTo(0);
     cv::line(line_mask, pTI, pTD, cv::Scalar(255), 3, cv::LINE_8);
     cv::line(line_mask, pDI, pDD, cv::Scalar(255), 3, cv::LINE_8);

@@ -2,6 +2,7 @@
 // Brings a scanned answer sheet into the template frame on its four printed corner marks.
 
 #include "omr/image_classes.h"
+#include "omr/kept_image.h"
 
 #include <opencv2/core.hpp>
 
@@ -33,12 +34,11 @@ struct AlignmentReport {
 // The scan-sized images of the alignment. A run keeps one set for all its sheets, so that each sheet
 // reuses their pixels instead of fresh pages of memory; their contents do not carry over.
 struct AlignmentBuffers {
-    cv::Mat ink;         // one channel: the grey, light pixels
-    cv::Mat colour_free; // one channel: the coloured or light pixels, then the mark mask
-    cv::Mat scratch;     // one channel: the other half of every morphology step
-    cv::Mat warped;      // three channels: the sheet warped at the scan's size
-    ImageMask dark;
-    ImageMask line_mask;
+    KeptImage ink;         // one channel: the grey, light pixels
+    KeptImage colour_free; // one channel: the coloured or light pixels, then the mark mask
+    KeptImage scratch;     // one channel: the other half of every morphology step, then the line mask
+    KeptImage warped;      // three channels: the sheet warped at the scan's size
+    KeptImage dark;        // one channel: the dark grey pixels
 };
 
 // Side of the square element whose closing keeps only solid blobs on a scan of width x height:

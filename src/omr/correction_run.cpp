@@ -132,8 +132,8 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
         report.verdict = SheetVerdict::kTooSmall;
         report.size = header_size;
     } else {
-        cv::Mat& scan = workspace.scan;
-        decode_scan(path, scan);
+        decode_scan(path, workspace.scan);
+        cv::Mat& scan = workspace.scan.image();
         if (scan.empty()) {
             listed.loaded = false;
             return listed;

@@ -79,7 +79,7 @@ void apply_orientation(int orientation, cv::Mat& image) {
 
 // Decodes into `scan`; false, with nothing decided, for a file the libjpeg path does not take.
 // Every libjpeg object is plain C data: the jump back leaves nothing to unwind but `info`.
-bool decode_jpeg(std::FILE* file, cv::Mat& scan) {
+bool decode_jpeg(std::FILE* file, KeptImage& kept) {
     jpeg_decompress_struct info;
     ErrorJump error;
     info.err = jpeg_std_error(&error.manager);
@@ -106,19 +106,20 @@ bool decode_jpeg(std::FILE* file, cv::Mat& scan) {
     info.out_color_space = JCS_EXT_BGR;
     info.out_color_components = 3;
     jpeg_start_decompress(&info);
+    cv::Mat* shaped = nullptr;
     try {
-        scan.create(int(info.output_height), int(info.output_width), CV_8UC3);
+        shaped = &kept.shape(int(info.output_height), int(info.output_width), CV_8UC3);
     } catch (const std::exception&) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = scan.ptr<JSAMPLE>(int(info.output_scanline));
+        JSAMPROW row = shaped->ptr<JSAMPLE>(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    apply_orientation(orientation, scan);
+    apply_orientation(orientation, *shaped);
     return true;
 }
 
@@ -165,12 +166,12 @@ int jpeg_exif_orientation(const unsigned char* app1, size_t length) {
     return 1;
 }
 
-void decode_scan(const QString& path, cv::Mat& scan) {
+void decode_scan(const QString& path, KeptImage& scan) {
     const QByteArray local_path = QFile::encodeName(path);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(local_path.constData(), "rb"),
                                                          std::fclose);
     if (file && starts_as_jpeg(file.get()) && decode_jpeg(file.get(), scan))
         return;
     file.reset();
-    scan = imread_scan(local_path);
+    scan.image() = imread_scan(local_path);
 }

@@ -22,7 +22,7 @@ constexpr int kAlignedHeight = 2105;
 // Working images of a correction run, made once and reused for every sheet.
 // Every scan-sized buffer lives here, so that a sheet reuses the pages of the one before.
 struct ReaderWorkspace {
-    cv::Mat scan;    // the decoded scan (see decode_scan)
+    KeptImage scan;  // the decoded scan (see decode_scan)
     cv::Mat aligned; // kAlignedWidth x kAlignedHeight, 8-bit, 3 channels
     squares_workspace squares;
     AlignmentBuffers alignment;

@@ -74,7 +74,6 @@ squares_workspace make_squares_workspace(const cv::Mat& sheet) {
     squares_workspace workspace;
     workspace.width = sheet.cols & ~1;
     workspace.height = sheet.rows & ~1;
-    workspace.sheet_copy = sheet.clone();
     workspace.contour_image.create(workspace.height, workspace.width, CV_8UC1);
     workspace.half_image.create(workspace.height / 2, workspace.width / 2, CV_8UC3);
     workspace.plane_image.create(workspace.height, workspace.width, CV_8UC1);

@@ -12,7 +12,6 @@
 struct squares_workspace {
     int width = 0;
     int height = 0;
-    cv::Mat sheet_copy;    // not read by the finder
     cv::Mat contour_image; // 1 channel, width x height: edges or threshold of one colour plane
     cv::Mat half_image;    // 3 channels, width/2 x height/2: the pyramid step down
     cv::Mat plane_image;   // 1 channel, width x height: one colour plane of the smoothed sheet

@@ -95,22 +95,31 @@ private slots:
             write_file(path, bytes);
         const QString file = bytes.isEmpty() ? path + ".png" : path;
         const cv::Mat expected = cv::imread(QFile::encodeName(file).toStdString(), cv::IMREAD_COLOR);
-        cv::Mat scan;
-        decode_scan(file, scan);
+        KeptImage kept;
+        decode_scan(file, kept);
+        const cv::Mat& scan = kept.image();
         QCOMPARE(QSize(scan.cols, scan.rows), size.isValid() ? size : QSize(0, 0));
         QVERIFY(same_pixels(scan, expected));
     }
 
     void reuses_the_kept_buffer() {
         const QString path = dir.filePath("kept.jpg");
-        write_file(path, encoded(test_picture()));
-        cv::Mat scan;
+        const QString smaller = dir.filePath("smaller.jpg");
+        const cv::Mat picture = test_picture();
+        write_file(path, encoded(picture));
+        write_file(smaller, encoded(picture(cv::Rect(3, 5, 300, 200))));
+        KeptImage scan;
         decode_scan(path, scan);
-        const uchar* pixels = scan.data;
+        const uchar* pixels = scan.image().data;
+        decode_scan(smaller, scan);
+        QCOMPARE(scan.image().data, pixels);
+        QCOMPARE(scan.image().cols, 300);
+        QVERIFY(same_pixels(scan.image(),
+                            cv::imread(QFile::encodeName(smaller).toStdString(), cv::IMREAD_COLOR)));
         decode_scan(path, scan);
-        QCOMPARE(scan.data, pixels);
+        QCOMPARE(scan.image().data, pixels);
         decode_scan(dir.filePath("no such file.jpg"), scan);
-        QVERIFY(scan.empty());
+        QVERIFY(scan.image().empty());
     }
 
     void reads_the_orientation_entry() {
