@@ -88,8 +88,7 @@ QString test_refusal(TemplateStatus status, const SheetTemplate& sheet) {
 
 // What a reader holds: its workspace's sheet-sized images and the library's work memory on its
 // thread, and per scan pixel the scan, its cleaned planes and masks and the warped copy (omr-run's
-// peak memory grows by about 110 MB a reader at 150 dpi and 130 MB at 300 dpi,
-// docs/performance.md).
+// peak memory grows by about 95 MB a reader at 150 dpi and 170 MB at 300 dpi, docs/performance.md).
 constexpr qint64 kReaderBytes = qint64(80) << 20;
 constexpr qint64 kReaderBytesPerPixel = 12;
 // What the readers may hold together: with the rest of the program, a run of 300 dpi scans stays
