@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 
@@ -143,8 +144,17 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
 
 void draw_squares(cv::Mat& image, const std::vector<cv::Point>& squares) {
     std::cout << "squares->total2: " << squares.size() << std::endl;
+    // A square found on several planes and levels comes with the same corners each time, and every
+    // rectangle is painted in the one colour: each distinct one is painted once.
+    std::vector<std::array<int, 4>> corners;
+    corners.reserve(squares.size() / 4);
     for (size_t i = 0; i + 3 < squares.size(); i += 4)
-        cv::rectangle(image, squares[i], squares[i + 2], cv::Scalar(0, 255, 0), cv::FILLED, cv::LINE_8, 0);
+        corners.push_back({squares[i].x, squares[i].y, squares[i + 2].x, squares[i + 2].y});
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    for (const std::array<int, 4>& c : corners)
+        cv::rectangle(image, cv::Point(c[0], c[1]), cv::Point(c[2], c[3]), cv::Scalar(0, 255, 0), cv::FILLED,
+                      cv::LINE_8, 0);
 }
 
 std::vector<cv::Point> detect_squares(const cv::Mat& image, cv::Mat& canvas, squares_workspace* workspace) {
