@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-pdf-dev
     libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
     libgl-dev libglx-dev libvulkan-dev
-    libopencv-dev
+    libopencv-dev libjpeg-dev
     fonts-liberation fontconfig
     clang-format
 )

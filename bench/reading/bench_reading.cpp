@@ -1,18 +1,22 @@
-// bench_reading [--sheets N] [--dir DIR] [--threads N] [--repeat N]
+// bench_reading [--sheets N] [--dir DIR] [--threads N] [--readers N] [--repeat N]
 //
 // Times the correction of DIR's sheets (made there by the synthetic corpus when DIR holds no
 // truth.csv: 300 dpi A4 colour JPEG scans of the 128 x 5 exam with ID, code and group):
 //  - per stage, one sheet at a time: decode, alignment (with the paper flattening also timed on its
 //    own), normalise, square finder, snap, registration check, read, score,
 //    writing (result row, annotated JPEG, box file);
-//  - end to end through the run core, as the program runs (per sheet: between progress steps);
-//  - a bare decode of the same files.
-// --threads sets OpenCV's worker threads (1 for the one-core figure; default: OpenCV's choice).
+//  - end to end through the run core, as the program runs (per sheet: its wall time over the sheets,
+//    and between progress steps);
+//  - a bare decode of the same files, by imread and by the run's own decoder into a kept buffer.
+// --threads sets OpenCV's worker threads (1 for the one-core figure; default: OpenCV's choice);
+// --readers the sheets the run reads side by side (default: as many as --threads, else the run's
+// own choice).
 
 #include "omr/box_file_writer.h"
 #include "omr/correction_run.h"
 #include "omr/paper_flattening.h"
 #include "omr/result_writer.h"
+#include "omr/scan_decoding.h"
 #include "omr/scanned_sheet.h"
 #include "omr/undistort_squares.h"
 #include "synth_corpus.h"
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
 
     int sheets = 30;
     int threads = -1;
+    int readers = 0;
     int repeat = 1;
     QString dir_path;
     const QStringList args = app.arguments();
@@ -79,11 +84,15 @@ int main(int argc, char** argv) {
             dir_path = args[i + 1];
         else if (args[i] == QLatin1String("--threads"))
             threads = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--readers"))
+            readers = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--repeat"))
             repeat = std::max(1, args[i + 1].toInt());
     }
     if (threads >= 0)
         cv::setNumThreads(threads);
+    if (readers <= 0 && threads > 0)
+        readers = threads;
     QTemporaryDir scratch;
     if (dir_path.isEmpty())
         dir_path = scratch.filePath(QStringLiteral("sheets"));
@@ -114,9 +123,21 @@ int main(int argc, char** argv) {
     out() << names.size() << " sheets, OpenCV threads " << cv::getNumThreads() << Qt::endl;
 
     std::map<std::string, std::vector<double>> stage;
-    const char* order[] = {
-        "decode", "flattening", "alignment",    "normalise",   "square finder",      "snap", "check", "read",
-        "score",  "writing",    "stages total", "bare decode", "run core, per sheet"};
+    const char* order[] = {"decode",
+                           "flattening",
+                           "alignment",
+                           "normalise",
+                           "square finder",
+                           "snap",
+                           "check",
+                           "read",
+                           "score",
+                           "writing",
+                           "stages total",
+                           "bare decode",
+                           "bare decode, kept buffer",
+                           "run core, per sheet",
+                           "run core, wall per sheet"};
     QTemporaryDir outputs;
     ReaderWorkspace workspace = make_reader_workspace();
     for (int pass = 0; pass < repeat; ++pass) {
@@ -124,7 +145,8 @@ int main(int argc, char** argv) {
             const std::string path = QFile::encodeName(dir.filePath(name)).toStdString();
             auto t = Clock::now();
             const auto whole = t;
-            cv::Mat scan = cv::imread(path, cv::IMREAD_COLOR);
+            decode_scan(dir.filePath(name), workspace.scan);
+            cv::Mat& scan = workspace.scan.image();
             stage["decode"].push_back(ms_since(t));
 
             // The alignment flattens the paper first; timed apart on a copy, and included again in
@@ -188,6 +210,12 @@ int main(int argc, char** argv) {
                 cv::imread(QFile::encodeName(dir.filePath(name)).toStdString(), cv::IMREAD_COLOR);
             stage["bare decode"].push_back(ms_since(t));
         }
+        KeptImage kept;
+        for (const QString& name : names) {
+            const auto t = Clock::now();
+            decode_scan(dir.filePath(name), kept);
+            stage["bare decode, kept buffer"].push_back(ms_since(t));
+        }
 
         // The program's own path: one sheet after the other through the run core.
         ExamRunInput input;
@@ -195,6 +223,7 @@ int main(int argc, char** argv) {
         input.output_folder = QDir(outputs.path()).filePath(QStringLiteral("run%1/").arg(pass));
         QDir().mkpath(input.output_folder);
         input.exam = test.exam;
+        input.readers = readers;
         RunCallbacks callbacks;
         auto last = Clock::now();
         bool first = true;
@@ -208,6 +237,8 @@ int main(int argc, char** argv) {
         const auto run_start = Clock::now();
         const CorrectionOutcome outcome = run_exam_correction(input, callbacks);
         const double run_ms = ms_since(run_start);
+        if (outcome.image_count > 0)
+            stage["run core, wall per sheet"].push_back(run_ms / outcome.image_count);
         out() << "run core: " << outcome.corrected_images.size() << " of " << outcome.image_count
               << " corrected in " << QString::number(run_ms / 1000.0, 'f', 2) << " s ("
               << QString::number(outcome.image_count * 1000.0 / run_ms, 'f', 2) << " sheets/s)" << Qt::endl;
@@ -226,7 +257,7 @@ int main(int argc, char** argv) {
     }
     const double decode = median(stage["bare decode"]);
     if (decode > 0)
-        out() << "run core per sheet / bare decode: "
-              << QString::number(median(stage["run core, per sheet"]) / decode, 'f', 2) << Qt::endl;
+        out() << "run core wall per sheet / bare decode: "
+              << QString::number(median(stage["run core, wall per sheet"]) / decode, 'f', 2) << Qt::endl;
     return 0;
 }

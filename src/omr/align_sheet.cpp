@@ -52,16 +52,16 @@ Choice choice_of(const RatioEntry& e) {
 
 // Removes white specks and thin white gaps inside black areas, then turns white every black feature
 // that holds no full k x k square (print, grid lines), so that only solid blobs such as the marks stay.
-void open_and_close(cv::Mat& image, int k) {
+void open_and_close(cv::Mat& image, cv::Mat& scratch, int k) {
     const cv::Mat small = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3), cv::Point(1, 1));
     for (int i = 0; i < 2; ++i) {
-        cv::erode(image, image, small, cv::Point(1, 1), 1, cv::BORDER_REPLICATE);
-        cv::dilate(image, image, small, cv::Point(1, 1), 1, cv::BORDER_REPLICATE);
+        cv::erode(image, scratch, small, cv::Point(1, 1), 1, cv::BORDER_REPLICATE);
+        cv::dilate(scratch, image, small, cv::Point(1, 1), 1, cv::BORDER_REPLICATE);
     }
     const cv::Mat element =
         cv::getStructuringElement(cv::MORPH_RECT, cv::Size(k, k), cv::Point(k / 2, k / 2));
-    cv::dilate(image, image, element, cv::Point(k / 2, k / 2), 1, cv::BORDER_REPLICATE);
-    cv::erode(image, image, element, cv::Point(k / 2, k / 2), 1, cv::BORDER_REPLICATE);
+    cv::dilate(image, scratch, element, cv::Point(k / 2, k / 2), 1, cv::BORDER_REPLICATE);
+    cv::erode(scratch, image, element, cv::Point(k / 2, k / 2), 1, cv::BORDER_REPLICATE);
 }
 
 // The cleaning of the scan in one pass. Coloured pixels (two bytes more than 50 apart) become black
@@ -72,7 +72,7 @@ void open_and_close(cv::Mat& image, int k) {
 //   colour_free: coloured, or every byte above 180
 //   dark:        255 where the colour-free copy is at most 149 in every byte: grey and below 170
 // `input` is left cleaned in place, as the warp reads it.
-void clean_scan(cv::Mat& input, cv::Mat& ink, cv::Mat& colour_free, ImageMask& dark) {
+void clean_scan(cv::Mat& input, cv::Mat& ink, cv::Mat& colour_free, cv::Mat& dark) {
     cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             uint8_t* in = input.ptr<uint8_t>(y);
@@ -219,7 +219,7 @@ int mark_kernel_width(int width, int height) {
     return k < 2 ? 1 : k;
 }
 
-int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::vector<int32_t>* label_grid,
+int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, AlignmentBuffers* buffers,
                 AlignmentReport* report) {
     if (input.empty() || input.type() != CV_8UC3 || !detect_marks)
         return kCornerMarkMissing;
@@ -230,20 +230,22 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::
     // light falling off are divided out first. Then cleaning, and black-and-white copies in which
     // only solid blobs of at least k x k pixels stay black.
     flatten_paper(input);
-    cv::Mat ink(h, w, CV_8UC1);
-    cv::Mat colour_free(h, w, CV_8UC1);
-    ImageMask dark_mask(w, h);
-    clean_scan(input, ink, colour_free, dark_mask);
+    AlignmentBuffers own;
+    AlignmentBuffers& b = buffers ? *buffers : own;
+    cv::Mat& ink = b.ink.shape(h, w, CV_8UC1);
+    // The mark mask (black in the colour-free copy) later takes the copy's place.
+    cv::Mat& mark_mask = b.colour_free.shape(h, w, CV_8UC1);
+    cv::Mat& scratch = b.scratch.shape(h, w, CV_8UC1);
+    ImageMask dark_mask;
+    dark_mask = b.dark.shape(h, w, CV_8UC1);
+    clean_scan(input, ink, mark_mask, dark_mask);
     const int k = mark_kernel_width(w, h);
-    open_and_close(ink, k);
-    open_and_close(colour_free, k);
+    open_and_close(ink, scratch, k);
+    open_and_close(mark_mask, scratch, k);
 
-    ImageMask mark_mask(w, h);
-    cv::compare(colour_free, 0, mark_mask, cv::CMP_EQ);
-    colour_free.release();
-    cv::Mat output;
+    cv::compare(mark_mask, 0, mark_mask, cv::CMP_EQ);
+    cv::Mat& output = b.warped.shape(h, w, CV_8UC3);
     cv::cvtColor(ink, output, cv::COLOR_GRAY2BGR);
-    ink.release();
 
     cv::Point pTI(9999999, 9999999), pTD(0, 9999999), pDI(9999999, 0), pDD(0, 0);
     cv::Point corner_pTI, corner_pTD, corner_pDI, corner_pDD;
@@ -252,12 +254,7 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::
     CandidateLists zone_candidates(4), centre_candidates(2);
 
     std::vector<std::vector<cv::Point>> regions;
-    if (label_grid) {
-        detect_CCs(mark_mask, *label_grid, regions, 8);
-    } else {
-        std::vector<int32_t> labels;
-        detect_CCs(mark_mask, labels, regions, 8);
-    }
+    detect_CCs_clearing(mark_mask, regions, 8);
     find_corner_mark_candidates(output, regions, zone_candidates, corner_widths, corner_heights, pTI, pTD,
                                 pDI, pDD, corner_pTI, corner_pTD, corner_pDI, corner_pDD, b_pTI, b_pTD, b_pDI,
                                 b_pDD);
@@ -322,7 +319,10 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, std::
     cv::line(output, corner_pDD, corner_pDI, corner_lines, 1, cv::LINE_8);
     cv::line(output, corner_pDI, corner_pTI, corner_lines, 1, cv::LINE_8);
 
-    ImageMask line_mask(w, h);
+    // The morphology's scratch image is free by now.
+    ImageMask line_mask;
+    line_mask = b.scratch.shape(h, w, CV_8UC1);
+    line_mask.setTo(0);
     cv::line(line_mask, pTI, pTD, cv::Scalar(255), 3, cv::LINE_8);
     cv::line(line_mask, pDI, pDD, cv::Scalar(255), 3, cv::LINE_8);
     cv::line(line_mask, pTI, pDD, cv::Scalar(255), 3, cv::LINE_8);

@@ -1,6 +1,9 @@
 #pragma once
 // Brings a scanned answer sheet into the template frame on its four printed corner marks.
 
+#include "omr/image_classes.h"
+#include "omr/kept_image.h"
+
 #include <opencv2/core.hpp>
 
 #include <cstdint>
@@ -28,6 +31,16 @@ struct AlignmentReport {
     bool perspective = false;
 };
 
+// The scan-sized images of the alignment. A run keeps one set for all its sheets, so that each sheet
+// reuses their pixels instead of fresh pages of memory; their contents do not carry over.
+struct AlignmentBuffers {
+    KeptImage ink;         // one channel: the grey, light pixels
+    KeptImage colour_free; // one channel: the coloured or light pixels, then the mark mask
+    KeptImage scratch;     // one channel: the other half of every morphology step, then the line mask
+    KeptImage warped;      // three channels: the sheet warped at the scan's size
+    KeptImage dark;        // one channel: the dark grey pixels
+};
+
 // Side of the square element whose closing keeps only solid blobs on a scan of width x height:
 // 14 at 2480 x 3508, 7 at 1240 x 1754, never below 1.
 int mark_kernel_width(int width, int height);
@@ -40,8 +53,7 @@ int mark_kernel_width(int width, int height);
 // `resizedOutput` is written only on success. `detect_marks` false refuses the sheet.
 // A sheet whose fourth outer corner lies more than kPerspectiveTolerance off the parallelogram of
 // the other three (a keystone) is warped by the perspective of all four instead.
-// `label_grid`, when given, is the buffer the mark search labels the scan's regions in; a run keeps
-// one for all its sheets instead of allocating a grid as large as the scan for each. `report`, when
+// `buffers`, when given, hold the scan-sized work images (see AlignmentBuffers). `report`, when
 // given, receives the geometry of an aligned sheet.
 int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks,
-                std::vector<int32_t>* label_grid = nullptr, AlignmentReport* report = nullptr);
+                AlignmentBuffers* buffers = nullptr, AlignmentReport* report = nullptr);

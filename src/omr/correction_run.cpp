@@ -4,8 +4,10 @@
 #include "omr/annotation.h"
 #include "omr/box_file_writer.h"
 #include "omr/image_listing.h"
+#include "omr/ordered_pool.h"
 #include "omr/result_writer.h"
 #include "omr/run_folders.h"
+#include "omr/scan_decoding.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
 #include "results/result_file.h"
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThread>
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <opencv2/imgcodecs.hpp>
@@ -55,14 +59,6 @@ bool is_not_encodable(const QString& name, const QString& path) {
     return name.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path);
 }
 
-cv::Mat load_scan(const QString& path) {
-    try {
-        return cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
-    } catch (const std::exception&) {
-        return cv::Mat();
-    }
-}
-
 bool save_annotated(const QString& path, const cv::Mat& image) {
     if (image.empty())
         return false;
@@ -90,6 +86,15 @@ QString test_refusal(TemplateStatus status, const SheetTemplate& sheet) {
     return QString();
 }
 
+// What a reader holds: its workspace's sheet-sized images and the library's work memory on its
+// thread, and per scan pixel the scan, its cleaned planes and masks and the warped copy (omr-run's
+// peak memory grows by about 95 MB a reader at 150 dpi and 170 MB at 300 dpi, docs/performance.md).
+constexpr qint64 kReaderBytes = qint64(80) << 20;
+constexpr qint64 kReaderBytesPerPixel = 12;
+// What the readers may hold together: with the rest of the program, a run of 300 dpi scans stays
+// under 1 GB.
+constexpr qint64 kReadingMemoryBudget = qint64(800) << 20;
+
 // What differs between an exam run and a survey run, once the template stands.
 struct RunPlan {
     QString input_folder;
@@ -97,8 +102,112 @@ struct RunPlan {
     QString test_code_text;
     QVector<permutations_answers> answer_keys;
     bool display_marks = false;
+    int readers = 0;
     std::function<bool(const QString& path)> write_header;
 };
+
+// One listed image as a reader leaves it for the run to hand over.
+struct ListedSheet {
+    bool loaded = false; // false: not a loadable image, in neither list and without progress
+    SheetReport report;
+    SheetResult result;
+};
+
+ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const SheetTemplate& sheet,
+                              const QVector<permutations_answers>& answer_keys, ReaderWorkspace& workspace) {
+    ListedSheet listed;
+    listed.report = SheetReport{name, SheetVerdict::kNotLoaded};
+    SheetReport& report = listed.report;
+    const QString path = input_dir.absoluteFilePath(name);
+    const QSize header_size = QImageReader(path).size();
+    listed.loaded = true;
+    if (is_unsafe_name(name)) {
+        report.verdict = SheetVerdict::kUnsafeName;
+    } else if (is_not_encodable(name, path)) {
+        report.verdict = SheetVerdict::kNameNotEncodable;
+    } else if (is_too_large(header_size)) {
+        report.verdict = SheetVerdict::kTooLarge;
+    } else if (is_too_small(header_size)) {
+        report.verdict = SheetVerdict::kTooSmall;
+        report.size = header_size;
+    } else {
+        decode_scan(path, workspace.scan);
+        cv::Mat& scan = workspace.scan.image();
+        if (scan.empty()) {
+            listed.loaded = false;
+            return listed;
+        }
+        SheetResult& result = listed.result;
+        try {
+            result = read_scanned_sheet(scan, sheet, workspace, answer_keys);
+        } catch (const std::exception&) {
+            result = SheetResult();
+        }
+        if (result.alignment_result < 0 || result.outcome == SheetOutcome::kNotAligned)
+            report.verdict = SheetVerdict::kNotAligned;
+        else if (result.outcome == SheetOutcome::kAlignmentDoubtful)
+            report.verdict = SheetVerdict::kAlignmentDoubtful;
+        else if (result.outcome == SheetOutcome::kOtherTest)
+            report.verdict = SheetVerdict::kOtherTest;
+        else
+            report.verdict = SheetVerdict::kCorrected;
+    }
+    return listed;
+}
+
+// The row, annotated image and box file of a corrected sheet; the report becomes kRowNotWritten when
+// its row cannot be appended.
+void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name, SheetResult& result,
+                 SheetReport& report, CorrectionOutcome& outcome) {
+    const QString base = plan.output_folder + name;
+    const SheetReading& reading = result.reading;
+    bool row_written = false;
+    if (sheet.kind == SheetKind::kExam) {
+        row_written =
+            append_exam_result_line(0, reading.id_indices, reading.group_indices, reading.code_indices, name,
+                                    reading.answers, outcome.result_path);
+    } else {
+        row_written = append_survey_result_line(reading.page_number, reading.id_indices,
+                                                reading.group_indices, reading.code_indices, reading.answers,
+                                                outcome.result_path, name, sheet.table);
+    }
+    if (!row_written) {
+        report.verdict = SheetVerdict::kRowNotWritten;
+        if (!outcome.unwritten_files.contains(outcome.result_path))
+            outcome.unwritten_files << outcome.result_path;
+        return;
+    }
+    if (sheet.kind == SheetKind::kExam && plan.display_marks)
+        draw_result_summary(result.annotated, result.score.num_ok, result.score.num_wrong,
+                            unsigned(sheet.question_count));
+    const QString image_path = base + QStringLiteral("_corrected.jpg");
+    if (!save_annotated(image_path, result.annotated))
+        outcome.unwritten_files << image_path;
+    const QString box_path = base + QStringLiteral("_corrected.vbx");
+    const bool boxes_written = sheet.kind == SheetKind::kExam
+                                   ? write_exam_box_file(result.moved_boxes, box_path)
+                                   : write_survey_box_file(result.moved_boxes, box_path, sheet.table);
+    if (!boxes_written)
+        outcome.unwritten_files << box_path;
+}
+
+// How many sheets are read side by side: one per core asked for (every core when 0), as many as the
+// memory budget holds for scans the size of the folder's first one.
+int reader_count(int asked, const QDir& input_dir, const QStringList& names) {
+    const int cores = asked > 0 ? asked : std::max(1, QThread::idealThreadCount());
+    if (cores <= 1)
+        return 1;
+    qint64 pixels = 0;
+    for (const QString& name : names) {
+        const QSize size = QImageReader(input_dir.absoluteFilePath(name)).size();
+        if (size.isValid() && !is_too_large(size)) {
+            pixels = qint64(size.width()) * size.height();
+            break;
+        }
+    }
+    const qint64 per_reader = kReaderBytes + pixels * kReaderBytesPerPixel;
+    return int(std::clamp<qint64>(kReadingMemoryBudget / per_reader, 1, cores));
+}
 
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
                 CorrectionOutcome& outcome) {
@@ -135,89 +244,56 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     }
     outcome.had_images = !names.isEmpty();
 
-    ReaderWorkspace workspace = make_reader_workspace();
+    // Sheets are read side by side, each worker in its own workspace, and handed over in the
+    // listing's order: progress, cancel and every file written happen here, as for one at a time.
+    const int count = int(names.size());
+    const int readers = count > 1 ? reader_count(plan.readers, input_dir, names) : 1;
+    std::vector<ReaderWorkspace> workspaces(static_cast<size_t>(readers));
+    std::vector<ListedSheet> listed(static_cast<size_t>(count));
+    OrderedPool pool(count, readers, 2 * readers, [&](int index, int worker) {
+        ReaderWorkspace& workspace = workspaces[size_t(worker)];
+        try {
+            if (workspace.aligned.empty())
+                workspace = make_reader_workspace();
+            listed[size_t(index)] =
+                read_listed_sheet(input_dir, names[index], sheet, plan.answer_keys, workspace);
+        } catch (...) {
+            // Out of memory on the way: passed over as a sheet that cannot be loaded.
+            listed[size_t(index)] =
+                ListedSheet{false, SheetReport{names[index], SheetVerdict::kNotLoaded}, {}};
+        }
+    });
+
     int handled = 0;
-    for (const QString& name : names) {
+    for (int index = 0; index < count; ++index) {
+        pool.take(index);
+        ListedSheet current = std::move(listed[size_t(index)]);
+        listed[size_t(index)] = ListedSheet();
+        const QString& name = names[index];
         trace(QStringLiteral("Correct exam: ") + name);
-        SheetReport report{name, SheetVerdict::kNotLoaded};
-        SheetResult result;
-        const QString path = input_dir.absoluteFilePath(name);
-        const QSize header_size = QImageReader(path).size();
-        if (is_unsafe_name(name)) {
-            report.verdict = SheetVerdict::kUnsafeName;
-        } else if (is_not_encodable(name, path)) {
-            report.verdict = SheetVerdict::kNameNotEncodable;
-        } else if (is_too_large(header_size)) {
-            report.verdict = SheetVerdict::kTooLarge;
-        } else if (is_too_small(header_size)) {
-            report.verdict = SheetVerdict::kTooSmall;
-            report.size = header_size;
-        } else {
-            cv::Mat scan = load_scan(path);
-            if (scan.empty()) {
-                outcome.sheets.push_back(report);
-                continue;
-            }
-            try {
-                result = read_scanned_sheet(scan, sheet, workspace, plan.answer_keys);
-            } catch (const std::exception&) {
-                result = SheetResult();
-            }
-            if (result.alignment_result < 0 || result.outcome == SheetOutcome::kNotAligned) {
-                report.verdict = SheetVerdict::kNotAligned;
-                outcome.alignment_failed = true;
-                outcome.skipped_images.push_back(name);
-            } else if (result.outcome == SheetOutcome::kAlignmentDoubtful) {
-                report.verdict = SheetVerdict::kAlignmentDoubtful;
-                outcome.alignment_failed = true;
-            } else if (result.outcome == SheetOutcome::kOtherTest) {
-                report.verdict = SheetVerdict::kOtherTest;
-            } else {
-                report.verdict = SheetVerdict::kCorrected;
-            }
+        SheetReport& report = current.report;
+        if (!current.loaded) {
+            outcome.sheets.push_back(report);
+            continue;
+        }
+        if (report.verdict == SheetVerdict::kNotAligned) {
+            outcome.alignment_failed = true;
+            outcome.skipped_images.push_back(name);
+        } else if (report.verdict == SheetVerdict::kAlignmentDoubtful) {
+            outcome.alignment_failed = true;
         }
 
         ++handled;
         if (callbacks.progress)
             callbacks.progress(handled);
         if (callbacks.canceled && callbacks.canceled()) {
+            pool.stop();
             outcome.end = RunEnd::kCanceled;
             return;
         }
 
-        if (report.verdict == SheetVerdict::kCorrected) {
-            const QString base = plan.output_folder + name;
-            const SheetReading& reading = result.reading;
-            bool row_written = false;
-            if (sheet.kind == SheetKind::kExam) {
-                row_written =
-                    append_exam_result_line(0, reading.id_indices, reading.group_indices,
-                                            reading.code_indices, name, reading.answers, outcome.result_path);
-            } else {
-                row_written = append_survey_result_line(
-                    reading.page_number, reading.id_indices, reading.group_indices, reading.code_indices,
-                    reading.answers, outcome.result_path, name, sheet.table);
-            }
-            if (!row_written) {
-                report.verdict = SheetVerdict::kRowNotWritten;
-                if (!outcome.unwritten_files.contains(outcome.result_path))
-                    outcome.unwritten_files << outcome.result_path;
-            } else {
-                if (sheet.kind == SheetKind::kExam && plan.display_marks)
-                    draw_result_summary(result.annotated, result.score.num_ok, result.score.num_wrong,
-                                        unsigned(sheet.question_count));
-                const QString image_path = base + QStringLiteral("_corrected.jpg");
-                if (!save_annotated(image_path, result.annotated))
-                    outcome.unwritten_files << image_path;
-                const QString box_path = base + QStringLiteral("_corrected.vbx");
-                const bool boxes_written =
-                    sheet.kind == SheetKind::kExam
-                        ? write_exam_box_file(result.moved_boxes, box_path)
-                        : write_survey_box_file(result.moved_boxes, box_path, sheet.table);
-                if (!boxes_written)
-                    outcome.unwritten_files << box_path;
-            }
-        }
+        if (report.verdict == SheetVerdict::kCorrected)
+            write_sheet(plan, sheet, name, current.result, report, outcome);
         if (report.verdict == SheetVerdict::kCorrected)
             outcome.corrected_images.push_back(name);
         else if (report.verdict != SheetVerdict::kNotAligned)
@@ -245,6 +321,7 @@ CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallba
     plan.test_code_text = input.exam.QS_code_in;
     plan.answer_keys = input.answer_keys;
     plan.display_marks = input.display_marks;
+    plan.readers = input.readers;
     plan.write_header = [&](const QString& path) {
         return write_exam_results_header(path, unsigned(sheet.question_count), input.exam.QS_code_in,
                                          input.exam.QS_num_quest, input.exam.QS_num_answers);
@@ -267,6 +344,7 @@ CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCa
     plan.input_folder = input.input_folder;
     plan.output_folder = input.output_folder;
     plan.test_code_text = input.survey.QS_code_in;
+    plan.readers = input.readers;
     plan.write_header = [&](const QString& path) {
         return write_survey_results_header(path, sheet.table, input.texts, true, 1, input.survey.QS_code_in,
                                            input.survey.QS_num_quest, input.survey.QS_num_ans);

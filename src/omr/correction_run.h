@@ -78,6 +78,7 @@ struct ExamRunInput {
     exam_parameters exam;
     QVector<permutations_answers> answer_keys;
     bool display_marks = false; // draws the right, wrong and blank counts on every corrected sheet
+    int readers = 0;            // sheets read side by side at most; 0: one per core
 };
 
 struct SurveyRunInput {
@@ -85,6 +86,7 @@ struct SurveyRunInput {
     QString output_folder;
     encuesta_parameters survey;
     survey_texts texts;
+    int readers = 0; // sheets read side by side at most; 0: one per core
 };
 
 CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallbacks& callbacks = {});

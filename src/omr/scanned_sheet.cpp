@@ -21,7 +21,7 @@ int align_scan(cv::Mat& scan, ReaderWorkspace& workspace, AlignmentReport* repor
     else if (scan.channels() == 4)
         cv::cvtColor(scan, scan, cv::COLOR_BGRA2BGR);
     try {
-        return align_sheet(scan, workspace.aligned, true, &workspace.label_grid, report);
+        return align_sheet(scan, workspace.aligned, true, &workspace.alignment, report);
     } catch (const std::exception&) {
         return kCornerMarkMissing;
     }

@@ -20,10 +20,12 @@ constexpr int kAlignedWidth = 1488;
 constexpr int kAlignedHeight = 2105;
 
 // Working images of a correction run, made once and reused for every sheet.
+// Every scan-sized buffer lives here, so that a sheet reuses the pages of the one before.
 struct ReaderWorkspace {
+    KeptImage scan;  // the decoded scan (see decode_scan)
     cv::Mat aligned; // kAlignedWidth x kAlignedHeight, 8-bit, 3 channels
     squares_workspace squares;
-    std::vector<int32_t> label_grid; // the alignment's region labels, one per scan pixel
+    AlignmentBuffers alignment;
 };
 ReaderWorkspace make_reader_workspace();
 

@@ -63,7 +63,61 @@ void fill_region(cv::Point seed, int32_t label, const cv::Mat& image, std::vecto
     }
 }
 
+// fill_region on a one-channel mask, with "labelled" meaning cleared: the region's pixels all hold
+// the seed's nonzero value until they are labelled, and none lies on the image's cleared frame.
+void fill_clearing(cv::Point seed, cv::Mat& mask, std::vector<cv::Point>& region,
+                   std::vector<cv::Point>& stack, Neighbourhood around) {
+    const int64_t step = static_cast<int64_t>(mask.step[0]);
+    int64_t offsets[8];
+    for (int i = 0; i < around.count; ++i)
+        offsets[i] = around.steps[i].dy * step + around.steps[i].dx;
+    const uint8_t value = mask.data[seed.y * step + seed.x];
+    stack.push_back(seed);
+    while (!stack.empty()) {
+        const cv::Point p = stack.back();
+        stack.pop_back();
+        uint8_t* const own = mask.data + p.y * step + p.x;
+        if (*own != 0) {
+            *own = 0;
+            region.push_back(p);
+        }
+        for (int i = 0; i < around.count; ++i) {
+            uint8_t* const other = own + offsets[i];
+            if (*other != value)
+                continue;
+            *other = 0;
+            const cv::Point q(p.x + around.steps[i].dx, p.y + around.steps[i].dy);
+            region.push_back(q);
+            stack.push_back(q);
+        }
+    }
+}
+
+void clear_frame(cv::Mat& mask) {
+    mask.row(0).setTo(0);
+    mask.row(mask.rows - 1).setTo(0);
+    mask.col(0).setTo(0);
+    mask.col(mask.cols - 1).setTo(0);
+}
+
 } // namespace
+
+void detect_CCs_clearing(cv::Mat& mask, RegionList& regions, int connectivity) {
+    if (mask.dims != 2 || mask.type() != CV_8UC1 || mask.empty())
+        return;
+    clear_frame(mask);
+    const Neighbourhood around = neighbourhood(connectivity);
+    std::vector<cv::Point> stack;
+    for (int y = 1; y < mask.rows - 1; ++y) {
+        const uint8_t* row = mask.ptr<uint8_t>(y);
+        for (int x = 1; x < mask.cols - 1; ++x) {
+            if (row[x] == 0)
+                continue;
+            regions.emplace_back();
+            fill_clearing(cv::Point(x, y), mask, regions.back(), stack, around);
+        }
+    }
+}
 
 void detect_CCs(cv::Mat& mask, std::vector<int32_t>& labels, RegionList& regions, int connectivity) {
     const int64_t x_size = mask.cols;
@@ -72,10 +126,7 @@ void detect_CCs(cv::Mat& mask, std::vector<int32_t>& labels, RegionList& regions
     if (mask.dims != 2 || mask.type() != CV_8UC1 || x_size <= 0 || y_size <= 0)
         return;
 
-    mask.row(0).setTo(0);
-    mask.row(static_cast<int>(y_size - 1)).setTo(0);
-    mask.col(0).setTo(0);
-    mask.col(static_cast<int>(x_size - 1)).setTo(0);
+    clear_frame(mask);
 
     // With the frame cleared every nonzero pixel lies inside it, so all its neighbours are in the image.
     const Neighbourhood around = neighbourhood(connectivity);

@@ -19,6 +19,11 @@ using RegionList = std::vector<std::vector<cv::Point>>;
 // different values fall into different regions. A mask of another type yields no region.
 void detect_CCs(cv::Mat& mask, std::vector<int32_t>& labels, RegionList& regions, int connectivity);
 
+// The regions of detect_CCs, as the same point lists in the same order, found without a label grid:
+// every pixel is cleared to 0 as it is labelled, so the mask ends all 0. For a caller that needs
+// the regions only (the grid would be four bytes per pixel more).
+void detect_CCs_clearing(cv::Mat& mask, RegionList& regions, int connectivity);
+
 // Regions of every colour of a three-channel 8-bit image, background included: every pixel belongs
 // to exactly one region, and the first region of the call holds pixel (0, 0). The image is not
 // changed. An image of another type yields no region.

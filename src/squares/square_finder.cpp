@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 
@@ -32,6 +33,16 @@ bool is_square(const std::vector<cv::Point>& polygon) {
     return max_cosine < kMaxCosine;
 }
 
+// The approximated polygon's corners are points of the contour, so its area is at most that of the
+// contour's bounding box between corner pixels: a contour whose box cannot hold kMinArea never
+// approximates to a square, and is passed over without approximating it.
+bool may_hold_a_square(const std::vector<cv::Point>& contour) {
+    if (contour.size() < 4)
+        return false;
+    const cv::Rect box = cv::boundingRect(contour);
+    return double(box.width - 1) * double(box.height - 1) > kMinArea;
+}
+
 // The squares of one colour plane of the smoothed sheet, level by level, appended to `squares`.
 void find_plane_squares(const cv::Mat& smoothed, int plane, cv::Mat& plane_image, cv::Mat& contour_image,
                         std::vector<cv::Point>& squares) {
@@ -49,6 +60,8 @@ void find_plane_squares(const cv::Mat& smoothed, int plane, cv::Mat& plane_image
         contours.clear();
         cv::findContours(contour_image, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
         for (const std::vector<cv::Point>& contour : contours) {
+            if (!may_hold_a_square(contour))
+                continue;
             cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * kApproximationShare, true);
             if (is_square(polygon))
                 squares.insert(squares.end(), polygon.begin(), polygon.end());
@@ -62,10 +75,14 @@ squares_workspace make_squares_workspace(const cv::Mat& sheet) {
     squares_workspace workspace;
     workspace.width = sheet.cols & ~1;
     workspace.height = sheet.rows & ~1;
-    workspace.sheet_copy = sheet.clone();
     workspace.contour_image.create(workspace.height, workspace.width, CV_8UC1);
     workspace.half_image.create(workspace.height / 2, workspace.width / 2, CV_8UC3);
     workspace.plane_image.create(workspace.height, workspace.width, CV_8UC1);
+    workspace.smoothed.create(workspace.height, workspace.width, CV_8UC3);
+    for (int i = 0; i < 2; ++i) {
+        workspace.other_planes[i].create(workspace.height, workspace.width, CV_8UC1);
+        workspace.other_contours[i].create(workspace.height, workspace.width, CV_8UC1);
+    }
     return workspace;
 }
 
@@ -96,9 +113,15 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
     workspace.contour_image.create(height, width, CV_8UC1);
     workspace.half_image.create(height / 2, width / 2, CV_8UC3);
     workspace.plane_image.create(height, width, CV_8UC1);
+    workspace.smoothed.create(height, width, CV_8UC3);
+    for (int i = 0; i < 2; ++i) {
+        workspace.other_planes[i].create(height, width, CV_8UC1);
+        workspace.other_contours[i].create(height, width, CV_8UC1);
+    }
 
     // Smoothing by one Gaussian pyramid step down and back up removes noise before the search.
-    cv::Mat smoothed = image(cv::Rect(0, 0, width, height)).clone();
+    cv::Mat& smoothed = workspace.smoothed;
+    image(cv::Rect(0, 0, width, height)).copyTo(smoothed);
     cv::pyrDown(smoothed, workspace.half_image, workspace.half_image.size());
     cv::pyrUp(workspace.half_image, smoothed, smoothed.size());
 
@@ -109,8 +132,8 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
     cv::parallel_for_(cv::Range(0, 3), [&](const cv::Range& planes) {
         for (int plane = planes.start; plane < planes.end; ++plane) {
             const bool last = plane == 2;
-            cv::Mat plane_image = last ? workspace.plane_image : cv::Mat(height, width, CV_8UC1);
-            cv::Mat contour_image = last ? workspace.contour_image : cv::Mat(height, width, CV_8UC1);
+            cv::Mat plane_image = last ? workspace.plane_image : workspace.other_planes[plane];
+            cv::Mat contour_image = last ? workspace.contour_image : workspace.other_contours[plane];
             find_plane_squares(smoothed, plane, plane_image, contour_image, found[plane]);
         }
     });
@@ -121,8 +144,17 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
 
 void draw_squares(cv::Mat& image, const std::vector<cv::Point>& squares) {
     std::cout << "squares->total2: " << squares.size() << std::endl;
+    // A square found on several planes and levels comes with the same corners each time, and every
+    // rectangle is painted in the one colour: each distinct one is painted once.
+    std::vector<std::array<int, 4>> corners;
+    corners.reserve(squares.size() / 4);
     for (size_t i = 0; i + 3 < squares.size(); i += 4)
-        cv::rectangle(image, squares[i], squares[i + 2], cv::Scalar(0, 255, 0), cv::FILLED, cv::LINE_8, 0);
+        corners.push_back({squares[i].x, squares[i].y, squares[i + 2].x, squares[i + 2].y});
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    for (const std::array<int, 4>& c : corners)
+        cv::rectangle(image, cv::Point(c[0], c[1]), cv::Point(c[2], c[3]), cv::Scalar(0, 255, 0), cv::FILLED,
+                      cv::LINE_8, 0);
 }
 
 std::vector<cv::Point> detect_squares(const cv::Mat& image, cv::Mat& canvas, squares_workspace* workspace) {

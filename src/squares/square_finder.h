@@ -12,10 +12,13 @@
 struct squares_workspace {
     int width = 0;
     int height = 0;
-    cv::Mat sheet_copy;    // not read by the finder
     cv::Mat contour_image; // 1 channel, width x height: edges or threshold of one colour plane
     cv::Mat half_image;    // 3 channels, width/2 x height/2: the pyramid step down
     cv::Mat plane_image;   // 1 channel, width x height: one colour plane of the smoothed sheet
+    cv::Mat smoothed;      // 3 channels, width x height: the sheet after the pyramid step
+    // The other two planes' images, width x height, 1 channel: the planes are searched side by side.
+    cv::Mat other_planes[2];
+    cv::Mat other_contours[2];
 };
 
 // A workspace for sheets of this one's size (rounded down to even numbers), with its work images.

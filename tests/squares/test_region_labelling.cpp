@@ -33,6 +33,34 @@ bool same_set(Points a, Points b) {
 class TestRegionLabelling : public QObject {
     Q_OBJECT
 private slots:
+    void clearing_finds_the_same_regions_data() {
+        QTest::addColumn<int>("connectivity");
+        QTest::newRow("8") << 8;
+        QTest::newRow("4") << 4;
+    }
+    void clearing_finds_the_same_regions() {
+        QFETCH(int, connectivity);
+        // Speckle of two values and solid blobs, touching the frame.
+        cv::Mat mask(240, 320, CV_8UC1);
+        cv::RNG dice(11);
+        for (int y = 0; y < mask.rows; ++y)
+            for (int x = 0; x < mask.cols; ++x) {
+                const int draw = dice.uniform(0, 10);
+                mask.at<uint8_t>(y, x) = draw < 4 ? 255 : draw < 6 ? 100 : 0;
+            }
+        cv::circle(mask, cv::Point(0, 100), 30, cv::Scalar(255), cv::FILLED);
+        cv::rectangle(mask, cv::Rect(100, 50, 80, 60), cv::Scalar(100), cv::FILLED);
+        cv::Mat labelled = mask.clone();
+        std::vector<int32_t> labels;
+        RegionList expected;
+        detect_CCs(labelled, labels, expected, connectivity);
+        RegionList regions;
+        detect_CCs_clearing(mask, regions, connectivity);
+        QVERIFY(expected.size() > 100);
+        QVERIFY(regions == expected);
+        QCOMPARE(cv::countNonZero(mask), 0);
+    }
+
     void mask_regions_data() {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QVector<int>>("sizes");

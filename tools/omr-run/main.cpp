@@ -1,11 +1,12 @@
-// omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR
+// omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR [--readers N]
 //
 // Corrects the scanned sheets of DIR (--in) into DIR (--out) with the program's run core, for an
 // exam or a survey by the record's type. TEXT is a test definition as the server lists it, its fields
 // joined by ";;;" (without the server's own leading field); ROWS are answer keys ("code+++group+++A;B")
 // or people, in the server's row format, joined by "|". The scoring weights are those of the main
 // window (1.0, 0.33, 0.0). Prints one line per file of the folder it does not read (TIFF, PDF), one
-// line per image and a last line with the counts.
+// line per image and a last line with the counts. --readers N reads at most N sheets side by side
+// (default: one per core).
 // Exit status: 0 the run finished and wrote every output, 1 an output (the result file, a row, an
 // annotated image or a box file) could not be written, 2 bad arguments, a test definition it refuses,
 // an input folder it cannot open, or a results folder mixed up with the input folder.
@@ -32,6 +33,7 @@ struct Options {
     QString people;
     QString in_dir;
     QString out_dir;
+    int readers = 0;
     bool has_keys = false;
 };
 
@@ -67,6 +69,11 @@ bool read_options(const QStringList& arguments, Options& options) {
             options.in_dir = value;
         } else if (argument == QLatin1String("--out")) {
             options.out_dir = value;
+        } else if (argument == QLatin1String("--readers")) {
+            bool ok = false;
+            options.readers = value.toInt(&ok);
+            if (!ok || options.readers < 1)
+                return false;
         } else {
             return false;
         }
@@ -121,8 +128,8 @@ int main(int argc, char** argv) {
 
     Options options;
     if (!read_options(app.arguments(), options))
-        return refuse(
-            QStringLiteral("usage: omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR"));
+        return refuse(QStringLiteral(
+            "usage: omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR [--readers N]"));
     if (!QDir(options.in_dir).exists())
         return refuse(QStringLiteral("no such folder: ") + QDir::toNativeSeparators(options.in_dir));
 
@@ -147,6 +154,7 @@ int main(int argc, char** argv) {
         input.output_folder = folder_text(options.out_dir);
         input.survey = parsed.survey;
         input.texts = parsed.texts;
+        input.readers = options.readers;
         outcome = run_survey_correction(input);
     } else {
         const int use_code = parsed.exam.QS_use_code.trimmed().toInt();
@@ -155,6 +163,7 @@ int main(int argc, char** argv) {
         input.input_folder = folder_text(options.in_dir);
         input.output_folder = folder_text(options.out_dir);
         input.exam = parsed.exam;
+        input.readers = options.readers;
         parse_permutations(options.keys, use_code, use_group, input.answer_keys);
         // The people only travel on to the results window, which this tool does not open.
         QList<evaluated_person> people;
