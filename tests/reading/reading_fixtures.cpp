@@ -87,4 +87,18 @@ cv::Mat scan_page(const QImage& page, double dpi, scorvo_test::ScanParams params
     return scorvo_test::simulate_scan(scorvo_test::mat_from_qimage(page), params).image;
 }
 
+QStringList as_strings(const DecidedAnswers& answers) {
+    QStringList list;
+    for (const std::vector<char>& entry : answers)
+        list << QString::fromLatin1(entry.data(), int(entry.size()));
+    return list;
+}
+
+QString digits_text(const std::vector<int>& digits) {
+    QString text;
+    for (int d : digits)
+        text += d < 0 ? QString("?") : QString::number(d);
+    return text;
+}
+
 } // namespace reading_test

@@ -4,9 +4,11 @@
 
 #include "model/sheet_geometry.h"
 #include "model/test_records.h"
+#include "omr/sheet_reader_core.h"
 #include "scan_sim.h"
 
 #include <QImage>
+#include <QStringList>
 #include <opencv2/core.hpp>
 
 namespace reading_test {
@@ -31,5 +33,9 @@ survey_texts survey_captions(int questions, int subjects);
 // The scan of a page at `dpi`, slightly turned and noisy unless `params` says otherwise.
 cv::Mat scan_page(const QImage& page, double dpi, scorvo_test::ScanParams params);
 scorvo_test::ScanParams ordinary_scan(double dpi);
+
+// The decided answers as the result file writes them ("A", "", "?"...), and digits with "?" unread.
+QStringList as_strings(const DecidedAnswers& answers);
+QString digits_text(const std::vector<int>& digits);
 
 } // namespace reading_test

@@ -59,20 +59,6 @@ QStringList expected_answers(const ExamMarks& marks) {
     return expected;
 }
 
-QStringList as_strings(const DecidedAnswers& answers) {
-    QStringList list;
-    for (const std::vector<char>& entry : answers)
-        list << QString::fromLatin1(entry.data(), int(entry.size()));
-    return list;
-}
-
-QString digits_text(const std::vector<int>& digits) {
-    QString text;
-    for (int d : digits)
-        text += d < 0 ? QString("?") : QString::number(d);
-    return text;
-}
-
 // Draws the exam as printed, fills it in and returns the page.
 QImage filled_exam(const exam_parameters& exam, int printed_code, const ExamMarks& marks) {
     ExamSheetInput input;

@@ -1,10 +1,14 @@
 #include "omr/scanned_sheet.h"
+#include "reading_fixtures.h"
 #include "synth_corpus.h"
 #include "test_registry.h"
 
 #include <QTest>
 
 using namespace omr_synth;
+
+using reading_test::as_strings;
+using reading_test::digits_text;
 
 namespace {
 
@@ -30,20 +34,6 @@ CorpusSettings hard_settings(const Settings& fixed, unsigned seed = 31) {
     for (auto it = fixed.begin(); it != fixed.end(); ++it)
         settings.fixed[it.key()] = it.value();
     return settings;
-}
-
-QStringList as_strings(const DecidedAnswers& answers) {
-    QStringList list;
-    for (const std::vector<char>& entry : answers)
-        list << QString::fromLatin1(entry.data(), int(entry.size()));
-    return list;
-}
-
-QString digits_text(const std::vector<int>& digits) {
-    QString text;
-    for (int d : digits)
-        text += d < 0 ? QString("?") : QString::number(d);
-    return text;
 }
 
 struct DrawnSheet {

@@ -49,13 +49,6 @@ int read_page(const PrintedExam& printed, int test_code, int use_id, cv::Mat& an
                            g.group_rows, g.answer_rows, annotated, id, group, code, letters, answers);
 }
 
-QStringList as_strings(const DecidedAnswers& answers) {
-    QStringList list;
-    for (const std::vector<char>& entry : answers)
-        list << QString::fromLatin1(entry.data(), int(entry.size()));
-    return list;
-}
-
 // Two rows of four boxes.
 box_rows two_rows() {
     return {{{100, 100, 120, 110}, {130, 100, 150, 110}, {160, 100, 180, 110}, {190, 100, 210, 110}},

@@ -28,13 +28,6 @@ QStringList cell_marks(int cells, int boxes) {
     return marks;
 }
 
-QStringList as_strings(const DecidedAnswers& answers) {
-    QStringList list;
-    for (const std::vector<char>& entry : answers)
-        list << QString::fromLatin1(entry.data(), int(entry.size()));
-    return list;
-}
-
 // Draws the survey page as printed, fills it in and returns it.
 QImage filled_survey(const encuesta_parameters& survey, const survey_texts& texts, int printed_code,
                      int page_number, const QStringList& marks) {
