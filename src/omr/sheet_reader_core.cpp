@@ -8,6 +8,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -44,17 +45,16 @@ void circle_box(const box_row& row, unsigned char option, cv::Mat& annotated) {
     }
 }
 
-std::vector<int> read_digit_group(const box_rows& rows, const cv::Mat& working, cv::Mat& annotated,
+std::vector<int> read_digit_group(const box_rows& rows, const cv::Mat& working, int inset, cv::Mat& annotated,
                                   double threshold) {
-    const LuminanceTable table = measure_boxes(rows, working);
+    const LuminanceTable table = measure_boxes(rows, working, inset);
     draw_box_markers(rows, table, annotated, threshold);
     return read_digit_columns(table, threshold);
 }
 
 } // namespace
 
-box_rows measured_windows(const box_rows& layout) {
-    constexpr int inset = kOutlineInset;
+box_rows measured_windows(const box_rows& layout, int inset) {
     box_rows windows = layout;
     for (box_row& row : windows)
         for (box_rect& box : row)
@@ -63,8 +63,37 @@ box_rows measured_windows(const box_rows& layout) {
     return windows;
 }
 
-LuminanceTable measure_boxes(const box_rows& layout, const cv::Mat& working) {
-    return luminance_vectors(measured_windows(layout), working);
+namespace {
+
+// The median, over boxes, of how much darker the window of the given inset measures than that of
+// kHeavyOutlineInset. Most boxes of a sheet are blank: the median is the outline's ink, not a mark's.
+double outline_ink(const box_rows& boxes, const cv::Mat& working, int inset) {
+    const LuminanceTable near = measure_boxes(boxes, working, inset);
+    const LuminanceTable far = measure_boxes(boxes, working, kHeavyOutlineInset);
+    std::vector<double> ink;
+    for (size_t r = 0; r < near.size(); ++r)
+        for (size_t b = 0; b < near[r].size(); ++b)
+            if (!std::isnan(near[r][b]) && !std::isnan(far[r][b]))
+                ink.push_back(far[r][b] - near[r][b]);
+    if (ink.empty())
+        return 0.0;
+    const auto middle = ink.begin() + long(ink.size() / 2);
+    std::nth_element(ink.begin(), middle, ink.end());
+    return *middle;
+}
+
+} // namespace
+
+int outline_inset(const box_rows& boxes, const cv::Mat& working) {
+    if (outline_ink(boxes, working, kOutlineInset) <= kHeavyOutlineInk)
+        return kOutlineInset;
+    if (outline_ink(boxes, working, kOutlineInset + 1) <= kOutlineInkLeft)
+        return kOutlineInset + 1;
+    return kHeavyOutlineInset;
+}
+
+LuminanceTable measure_boxes(const box_rows& layout, const cv::Mat& working, int inset) {
+    return luminance_vectors(measured_windows(layout, inset), working);
 }
 
 cv::Mat make_working_copy(const cv::Mat& sheet) {
@@ -147,8 +176,9 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     reading.corner_square_agrees = corner_square_agrees(working, mask);
     paint_annotated_base(working, mask, annotated);
 
-    const LuminanceTable code_table = measure_boxes(input.code_marks, working);
-    const LuminanceTable answer_table = measure_boxes(input.answer_rows, working);
+    const int inset = outline_inset(input.answer_rows, working);
+    const LuminanceTable code_table = measure_boxes(input.code_marks, working, inset);
+    const LuminanceTable answer_table = measure_boxes(input.answer_rows, working, inset);
     double threshold = dummy_threshold(code_table);
     if (!has_light_box(code_table)) {
         // Every bit of the code is set (8191): no code mark shows the paper, so the blank answer
@@ -166,16 +196,16 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
         return kSheetOfAnotherTest;
 
     if (input.read_page_number) {
-        const LuminanceTable page_table = measure_boxes(input.page_marks, working);
+        const LuminanceTable page_table = measure_boxes(input.page_marks, working, inset);
         bits_to_number(kCodeBits, marks_from_threshold_per_question(page_table, threshold),
                        &reading.page_number);
     }
     if (input.use_id != 0)
-        reading.id_indices = read_digit_group(input.id_rows, working, annotated, threshold);
+        reading.id_indices = read_digit_group(input.id_rows, working, inset, annotated, threshold);
     if (input.use_group != 0)
-        reading.group_indices = read_digit_group(input.group_rows, working, annotated, threshold);
+        reading.group_indices = read_digit_group(input.group_rows, working, inset, annotated, threshold);
     if (input.use_code != 0)
-        reading.code_indices = read_digit_group(input.code_rows, working, annotated, threshold);
+        reading.code_indices = read_digit_group(input.code_rows, working, inset, annotated, threshold);
 
     std::vector<std::vector<unsigned char>> marked_options;
     reading.row_letters =

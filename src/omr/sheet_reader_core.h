@@ -53,14 +53,27 @@ struct SheetReading {
     DecidedAnswers answers;     // per question (per row pair with double_file)
 };
 
-// What of a box the reader measures: the inside of its printed outline, kOutlineInset pixels in from
-// both outline strokes (the box's first row and column and the row and column just past it). A
-// heavy print or a low scan resolution makes the outline as wide as a third of a box, and blank
-// boxes would measure as dark as a light mark. Boxes too small for it are measured whole.
-constexpr int kOutlineInset = 3;
-box_rows measured_windows(const box_rows& layout);
+// What of a box the reader measures: the inside of its printed outline, an inset of pixels in from
+// both outline strokes (the box's first row and column and the row and column just past it).
+// At the outline's normal weight the inset is kOutlineInset: the ink the stroke spreads next to it
+// stays in the measure of every box, as when whole boxes were measured, and a light pencil mark at
+// the cleaning's level reads only with it. A heavy print or a low scan resolution makes the outline
+// as wide as a third of a box, and blank boxes would measure as dark as a light mark: the window
+// then steps one pixel further in, or to kHeavyOutlineInset where the stroke reaches further still.
+// Boxes too small for an inset are measured whole.
+constexpr int kOutlineInset = 1;
+constexpr int kHeavyOutlineInset = 3;
+// How much darker, in the median over a sheet's boxes, the window of kOutlineInset measures than
+// that of kHeavyOutlineInset when the outlines count as heavy: printed outlines measure up to about
+// 28 steps, outlines twice as heavy at 150 dpi 22 to 62 (either inset reads those exactly).
+constexpr double kHeavyOutlineInk = 32.0;
+// How much darker, likewise, the window one pixel further in may measure and still be taken.
+constexpr double kOutlineInkLeft = 10.0;
+box_rows measured_windows(const box_rows& layout, int inset = kHeavyOutlineInset);
+// The inset a sheet's boxes are measured with: kOutlineInset, one pixel more, or kHeavyOutlineInset.
+int outline_inset(const box_rows& boxes, const cv::Mat& working);
 // The luminance table of the measured windows of a layout.
-LuminanceTable measure_boxes(const box_rows& layout, const cv::Mat& working);
+LuminanceTable measure_boxes(const box_rows& layout, const cv::Mat& working, int inset = kHeavyOutlineInset);
 
 // The three-channel sheet copied and stretched to grey: every luminance of a sheet is measured on it.
 cv::Mat make_working_copy(const cv::Mat& sheet);

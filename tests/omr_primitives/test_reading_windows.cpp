@@ -45,6 +45,30 @@ private slots:
             QVERIFY(luminance_vectors({{box}}, image)[0][0] < 160.0);
     }
 
+    void the_outlines_weight_sets_the_inset_data() {
+        QTest::addColumn<int>("outline");
+        QTest::addColumn<int>("inset");
+        QTest::newRow("printed") << 1 << kOutlineInset;
+        QTest::newRow("twice as heavy, blurred to 3 pixels") << 3 << kHeavyOutlineInset;
+        QTest::newRow("4 pixels") << 4 << kHeavyOutlineInset;
+    }
+    // A row of blank boxes and one mark: printed outlines keep their ink near the box's edge in the
+    // measure; heavy ones are measured around.
+    void the_outlines_weight_sets_the_inset() {
+        QFETCH(int, outline);
+        QFETCH(int, inset);
+        cv::Mat image(40, 130, CV_8UC3, cv::Scalar::all(255));
+        box_row row;
+        for (int i = 0; i < 5; ++i) {
+            const box_rect box{5 + 25 * i, 15, 25 + 25 * i, 25};
+            cv::rectangle(image, cv::Point(box.x1, box.y1), cv::Point(box.x2, box.y2), cv::Scalar::all(0),
+                          outline);
+            row.push_back(box);
+        }
+        cv::rectangle(image, cv::Rect(32, 16, 17, 9), cv::Scalar(40, 40, 40), cv::FILLED);
+        QCOMPARE(outline_inset({row}, image), inset);
+    }
+
     // A mark over 70 % of the box, centred, covers the whole window.
     void a_mark_fills_its_window() {
         const box_rect box{10, 20, 30, 30};

@@ -110,6 +110,25 @@ private slots:
         read_exactly(draw(settings, 0, default_exam_record()));
     }
 
+    void light_pencil_reads_on_white_paper_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("two marks of grey 170, 150 dpi, noise 0.3") << 90;
+    }
+    // White, evenly lit sheets whose lightest pencil (grey 170 over 70 % of the box, at the cleaning's
+    // level) lies on a scan with little noise: the cleaning blackens only part of the mark, and
+    // measured without the outline's ink near the stroke it used to read blank.
+    void light_pencil_reads_on_white_paper() {
+        QFETCH(int, index);
+        CorpusSettings settings;
+        settings.seed = 4242;
+        settings.profile = CorpusProfile::kHard;
+        const Settings white{
+            {"paper", 0}, {"falloff", 0.0}, {"keystone", 0.0}, {"crop", 0.0}, {"weight", 1.0}};
+        for (auto it = white.begin(); it != white.end(); ++it)
+            settings.fixed[it.key()] = it.value();
+        read_exactly(draw(settings, index, default_exam_record()));
+    }
+
 private:
     void read_exactly(const DrawnSheet& drawn) {
         QVERIFY(!drawn.scan.empty());

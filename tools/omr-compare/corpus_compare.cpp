@@ -178,7 +178,9 @@ bool measure_sheet(const QString& scan_path, const QString& box_path, const Shee
     const cv::Mat normalised = normalise_sheet(workspace.aligned);
     read_sheet_boxes(normalised, sheet, result);
     const double threshold = result.reading.threshold;
-    const LuminanceTable table = measure_boxes(result.moved_boxes, make_working_copy(normalised));
+    const cv::Mat working = make_working_copy(normalised);
+    const LuminanceTable table =
+        measure_boxes(result.moved_boxes, working, outline_inset(result.moved_boxes, working));
     for (std::size_t r = 0; r < table.size(); ++r) {
         const QString marked_letters = truth.row_marks.value(int(r));
         for (std::size_t b = 0; b < table[r].size(); ++b) {
