@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>num. qualitative:</source>
-        <translation>núm qualitatico:</translation>
+        <translation>núm. cualitativo:</translation>
     </message>
     <message>
         <source>Discard questions</source>
@@ -1997,7 +1997,7 @@ Funciones de los botones:
     </message>
     <message>
         <source>Cancel correction</source>
-        <translation>Cancelar corrección</translation>
+        <translation>Cancelar exportación</translation>
     </message>
 </context>
 <context>
@@ -2155,7 +2155,7 @@ Funciones de los botones:
     </message>
     <message>
         <source>Cancel correction</source>
-        <translation>Cancelar corrección</translation>
+        <translation>Cancelar exportación</translation>
     </message>
 </context>
 <context>
@@ -2846,7 +2846,7 @@ en un único fichero </translation>
     </message>
     <message>
         <source>The file is going to be deleted.</source>
-        <translation>Se va a borrar el fichero.</translation>
+        <translation>Se va a borrar el test.</translation>
     </message>
     <message>
         <source>Select one test first.</source>
@@ -2870,7 +2870,7 @@ en un único fichero </translation>
     </message>
     <message>
         <source>Save template as image</source>
-        <translation>Guardar la plantilla como imagen</translation>
+        <translation>Guardar la plantilla como PDF</translation>
     </message>
     <message>
         <source>Select a test to correct.</source>
@@ -2958,7 +2958,7 @@ en un único fichero </translation>
     </message>
     <message>
         <source>User vacio</source>
-        <translation>Usuario vacío</translation>
+        <translation>El usuario está vacío.</translation>
     </message>
     <message>
         <source>Error when connecting to the host</source>
