@@ -5,6 +5,7 @@
 
 #include "app/network_watcher.h"
 #include "app/process_end.h"
+#include "app/qt_catalogue.h"
 #include "app/ui/ventana_principal.h"
 #include "model/global_settings.h"
 #include "scripted_prompter.h"
@@ -34,6 +35,7 @@ public:
         decimal_separator = QStringLiteral(".");
         language_code = QStringLiteral("es");
         QLocale::setDefault(QLocale::c());
+        use_qt_catalogue(QString());
     }
 
     ScriptedPrompter prompter;
