@@ -2733,6 +2733,10 @@ into one result file </source>
 into one result file </translation>
     </message>
     <message>
+        <source>Evaluated people</source>
+        <translation>Evaluated people</translation>
+    </message>
+    <message>
         <source>&lt;a href=&quot;%1&quot;&gt;Did you forget your password?&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Did you forget your password?&lt;/a&gt;</translation>
     </message>

@@ -2733,6 +2733,10 @@ into one result file </source>
 en un único fichero </translation>
     </message>
     <message>
+        <source>Evaluated people</source>
+        <translation>Personas evaluadas</translation>
+    </message>
+    <message>
         <source>&lt;a href=&quot;%1&quot;&gt;Did you forget your password?&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;¿Ha olvidado su contraseña?&lt;/a&gt;</translation>
     </message>

@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(form.treeWidget->maximumSize(), QSize(480, 882));
         QCOMPARE(form.frame_4->geometry(), QRect(492, -20, 191, 151));
         QCOMPARE(form.label_login_forget->text(), QStringLiteral("Did you forget your password?"));
-        QCOMPARE(form.pushButton_NEncuesta_setans->popupMode(), QToolButton::InstantPopup);
+        // Without a menu to pop up, an instant-popup button offers assistive technology nothing to press.
+        QCOMPARE(form.pushButton_NEncuesta_setans->popupMode(), QToolButton::DelayedPopup);
         QCOMPARE(form.lineEdit->minimumWidth(), 471);
         QVERIFY(form.lineEdit_2->isReadOnly());
         QVERIFY(form.pushButton_do->isDefault());
