@@ -2777,8 +2777,8 @@ into one result file </translation>
         <translation>Do you want to continue?</translation>
     </message>
     <message>
-        <source>&lt;p&gt;You will find all the information of Scorvo in the web page. Read the user&apos;s manual at: &lt;/p&gt;</source>
-        <translation>&lt;p&gt;You will find all the information of Scorvo in the web page. Read the user&apos;s manual at: &lt;/p&gt;</translation>
+        <source>The user guide could not be opened: %1</source>
+        <translation>The user guide could not be opened: %1</translation>
     </message>
     <message>
         <source>&lt;p&gt;More information at: &lt;/p&gt;</source>

@@ -2777,8 +2777,8 @@ en un único fichero </translation>
         <translation>¿Desea continuar?</translation>
     </message>
     <message>
-        <source>&lt;p&gt;You will find all the information of Scorvo in the web page. Read the user&apos;s manual at: &lt;/p&gt;</source>
-        <translation>&lt;p&gt;Encontrará toda la información de Scorvo en la página web. Lea el manual de usuario en: &lt;/p&gt;</translation>
+        <source>The user guide could not be opened: %1</source>
+        <translation>No se ha podido abrir la guía del usuario: %1</translation>
     </message>
     <message>
         <source>&lt;p&gt;More information at: &lt;/p&gt;</source>

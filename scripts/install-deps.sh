@@ -10,6 +10,7 @@ packages=(
     libgl-dev libglx-dev libvulkan-dev
     libopencv-dev libjpeg-dev
     fonts-liberation fontconfig
+    pandoc
     clang-format
 )
 
