@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's browser, which shows the user guide and the service's pages.
+// The desktop's browser, to which Help → Manual hands the user guide.
 
 #include <QUrl>
 #include <functional>
