@@ -506,7 +506,7 @@ to discard</translation>
     </message>
     <message>
         <source>Results ordered by suject</source>
-        <translation>Results ordered by suject</translation>
+        <translation>Results ordered by subject</translation>
     </message>
     <message>
         <source>Detected answers</source>
@@ -1197,11 +1197,11 @@ Results without (NC)
     </message>
     <message>
         <source>Abrir</source>
-        <translation>Abrir</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Nuevo</source>
-        <translation>Nuevo</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Path corrected test</source>
@@ -1997,7 +1997,7 @@ Buttons Functionality:
     </message>
     <message>
         <source>Cancel correction</source>
-        <translation>Cancel correction</translation>
+        <translation>Cancel export</translation>
     </message>
 </context>
 <context>
@@ -2155,7 +2155,7 @@ Buttons Functionality:
     </message>
     <message>
         <source>Cancel correction</source>
-        <translation>Cancel correction</translation>
+        <translation>Cancel export</translation>
     </message>
 </context>
 <context>
@@ -2351,7 +2351,7 @@ Buttons Functionality:
     </message>
     <message>
         <source>Number casillas</source>
-        <translation>Number casillas</translation>
+        <translation>Number of boxes</translation>
     </message>
     <message>
         <source>Big letters</source>
@@ -2733,6 +2733,10 @@ into one result file </source>
 into one result file </translation>
     </message>
     <message>
+        <source>Evaluated people</source>
+        <translation>Evaluated people</translation>
+    </message>
+    <message>
         <source>&lt;a href=&quot;%1&quot;&gt;Did you forget your password?&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Did you forget your password?&lt;/a&gt;</translation>
     </message>
@@ -2773,8 +2777,8 @@ into one result file </translation>
         <translation>Do you want to continue?</translation>
     </message>
     <message>
-        <source>&lt;p&gt;You will find all the information of Scorvo in the web page. Read the user&apos;s manual at: &lt;/p&gt;</source>
-        <translation>&lt;p&gt;You will find all the information of Scorvo in the web page. Read the user&apos;s manual at: &lt;/p&gt;</translation>
+        <source>The user guide could not be opened: %1</source>
+        <translation>The user guide could not be opened: %1</translation>
     </message>
     <message>
         <source>&lt;p&gt;More information at: &lt;/p&gt;</source>
@@ -2846,7 +2850,7 @@ into one result file </translation>
     </message>
     <message>
         <source>The file is going to be deleted.</source>
-        <translation>The file is going to be deleted.</translation>
+        <translation>The test is going to be deleted.</translation>
     </message>
     <message>
         <source>Select one test first.</source>
@@ -2870,7 +2874,7 @@ into one result file </translation>
     </message>
     <message>
         <source>Save template as image</source>
-        <translation>Save template as image</translation>
+        <translation>Save template as PDF</translation>
     </message>
     <message>
         <source>Select a test to correct.</source>
@@ -2954,11 +2958,11 @@ into one result file </translation>
     </message>
     <message>
         <source>Datos Vacios</source>
-        <translation>Datos Vacios</translation>
+        <translation>Empty fields</translation>
     </message>
     <message>
         <source>User vacio</source>
-        <translation>User vacio</translation>
+        <translation>The user name is empty.</translation>
     </message>
     <message>
         <source>Error when connecting to the host</source>
@@ -2966,7 +2970,7 @@ into one result file </translation>
     </message>
     <message>
         <source>Estado de conexión: </source>
-        <translation>Estado de conexión: </translation>
+        <translation>Connection state: </translation>
     </message>
     <message>
         <source>User not identified. Please, try again with the correct user and password</source>

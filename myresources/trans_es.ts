@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>num. qualitative:</source>
-        <translation>núm qualitatico:</translation>
+        <translation>núm. cualitativo:</translation>
     </message>
     <message>
         <source>Discard questions</source>
@@ -1997,7 +1997,7 @@ Funciones de los botones:
     </message>
     <message>
         <source>Cancel correction</source>
-        <translation>Cancelar corrección</translation>
+        <translation>Cancelar exportación</translation>
     </message>
 </context>
 <context>
@@ -2155,7 +2155,7 @@ Funciones de los botones:
     </message>
     <message>
         <source>Cancel correction</source>
-        <translation>Cancelar corrección</translation>
+        <translation>Cancelar exportación</translation>
     </message>
 </context>
 <context>
@@ -2733,6 +2733,10 @@ into one result file </source>
 en un único fichero </translation>
     </message>
     <message>
+        <source>Evaluated people</source>
+        <translation>Personas evaluadas</translation>
+    </message>
+    <message>
         <source>&lt;a href=&quot;%1&quot;&gt;Did you forget your password?&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;¿Ha olvidado su contraseña?&lt;/a&gt;</translation>
     </message>
@@ -2773,8 +2777,8 @@ en un único fichero </translation>
         <translation>¿Desea continuar?</translation>
     </message>
     <message>
-        <source>&lt;p&gt;You will find all the information of Scorvo in the web page. Read the user&apos;s manual at: &lt;/p&gt;</source>
-        <translation>&lt;p&gt;Encontrará toda la información de Scorvo en la página web. Lea el manual de usuario en: &lt;/p&gt;</translation>
+        <source>The user guide could not be opened: %1</source>
+        <translation>No se ha podido abrir la guía del usuario: %1</translation>
     </message>
     <message>
         <source>&lt;p&gt;More information at: &lt;/p&gt;</source>
@@ -2846,7 +2850,7 @@ en un único fichero </translation>
     </message>
     <message>
         <source>The file is going to be deleted.</source>
-        <translation>Se va a borrar el fichero.</translation>
+        <translation>Se va a borrar el test.</translation>
     </message>
     <message>
         <source>Select one test first.</source>
@@ -2870,7 +2874,7 @@ en un único fichero </translation>
     </message>
     <message>
         <source>Save template as image</source>
-        <translation>Guardar la plantilla como imagen</translation>
+        <translation>Guardar la plantilla como PDF</translation>
     </message>
     <message>
         <source>Select a test to correct.</source>
@@ -2958,7 +2962,7 @@ en un único fichero </translation>
     </message>
     <message>
         <source>User vacio</source>
-        <translation>Usuario vacío</translation>
+        <translation>El usuario está vacío.</translation>
     </message>
     <message>
         <source>Error when connecting to the host</source>

@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
     build-essential g++ cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-pdf-dev
-    libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
+    libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     libgl-dev libglx-dev libvulkan-dev
     libopencv-dev libjpeg-dev
     fonts-liberation fontconfig
+    pandoc
     clang-format
 )
 

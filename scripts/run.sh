@@ -2,17 +2,32 @@
 # Starts ScorVO against the local test server.
 #
 # The program works in ${XDG_DATA_HOME:-~/.local/share}/scorvo: the users' tests (user/my_tests), the
-# shared logos (user/logos), each user's preferences and the remembered credentials live there. A test
-# server already listening on 127.0.0.1:7777 is used as it is; otherwise build/bin/scorvo-server is
-# started and stopped again when the program ends. When that server has no account yet, the first one
-# is made: at a terminal the name and password are asked for (the password without echo); without one,
-# the name comes from SCORVO_NEW_USER and the password from standard input.
+# shared logos (user/logos), each user's preferences and the remembered credentials live there. It
+# signs in to the test server at SCORVO_SERVER_HOST:SCORVO_SERVER_PORT (127.0.0.1:7777 when unset). A
+# server already listening there is used as it is; otherwise, on this computer, build/bin/scorvo-server
+# is started there and stopped again when the program ends. When that server has no account yet, the
+# first one is made: at a terminal the name and password are asked for (the password without echo);
+# without one, the name comes from SCORVO_NEW_USER and the password from standard input.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$root/build/bin"
 data="${XDG_DATA_HOME:-$HOME/.local/share}/scorvo"
-port=7777
+host="${SCORVO_SERVER_HOST:-127.0.0.1}"
+port="${SCORVO_SERVER_PORT:-7777}"
+
+# The program takes another value as its own default port, and would look for the server elsewhere.
+if ! [[ "$port" =~ ^[0-9]{1,5}$ ]] || [ "$((10#$port))" -lt 1 ] || [ "$((10#$port))" -gt 65535 ]; then
+    echo "run.sh: SCORVO_SERVER_PORT must be a port number from 1 to 65535, not '$port'" >&2
+    exit 1
+fi
+port="$((10#$port))"
+# The address a server started here listens on; none for a server on another computer.
+case "$host" in
+localhost) bind=127.0.0.1 ;;
+127.* | ::1) bind="$host" ;;
+*) bind="" ;;
+esac
 
 if [ ! -x "$bin/scorvo" ] || [ ! -x "$bin/scorvo-server" ]; then
     echo "run.sh: build the program first: cmake -S . -B build -G Ninja && cmake --build build" >&2
@@ -20,7 +35,7 @@ if [ ! -x "$bin/scorvo" ] || [ ! -x "$bin/scorvo-server" ]; then
 fi
 
 server_listening() {
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null
+    (exec 3<>"/dev/tcp/$host/$port") 2>/dev/null
 }
 
 make_first_account() {
@@ -53,10 +68,13 @@ stop_server() {
 trap stop_server EXIT
 
 if server_listening; then
-    echo "Using the test server already listening on 127.0.0.1:$port."
+    echo "Using the test server already listening on $host:$port."
+elif [ -z "$bind" ]; then
+    echo "run.sh: no test server is listening on $host:$port" >&2
+    exit 1
 else
     make_first_account
-    "$bin/scorvo-server" --port "$port" &
+    "$bin/scorvo-server" --bind "$bind" --port "$port" &
     server_pid=$!
     for _ in $(seq 1 100); do
         if server_listening; then
@@ -70,7 +88,7 @@ else
         sleep 0.1
     done
     if ! server_listening; then
-        echo "run.sh: the test server is not listening on 127.0.0.1:$port" >&2
+        echo "run.sh: the test server is not listening on $host:$port" >&2
         exit 1
     fi
 fi

@@ -6,6 +6,7 @@
 #include "survey_form_helpers.h"
 #include "test_registry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -76,8 +77,9 @@ private slots:
         QCOMPARE(session.prompter.messages.size(), 1);
         QCOMPARE(session.prompter.messages.first().icon, prompts::Icon::Information);
         QCOMPARE(session.prompter.last_text(),
-                 QStringLiteral("You can put your scanned test in the following folder: "
-                                "user/my_tests/teacher1/1111_Opinion/scanned_tests"));
+                 QStringLiteral("You can put your scanned test in the following folder: ") +
+                     QDir::current().absoluteFilePath(
+                         QStringLiteral("user/my_tests/teacher1/1111_Opinion/scanned_tests")));
         QTRY_VERIFY(form.isNull());
         ImageViewer* viewer = FormSession::open_viewer();
         QVERIFY(viewer);

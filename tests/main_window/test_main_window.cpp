@@ -5,6 +5,8 @@
 #include "model/ui/my_qscrollarea.h"
 #include "test_registry.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QActionGroup>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -118,6 +120,45 @@ private slots:
         QCOMPARE(new_test.count(), 1);
     }
 
+    // A screen reader names each command button of a test and presses it through its action.
+    void command_buttons_are_pressed_through_accessibility_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("edit") << "pushButton_NEncuesta_edit"
+                              << "Edit test";
+        QTest::newRow("answer keys") << "pushButton_NEncuesta_setans"
+                                     << "Set perms";
+        QTest::newRow("correct") << "pushButton_NEncuesta_correct"
+                                 << "Correct";
+        QTest::newRow("results") << "pushButton_NEncuesta_results"
+                                 << "Analyze results";
+        QTest::newRow("people") << "pushButton_NEncuesta_set_names"
+                                << "Evaluated people";
+        QTest::newRow("combine") << "pushButton_combine_results"
+                                 << "Combine result files";
+    }
+    void command_buttons_are_pressed_through_accessibility() {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        scorvo_test::MainWindowFixture fixture;
+        VentanaPrincipal& w = *fixture.window;
+        // As a login leaves them: shown and enabled.
+        for (QFrame* frame : {w.frame_4, w.frame_submenu}) {
+            frame->setEnabled(true);
+            frame->show();
+        }
+        auto* pressed = w.findChild<QAbstractButton*>(button);
+        QVERIFY(pressed);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(pressed);
+        QVERIFY(accessible && accessible->actionInterface());
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY(
+            accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QSignalSpy clicked(pressed, &QAbstractButton::clicked);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(clicked.count(), 1); // a push button's press shows as a short animated click
+    }
+
     void form_as_set_up() {
         QMainWindow bare;
         Ui::MainWindow form;
@@ -151,7 +192,8 @@ private slots:
         QCOMPARE(form.treeWidget->maximumSize(), QSize(480, 882));
         QCOMPARE(form.frame_4->geometry(), QRect(492, -20, 191, 151));
         QCOMPARE(form.label_login_forget->text(), QStringLiteral("Did you forget your password?"));
-        QCOMPARE(form.pushButton_NEncuesta_setans->popupMode(), QToolButton::InstantPopup);
+        // Without a menu to pop up, an instant-popup button offers assistive technology nothing to press.
+        QCOMPARE(form.pushButton_NEncuesta_setans->popupMode(), QToolButton::DelayedPopup);
         QCOMPARE(form.lineEdit->minimumWidth(), 471);
         QVERIFY(form.lineEdit_2->isReadOnly());
         QVERIFY(form.pushButton_do->isDefault());

@@ -1,4 +1,5 @@
-// Leaving the program only through the confirmation, and the Help boxes and account links.
+// Leaving the program only through the confirmation, the user guide and the about box of the Help
+// menu, and the account links.
 
 #include "app/client_connection.h"
 #include "app/server_protocol.h"
@@ -7,6 +8,7 @@
 #include "test_registry.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -82,21 +84,43 @@ private slots:
         QCOMPARE(fixture.prompter.messages.size(), 1); // no box about a lost connection
     }
 
-    void help_boxes() {
+    void about_box() {
         scorvo_test::MainWindowFixture fixture;
         VentanaPrincipal& w = *fixture.window;
-        w.accionManualLanzada();
         w.accionAcercaDeLanzada();
-        QCOMPARE(fixture.prompter.messages.size(), 2);
-        const QString link =
-            QStringLiteral("<a href=\"http://site.test/index.html\">http://site.test/index.html</a>");
-        for (const scorvo_test::ShownMessage& box : fixture.prompter.messages) {
-            QCOMPARE(box.title, QStringLiteral("ScorVO. Version 1.5"));
-            QVERIFY2(box.text.endsWith(link), qPrintable(box.text));
+        QCOMPARE(fixture.prompter.messages.size(), 1);
+        const scorvo_test::ShownMessage& box = fixture.prompter.messages.first();
+        QCOMPARE(box.title, QStringLiteral("ScorVO. Version 1.5"));
+        QCOMPARE(box.text,
+                 QStringLiteral("<p>More information at: </p><a href=\"http://site.test/index.html\">"
+                                "http://site.test/index.html</a>"));
+    }
+
+    // Help → Manual hands the guide installed beside the program to the desktop's browser; when no
+    // browser takes it, a box says where the guide is.
+    void manual_opens_the_installed_guide_data() {
+        QTest::addColumn<bool>("browser_opens");
+        QTest::newRow("opened") << true;
+        QTest::newRow("no browser") << false;
+    }
+    void manual_opens_the_installed_guide() {
+        QFETCH(bool, browser_opens);
+        scorvo_test::MainWindowFixture fixture;
+        VentanaPrincipal& w = *fixture.window;
+        fixture.browser_opens = browser_opens;
+        w.action_manual->trigger();
+        const QString guide =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/manual/user-guide.html");
+        QVERIFY(QFileInfo::exists(guide));
+        QCOMPARE(fixture.opened_in_browser, QList<QUrl>{QUrl::fromLocalFile(guide)});
+        if (browser_opens) {
+            QVERIFY(fixture.prompter.messages.isEmpty());
+        } else {
+            QCOMPARE(fixture.prompter.messages.size(), 1);
+            QCOMPARE(fixture.prompter.messages.first().icon, prompts::Icon::Warning);
+            QCOMPARE(fixture.prompter.last_text(),
+                     QStringLiteral("The user guide could not be opened: ") + guide);
         }
-        QVERIFY(fixture.prompter.messages[0].text.startsWith(
-            QStringLiteral("<p>You will find all the information of Scorvo in the web page.")));
-        QCOMPARE(fixture.prompter.messages[1].text, QStringLiteral("<p>More information at: </p>") + link);
     }
 
     void account_links_open_in_the_browser() {

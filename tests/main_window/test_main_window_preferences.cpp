@@ -91,11 +91,16 @@ private slots:
         QTRY_COMPARE(w.pushButton_login_accept->text(), QStringLiteral("Accept"));
         const QMap<QString, QString> again = shown_texts(w);
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
-            // The English catalogue itself changes these two.
+            // The English catalogue itself changes these: the tree's header, the code label and the
+            // form's two Spanish actions.
             if (it.key() == QStringLiteral("header 2"))
                 QCOMPARE(again.value(it.key()), QStringLiteral("Date"));
             else if (it.key() == QStringLiteral("label_test_code"))
                 QCOMPARE(again.value(it.key()), QStringLiteral("Test code: #"));
+            else if (it.value() == QStringLiteral("Abrir"))
+                QCOMPARE(again.value(it.key()), QStringLiteral("Open"));
+            else if (it.value() == QStringLiteral("Nuevo"))
+                QCOMPARE(again.value(it.key()), QStringLiteral("New"));
             else
                 QCOMPARE(again.value(it.key()), it.value());
         }

@@ -261,7 +261,6 @@ private slots:
             "You can not show anything.",
             "Select a test to generate the template.",
             "The template could not be written to %1.",
-            "Save template as image",
             "Select a test to correct.",
             "Choose a file inside to select the folder",
             "Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)",
@@ -293,6 +292,11 @@ private slots:
             QCOMPARE(english.translate("VentanaPrincipal", key.constData()), source);
         }
         QCOMPARE(spanish.translate("VentanaPrincipal", "pdf(*.pdf)"), QStringLiteral("pdf(*.pdf)"));
+        // The export writes a PDF, and its dialog says so.
+        QCOMPARE(spanish.translate("VentanaPrincipal", "Save template as image"),
+                 QStringLiteral("Guardar la plantilla como PDF"));
+        QCOMPARE(english.translate("VentanaPrincipal", "Save template as image"),
+                 QStringLiteral("Save template as PDF"));
     }
 };
 

@@ -48,8 +48,10 @@ inline void click(QAbstractButton* button) {
 }
 
 // The tool's exit status (-1 when it did not end normally), and what it wrote to its error stream.
-inline int run_stats_dump(const QStringList& arguments, QByteArray* errors = nullptr) {
+inline int run_stats_dump(const QStringList& arguments, QByteArray* errors = nullptr,
+                          const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess tool;
+    tool.setProcessEnvironment(environment);
     tool.start(QCoreApplication::applicationDirPath() + "/stats-dump", arguments);
     if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
         return -1;

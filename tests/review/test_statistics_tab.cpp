@@ -467,6 +467,20 @@ private slots:
         }
     }
 
+    // A tool that only writes files needs no display: started from a console it draws offscreen.
+    void stats_dump_draws_without_a_display() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        const QString out = dir.filePath("no_display");
+        QByteArray errors;
+        QCOMPARE(run_stats_dump({"--record", kRecord, "--keys", kKeys, "--results",
+                                 new_file(result_file(fixture_rows())), "--out", out},
+                                &errors, environment),
+                 0);
+        QVERIFY2(files_in(out).contains("statistics.csv"), errors.constData());
+    }
+
     void stats_dump_refuses_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");

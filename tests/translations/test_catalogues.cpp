@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace scorvo_test;
 
@@ -44,6 +45,14 @@ QSet<QString> keys_of(const QVector<CatalogueMessage>& messages) {
     for (const CatalogueMessage& message : messages)
         keys.insert(message.key());
     return keys;
+}
+
+// Whether text holds word as a whole word, letter case ignored.
+bool holds_word(const QString& text, const QString& word) {
+    const QRegularExpression whole(
+        QStringLiteral("(?<!\\w)") + QRegularExpression::escape(word) + QStringLiteral("(?!\\w)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return text.contains(whole);
 }
 
 SourceTexts all_source_texts() {
@@ -154,6 +163,92 @@ private slots:
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+
+    // An English reader meets no Spanish: no English translation holds a word of this list.
+    void english_holds_no_spanish_words() {
+        static const QStringList kSpanishWords{
+            "vacio",     "vacío",   "vacios",   "vacíos",      "datos",       "estado",     "conexión",
+            "casillas",  "núm",     "usuario",  "qualitatico", "cualitativo", "corrección", "fichero",
+            "plantilla", "guardar", "cancelar", "borrar",      "abrir",       "nuevo",      "aceptar",
+            "materia",   "nombre",  "fecha",    "resultados",  "pregunta",    "preguntas",  "respuestas"};
+        QStringList problems;
+        for (const CatalogueMessage& message : english.messages) {
+            const QStringList translations =
+                message.numerus ? message.numerus_forms : QStringList{message.translation};
+            for (const QString& translation : translations)
+                for (const QString& word : kSpanishWords)
+                    if (holds_word(translation, word))
+                        problems << QStringLiteral("%1 → \"%2\"").arg(message.where(), translation);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+
+    // Texts that once said something else than what happens: their translation no longer holds the
+    // wrong word.
+    void translations_say_what_happens_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("wrong_word");
+        QTest::newRow("template export writes a PDF") << "en"
+                                                      << "VentanaPrincipal"
+                                                      << "Save template as image"
+                                                      << "image";
+        QTest::newRow("template export writes a PDF (es)") << "es"
+                                                           << "VentanaPrincipal"
+                                                           << "Save template as image"
+                                                           << "imagen";
+        QTest::newRow("Delete removes a test") << "en"
+                                               << "VentanaPrincipal"
+                                               << "The file is going to be deleted."
+                                               << "file";
+        QTest::newRow("Delete removes a test (es)") << "es"
+                                                    << "VentanaPrincipal"
+                                                    << "The file is going to be deleted."
+                                                    << "fichero";
+        QTest::newRow("people PDF export") << "en"
+                                           << "set_names"
+                                           << "Cancel correction"
+                                           << "correction";
+        QTest::newRow("people PDF export (es)") << "es"
+                                                << "set_names"
+                                                << "Cancel correction"
+                                                << "corrección";
+        QTest::newRow("answer-key PDF export") << "en"
+                                               << "set_permutations"
+                                               << "Cancel correction"
+                                               << "correction";
+        QTest::newRow("answer-key PDF export (es)") << "es"
+                                                    << "set_permutations"
+                                                    << "Cancel correction"
+                                                    << "corrección";
+        QTest::newRow("subject") << "en"
+                                 << "corr_res_DLG"
+                                 << "Results ordered by suject"
+                                 << "suject";
+        QTest::newRow("qualitative (es)") << "es"
+                                          << "corr_res_DLG"
+                                          << "num. qualitative:"
+                                          << "qualitatico";
+        QTest::newRow("empty user name") << "en"
+                                         << "VentanaPrincipal"
+                                         << "User vacio"
+                                         << "vacio";
+    }
+    void translations_say_what_happens() {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, wrong_word);
+        const Catalogue& catalogue = language == QStringLiteral("es") ? spanish : english;
+        const auto found = std::find_if(catalogue.messages.cbegin(), catalogue.messages.cend(),
+                                        [&](const CatalogueMessage& message) {
+                                            return message.context == context && message.source == source;
+                                        });
+        QVERIFY2(found != catalogue.messages.cend(), qPrintable(context + QStringLiteral(": ") + source));
+        QVERIFY2(!found->translation.isEmpty() && !holds_word(found->translation, wrong_word),
+                 qPrintable(found->where() + QStringLiteral(" → ") + found->translation));
     }
 
     // The extraction finds each kind of translated text: a form's text, a window's tr(), a text marked

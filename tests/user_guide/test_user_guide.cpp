@@ -4,6 +4,7 @@
 #include "test_registry.h"
 #include "window_tour.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,28 @@ private slots:
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
         QVERIFY2(bytes <= kPicturesBudget, qPrintable(QStringLiteral("%1 bytes of pictures").arg(bytes)));
+    }
+
+    // The page Help → Manual opens, installed beside the program, is this guide with every picture
+    // it shows next to it.
+    void the_installed_guide_has_its_pictures() {
+        const QDir manual(QCoreApplication::applicationDirPath() + QStringLiteral("/manual"));
+        const QString page = read_text(manual.filePath(QStringLiteral("user-guide.html")));
+        QVERIFY2(page.startsWith(QStringLiteral("<!DOCTYPE html>")), qPrintable(manual.path()));
+        static const QRegularExpression image(QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\""));
+        QStringList shown;
+        for (auto it = image.globalMatch(page); it.hasNext();)
+            shown << it.next().captured(1);
+        QStringList pictures;
+        for (const QString& target : link_targets(guide))
+            if (target.startsWith(QStringLiteral("images/")))
+                pictures << target;
+        QCOMPARE(shown, pictures);
+        QStringList missing;
+        for (const QString& picture : shown)
+            if (QFileInfo(manual.filePath(picture)).size() != QFileInfo(docs.filePath(picture)).size())
+                missing << picture;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -165,6 +166,34 @@ private slots:
     void every_text_comes_from_the_catalogue() {
         const QString problems = report(findings, &Findings::uncatalogued);
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // An icon-only button needs a name and, enabled, an action that presses it; one with a text
+    // needs neither.
+    void an_unnamed_or_unpressable_icon_button_is_found() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        const QIcon icon(QStringLiteral(":/myresources/IconEdit.png"));
+        const auto add_tool_button = [&](const QString& name, const QString& accessible_name,
+                                         QToolButton::ToolButtonPopupMode mode) {
+            auto* button = new QToolButton;
+            button->setObjectName(name);
+            button->setIcon(icon);
+            button->setAccessibleName(accessible_name);
+            button->setPopupMode(mode);
+            layout->addWidget(button);
+        };
+        add_tool_button(QStringLiteral("named"), QStringLiteral("Edit"), QToolButton::DelayedPopup);
+        add_tool_button(QStringLiteral("unnamed"), QString(), QToolButton::DelayedPopup);
+        add_tool_button(QStringLiteral("popup"), QStringLiteral("Keys"), QToolButton::InstantPopup);
+        auto* unnamed_push = new QPushButton(icon, QString());
+        unnamed_push->setObjectName(QStringLiteral("push"));
+        layout->addWidget(unnamed_push);
+        layout->addWidget(new QPushButton(icon, QStringLiteral("&Save")));
+        QCOMPARE(unlabelled_inputs(&window),
+                 (QStringList{QStringLiteral("icon-only button without a name: unnamed (QToolButton)"),
+                              QStringLiteral("icon-only button that cannot be pressed: popup (QToolButton)"),
+                              QStringLiteral("icon-only button without a name: push (QPushButton)")}));
     }
 
     // A text with a translation, one made of a translation and data, numbers and a language's name

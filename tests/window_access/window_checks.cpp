@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -27,6 +29,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolBox>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -198,6 +201,29 @@ QStringList shown_texts(QWidget* window) {
     return texts;
 }
 
+// A button that shows a picture and no text: a screen reader has only its accessible name to say.
+bool is_icon_only(const QAbstractButton* button) {
+    if (button->icon().isNull())
+        return false;
+    if (const auto* tool = qobject_cast<const QToolButton*>(button))
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return true;
+    return plain(button->text()).isEmpty();
+}
+
+// What assistive technology finds wanting in an icon-only button: a name to say, an action to press
+// (a disabled button offers none, whatever it is).
+QStringList icon_button_problems(QAbstractButton* button) {
+    QStringList problems;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+        problems << QStringLiteral("icon-only button without a name: ") + widget_label(button);
+    if (button->isEnabled() && (!accessible || !accessible->actionInterface() ||
+                                accessible->actionInterface()->actionNames().isEmpty()))
+        problems << QStringLiteral("icon-only button that cannot be pressed: ") + widget_label(button);
+    return problems;
+}
+
 } // namespace
 
 QString widget_label(const QWidget* widget) {
@@ -212,6 +238,9 @@ QStringList unlabelled_inputs(QWidget* window) {
     for (QWidget* widget : window->findChildren<QWidget*>())
         if (is_input(widget) && belongs_to(widget, window) && name_of(widget, window).isEmpty())
             problems << widget_label(widget);
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (is_icon_only(button) && belongs_to(button, window))
+            problems << icon_button_problems(button);
     return problems;
 }
 

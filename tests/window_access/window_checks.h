@@ -18,7 +18,9 @@ namespace scorvo_test {
 QString widget_label(const QWidget* widget);
 
 // The line edits, spin boxes, combo boxes, text edits and check boxes of the window (shown or not)
-// that have no label naming them as its buddy, no accessible name and no text of their own.
+// that have no label naming them as its buddy, no accessible name and no text of their own; and the
+// buttons showing only a picture that assistive technology finds without a name, or (enabled) without
+// an action to press.
 QStringList unlabelled_inputs(QWidget* window);
 
 struct TabWalk {

@@ -150,6 +150,9 @@ int write_statistics(const StatisticsBuild& build, const QString& out_dir) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The pages are painted on images: fonts are all this tool needs of a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     Options options;
     if (!read_options(app.arguments(), options))

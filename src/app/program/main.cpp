@@ -1,6 +1,7 @@
 // ScorVO: the program opens its main window on the login frame and runs until a confirmed exit.
 
 #include "app/program/window_openers_setup.h"
+#include "app/qt_catalogue.h"
 #include "app/ui/ventana_principal.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QTranslator translator;
     if (translator.load(QStringLiteral(":/myresources/trans_") + QLocale::system().name()))
         QApplication::installTranslator(&translator);
+    use_qt_catalogue(QLocale::system().name());
 
     install_window_openers();
     auto* window = new VentanaPrincipal();

@@ -219,6 +219,7 @@ private:
     void set_up_preview_area();
     void place_command_frames();
     void set_up_command_buttons();
+    // Tool tips, and accessible names where a button has no text.
     void set_up_command_buttons_tips();
     void create_menus();
     void create_actions();

@@ -1,12 +1,17 @@
-// Leaving the program, and the manual and about boxes of the Help menu.
+// Leaving the program, the user guide and the about box of the Help menu.
 
+#include "app/browser.h"
 #include "app/client_connection.h"
 #include "app/process_end.h"
 #include "app/service_site.h"
 #include "app/ui/ventana_principal.h"
+#include "app/user_guide.h"
 #include "model/ui/prompts.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 void VentanaPrincipal::accionSalirLanzada() {
     const QMessageBox::StandardButton answer = prompts::current().message_with_details(
@@ -26,8 +31,10 @@ void VentanaPrincipal::closeEvent(QCloseEvent* event) {
 }
 
 void VentanaPrincipal::accionManualLanzada() {
-    show_help_box(tr("<p>You will find all the information of Scorvo in the web page. Read the user's manual "
-                     "at: </p>"));
+    const QString guide = user_guide_path();
+    if (!QFileInfo::exists(guide) || !open_in_browser(QUrl::fromLocalFile(guide)))
+        prompts::warning(this,
+                         tr("The user guide could not be opened: %1").arg(QDir::toNativeSeparators(guide)));
 }
 
 void VentanaPrincipal::accionAcercaDeLanzada() {

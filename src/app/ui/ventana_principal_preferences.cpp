@@ -2,6 +2,7 @@
 // window's own retranslation when the language or the system locale changes.
 
 #include "app/language_catalogues.h"
+#include "app/qt_catalogue.h"
 #include "app/ui/ventana_principal.h"
 #include "model/global_settings.h"
 
@@ -74,6 +75,7 @@ void VentanaPrincipal::load_language(const QString& code) {
     const QLocale locale(code);
     QLocale::setDefault(locale);
     const QString language_name = QLocale::languageToString(locale.language());
+    use_qt_catalogue(code);
     if (switch_translator(translator, QStringLiteral("trans_%1.qm").arg(code)))
         statusBar()->showMessage(tr("Current Language changed to %1").arg(language_name));
 }

@@ -112,6 +112,9 @@ void VentanaPrincipal::set_up_command_buttons_tips() {
     pushButton_NEncuesta_results->setToolTip(tr("Analyze Results"));
     pushButton_NEncuesta_set_names->setToolTip(tr("Associate ID with names,\npersonalize tests"));
     pushButton_combine_results->setToolTip(tr("Combine result files \ninto one result file "));
+    // The two buttons that show a picture alone: what a screen reader says for them.
+    pushButton_NEncuesta_set_names->setAccessibleName(tr("Evaluated people"));
+    pushButton_combine_results->setAccessibleName(tr("Combine result files"));
 }
 
 void VentanaPrincipal::set_up_command_buttons() {

@@ -5,6 +5,7 @@
 #include "model/ui/prompts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -62,6 +63,6 @@ bool create_test_folders_and_tell(const QString& user, const QString& code, cons
         return false;
     }
     prompts::information(nullptr, tr_text("You can put your scanned test in the following folder: ") +
-                                      scanned_tests_path(user, code, name));
+                                      QFileInfo(scanned_tests_path(user, code, name)).absoluteFilePath());
     return true;
 }
