@@ -31,9 +31,12 @@ QString answer_captions(const QString& count_text, bool use_nc) {
 
 QStringList chart_colors() {
     QStringList colors = QColor::colorNames();
-    const QStringList own{"gold",        "coral",      "cyan",          "violet",        "aliceblue",
-                          "lightpink",   "lime",       "coral",         "lightseagreen", "aquamarine",
-                          "floralwhite", "sandybrown", "lightslategray"};
+    // A to D as they always were; E to L (steel blue, lime green, maroon, pale lavender, purple, navy,
+    // olive, dark green) each a hue of its own whose grey stands about 20 levels from every other
+    // option's and from NC's black, so that a greyscale print still tells them apart; none is as pale
+    // as the page.
+    const QStringList own{"gold",    "coral",   "cyan",    "violet",  "#1e74c9", "#32cc32",       "#860000",
+                          "#dadefa", "#9615c8", "#000982", "#888700", "#00640c", "lightslategray"};
     for (int i = 0; i < own.size(); ++i) {
         if (i < colors.size())
             colors[i] = own[i];

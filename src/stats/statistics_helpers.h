@@ -16,7 +16,7 @@ class StatisticsTexts {
 };
 
 // The palette of the charts that colour their pieces by index: the toolkit's colour names with the
-// first thirteen replaced by the program's own.
+// first thirteen replaced by the program's own, the twelve options' colours first.
 QStringList chart_colors();
 
 // count / total x 100 rounded to one decimal; not a number when total is 0.
