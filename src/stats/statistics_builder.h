@@ -55,8 +55,9 @@ protected:
     QStringList& csv() { return out_.csv_lines; }
     uint32_t sheets_with_key() const { return count_.overall.tests; }
 
-    // Page 0: the totals line (totals_caption, then the sheet count and the pass mark), the pass rate
-    // and mark histogram of the sheets with a key, then each key's; and its CSV lines.
+    // Page 0: the totals line (totals_caption, then the sheet count, how many have a key when there
+    // are keys, and the pass mark), the pass rate and mark histogram of the sheets with a key, then each
+    // key's; and its CSV lines, where the number with a key is a field after the sheet count.
     void overall_results(const QString& totals_caption);
     // A page of one version (a key, or a code and group combination): its code and group and its
     // number of sheets, with the line that opens its table in the CSV lines.

@@ -138,7 +138,9 @@ private slots:
         QCOMPARE(shown_page_size(w.window), QSize(1700, 1800));
         QVERIFY(!w->pushButton_next->isEnabled());
         QVERIFY(!w->pushButton_previous->isEnabled());
-        QCOMPARE(w->_statistics_csv.value(2), QStringLiteral(";Number of tests:    4"));
+        // One sheet of the four has no key: the shares count three.
+        QCOMPARE(w->_statistics_csv.value(2),
+                 QStringLiteral(";Number of tests:    4;(3 with an answer key)"));
         QVERIFY(prompter.messages.isEmpty());
     }
 
@@ -392,18 +394,20 @@ private slots:
 
     void statistics_texts_in_both_catalogues_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("texts"); // first CSV line, a key page's count, its CSV line, a message
+        // first CSV line, a key page's count, its CSV line, a message, the sheets with a key on page 0
+        QTest::addColumn<QStringList>("texts");
         QTest::newRow("es") << "es"
                             << QStringList{QString::fromUtf8("RESULTADOS NUMÉRICOS:\n"),
                                            QString::fromUtf8("Número de tests de la permutación: 2"),
                                            QString::fromUtf8("\n;Permutación->;Código: 1;Grupo: 01;"
                                                              "Número de tests de la permutación: 2"),
-                                           QString::fromUtf8("¡¡¡Resultado exportado correctamente!!!")};
+                                           QString::fromUtf8("¡¡¡Resultado exportado correctamente!!!"),
+                                           QString::fromUtf8(" 4 (3 con clave de respuestas) ")};
         QTest::newRow("en") << "en"
                             << QStringList{
                                    "NUMERIC RESULTS:\n", "Permutation number of tests: 2",
                                    "\n;Permutation->;Code: 1;Group: 01;Permutation number of tests: 2",
-                                   "Result successfully exported!!!"};
+                                   "Result successfully exported!!!", " 4 (3 with an answer key) "};
     }
 
     void statistics_texts_in_both_catalogues() {
@@ -421,6 +425,8 @@ private slots:
         QCOMPARE(w->_str_graph_res.at(1).at(1).title, texts.at(1));
         QVERIFY2(w->_statistics_csv.contains(texts.at(2)), qPrintable(w->_statistics_csv.join('|')));
         QCOMPARE(prompter.last_text(), texts.at(3));
+        QVERIFY2(w->_str_graph_res.at(0).at(0).title.contains(texts.at(4)),
+                 qPrintable(w->_str_graph_res.at(0).at(0).title));
     }
 
     void stats_dump_writes_what_the_window_exports_data() {

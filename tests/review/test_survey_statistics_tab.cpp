@@ -121,8 +121,11 @@ private slots:
         QCOMPARE(w->_current_graph, 0u);
         QCOMPARE(int(w->_str_graph_res.size()), 12);
         QCOMPARE(shown_page_size(w.window), QSize(1700, 1800));
-        QVERIFY(w->_str_graph_res.at(0).at(0).title.startsWith("Overall results:    Number of exams:    4 "));
-        QCOMPARE(w->_statistics_csv.value(2), QStringLiteral(";Number of tests:    4"));
+        // One sheet of the four has no key: the shares count three.
+        QVERIFY(w->_str_graph_res.at(0).at(0).title.startsWith(
+            "Overall results:    Number of exams:    4 (3 with an answer key) "));
+        QCOMPARE(w->_statistics_csv.value(2),
+                 QStringLiteral(";Number of tests:    4;(3 with an answer key)"));
 
         click(w->radioButton_perm_res);
         QCOMPARE(w->_current_graph, 1u);
@@ -218,13 +221,15 @@ private slots:
     void survey_texts_in_both_catalogues_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("texts"); // page 0's title, a chart's title, a marks header
-        QTest::newRow("es") << "es"
-                            << QStringList{
-                                   QString::fromUtf8("Resultados globales:    Número de encuestas:    4"),
-                                   QString::fromUtf8("Materia: Matemáticas"),
-                                   ";;;;;Pregunta;Materia;correctas % ;incorrectas % ;en blanco %"};
+        QTest::newRow("es")
+            << "es"
+            << QStringList{
+                   QString::fromUtf8(
+                       "Resultados globales:    Número de encuestas:    4 (3 con clave de respuestas)"),
+                   QString::fromUtf8("Materia: Matemáticas"),
+                   ";;;;;Pregunta;Materia;correctas % ;incorrectas % ;en blanco %"};
         QTest::newRow("en") << "en"
-                            << QStringList{"Overall results:    Number of exams:    4",
+                            << QStringList{"Overall results:    Number of exams:    4 (3 with an answer key)",
                                            QString::fromUtf8("Subject: Matemáticas"),
                                            ";;;;;Question;Subject;correct % ;wrong % ;blank %"};
     }
