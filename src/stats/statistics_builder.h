@@ -76,6 +76,11 @@ protected:
     // of 100, summed in single precision for one combination and in double over all (pooled).
     void distribution_pie(StatisticsPage& page, int x, int y, const QString& title, const QString& columns,
                           const std::vector<double>& boxes, double sheets, bool use_nc, bool pooled);
+    // The step from a row of distribution pies to the next when rows are base_step apart: their
+    // legends list every box, and NC when use_nc.
+    int distribution_row_step(bool use_nc, int base_step) const {
+        return chart_row_step(boxes_ + (use_nc ? 1 : 0), base_step);
+    }
     // The CSV lines that open the distribution pages with or without NC, and the title of the page
     // over all combinations.
     void open_distributions(bool use_nc);

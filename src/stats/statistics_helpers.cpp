@@ -2,6 +2,8 @@
 
 #include "model/conversions.h"
 #include "model/sheet_drawing_state.h"
+#include "stats/stat_chart.h"
+#include "stats/statistics_painter.h"
 
 #include <QColor>
 #include <cmath>
@@ -99,12 +101,23 @@ draw_record text_item(int x, int y, const QString& text) {
     return item;
 }
 
-ChartGrid::ChartGrid(int top_y, int chart_size, int widest_x)
-    : y_(top_y), size_(chart_size), widest_x_(widest_x) {}
+int chart_row_step(int legend_rows, int base_step) {
+    constexpr int kRowsOfEveryLayout = 9;
+    if (legend_rows <= kRowsOfEveryLayout)
+        return base_step;
+    const int row = page_font_height(page_chart_font());
+    const int needed = kChartBelowCaption + stat_chart::listLegendExtent(legend_rows, row) + row + 10;
+    return std::max(base_step, needed);
+}
+
+ChartGrid::ChartGrid(int top_y, int chart_size, int widest_x, int row_step)
+    : y_(top_y), size_(chart_size), widest_x_(widest_x), row_step_(row_step > 0 ? row_step : 3 * chart_size) {
+}
 
 void ChartGrid::next() {
     if (placed_ % 3 == 0) {
-        y_ += 3 * size_;
+        y_ += first_row_ ? 3 * size_ : row_step_;
+        first_row_ = false;
         placed_ = 0;
         x_ = 300;
     } else {

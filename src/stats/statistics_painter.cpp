@@ -2,13 +2,13 @@
 
 #include "stats/stat_chart.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
 namespace {
 
 constexpr int kDotsPerMetre = 3780;
-constexpr int kChartBelowCaption = 50;
 
 } // namespace
 
@@ -22,8 +22,14 @@ QImage paint_statistics_page(const StatisticsPage& items, int width, int height)
     page.setDotsPerMeterY(kDotsPerMetre);
     page.fill(Qt::white);
 
-    // Pen, brush and antialiasing stay as the last chart left them: only the font changes per item.
     QPainter painter(&page);
+    paint_statistics_items(painter, items);
+    painter.end();
+    return page;
+}
+
+void paint_statistics_items(QPainter& painter, const StatisticsPage& items) {
+    // Pen, brush and antialiasing stay as the last chart left them: only the font changes per item.
     for (const draw_record& item : items) {
         painter.setFont(item.font);
         painter.drawText(item.x, item.y, item.title);
@@ -43,6 +49,11 @@ QImage paint_statistics_page(const StatisticsPage& items, int width, int height)
         chart.draw(&painter);
         chart.drawLegend(&painter);
     }
-    painter.end();
-    return page;
+}
+
+int page_font_height(const QFont& font) {
+    QImage probe(1, 1, QImage::Format_RGB888);
+    probe.setDotsPerMeterX(kDotsPerMetre);
+    probe.setDotsPerMeterY(kDotsPerMetre);
+    return QFontMetrics(font, &probe).height();
 }

@@ -6,6 +6,13 @@
 
 #include <QImage>
 
+class QFont;
+class QPainter;
+
 // The page on a white 24-bit image of the page's size at 3780 dots per metre; a null image when
 // the size is not positive or the image cannot be allocated.
 QImage paint_statistics_page(const StatisticsPage& items, int width, int height);
+// The page's items on painter, whose device has the page's resolution.
+void paint_statistics_items(QPainter& painter, const StatisticsPage& items);
+// The height of a line of font on a page image, as its painter measures it.
+int page_font_height(const QFont& font);

@@ -9,6 +9,9 @@ namespace {
 
 using T = StatisticsTexts;
 
+// Rows of charts three chart heights apart, while their legends fit.
+constexpr int kBaseRowStep = 300;
+
 int cell_count(const SurveyStatisticsInput& in) {
     return int(in.questions.size()) * int(in.subjects.size());
 }
@@ -33,9 +36,9 @@ private:
     int subjects() const { return int(survey_.subjects.size()); }
     int cell_of(const SurveyGridItem& item) const { return item.question * subjects() + item.subject; }
 
-    SurveyGrid grid(int cells, int top_y, int widest_x) const {
+    SurveyGrid grid(int cells, int top_y, int widest_x, int row_step = kBaseRowStep) const {
         return lay_out_survey_cells(questions(), subjects(), cells, survey_.order_by_question, top_y,
-                                    widest_x);
+                                    widest_x, row_step);
     }
 
     // The columns of a cell's CSV row before its shares: question number and subject, in the order.
@@ -126,12 +129,13 @@ private:
         const QString header =
             QStringLiteral(";;;;;") +
             survey_distribution_header(QString::number(boxes_), survey_.order_by_question, use_nc);
+        const int row_step = distribution_row_step(use_nc, kBaseRowStep);
         // The combinations' pages of a section share one width: the widest chart so far.
         int widest = 0;
         for (const Combination& combination : count_.combinations) {
             StatisticsPage page = version_page(combination.code, combination.group, combination.sheets);
             csv() << header;
-            const SurveyGrid layout = grid(cell_count(survey_), 150, widest);
+            const SurveyGrid layout = grid(cell_count(survey_), 150, widest, row_step);
             fill(page, layout, [&](const SurveyGridItem& item) {
                 const std::vector<uint32_t>& counts = combination.boxes[size_t(cell_of(item))];
                 distribution_pie(page, item.x, item.y, chart_title(item), cell_columns(item),
@@ -143,7 +147,7 @@ private:
         }
 
         StatisticsPage page = overall_page(distributions_title(use_nc), header);
-        const SurveyGrid layout = grid(cell_count(survey_), 100, 0);
+        const SurveyGrid layout = grid(cell_count(survey_), 100, 0, row_step);
         fill(page, layout, [&](const SurveyGridItem& item) {
             double sheets = 0;
             const std::vector<double> pooled = pooled_boxes(cell_of(item), sheets);

@@ -1,0 +1,193 @@
+#include "recording_paint_device.h"
+#include "statistics_fixtures.h"
+#include "stats/statistics_painter.h"
+#include "stats/survey_grid.h"
+#include "test_registry.h"
+
+#include <QPainter>
+#include <QTest>
+
+using scorvo_test::RecordedItem;
+using scorvo_test::RecordingPaintDevice;
+
+namespace {
+
+// The resolution of a page image: 3780 dots per metre.
+constexpr int kPageDpi = 96;
+
+QRectF painted_rect(const RecordedItem& item) {
+    return item.kind == RecordedItem::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
+}
+
+// What one item of a page paints, alone, on a page of that size.
+QVector<RecordedItem> painted(const draw_record& item, int width, int height) {
+    RecordingPaintDevice device(width, height, kPageDpi);
+    QPainter painter(&device);
+    paint_statistics_items(painter, {item});
+    painter.end();
+    return device.items();
+}
+
+// Where an item paints: a text's line, or a chart's caption, chart and legend together.
+QRectF box_of(const draw_record& item, int width, int height) {
+    QRectF box;
+    for (const RecordedItem& recorded : painted(item, width, height))
+        box = box.united(painted_rect(recorded));
+    return box;
+}
+
+// The swatches and labels of a chart's list legend: what it paints right of its legend's origin.
+QVector<QRectF> legend_rows(const draw_record& chart, int width, int height) {
+    QVector<QRectF> rows;
+    const double legend_x = chart.x + chart.width + 20;
+    for (const RecordedItem& recorded : painted(chart, width, height)) {
+        const QRectF rect = painted_rect(recorded);
+        if (rect.left() >= legend_x)
+            rows << rect;
+    }
+    return rows;
+}
+
+QString where(const draw_record& item) {
+    return QStringLiteral("%1 at %2,%3").arg(item.title).arg(item.x).arg(item.y);
+}
+
+int legend_size(const draw_record& chart) {
+    return int(chart.small_titles.size());
+}
+
+// Every legend row of every chart stays off every other item's box, and on the page.
+void check_legends(const StatisticsBuild& build, uint32_t page_index, int legend_pieces) {
+    QVERIFY(page_index < build.pages.size());
+    const StatisticsPage& page = build.pages[page_index];
+    const int width = build.widths[page_index];
+    const int height = build.heights[page_index];
+    const QRectF sheet(0, 0, width, height);
+    QVector<QRectF> boxes;
+    for (const draw_record& item : page)
+        boxes << box_of(item, width, height);
+    int charts = 0;
+    for (size_t c = 0; c < page.size(); ++c) {
+        const draw_record& chart = page[c];
+        if (!chart.is_chart)
+            continue;
+        ++charts;
+        QCOMPARE(legend_size(chart), legend_pieces);
+        const QVector<QRectF> rows = legend_rows(chart, width, height);
+        QCOMPARE(rows.size(), 2 * legend_pieces);
+        for (const QRectF& row : rows) {
+            QVERIFY2(sheet.contains(row), qPrintable(where(chart) + " goes off the page"));
+            for (size_t o = 0; o < page.size(); ++o) {
+                if (o != c)
+                    QVERIFY2(!row.intersects(boxes[int(o)]),
+                             qPrintable(where(chart) + " has a legend row inside " + where(page[o])));
+            }
+        }
+    }
+    QVERIFY(charts >= 4);
+}
+
+// answers options a question; every sheet marks each in turn.
+ExamStatisticsInput exam_of(int questions, int answers) {
+    QVector<TestSheet> sheets;
+    for (int s = 0; s < answers; ++s)
+        sheets << TestSheet{"1", "01", 5, QByteArray(questions, char('A' + s))};
+    return test_input({test_key(1, 1, QByteArray(questions, 'A'))}, sheets, questions, answers);
+}
+
+SurveyStatisticsInput survey_of(int questions, int subjects, int boxes, bool by_question) {
+    QVector<TestSheet> sheets;
+    for (int s = 0; s < boxes; ++s)
+        sheets << TestSheet{"1", "01", 5, QByteArray(questions * subjects, char('A' + s))};
+    SurveyStatisticsInput input = survey_test_input({}, sheets, questions, subjects, boxes);
+    input.order_by_question = by_question;
+    return input;
+}
+
+QVector<QPoint> chart_places(const StatisticsPage& page) {
+    QVector<QPoint> places;
+    for (const draw_record& item : page) {
+        if (item.is_chart)
+            places << QPoint(item.x, item.y);
+    }
+    return places;
+}
+
+} // namespace
+
+// Pages of many options: where their charts stand and what the legends cover.
+class TestStatisticsLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void legends_stay_off_the_next_chart_data() {
+        QTest::addColumn<bool>("survey");
+        QTest::addColumn<bool>("by_question");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("use_nc");
+        QTest::addColumn<bool>("overall");
+        // Ten legend rows and more: nine options and NC, or ten options without it, up to twelve and NC.
+        for (const bool use_nc : {true, false}) {
+            const QString nc = use_nc ? "with NC" : "without NC";
+            for (const bool overall : {false, true}) {
+                const QString page = overall ? ", overall" : "";
+                QTest::addRow("exam, 12 options, %s%s", qPrintable(nc), qPrintable(page))
+                    << false << true << 12 << use_nc << overall;
+            }
+        }
+        QTest::newRow("exam, 9 options, with NC") << false << true << 9 << true << false;
+        QTest::newRow("exam, 10 options, without NC") << false << true << 10 << false << false;
+        for (const bool by_question : {true, false}) {
+            const QString order = by_question ? "question order" : "subject order";
+            QTest::addRow("survey, 12 boxes, %s", qPrintable(order))
+                << true << by_question << 12 << true << false;
+            QTest::addRow("survey, 12 boxes, %s, overall", qPrintable(order))
+                << true << by_question << 12 << true << true;
+            QTest::addRow("survey, 10 boxes, %s, without NC", qPrintable(order))
+                << true << by_question << 10 << false << false;
+        }
+    }
+
+    void legends_stay_off_the_next_chart() {
+        QFETCH(bool, survey);
+        QFETCH(bool, by_question);
+        QFETCH(int, boxes);
+        QFETCH(bool, use_nc);
+        QFETCH(bool, overall);
+        const StatisticsBuild build = survey ? build_survey_statistics(survey_of(4, 4, boxes, by_question))
+                                             : build_exam_statistics(exam_of(7, boxes));
+        uint32_t page = 0;
+        if (use_nc)
+            page = overall ? build.start_stat_overall_perm_res : build.start_stat_perm_res;
+        else
+            page = overall ? build.start_stat_overall_perm_res_no_NC : build.start_stat_perm_res_no_NC;
+        check_legends(build, page, boxes + (use_nc ? 1 : 0));
+    }
+
+    // Eight options and NC fit the layout every page has had: the pies stand where they always stood.
+    void eight_options_keep_their_places() {
+        const StatisticsBuild exam = build_exam_statistics(exam_of(7, 8));
+        for (const uint32_t page : {exam.start_stat_perm_res, exam.start_stat_perm_res_no_NC}) {
+            QCOMPARE(
+                chart_places(exam.pages[page]),
+                (QVector<QPoint>{
+                    {300, 450}, {800, 450}, {1300, 450}, {300, 750}, {800, 750}, {1300, 750}, {300, 1050}}));
+            QCOMPARE(QSize(exam.widths[page], exam.heights[page]), QSize(1700, 1350));
+        }
+        for (const bool by_question : {true, false}) {
+            const StatisticsBuild survey = build_survey_statistics(survey_of(3, 4, 8, by_question));
+            const SurveyGrid grid = lay_out_survey_cells(3, 4, 12, by_question, 150);
+            QVector<QPoint> places;
+            for (const SurveyGridItem& item : grid.items) {
+                if (item.kind == SurveyGridItem::Kind::Chart)
+                    places << QPoint(item.x, item.y);
+            }
+            const uint32_t page = survey.start_stat_perm_res;
+            QCOMPARE(chart_places(survey.pages[page]), places);
+            QCOMPARE(QSize(survey.widths[page], survey.heights[page]),
+                     QSize(grid.page_width(), grid.page_height()));
+        }
+    }
+};
+
+SCORVO_TEST_CLASS(TestStatisticsLayout)
+#include "test_statistics_layout.moc"
