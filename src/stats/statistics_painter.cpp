@@ -4,11 +4,20 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace {
 
 constexpr int kDotsPerMetre = 3780;
+
+// A tiny image of the page's resolution, on which texts are measured as the page paints them.
+QImage page_probe() {
+    QImage probe(1, 1, QImage::Format_RGB888);
+    probe.setDotsPerMeterX(kDotsPerMetre);
+    probe.setDotsPerMeterY(kDotsPerMetre);
+    return probe;
+}
 
 } // namespace
 
@@ -52,8 +61,32 @@ void paint_statistics_items(QPainter& painter, const StatisticsPage& items) {
 }
 
 int page_font_height(const QFont& font) {
-    QImage probe(1, 1, QImage::Format_RGB888);
-    probe.setDotsPerMeterX(kDotsPerMetre);
-    probe.setDotsPerMeterY(kDotsPerMetre);
+    const QImage probe = page_probe();
     return QFontMetrics(font, &probe).height();
+}
+
+int page_line_spacing(const QFont& font) {
+    const QImage probe = page_probe();
+    return QFontMetrics(font, &probe).lineSpacing();
+}
+
+QStringList page_text_lines(const QString& text, const QFont& font, int width) {
+    const QImage probe = page_probe();
+    QTextLayout layout(text, font, &probe);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (part.endsWith(QLatin1Char(' ')))
+            part.chop(1);
+        lines << part;
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
 }

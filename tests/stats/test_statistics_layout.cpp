@@ -1,9 +1,11 @@
 #include "recording_paint_device.h"
 #include "statistics_fixtures.h"
+#include "stats/statistics_helpers.h"
 #include "stats/statistics_painter.h"
 #include "stats/survey_grid.h"
 #include "test_registry.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
 
@@ -113,6 +115,15 @@ QVector<QPoint> chart_places(const StatisticsPage& page) {
     return places;
 }
 
+// A question of length characters: words of five letters and a blank.
+QString long_question(int length) {
+    QString text;
+    while (text.size() < length)
+        text += QStringLiteral("words ");
+    text.truncate(length - 1);
+    return text + QLatin1Char('?');
+}
+
 } // namespace
 
 // Pages of many options: where their charts stand and what the legends cover.
@@ -186,6 +197,76 @@ private slots:
             QCOMPARE(QSize(survey.widths[page], survey.heights[page]),
                      QSize(grid.page_width(), grid.page_height()));
         }
+    }
+
+    void text_lines_fit_their_width_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("joiner");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short") << "Question 1: Q1?"
+                               << " " << 1;
+        QTest::newRow("words") << long_question(120) << " " << 0;
+        QTest::newRow("one long word") << QString(120, QLatin1Char('x')) << "" << 0;
+    }
+
+    void text_lines_fit_their_width() {
+        QFETCH(QString, text);
+        QFETCH(QString, joiner);
+        QFETCH(int, lines);
+        const QFont font = page_chart_font();
+        constexpr int kWidth = 300;
+        const QStringList found = page_text_lines(text, font, kWidth);
+        if (lines > 0)
+            QCOMPARE(found.size(), lines);
+        else
+            QVERIFY(found.size() > 1);
+        QCOMPARE(found.join(joiner), text);
+        RecordingPaintDevice device(1000, 1000, kPageDpi);
+        const QFontMetrics metrics(font, &device);
+        for (const QString& line : found)
+            QVERIFY2(metrics.horizontalAdvance(line) <= kWidth, qPrintable(line));
+    }
+
+    void long_questions_wrap_inside_the_page_data() {
+        QTest::addColumn<int>("subjects");
+        QTest::newRow("one subject") << 1;
+        QTest::newRow("three subjects") << 3;
+    }
+
+    // A 400-character question, titled question by question.
+    void long_questions_wrap_inside_the_page() {
+        QFETCH(int, subjects);
+        SurveyStatisticsInput input = survey_of(2, subjects, 3, true);
+        const QString question = long_question(400);
+        input.questions[0] = question;
+        const StatisticsBuild build = build_survey_statistics(input);
+        const uint32_t index = build.start_stat_perm_res;
+        const StatisticsPage& page = build.pages[index];
+        const int width = build.widths[index];
+        const int height = build.heights[index];
+        const QRectF sheet(0, 0, width, height);
+
+        // The titles of the questions stand at x 100, the page's own headings further right.
+        QStringList titles;
+        QVector<QRectF> boxes;
+        for (const draw_record& item : page) {
+            const QRectF box = box_of(item, width, height);
+            boxes << box;
+            if (item.is_chart || item.x == 100)
+                QVERIFY2(sheet.contains(box), qPrintable(where(item) + " goes off the page"));
+            if (!item.is_chart && item.x == 100)
+                titles << item.title;
+        }
+        // The title's lines hold the whole text, in order, and nothing stands on another.
+        QVERIFY(titles.size() > 2);
+        QCOMPARE(titles.join(' '), "Question 1: " + question + " Question 2: Q2?");
+        for (int a = 0; a < boxes.size(); ++a) {
+            for (int b = a + 1; b < boxes.size(); ++b)
+                QVERIFY2(!boxes[a].intersects(boxes[b]), qPrintable(where(page[a]) + " / " + where(page[b])));
+        }
+        // The CSV lines keep their columns: they are those of a short question.
+        input.questions[0] = QStringLiteral("Q1?");
+        QCOMPARE(build_survey_statistics(input).csv_lines, build.csv_lines);
     }
 };
 
