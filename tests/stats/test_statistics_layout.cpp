@@ -1,5 +1,5 @@
-#include "recording_paint_device.h"
 #include "statistics_fixtures.h"
+#include "statistics_page_boxes.h"
 #include "stats/statistics_helpers.h"
 #include "stats/statistics_painter.h"
 #include "stats/survey_grid.h"
@@ -9,84 +9,31 @@
 #include <QPainter>
 #include <QTest>
 
-using scorvo_test::RecordedItem;
-using scorvo_test::RecordingPaintDevice;
+using namespace scorvo_test;
 
 namespace {
-
-// The resolution of a page image: 3780 dots per metre.
-constexpr int kPageDpi = 96;
-
-QRectF painted_rect(const RecordedItem& item) {
-    return item.kind == RecordedItem::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
-}
-
-// What one item of a page paints, alone, on a page of that size.
-QVector<RecordedItem> painted(const draw_record& item, int width, int height) {
-    RecordingPaintDevice device(width, height, kPageDpi);
-    QPainter painter(&device);
-    paint_statistics_items(painter, {item});
-    painter.end();
-    return device.items();
-}
-
-// Where an item paints: a text's line, or a chart's caption, chart and legend together.
-QRectF box_of(const draw_record& item, int width, int height) {
-    QRectF box;
-    for (const RecordedItem& recorded : painted(item, width, height))
-        box = box.united(painted_rect(recorded));
-    return box;
-}
-
-// The swatches and labels of a chart's list legend: what it paints right of its legend's origin.
-QVector<QRectF> legend_rows(const draw_record& chart, int width, int height) {
-    QVector<QRectF> rows;
-    const double legend_x = chart.x + chart.width + 20;
-    for (const RecordedItem& recorded : painted(chart, width, height)) {
-        const QRectF rect = painted_rect(recorded);
-        if (rect.left() >= legend_x)
-            rows << rect;
-    }
-    return rows;
-}
 
 QString where(const draw_record& item) {
     return QStringLiteral("%1 at %2,%3").arg(item.title).arg(item.x).arg(item.y);
 }
 
-int legend_size(const draw_record& chart) {
-    return int(chart.small_titles.size());
-}
-
-// Every legend row of every chart stays off every other item's box, and on the page.
+// Every chart's legend lists its pieces, and no legend row strays off the page or into another item.
 void check_legends(const StatisticsBuild& build, uint32_t page_index, int legend_pieces) {
     QVERIFY(page_index < build.pages.size());
     const StatisticsPage& page = build.pages[page_index];
     const int width = build.widths[page_index];
     const int height = build.heights[page_index];
-    const QRectF sheet(0, 0, width, height);
-    QVector<QRectF> boxes;
-    for (const draw_record& item : page)
-        boxes << box_of(item, width, height);
     int charts = 0;
-    for (size_t c = 0; c < page.size(); ++c) {
-        const draw_record& chart = page[c];
+    for (const draw_record& chart : page) {
         if (!chart.is_chart)
             continue;
         ++charts;
-        QCOMPARE(legend_size(chart), legend_pieces);
-        const QVector<QRectF> rows = legend_rows(chart, width, height);
-        QCOMPARE(rows.size(), 2 * legend_pieces);
-        for (const QRectF& row : rows) {
-            QVERIFY2(sheet.contains(row), qPrintable(where(chart) + " goes off the page"));
-            for (size_t o = 0; o < page.size(); ++o) {
-                if (o != c)
-                    QVERIFY2(!row.intersects(boxes[int(o)]),
-                             qPrintable(where(chart) + " has a legend row inside " + where(page[o])));
-            }
-        }
+        QCOMPARE(int(chart.small_titles.size()), legend_pieces);
+        QCOMPARE(legend_rows(chart, width, height).size(), 2 * legend_pieces);
     }
     QVERIFY(charts >= 4);
+    const QString stray = stray_legend_row(page, width, height);
+    QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
 
 // answers options a question; every sheet marks each in turn.
@@ -221,7 +168,7 @@ private slots:
         else
             QVERIFY(found.size() > 1);
         QCOMPARE(found.join(joiner), text);
-        RecordingPaintDevice device(1000, 1000, kPageDpi);
+        RecordingPaintDevice device(1000, 1000, kStatisticsPageDpi);
         const QFontMetrics metrics(font, &device);
         for (const QString& line : found)
             QVERIFY2(metrics.horizontalAdvance(line) <= kWidth, qPrintable(line));
@@ -250,7 +197,7 @@ private slots:
         QStringList titles;
         QVector<QRectF> boxes;
         for (const draw_record& item : page) {
-            const QRectF box = box_of(item, width, height);
+            const QRectF box = painted_box(item, width, height);
             boxes << box;
             if (item.is_chart || item.x == 100)
                 QVERIFY2(sheet.contains(box), qPrintable(where(item) + " goes off the page"));
