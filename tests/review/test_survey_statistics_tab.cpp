@@ -220,15 +220,15 @@ private slots:
         QCOMPARE(bytes.count(subject), 22);
     }
 
-    // Twelve boxes and a question of 400 characters: its title wraps within the page, and no legend
-    // row stands beside another chart or title, in either order.
-    void long_questions_and_twelve_boxes_stay_readable() {
+    // Eleven boxes (the most two subjects can have) and a question of 400 characters: its title wraps
+    // within the page, and no legend row stands beside another chart or title, in either order.
+    void long_questions_and_eleven_boxes_stay_readable() {
         ScriptedPrompter prompter;
         QString question;
         while (question.size() < 399)
             question += QStringLiteral("words ");
         question = question.left(399) + QLatin1Char('?');
-        Opened w{open_survey(survey_keys(), new_file(), {question, "How often?"}, "12")};
+        Opened w{open_survey(survey_keys(), new_file(), {question, "How often?"}, "11")};
         for (const bool by_subject : {false, true}) {
             w->checkBox_results_order_subject->setChecked(by_subject);
             click(w->radioButton_perm_res_stat);

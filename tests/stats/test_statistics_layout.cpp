@@ -94,12 +94,15 @@ private slots:
         }
         QTest::newRow("exam, 9 options, with NC") << false << true << 9 << true << false;
         QTest::newRow("exam, 10 options, without NC") << false << true << 10 << false << false;
+        // A survey has twelve boxes with one subject, eleven with two.
         for (const bool by_question : {true, false}) {
             const QString order = by_question ? "question order" : "subject order";
             QTest::addRow("survey, 12 boxes, %s", qPrintable(order))
                 << true << by_question << 12 << true << false;
             QTest::addRow("survey, 12 boxes, %s, overall", qPrintable(order))
                 << true << by_question << 12 << true << true;
+            QTest::addRow("survey, 11 boxes, %s", qPrintable(order))
+                << true << by_question << 11 << true << false;
             QTest::addRow("survey, 10 boxes, %s, without NC", qPrintable(order))
                 << true << by_question << 10 << false << false;
         }
@@ -111,8 +114,9 @@ private slots:
         QFETCH(int, boxes);
         QFETCH(bool, use_nc);
         QFETCH(bool, overall);
-        const StatisticsBuild build = survey ? build_survey_statistics(survey_of(4, 4, boxes, by_question))
-                                             : build_exam_statistics(exam_of(7, boxes));
+        const StatisticsBuild build =
+            survey ? build_survey_statistics(survey_of(4, boxes == 12 ? 1 : 2, boxes, by_question))
+                   : build_exam_statistics(exam_of(7, boxes));
         uint32_t page = 0;
         if (use_nc)
             page = overall ? build.start_stat_overall_perm_res : build.start_stat_perm_res;
@@ -132,8 +136,8 @@ private slots:
             QCOMPARE(QSize(exam.widths[page], exam.heights[page]), QSize(1700, 1350));
         }
         for (const bool by_question : {true, false}) {
-            const StatisticsBuild survey = build_survey_statistics(survey_of(3, 4, 8, by_question));
-            const SurveyGrid grid = lay_out_survey_cells(3, 4, 12, by_question, 150);
+            const StatisticsBuild survey = build_survey_statistics(survey_of(4, 2, 8, by_question));
+            const SurveyGrid grid = lay_out_survey_cells(4, 2, 8, by_question, 150);
             QVector<QPoint> places;
             for (const SurveyGridItem& item : grid.items) {
                 if (item.kind == SurveyGridItem::Kind::Chart)
