@@ -80,10 +80,10 @@ QStringList page_text_lines(const QString& text, const QFont& font, int width) {
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(std::max(width, 1));
-        QString part = text.mid(line.textStart(), line.textLength());
-        while (part.endsWith(QLatin1Char(' ')))
-            part.chop(1);
-        lines << part;
+        QString line_text = text.mid(line.textStart(), line.textLength());
+        while (line_text.endsWith(QLatin1Char(' ')))
+            line_text.chop(1);
+        lines << line_text;
     }
     layout.endLayout();
     if (lines.isEmpty())
