@@ -603,6 +603,10 @@ to discard</translation>
         <translation>Overall results:    Number of tests:    </translation>
     </message>
     <message>
+        <source>(%1 with an answer key)</source>
+        <translation>(%1 with an answer key)</translation>
+    </message>
+    <message>
         <source>       Percentage tests approved &gt;= </source>
         <translation>       Percentage tests approved &gt;= </translation>
     </message>

@@ -603,6 +603,10 @@ a descartar</translation>
         <translation>Resultados globales:    Número de tests:    </translation>
     </message>
     <message>
+        <source>(%1 with an answer key)</source>
+        <translation>(%1 con clave de respuestas)</translation>
+    </message>
+    <message>
         <source>       Percentage tests approved &gt;= </source>
         <translation>       Porcentaje de tests aprobados &gt;= </translation>
     </message>

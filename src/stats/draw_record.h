@@ -31,3 +31,6 @@ struct draw_record {
 };
 
 using StatisticsPage = std::vector<draw_record>;
+
+// How far below its caption's baseline a chart's top edge stands.
+constexpr int kChartBelowCaption = 50;

@@ -75,10 +75,11 @@ private:
         open_distributions(use_nc);
         const QString header =
             QStringLiteral(";;;;;") + exam_distribution_header(QString::number(exam_.num_answers), use_nc);
+        const int row_step = distribution_row_step(use_nc, 3 * kChartSize);
         for (const Combination& combination : count_.combinations) {
             StatisticsPage page = version_page(combination.code, combination.group, combination.sheets);
             csv() << header;
-            ChartGrid grid(150, kChartSize);
+            ChartGrid grid(150, kChartSize, 0, row_step);
             for (int q = 0; q < exam_.num_questions; ++q) {
                 grid.next();
                 const std::vector<uint32_t>& counts = combination.boxes[size_t(q)];
@@ -90,7 +91,7 @@ private:
         }
 
         StatisticsPage page = overall_page(distributions_title(use_nc), header);
-        ChartGrid grid(100, kChartSize);
+        ChartGrid grid(100, kChartSize, 0, row_step);
         for (int q = 0; q < exam_.num_questions; ++q) {
             double sheets = 0;
             const std::vector<double> pooled = pooled_boxes(q, sheets);

@@ -14,6 +14,9 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kBarGap = 15.0;
 constexpr double kPieDepth = 50.0;
 constexpr double kShadowDrop = 5.0;
+// A list legend starts this far inside its origin; its rows stand this far apart.
+constexpr int kListMargin = 5;
+constexpr int kListRowGap = 10;
 // Coordinates are held within this bound so that a wild value can neither make the conversion to
 // int undefined nor overflow the painter's own rectangle arithmetic.
 constexpr double kCoordinateLimit = 536870912.0;
@@ -384,6 +387,10 @@ void stat_chart::drawLegend(QPainter* painter) {
         draw_round_legend(painter);
 }
 
+int stat_chart::listLegendExtent(int pieces, int font_height) {
+    return pieces <= 0 ? 0 : kListMargin + (pieces - 1) * (font_height + kListRowGap) + font_height;
+}
+
 // One row per piece, the first on top: a swatch as high as the font and "name - p%" beside it.
 void stat_chart::draw_list_legend(QPainter* painter) const {
     painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -391,8 +398,8 @@ void stat_chart::draw_list_legend(QPainter* painter) const {
     for (int i = pieces.size() - 1; i >= 0; --i) {
         const stat_chart_piece& piece = pieces[i];
         painter->setBrush(QBrush(piece.colour, Qt::SolidPattern));
-        const double left = legend_x + 5;
-        const double top = legend_y + 5 + i * (h + 10);
+        const double left = legend_x + kListMargin;
+        const double top = legend_y + kListMargin + i * (h + kListRowGap);
         painter->drawRect(QRect(coord(left), coord(top), h, h));
         painter->drawText(QPoint(coord(left + h + 5), coord(top + h / 2 + 5)), legend_label(piece));
     }

@@ -59,6 +59,8 @@ public:
     // Paints the legend of its legend type (0 vertical list, 1 labels round the pie; any other
     // nothing). Comes after draw: the labels round the pie start from the angle draw leaves.
     void drawLegend(QPainter* painter);
+    // How far below its origin a vertical list of that many pieces reaches, in a font of that height.
+    static int listLegendExtent(int pieces, int font_height);
 
     // Running angle of the pie types: after draw, the end angle of the last slice.
     double angle = 0.0;

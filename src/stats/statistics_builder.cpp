@@ -184,8 +184,12 @@ StatisticsBuilder::StatisticsBuilder(const StatisticsInput& in, int cells, int b
 void StatisticsBuilder::overall_results(const QString& totals_caption) {
     StatisticsPage page;
     const int sheets = int(in_.codes.size());
+    // The shares of this page count only the sheets that have a key: say how many, beside the total.
+    const QString base =
+        in_.keys.isEmpty() ? QString() : T::tr("(%1 with an answer key)").arg(sheets_with_key());
     page.push_back(text_item(200, 100,
                              totals_caption + QString::number(sheets) +
+                                 (base.isEmpty() ? QString() : QLatin1Char(' ') + base) +
                                  T::tr("       Percentage tests approved >= ") +
                                  QString::number(in_.threshold, 'g', 6) + QLatin1Char(':')));
     const std::vector<Piece> rate = pass_rate(count_.overall);
@@ -199,7 +203,8 @@ void StatisticsBuilder::overall_results(const QString& totals_caption) {
 
     const QString heading = histogram_heading(in_, bins);
     csv() << T::tr("NUMERIC RESULTS:") + QLatin1Char('\n') << T::tr("Overall results:")
-          << QLatin1Char(';') + T::tr("Number of tests:    ") + QString::number(sheets)
+          << QLatin1Char(';') + T::tr("Number of tests:    ") + QString::number(sheets) +
+                 (base.isEmpty() ? QString() : QLatin1Char(';') + csv_field(base))
           << QLatin1Char(';') + T::tr("Approved") + QStringLiteral(" % ;") + T::tr("Fail") +
                  QStringLiteral(" %")
           << QLatin1Char(';') + number(rate[0].value) + QLatin1Char(';') + number(rate[1].value)

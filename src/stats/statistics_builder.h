@@ -55,8 +55,9 @@ protected:
     QStringList& csv() { return out_.csv_lines; }
     uint32_t sheets_with_key() const { return count_.overall.tests; }
 
-    // Page 0: the totals line (totals_caption, then the sheet count and the pass mark), the pass rate
-    // and mark histogram of the sheets with a key, then each key's; and its CSV lines.
+    // Page 0: the totals line (totals_caption, then the sheet count, how many have a key when there
+    // are keys, and the pass mark), the pass rate and mark histogram of the sheets with a key, then each
+    // key's; and its CSV lines, where the number with a key is a field after the sheet count.
     void overall_results(const QString& totals_caption);
     // A page of one version (a key, or a code and group combination): its code and group and its
     // number of sheets, with the line that opens its table in the CSV lines.
@@ -75,6 +76,11 @@ protected:
     // of 100, summed in single precision for one combination and in double over all (pooled).
     void distribution_pie(StatisticsPage& page, int x, int y, const QString& title, const QString& columns,
                           const std::vector<double>& boxes, double sheets, bool use_nc, bool pooled);
+    // The step from a row of distribution pies to the next when rows are base_step apart: their
+    // legends list every box, and NC when use_nc.
+    int distribution_row_step(bool use_nc, int base_step) const {
+        return chart_row_step(boxes_ + (use_nc ? 1 : 0), base_step);
+    }
     // The CSV lines that open the distribution pages with or without NC, and the title of the page
     // over all combinations.
     void open_distributions(bool use_nc);

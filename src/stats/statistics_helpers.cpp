@@ -2,6 +2,8 @@
 
 #include "model/conversions.h"
 #include "model/sheet_drawing_state.h"
+#include "stats/stat_chart.h"
+#include "stats/statistics_painter.h"
 
 #include <QColor>
 #include <cmath>
@@ -31,9 +33,12 @@ QString answer_captions(const QString& count_text, bool use_nc) {
 
 QStringList chart_colors() {
     QStringList colors = QColor::colorNames();
-    const QStringList own{"gold",        "coral",      "cyan",          "violet",        "aliceblue",
-                          "lightpink",   "lime",       "coral",         "lightseagreen", "aquamarine",
-                          "floralwhite", "sandybrown", "lightslategray"};
+    // A to D as they always were; E to L (steel blue, lime green, maroon, pale lavender, purple, navy,
+    // olive, dark green) each a hue of its own whose grey stands about 20 levels from every other
+    // option's and from NC's black, so that a greyscale print still tells them apart; none is as pale
+    // as the page.
+    const QStringList own{"gold",    "coral",   "cyan",    "violet",  "#1e74c9", "#32cc32",       "#860000",
+                          "#dadefa", "#9615c8", "#000982", "#888700", "#00640c", "lightslategray"};
     for (int i = 0; i < own.size(); ++i) {
         if (i < colors.size())
             colors[i] = own[i];
@@ -96,12 +101,23 @@ draw_record text_item(int x, int y, const QString& text) {
     return item;
 }
 
-ChartGrid::ChartGrid(int top_y, int chart_size, int widest_x)
-    : y_(top_y), size_(chart_size), widest_x_(widest_x) {}
+int chart_row_step(int legend_rows, int base_step) {
+    constexpr int kRowsOfEveryLayout = 9;
+    if (legend_rows <= kRowsOfEveryLayout)
+        return base_step;
+    const int row = page_font_height(page_chart_font());
+    const int needed = kChartBelowCaption + stat_chart::listLegendExtent(legend_rows, row) + row + 10;
+    return std::max(base_step, needed);
+}
+
+ChartGrid::ChartGrid(int top_y, int chart_size, int widest_x, int row_step)
+    : y_(top_y), size_(chart_size), widest_x_(widest_x), row_step_(row_step > 0 ? row_step : 3 * chart_size) {
+}
 
 void ChartGrid::next() {
     if (placed_ % 3 == 0) {
-        y_ += 3 * size_;
+        y_ += first_row_ ? 3 * size_ : row_step_;
+        first_row_ = false;
         placed_ = 0;
         x_ = 300;
     } else {

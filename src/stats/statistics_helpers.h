@@ -16,7 +16,7 @@ class StatisticsTexts {
 };
 
 // The palette of the charts that colour their pieces by index: the toolkit's colour names with the
-// first thirteen replaced by the program's own.
+// first thirteen replaced by the program's own, the twelve options' colours first.
 QStringList chart_colors();
 
 // count / total x 100 rounded to one decimal; not a number when total is 0.
@@ -43,17 +43,24 @@ QFont page_chart_font();
 // A text item of a page.
 draw_record text_item(int x, int y, const QString& text);
 
+// The vertical step from a row of charts whose list legends have legend_rows rows to the row below.
+// base_step while a legend has at most nine rows (eight options and NC), as pages have always been
+// laid out; a longer legend pushes the next row down until the legend ends a legend row above the
+// next row's captions, so that no share stands beside another chart.
+int chart_row_step(int legend_rows, int base_step);
+
 // The grid of a page's charts, three to a row: the first row stands three chart heights below
-// top_y, the columns five chart widths apart from x 300.
+// top_y, the next ones row_step apart (three chart heights when 0), the columns five chart widths
+// apart from x 300.
 class ChartGrid {
 public:
-    ChartGrid(int top_y, int chart_size, int widest_x = 0);
+    ChartGrid(int top_y, int chart_size, int widest_x = 0, int row_step = 0);
     // Moves to the next chart's place.
     void next();
     int x() const { return x_; }
     int y() const { return y_; }
-    // The page's size: the last row's y plus three chart heights, the widest x plus four widths.
-    int page_height() const { return y_ + 3 * size_; }
+    // The page's size: the last row's y plus a row step, the widest x plus four widths.
+    int page_height() const { return y_ + (first_row_ ? 3 * size_ : row_step_); }
     int page_width() const { return widest_x_ + 4 * size_; }
     int widest_x() const { return widest_x_; }
 
@@ -62,7 +69,9 @@ private:
     int y_;
     int size_;
     int widest_x_;
+    int row_step_;
     int placed_ = 0;
+    bool first_row_ = true;
 };
 
 // The header row of an exam's answer-distribution table: the question caption, one caption per

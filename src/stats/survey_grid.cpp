@@ -12,7 +12,7 @@ constexpr int kChartsPerRow = 3;
 } // namespace
 
 SurveyGrid lay_out_survey_cells(int questions, int subjects, int cells, bool order_by_question, int top_y,
-                                int widest_x) {
+                                int widest_x, int row_step) {
     using Kind = SurveyGridItem::Kind;
     SurveyGrid grid;
     grid.widest_x = widest_x;
@@ -29,7 +29,8 @@ SurveyGrid lay_out_survey_cells(int questions, int subjects, int cells, bool ord
             const int q = c / subjects;
             const int s = c % subjects;
             if (in_row % kChartsPerRow == 0 || s == 0) {
-                y += 3 * kChartSize;
+                // The first row stands below the page's own titles, every other one below a row of charts.
+                y += c == 0 ? 3 * kChartSize : row_step;
                 x = kFirstColumn;
                 in_row = 0;
                 if (s == 0) {
@@ -53,7 +54,7 @@ SurveyGrid lay_out_survey_cells(int questions, int subjects, int cells, bool ord
                 if (in_row == 0) {
                     row_y += 2 * kChartSize;
                 } else if (in_row % kChartsPerRow == 0) {
-                    row_y += 3 * kChartSize;
+                    row_y += row_step;
                     in_row = 0;
                     x = kFirstColumn;
                 } else {
@@ -63,9 +64,11 @@ SurveyGrid lay_out_survey_cells(int questions, int subjects, int cells, bool ord
                 grid.items.push_back({Kind::Chart, x, row_y, q, s});
                 ++in_row;
             }
-            y = row_y + 3 * kChartSize;
+            y = row_y + (in_row > 0 ? row_step : 3 * kChartSize);
         }
     }
     grid.bottom_y = y;
+    if (order_by_question && laid_out > 0)
+        grid.space_below = row_step;
     return grid;
 }

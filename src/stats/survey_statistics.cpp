@@ -1,6 +1,7 @@
 #include "stats/survey_statistics.h"
 
 #include "stats/statistics_builder.h"
+#include "stats/statistics_painter.h"
 #include "stats/survey_grid.h"
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 namespace {
 
 using T = StatisticsTexts;
+
+// Rows of charts three chart heights apart, while their legends fit.
+constexpr int kBaseRowStep = 300;
 
 int cell_count(const SurveyStatisticsInput& in) {
     return int(in.questions.size()) * int(in.subjects.size());
@@ -33,9 +37,9 @@ private:
     int subjects() const { return int(survey_.subjects.size()); }
     int cell_of(const SurveyGridItem& item) const { return item.question * subjects() + item.subject; }
 
-    SurveyGrid grid(int cells, int top_y, int widest_x) const {
+    SurveyGrid grid(int cells, int top_y, int widest_x, int row_step = kBaseRowStep) const {
         return lay_out_survey_cells(questions(), subjects(), cells, survey_.order_by_question, top_y,
-                                    widest_x);
+                                    widest_x, row_step);
     }
 
     // The columns of a cell's CSV row before its shares: question number and subject, in the order.
@@ -62,8 +66,14 @@ private:
     }
 
     // Appends the grid's question and subject titles to page, and each of its charts through chart.
-    template <typename Chart> void fill(StatisticsPage& page, const SurveyGrid& grid, Chart chart) {
-        for (const SurveyGridItem& item : grid.items) {
+    // A title longer than the page is wide wraps onto more lines, and what follows it moves down by
+    // them: returns how far the page grew.
+    template <typename Chart> int fill(StatisticsPage& page, const SurveyGrid& grid, Chart chart) {
+        const QFont font = page_chart_font();
+        const int line_spacing = page_line_spacing(font);
+        int pushed_down = 0;
+        for (SurveyGridItem item : grid.items) {
+            item.y += pushed_down;
             if (item.kind == SurveyGridItem::Kind::Chart) {
                 chart(item);
                 continue;
@@ -72,10 +82,16 @@ private:
                                       ? T::tr("Question ") + QString::number(item.question + 1) +
                                             QStringLiteral(": ") + survey_.questions.at(item.question)
                                       : T::tr("Subject: ") + survey_.subjects.at(item.subject);
-            draw_record text = text_item(item.x, item.y, title);
-            text.font = page_chart_font();
-            page.push_back(text);
+            // As much room on the right of the page as on the left of the title.
+            const QStringList lines = page_text_lines(title, font, grid.page_width() - 2 * item.x);
+            for (int i = 0; i < lines.size(); ++i) {
+                draw_record text = text_item(item.x, item.y + i * line_spacing, lines.at(i));
+                text.font = font;
+                page.push_back(text);
+            }
+            pushed_down += int(lines.size() - 1) * line_spacing;
         }
+        return pushed_down;
     }
 
     void marks_per_key() {
@@ -86,14 +102,14 @@ private:
         for (int k = 0; k < in_.keys.size(); ++k) {
             StatisticsPage page = key_page(k, marks_header());
             const SurveyGrid layout = grid(int(counts.correct.value(k).size()), 150, widest);
-            fill(page, layout, [&](const SurveyGridItem& item) {
+            const int pushed_down = fill(page, layout, [&](const SurveyGridItem& item) {
                 const int c = cell_of(item);
                 marks_pie(page, item.x, item.y, chart_title(item), cell_columns(item),
                           counts.correct.value(k).value(c), counts.wrong.value(k).value(c),
                           counts.blank.value(k).value(c), key_sheets(k));
             });
             widest = layout.widest_x;
-            out_.append_page(std::move(page), layout.page_width(), layout.page_height());
+            out_.append_page(std::move(page), layout.page_width(), layout.page_height() + pushed_down);
         }
     }
 
@@ -105,7 +121,7 @@ private:
         const SurveyGrid layout = in_.keys.isEmpty()
                                       ? lay_out_survey_cells(0, 0, 0, survey_.order_by_question, 100)
                                       : grid(int(counts.correct.value(0).size()), 100, 0);
-        fill(page, layout, [&](const SurveyGridItem& item) {
+        const int pushed_down = fill(page, layout, [&](const SurveyGridItem& item) {
             const int c = cell_of(item);
             double correct = 0;
             double wrong = 0;
@@ -118,7 +134,7 @@ private:
             marks_pie(page, item.x, item.y, chart_title(item), cell_columns(item), correct, wrong, blank,
                       sheets_with_key());
         });
-        out_.append_page(std::move(page), layout.page_width(), layout.page_height());
+        out_.append_page(std::move(page), layout.page_width(), layout.page_height() + pushed_down);
     }
 
     void distributions(bool use_nc) {
@@ -126,31 +142,32 @@ private:
         const QString header =
             QStringLiteral(";;;;;") +
             survey_distribution_header(QString::number(boxes_), survey_.order_by_question, use_nc);
+        const int row_step = distribution_row_step(use_nc, kBaseRowStep);
         // The combinations' pages of a section share one width: the widest chart so far.
         int widest = 0;
         for (const Combination& combination : count_.combinations) {
             StatisticsPage page = version_page(combination.code, combination.group, combination.sheets);
             csv() << header;
-            const SurveyGrid layout = grid(cell_count(survey_), 150, widest);
-            fill(page, layout, [&](const SurveyGridItem& item) {
+            const SurveyGrid layout = grid(cell_count(survey_), 150, widest, row_step);
+            const int pushed_down = fill(page, layout, [&](const SurveyGridItem& item) {
                 const std::vector<uint32_t>& counts = combination.boxes[size_t(cell_of(item))];
                 distribution_pie(page, item.x, item.y, chart_title(item), cell_columns(item),
                                  std::vector<double>(counts.begin(), counts.end()), combination.sheets,
                                  use_nc, false);
             });
             widest = layout.widest_x;
-            out_.append_page(std::move(page), layout.page_width(), layout.page_height());
+            out_.append_page(std::move(page), layout.page_width(), layout.page_height() + pushed_down);
         }
 
         StatisticsPage page = overall_page(distributions_title(use_nc), header);
-        const SurveyGrid layout = grid(cell_count(survey_), 100, 0);
-        fill(page, layout, [&](const SurveyGridItem& item) {
+        const SurveyGrid layout = grid(cell_count(survey_), 100, 0, row_step);
+        const int pushed_down = fill(page, layout, [&](const SurveyGridItem& item) {
             double sheets = 0;
             const std::vector<double> pooled = pooled_boxes(cell_of(item), sheets);
             distribution_pie(page, item.x, item.y, chart_title(item), cell_columns(item), pooled, sheets,
                              use_nc, true);
         });
-        out_.append_page(std::move(page), layout.page_width(), layout.page_height());
+        out_.append_page(std::move(page), layout.page_width(), layout.page_height() + pushed_down);
     }
 
     const SurveyStatisticsInput& survey_;

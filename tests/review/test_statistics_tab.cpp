@@ -5,6 +5,7 @@
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
 #include "scripted_prompter.h"
+#include "statistics_page_boxes.h"
 #include "statistics_tab_support.h"
 #include "stats/statistics_painter.h"
 #include "test_registry.h"
@@ -74,11 +75,11 @@ QVector<permutations_answers> fixture_keys() {
 }
 
 correction_results* open_exam(QVector<permutations_answers> keys, QString path,
-                              QVector<evaluated_person> people = {}) {
+                              QVector<evaluated_person> people = {}, const QString& answers = "4") {
     exam_parameters exam;
     exam.QS_code_in = "77";
     exam.QS_num_quest = QString::number(kQuestions);
-    exam.QS_num_answers = "4";
+    exam.QS_num_answers = answers;
     exam.QS_use_id = "1";
     exam.QS_use_code = "1";
     exam.QS_use_group = "1";
@@ -138,7 +139,9 @@ private slots:
         QCOMPARE(shown_page_size(w.window), QSize(1700, 1800));
         QVERIFY(!w->pushButton_next->isEnabled());
         QVERIFY(!w->pushButton_previous->isEnabled());
-        QCOMPARE(w->_statistics_csv.value(2), QStringLiteral(";Number of tests:    4"));
+        // One sheet of the four has no key: the shares count three.
+        QCOMPARE(w->_statistics_csv.value(2),
+                 QStringLiteral(";Number of tests:    4;(3 with an answer key)"));
         QVERIFY(prompter.messages.isEmpty());
     }
 
@@ -392,18 +395,20 @@ private slots:
 
     void statistics_texts_in_both_catalogues_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("texts"); // first CSV line, a key page's count, its CSV line, a message
+        // first CSV line, a key page's count, its CSV line, a message, the sheets with a key on page 0
+        QTest::addColumn<QStringList>("texts");
         QTest::newRow("es") << "es"
                             << QStringList{QString::fromUtf8("RESULTADOS NUMÉRICOS:\n"),
                                            QString::fromUtf8("Número de tests de la permutación: 2"),
                                            QString::fromUtf8("\n;Permutación->;Código: 1;Grupo: 01;"
                                                              "Número de tests de la permutación: 2"),
-                                           QString::fromUtf8("¡¡¡Resultado exportado correctamente!!!")};
+                                           QString::fromUtf8("¡¡¡Resultado exportado correctamente!!!"),
+                                           QString::fromUtf8(" 4 (3 con clave de respuestas) ")};
         QTest::newRow("en") << "en"
                             << QStringList{
                                    "NUMERIC RESULTS:\n", "Permutation number of tests: 2",
                                    "\n;Permutation->;Code: 1;Group: 01;Permutation number of tests: 2",
-                                   "Result successfully exported!!!"};
+                                   "Result successfully exported!!!", " 4 (3 with an answer key) "};
     }
 
     void statistics_texts_in_both_catalogues() {
@@ -421,6 +426,32 @@ private slots:
         QCOMPARE(w->_str_graph_res.at(1).at(1).title, texts.at(1));
         QVERIFY2(w->_statistics_csv.contains(texts.at(2)), qPrintable(w->_statistics_csv.join('|')));
         QCOMPARE(prompter.last_text(), texts.at(3));
+        QVERIFY2(w->_str_graph_res.at(0).at(0).title.contains(texts.at(4)),
+                 qPrintable(w->_str_graph_res.at(0).at(0).title));
+    }
+
+    // Twelve options: every distribution page the tab shows keeps each legend row off the other charts.
+    void legends_of_twelve_options_stay_apart() {
+        ScriptedPrompter prompter;
+        std::ostringstream header;
+        write_results_header(header, "77", QString::number(kQuestions), "12");
+        QByteArray bytes = QByteArray::fromStdString(header.str());
+        bytes += exam_column_header("DNI", 0, kQuestions).toUtf8() + '\n';
+        for (const QStringList& answers : {QStringList{"12", "11", "10", "9"},
+                                           QStringList{"5", "6", "7", "8"}, QStringList{"1", "2", "", "4"}})
+            bytes += engine_row("1" + answers.join(""), "1", "01", answers).toUtf8() + '\n';
+        Opened w{open_exam(fixture_keys(), new_file(bytes), {}, "12")};
+        for (const bool use_nc : {true, false}) {
+            w->checkBox_use_NC->setChecked(use_nc);
+            for (QRadioButton* section : {w->radioButton_perm_res_stat, w->radioButton_ov_perm_res_stat}) {
+                click(section);
+                const uint32_t page = w->_current_graph;
+                QCOMPARE(shown_page_size(w.window), page_size(w.window, page));
+                const QString stray = scorvo_test::stray_legend_row(
+                    w->_str_graph_res.at(page), w->_graph_widths.at(page), w->_graph_heights.at(page));
+                QVERIFY2(stray.isEmpty(), qPrintable(stray));
+            }
+        }
     }
 
     void stats_dump_writes_what_the_window_exports_data() {

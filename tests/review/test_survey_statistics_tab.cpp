@@ -2,6 +2,7 @@
 #include "results/settings_block.h"
 #include "review/ui/correction_results.h"
 #include "scripted_prompter.h"
+#include "statistics_page_boxes.h"
 #include "statistics_tab_support.h"
 #include "test_registry.h"
 
@@ -49,7 +50,8 @@ QVector<permutations_answers> survey_keys() {
     return {one, two};
 }
 
-correction_results* open_survey(QVector<permutations_answers> keys, QString path) {
+correction_results* open_survey(QVector<permutations_answers> keys, QString path,
+                                const QStringList& questions = kQuestions, const QString& boxes = "3") {
     encuesta_parameters survey;
     survey.QS_code_in = "77";
     survey.QS_num_quest = QString::number(kQuestions.size());
@@ -60,8 +62,8 @@ correction_results* open_survey(QVector<permutations_answers> keys, QString path
     survey.QS_correct_file = "0";
     survey.QS_name = "Poll";
     survey.QS_test_type = "2";
-    survey.QS_num_casillas_answers = "3";
-    survey.vec_questions = kQuestions;
+    survey.QS_num_casillas_answers = boxes;
+    survey.vec_questions = questions;
     survey.vec_subjects = kSubjects;
     QVector<evaluated_person> people;
     auto* window = new correction_results(keys, path, survey, people, 0, nullptr);
@@ -121,8 +123,11 @@ private slots:
         QCOMPARE(w->_current_graph, 0u);
         QCOMPARE(int(w->_str_graph_res.size()), 12);
         QCOMPARE(shown_page_size(w.window), QSize(1700, 1800));
-        QVERIFY(w->_str_graph_res.at(0).at(0).title.startsWith("Overall results:    Number of exams:    4 "));
-        QCOMPARE(w->_statistics_csv.value(2), QStringLiteral(";Number of tests:    4"));
+        // One sheet of the four has no key: the shares count three.
+        QVERIFY(w->_str_graph_res.at(0).at(0).title.startsWith(
+            "Overall results:    Number of exams:    4 (3 with an answer key) "));
+        QCOMPARE(w->_statistics_csv.value(2),
+                 QStringLiteral(";Number of tests:    4;(3 with an answer key)"));
 
         click(w->radioButton_perm_res);
         QCOMPARE(w->_current_graph, 1u);
@@ -215,16 +220,54 @@ private slots:
         QCOMPARE(bytes.count(subject), 22);
     }
 
+    // Eleven boxes (the most two subjects can have) and a question of 400 characters: its title wraps
+    // within the page, and no legend row stands beside another chart or title, in either order.
+    void long_questions_and_eleven_boxes_stay_readable() {
+        ScriptedPrompter prompter;
+        QString question;
+        while (question.size() < 399)
+            question += QStringLiteral("words ");
+        question = question.left(399) + QLatin1Char('?');
+        Opened w{open_survey(survey_keys(), new_file(), {question, "How often?"}, "11")};
+        for (const bool by_subject : {false, true}) {
+            w->checkBox_results_order_subject->setChecked(by_subject);
+            click(w->radioButton_perm_res_stat);
+            const uint32_t page = w->_current_graph;
+            const int width = w->_graph_widths.at(page);
+            const int height = w->_graph_heights.at(page);
+            QCOMPARE(shown_page_size(w.window), QSize(width, height));
+            const QString stray = scorvo_test::stray_legend_row(w->_str_graph_res.at(page), width, height);
+            QVERIFY2(stray.isEmpty(), qPrintable(stray));
+            if (by_subject)
+                continue;
+            // The question titles stand at x 100; the first one's lines come before the second one.
+            QStringList title;
+            for (const draw_record& item : w->_str_graph_res.at(page)) {
+                if (item.is_chart || item.x != 100)
+                    continue;
+                if (item.title.startsWith("Question 2: "))
+                    break;
+                QVERIFY2(scorvo_test::painted_box(item, width, height).right() <= width,
+                         qPrintable(item.title));
+                title << item.title;
+            }
+            QVERIFY(title.size() > 1);
+            QCOMPARE(title.join(' '), "Question 1: " + question);
+        }
+    }
+
     void survey_texts_in_both_catalogues_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("texts"); // page 0's title, a chart's title, a marks header
-        QTest::newRow("es") << "es"
-                            << QStringList{
-                                   QString::fromUtf8("Resultados globales:    Número de encuestas:    4"),
-                                   QString::fromUtf8("Materia: Matemáticas"),
-                                   ";;;;;Pregunta;Materia;correctas % ;incorrectas % ;en blanco %"};
+        QTest::newRow("es")
+            << "es"
+            << QStringList{
+                   QString::fromUtf8(
+                       "Resultados globales:    Número de encuestas:    4 (3 con clave de respuestas)"),
+                   QString::fromUtf8("Materia: Matemáticas"),
+                   ";;;;;Pregunta;Materia;correctas % ;incorrectas % ;en blanco %"};
         QTest::newRow("en") << "en"
-                            << QStringList{"Overall results:    Number of exams:    4",
+                            << QStringList{"Overall results:    Number of exams:    4 (3 with an answer key)",
                                            QString::fromUtf8("Subject: Matemáticas"),
                                            ";;;;;Question;Subject;correct % ;wrong % ;blank %"};
     }

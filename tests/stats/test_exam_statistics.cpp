@@ -114,6 +114,45 @@ private slots:
         QCOMPARE(charts[3].percentages[5], 25.0f);
     }
 
+    // 40 sheets, of which 2 with an unread code: the shares count 38, and page 0 and the CSV say so.
+    void page_zero_says_what_its_shares_count_data() {
+        QTest::addColumn<bool>("survey");
+        QTest::addColumn<bool>("keys");
+        QTest::addColumn<QString>("totals");
+        QTest::addColumn<QString>("csv");
+        const QString percentage = QStringLiteral("       Percentage tests approved >= 5:");
+        QTest::newRow("exam") << false << true
+                              << "Overall results:    Number of tests:    40 (38 with an answer key)" +
+                                     percentage
+                              << ";Number of tests:    40;(38 with an answer key)";
+        QTest::newRow("survey") << true << true
+                                << "Overall results:    Number of exams:    40 (38 with an answer key)" +
+                                       percentage
+                                << ";Number of tests:    40;(38 with an answer key)";
+        QTest::newRow("exam without keys")
+            << false << false << "Overall results:    Number of tests:    40" + percentage
+            << ";Number of tests:    40";
+    }
+
+    void page_zero_says_what_its_shares_count() {
+        QFETCH(bool, survey);
+        QFETCH(bool, keys);
+        QFETCH(QString, totals);
+        QFETCH(QString, csv);
+        QVector<TestSheet> sheets = sheets_with_marks("1", "01", QVector<double>(19, 6.0), "A");
+        sheets += sheets_with_marks("1", "01", QVector<double>(19, 3.0), "B");
+        sheets += sheets_with_marks("?", "01", {0, 0}, "A");
+        const QVector<permutations_answers> key_list =
+            keys ? QVector<permutations_answers>{test_key(1, 1, "A")} : QVector<permutations_answers>{};
+        const StatisticsBuild build =
+            survey ? build_survey_statistics(survey_test_input(key_list, sheets, 1, 1, 2))
+                   : build_exam_statistics(test_input(key_list, sheets, 1, 2));
+        QCOMPARE(build.pages[0][0].title, totals);
+        QCOMPARE(build.csv_lines.value(2), csv);
+        // The next lines stand where they stood: the shares, of the 38 sheets with a key.
+        QCOMPARE(build.csv_lines.value(4), keys ? QStringLiteral(";50;50") : QStringLiteral(";;"));
+    }
+
     void pass_rate_is_rounded_on_its_own() {
         QVector<double> marks(23, 6.0);
         marks += QVector<double>(57, 2.0);

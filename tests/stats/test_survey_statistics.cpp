@@ -174,9 +174,9 @@ private slots:
         const StatisticsBuild numeric = build_survey_statistics(input);
         QCOMPARE(page_size(numeric, 0), QSize(1700, 1800));
         QCOMPARE(texts_of(numeric.pages[0])[0].title,
-                 QStringLiteral(
-                     "Overall results:    Number of exams:    4       Percentage tests approved >= 5:"));
-        QCOMPARE(numeric.csv_lines.value(2), QStringLiteral(";Number of tests:    4"));
+                 QStringLiteral("Overall results:    Number of exams:    4 (4 with an answer key)       "
+                                "Percentage tests approved >= 5:"));
+        QCOMPARE(numeric.csv_lines.value(2), QStringLiteral(";Number of tests:    4;(4 with an answer key)"));
         const std::vector<draw_record> charts = charts_of(numeric.pages[0]);
         QCOMPARE(int(charts.size()), 6);
         QCOMPARE(charts[1].small_titles.front(), QStringLiteral("0-0.75"));
