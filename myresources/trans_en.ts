@@ -84,6 +84,18 @@
         <source>The same sheet appears in more than one input file: </source>
         <translation>The same sheet appears in more than one input file: </translation>
     </message>
+    <message>
+        <source>Keep one row per sheet (the row of the later file, which holds its later edits), or keep all rows?</source>
+        <translation>Keep one row per sheet (the row of the later file, which holds its later edits), or keep all rows?</translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet</source>
+        <translation>Keep one row per sheet</translation>
+    </message>
+    <message>
+        <source>Keep all rows</source>
+        <translation>Keep all rows</translation>
+    </message>
     <message numerus="yes">
         <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
         <translation>

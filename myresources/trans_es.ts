@@ -84,6 +84,18 @@
         <source>The same sheet appears in more than one input file: </source>
         <translation>La misma hoja aparece en más de un archivo de entrada: </translation>
     </message>
+    <message>
+        <source>Keep one row per sheet (the row of the later file, which holds its later edits), or keep all rows?</source>
+        <translation>¿Conservar una fila por hoja (la del archivo posterior, que guarda sus últimas ediciones) o conservar todas las filas?</translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet</source>
+        <translation>Conservar una fila por hoja</translation>
+    </message>
+    <message>
+        <source>Keep all rows</source>
+        <translation>Conservar todas las filas</translation>
+    </message>
     <message numerus="yes">
         <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
         <translation>
