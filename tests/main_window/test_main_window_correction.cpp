@@ -7,6 +7,8 @@
 #include "session_fixture.h"
 #include "test_registry.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 using scorvo_test::RecordingResultsOpener;
@@ -52,6 +54,9 @@ void fill_folders(VentanaPrincipal& w, const QString& scans, const QString& resu
     w.lineEdit->setText(scans + QLatin1Char('/'));
     w.lineEdit_2->setText(results + QLatin1Char('/'));
 }
+
+const QString kLinkLost =
+    QStringLiteral("The connection with the server has been lost. Please try to connect it again.");
 
 int index_of_text(const ScriptedPrompter& prompter, const QString& text) {
     for (int k = 0; k < prompter.messages.size(); ++k)
@@ -182,17 +187,15 @@ private slots:
         RecordingResultsOpener opener;
         prompter.on_progress = [&] {
             peer.close();
-            QVERIFY(QTest::qWaitFor([&] { return w.logged_out; }));
+            QVERIFY(QTest::qWaitFor([&] { return w.link_lost_in_run; }));
         };
         QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
 
         QVERIFY(w.logged_out);
         QVERIFY(w.permutations.isEmpty());
-        const int lost = index_of_text(
-            prompter,
-            QStringLiteral("The connection with the server has been lost. Please try to connect it again."));
+        const int lost = index_of_text(prompter, kLinkLost);
         QVERIFY(lost >= 0);
-        QVERIFY(index_of_text(prompter, QStringLiteral("Tests corrected!!!")) > lost);
+        QVERIFY(index_of_text(prompter, QStringLiteral("Tests corrected!!!")) < lost);
         QCOMPARE(opener.requests.size(), 1);
         const CorrectionResultsRequest& request = opener.requests[0];
         QVERIFY(!request.is_survey);
@@ -213,6 +216,64 @@ private slots:
         QVERIFY(session.folder.read(QStringLiteral("results/") + kResultName).contains("31415926"));
         QVERIFY(session.folder.exists(QStringLiteral("results/sheet.png_corrected.jpg")));
         QCOMPARE(shown_windows<correction_log>().size(), 1);
+    }
+
+    // The server goes down a quarter into a run of forty sheets while the teacher leaves the box of the
+    // lost link open for three seconds: the run goes on to its end, and the box and the login frame
+    // come after it.
+    void a_lost_server_does_not_hold_a_run_up() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        w.action_correct->trigger();
+        const QString scans = session.folder.path(QStringLiteral("scans"));
+        const QString results = session.folder.path(QStringLiteral("results"));
+        QVERIFY(scan_exam_sheet(w, scans));
+        for (int k = 1; k <= 40; ++k)
+            QVERIFY(QFile::copy(scans + QStringLiteral("/sheet.png"),
+                                scans + QStringLiteral("/scan_%1.png").arg(k, 4, 10, QLatin1Char('0'))));
+        QVERIFY(QFile::remove(scans + QStringLiteral("/sheet.png")));
+        fill_folders(w, scans, results);
+        RecordingResultsOpener opener;
+
+        QElapsedTimer clock;
+        qint64 run_ended_ms = -1;
+        bool login_shown_in_run = false;
+        prompter.on_progress_value = [&](int handled) {
+            QCoreApplication::processEvents(); // as the progress dialog on the desktop does
+            if (handled == 10)
+                server.stop();
+            login_shown_in_run = login_shown_in_run || w.logged_out;
+        };
+        prompter.on_message = [&](const scorvo_test::ShownMessage& shown) {
+            if (shown.text == QStringLiteral("Tests corrected!!!"))
+                run_ended_ms = clock.elapsed();
+            else if (shown.text == kLinkLost)
+                QTest::qWait(3000); // a modal box runs its own event loop while it is open
+        };
+        clock.start();
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+        const qint64 total_ms = clock.elapsed();
+        qInfo("run of 40 sheets ended after %lld ms; with the box, %lld ms", run_ended_ms, total_ms);
+
+        QVERIFY(!login_shown_in_run);
+        const int ended = index_of_text(prompter, QStringLiteral("Tests corrected!!!"));
+        const int lost = index_of_text(prompter, kLinkLost);
+        QVERIFY(ended >= 0);
+        QVERIFY2(lost > ended, "the box of the lost link was shown inside the run");
+        QVERIFY(run_ended_ms >= 0 && run_ended_ms < total_ms - 2500);
+        QCOMPARE(prompter.progress_values.last(), 40);
+        QCOMPARE(opener.requests.size(), 1);
+        int rows = 0;
+        for (const QByteArray& line :
+             session.folder.read(QStringLiteral("results/") + kResultName).split('\n'))
+            rows += line.split(',').value(2).startsWith("scan_") ? 1 : 0;
+        QCOMPARE(rows, 40);
+        QVERIFY(w.logged_out);
+        QVERIFY(w.frame_login->isVisible());
     }
 
     // The end of a run and "Open" both reach the real results window.

@@ -121,6 +121,10 @@ void VentanaPrincipal::seDesconecto(ClientConnection*, QString) {
         password.clear();
         return;
     }
+    if (correction_running) {
+        link_lost_in_run = true;
+        return;
+    }
     reset_all_parameters();
     prompts::warning(nullptr,
                      tr("The connection with the server has been lost. Please try to connect it again."));
