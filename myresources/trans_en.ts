@@ -1129,6 +1129,14 @@ Results without (NC)
         <source>You can put your scanned test in the following folder: </source>
         <translation>You can put your scanned test in the following folder: </translation>
     </message>
+    <message>
+        <source>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</source>
+        <translation>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</translation>
+    </message>
+    <message>
+        <source>The folder of this test could not be renamed. Its scanned tests and results stay in %1.</source>
+        <translation>The folder of this test could not be renamed. Its scanned tests and results stay in %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>

@@ -1129,6 +1129,14 @@ Resultados sin (NC)
         <source>You can put your scanned test in the following folder: </source>
         <translation>Puede poner sus tests escaneados en la siguiente carpeta: </translation>
     </message>
+    <message>
+        <source>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</source>
+        <translation>Ya existe una carpeta con el nuevo nombre del test: %1. Los tests escaneados y los resultados de este test siguen en %2.</translation>
+    </message>
+    <message>
+        <source>The folder of this test could not be renamed. Its scanned tests and results stay in %1.</source>
+        <translation>No se pudo renombrar la carpeta de este test. Sus tests escaneados y sus resultados siguen en %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>

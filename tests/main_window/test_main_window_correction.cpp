@@ -2,7 +2,9 @@
 // test's record, keys and people, and opening a result file of the test in the results window.
 
 #include "app/correction_folders.h"
+#include "app/program/window_openers_setup.h"
 #include "correction_fixture.h"
+#include "forms/ui/exam_form.h"
 #include "run_fixtures.h"
 #include "session_fixture.h"
 #include "test_registry.h"
@@ -274,6 +276,64 @@ private slots:
         QCOMPARE(rows, 40);
         QVERIFY(w.logged_out);
         QVERIFY(w.frame_login->isVisible());
+    }
+
+    // The teacher renames a test whose scans wait in its folder: Correct → Browse opens them under the
+    // new name; when a folder of the new name exists already, the box says so and the old one stays.
+    void a_renamed_test_keeps_its_scans_data() {
+        QTest::addColumn<bool>("new_name_taken");
+        QTest::newRow("moved") << false;
+        QTest::newRow("new name taken") << true;
+    }
+    void a_renamed_test_keeps_its_scans() {
+        QFETCH(bool, new_name_taken);
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        const QString old_folder = QStringLiteral("user/my_tests/ana/1111_Algebra");
+        const QString new_folder = QStringLiteral("user/my_tests/ana/1111_Algebra II");
+        QVERIFY(QDir().mkpath(old_folder + "/scanned_tests") &&
+                QDir().mkpath(old_folder + "/results/5_3_2026"));
+        QVERIFY(session.folder.write(old_folder + "/scanned_tests/scan_0001.jpg", "scan"));
+        if (new_name_taken)
+            QVERIFY(QDir().mkpath(new_folder + "/scanned_tests"));
+
+        install_window_openers();
+        w.action_edit->trigger();
+        QPointer<myQtApp> form = shown_windows<myQtApp>().value(0);
+        QVERIFY(form);
+        form->lineEdit_name->clear();
+        QTest::keyClicks(form->lineEdit_name, QStringLiteral("Algebra II"));
+        prompter.messages.clear();
+        QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+        QTRY_COMPARE(w.exam_name, QStringLiteral("Algebra II"));
+        set_exam_form_opener({});
+
+        QCOMPARE(prompter.messages.size(), 1);
+        if (new_name_taken) {
+            QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+            QCOMPARE(prompter.last_text(),
+                     QStringLiteral("A folder of the new test name exists already: %1. The scanned tests and "
+                                    "results of this test stay in %2.")
+                         .arg(new_folder, old_folder));
+            QVERIFY(QFileInfo::exists(old_folder + "/scanned_tests/scan_0001.jpg"));
+            QVERIFY(!QFileInfo::exists(new_folder + "/scanned_tests/scan_0001.jpg"));
+            return;
+        }
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("You can put your scanned test in the following folder: ") + new_folder +
+                     "/scanned_tests");
+        QVERIFY(!QFileInfo::exists(old_folder));
+        QVERIFY(QFileInfo::exists(new_folder + "/results/5_3_2026"));
+
+        w.action_correct->trigger();
+        QTest::mouseClick(w.pushButton_browse, Qt::LeftButton);
+        const QString browsed = prompter.file_dirs.last();
+        QCOMPARE(browsed, QDir(new_folder + "/scanned_tests").absolutePath());
+        QCOMPARE(QDir(browsed).entryList(QDir::Files), QStringList{"scan_0001.jpg"});
     }
 
     // The end of a run and "Open" both reach the real results window.
