@@ -127,10 +127,49 @@ private slots:
                               "Choose a folder to open", "Choose a folder to open"}));
         QVERIFY(prompter.messages.isEmpty());
 
+        // Back and Correct again: the two folders are still there.
         QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
         QVERIFY(w.frame_2->isHidden());
-        QVERIFY(w.lineEdit->text().isEmpty() && w.lineEdit_2->text().isEmpty());
         QVERIFY(w.preview_active);
+        QTest::mouseClick(w.pushButton_NEncuesta_correct, Qt::LeftButton);
+        QVERIFY(!w.frame_2->isHidden());
+        QCOMPARE(w.lineEdit->text(), session.folder.path(QStringLiteral("my scans/")));
+        QCOMPARE(w.lineEdit_2->text(), today + "/");
+    }
+
+    // The folder fields belong to the current test: another test, or signing out, empties them.
+    void another_test_or_signing_out_empties_the_folders() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra"),
+                                                       scorvo_test::exam_fields("2222", "Botany")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTreeWidgetItem* first = session.row_of("1111");
+        QTreeWidgetItem* second = session.row_of("2222");
+        QVERIFY(first && second);
+        const auto click_row = [&](QTreeWidgetItem* row) {
+            w.treeWidget->scrollToItem(row);
+            QTest::mouseClick(w.treeWidget->viewport(), Qt::LeftButton, {},
+                              w.treeWidget->visualItemRect(row).center());
+        };
+        click_row(first);
+        QTRY_COMPARE(w.current_test.code, QStringLiteral("1111"));
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path("scans"), session.folder.path("results"));
+        QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
+        click_row(first);
+        QVERIFY(!w.lineEdit->text().isEmpty() && !w.lineEdit_2->text().isEmpty());
+        click_row(second);
+        QTRY_COMPARE(w.current_test.code, QStringLiteral("2222"));
+        QVERIFY(w.lineEdit->text().isEmpty() && w.lineEdit_2->text().isEmpty());
+
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path("scans"), session.folder.path("results"));
+        session.prompter().button_answers.enqueue(QMessageBox::Ok);
+        w.action_logout->trigger();
+        QVERIFY(w.logged_out);
+        QVERIFY(w.lineEdit->text().isEmpty() && w.lineEdit_2->text().isEmpty());
     }
 
     void refuses_a_run_with_an_empty_field_data() {
