@@ -883,12 +883,16 @@ Results without (NC)
 %1</translation>
     </message>
     <message>
-        <source>pregunta: %1  modified</source>
-        <translation>question: %1  modified</translation>
+        <source>question %1</source>
+        <translation>question %1</translation>
     </message>
     <message>
-        <source>pregunta: %1  subject: %2  modified</source>
-        <translation>question: %1  subject: %2  modified</translation>
+        <source>question %1 subject %2</source>
+        <translation>question %1 subject %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4 modified</source>
+        <translation>%1 %2: %3 → %4 modified</translation>
     </message>
     <message>
         <source>The corrected image is not in the folder of the result file, so the change was not drawn on it.

@@ -883,12 +883,16 @@ Resultados sin (NC)
 %1</translation>
     </message>
     <message>
-        <source>pregunta: %1  modified</source>
-        <translation>pregunta: %1  modificada</translation>
+        <source>question %1</source>
+        <translation>pregunta %1</translation>
     </message>
     <message>
-        <source>pregunta: %1  subject: %2  modified</source>
-        <translation>pregunta: %1  materia: %2  modificada</translation>
+        <source>question %1 subject %2</source>
+        <translation>pregunta %1 materia %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4 modified</source>
+        <translation>%1 %2: %3 → %4 modificada</translation>
     </message>
     <message>
         <source>The corrected image is not in the folder of the result file, so the change was not drawn on it.

@@ -273,7 +273,7 @@ private:
     // cell, the rings on the stored corrected image and the edit history; nothing when the sheet's
     // image cannot be read.
     void change_answer(QTreeWidgetItem* item, int column, int first_box, int options, int answer,
-                       const QString& history);
+                       const QString& where);
     void store_corrected_image(const QTreeWidgetItem* item);
     // Writes the tree to the result file and reads it back with its marks.
     void save_and_reload();
