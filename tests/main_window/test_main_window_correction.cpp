@@ -137,6 +137,25 @@ private slots:
         QCOMPARE(w.lineEdit_2->text(), today + "/");
     }
 
+    // The tree of tests shows each test's whole date, without scrolling sideways.
+    void the_date_column_shows_the_whole_date() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTreeWidgetItem* row = session.row_of("1111");
+        QVERIFY(row);
+        QTRY_VERIFY(!row->text(2).isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QTreeWidget* tree = w.treeWidget;
+        // An item's text is elided when it is wider than its cell less the item's margins.
+        const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        const int needed = tree->fontMetrics().horizontalAdvance(row->text(2)) + margins;
+        QVERIFY(tree->columnWidth(2) >= needed);
+        QVERIFY(tree->header()->sectionPosition(2) + needed <= tree->viewport()->width());
+    }
+
     // The folder fields belong to the current test: another test, or signing out, empties them.
     void another_test_or_signing_out_empties_the_folders() {
         scorvo_test::LiveServer server;

@@ -188,6 +188,8 @@ public slots:
 
     // Layout and the small slots of the window.
     void resize_widgets();
+    // Widens the correction-info switch and the name headers to their whole texts in the language shown.
+    void fit_captions();
     void enable_disable_buttons(int index);
     void checkBox_show_toolBox_pressed(bool checked);
     void change_bg_color();
