@@ -428,6 +428,15 @@ private slots:
         QCOMPARE(windows[0]->_path_file_respuestas, result_path);
         QCOMPARE(windows[0]->treeWidget->topLevelItemCount(), 1);
         QCOMPARE(shown_windows<correction_log>().size(), 1);
+        // The summary stands beside the results window, not over it.
+        const QRect results_frame = windows[0]->frameGeometry();
+        const QRect summary_frame = shown_windows<correction_log>()[0]->frameGeometry();
+        const QRect screen = windows[0]->screen()->availableGeometry();
+        QVERIFY(screen.contains(summary_frame.topLeft()) && screen.contains(results_frame.topLeft()));
+        if (results_frame.width() + summary_frame.width() < screen.width())
+            QVERIFY(!results_frame.intersects(summary_frame));
+        else // too small a screen: the results window stays above
+            QTRY_COMPARE(QApplication::activeWindow(), windows[0]);
         scorvo_test::close_opened_windows();
 
         w.action_open->trigger(); // the panel is open
