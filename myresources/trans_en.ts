@@ -1696,8 +1696,8 @@ correction file</translation>
         <translation>Tests corrected!!!</translation>
     </message>
     <message>
-        <source>Press continue to see a summary of the results.</source>
-        <translation>Press continue to see a summary of the results.</translation>
+        <source>Press OK to see a summary of the results.</source>
+        <translation>Press OK to see a summary of the results.</translation>
     </message>
     <message>
         <source>Correcting Tests!!!</source>

@@ -1696,8 +1696,8 @@ con fila de corrección</translation>
         <translation>¡¡¡Tests corregidos!!!</translation>
     </message>
     <message>
-        <source>Press continue to see a summary of the results.</source>
-        <translation>Pulse continuar para ver un resumen de los resultados.</translation>
+        <source>Press OK to see a summary of the results.</source>
+        <translation>Pulse OK para ver un resumen de los resultados.</translation>
     </message>
     <message>
         <source>Correcting Tests!!!</source>

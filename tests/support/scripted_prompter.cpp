@@ -28,9 +28,10 @@ private:
 } // namespace
 
 QMessageBox::StandardButton ScriptedPrompter::message(QWidget*, prompts::Icon icon, const QString& title,
-                                                      const QString& text, QMessageBox::StandardButtons,
+                                                      const QString& text,
+                                                      QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton default_button) {
-    messages.append({icon, title, text});
+    messages.append({icon, title, text, QString(), buttons});
     if (on_message)
         on_message(messages.last());
     return button_answers.isEmpty() ? default_button : button_answers.dequeue();
@@ -38,8 +39,8 @@ QMessageBox::StandardButton ScriptedPrompter::message(QWidget*, prompts::Icon ic
 
 QMessageBox::StandardButton ScriptedPrompter::message_with_details(
     QWidget*, prompts::Icon icon, const QString& title, const QString& text, const QString& informative_text,
-    QMessageBox::StandardButtons, QMessageBox::StandardButton default_button) {
-    messages.append({icon, title, text, informative_text});
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button) {
+    messages.append({icon, title, text, informative_text, buttons});
     if (on_message)
         on_message(messages.last());
     return button_answers.isEmpty() ? default_button : button_answers.dequeue();

@@ -16,6 +16,7 @@ struct ShownMessage {
     QString title;
     QString text;
     QString informative_text; // empty for a box without one
+    QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
 };
 
 class ScriptedPrompter : public prompts::Prompter {

@@ -149,8 +149,7 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     }
 
     if (prompts::information_details(nullptr, tr_text("Tests corrected!!!"),
-                                     tr_text("Press continue to see a summary of the results.")) !=
-        QMessageBox::Ok)
+                                     tr_text("Press OK to see a summary of the results.")) != QMessageBox::Ok)
         return 0;
 
     request.result_path = outcome.result_path;
