@@ -84,6 +84,18 @@
         <source>The same sheet appears in more than one input file: </source>
         <translation>The same sheet appears in more than one input file: </translation>
     </message>
+    <message>
+        <source>Keep one row per sheet (the row of the later file, which holds its later edits), or keep all rows?</source>
+        <translation>Keep one row per sheet (the row of the later file, which holds its later edits), or keep all rows?</translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet</source>
+        <translation>Keep one row per sheet</translation>
+    </message>
+    <message>
+        <source>Keep all rows</source>
+        <translation>Keep all rows</translation>
+    </message>
     <message numerus="yes">
         <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
         <translation>
@@ -875,12 +887,16 @@ Results without (NC)
 %1</translation>
     </message>
     <message>
-        <source>pregunta: %1  modified</source>
-        <translation>question: %1  modified</translation>
+        <source>question %1</source>
+        <translation>question %1</translation>
     </message>
     <message>
-        <source>pregunta: %1  subject: %2  modified</source>
-        <translation>question: %1  subject: %2  modified</translation>
+        <source>question %1 subject %2</source>
+        <translation>question %1 subject %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4 modified</source>
+        <translation>%1 %2: %3 → %4 modified</translation>
     </message>
     <message>
         <source>The corrected image is not in the folder of the result file, so the change was not drawn on it.
@@ -1120,6 +1136,14 @@ Results without (NC)
     <message>
         <source>You can put your scanned test in the following folder: </source>
         <translation>You can put your scanned test in the following folder: </translation>
+    </message>
+    <message>
+        <source>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</source>
+        <translation>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</translation>
+    </message>
+    <message>
+        <source>The folder of this test could not be renamed. Its scanned tests and results stay in %1.</source>
+        <translation>The folder of this test could not be renamed. Its scanned tests and results stay in %1.</translation>
     </message>
 </context>
 <context>
@@ -1676,8 +1700,8 @@ correction file</translation>
         <translation>Tests corrected!!!</translation>
     </message>
     <message>
-        <source>Press continue to see a summary of the results.</source>
-        <translation>Press continue to see a summary of the results.</translation>
+        <source>Press OK to see a summary of the results.</source>
+        <translation>Press OK to see a summary of the results.</translation>
     </message>
     <message>
         <source>Correcting Tests!!!</source>

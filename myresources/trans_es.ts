@@ -84,6 +84,18 @@
         <source>The same sheet appears in more than one input file: </source>
         <translation>La misma hoja aparece en más de un archivo de entrada: </translation>
     </message>
+    <message>
+        <source>Keep one row per sheet (the row of the later file, which holds its later edits), or keep all rows?</source>
+        <translation>¿Conservar una fila por hoja (la del archivo posterior, que guarda sus últimas ediciones) o conservar todas las filas?</translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet</source>
+        <translation>Conservar una fila por hoja</translation>
+    </message>
+    <message>
+        <source>Keep all rows</source>
+        <translation>Conservar todas las filas</translation>
+    </message>
     <message numerus="yes">
         <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
         <translation>
@@ -875,12 +887,16 @@ Resultados sin (NC)
 %1</translation>
     </message>
     <message>
-        <source>pregunta: %1  modified</source>
-        <translation>pregunta: %1  modificada</translation>
+        <source>question %1</source>
+        <translation>pregunta %1</translation>
     </message>
     <message>
-        <source>pregunta: %1  subject: %2  modified</source>
-        <translation>pregunta: %1  materia: %2  modificada</translation>
+        <source>question %1 subject %2</source>
+        <translation>pregunta %1 materia %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4 modified</source>
+        <translation>%1 %2: %3 → %4 modificada</translation>
     </message>
     <message>
         <source>The corrected image is not in the folder of the result file, so the change was not drawn on it.
@@ -1120,6 +1136,14 @@ Resultados sin (NC)
     <message>
         <source>You can put your scanned test in the following folder: </source>
         <translation>Puede poner sus tests escaneados en la siguiente carpeta: </translation>
+    </message>
+    <message>
+        <source>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</source>
+        <translation>Ya existe una carpeta con el nuevo nombre del test: %1. Los tests escaneados y los resultados de este test siguen en %2.</translation>
+    </message>
+    <message>
+        <source>The folder of this test could not be renamed. Its scanned tests and results stay in %1.</source>
+        <translation>No se pudo renombrar la carpeta de este test. Sus tests escaneados y sus resultados siguen en %1.</translation>
     </message>
 </context>
 <context>
@@ -1676,8 +1700,8 @@ con fila de corrección</translation>
         <translation>¡¡¡Tests corregidos!!!</translation>
     </message>
     <message>
-        <source>Press continue to see a summary of the results.</source>
-        <translation>Pulse continuar para ver un resumen de los resultados.</translation>
+        <source>Press OK to see a summary of the results.</source>
+        <translation>Pulse OK para ver un resumen de los resultados.</translation>
     </message>
     <message>
         <source>Correcting Tests!!!</source>

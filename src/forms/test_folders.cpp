@@ -36,3 +36,14 @@ QStringList create_test_folders(const QString& user, const QString& code, const 
             failed << path;
     return failed;
 }
+
+FolderMove move_test_folder(const QString& user, const QString& code, const QString& old_name,
+                            const QString& new_name) {
+    const QString from = test_folder_path(user, code, old_name);
+    const QString to = test_folder_path(user, code, new_name);
+    if (from == to || !QFileInfo(from).isDir())
+        return FolderMove::NothingToMove;
+    if (QFileInfo::exists(to))
+        return FolderMove::NewNameTaken;
+    return QDir().rename(from, to) ? FolderMove::Moved : FolderMove::Failed;
+}

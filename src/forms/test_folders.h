@@ -21,3 +21,14 @@ QString results_path(const QString& user, const QString& code, const QString& na
 // Makes the test folder with its two subfolders where they are missing, leaving what exists as it
 // is. Returns the folders that could not be made (none when all exist afterwards).
 QStringList create_test_folders(const QString& user, const QString& code, const QString& name);
+
+// What moving a renamed test's folder to its new name did.
+enum class FolderMove {
+    Moved,         // the folder, with its scans and results, now has the new name
+    NothingToMove, // the name did not change, or the test has no folder here
+    NewNameTaken,  // a folder of the new name exists already: the old folder is left as it is
+    Failed,        // the folder could not be renamed: it is left as it is
+};
+// Moves the test folder of old_name to the new name, when the new name's folder does not exist yet.
+FolderMove move_test_folder(const QString& user, const QString& code, const QString& old_name,
+                            const QString& new_name);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
@@ -185,20 +186,84 @@ bool is_plain_sheet_name(const QString& name) {
            !name.contains(QLatin1String(".."));
 }
 
-MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
-                               const QString& output_folder) {
-    MergeReport report;
-    // Every input is read before the output is touched, so a failure leaves nothing half written.
-    QVector<QStringList> contents;
+namespace {
+
+// Index of the column header of one input's lines.
+int header_line(const QStringList& lines, bool has_settings_block) {
+    if (!has_settings_block)
+        return 1;
+    const int end = int(lines.indexOf(QStringLiteral("TEST RESULTS:")));
+    return end >= 0 ? end + 1 : int(lines.size());
+}
+
+// The sheet file name of a row, empty when the row names none.
+QString sheet_name(const QString& row) {
+    const QStringList fields = row.split(QLatin1Char(','));
+    return fields.size() < 3 ? QString() : fields.at(2);
+}
+
+bool read_inputs(const QVector<MergeInput>& inputs, QVector<QStringList>& contents, QString& failed) {
     for (const MergeInput& input : inputs) {
         QStringList lines;
         if (!read_text_lines(input.path, lines)) {
-            report.outcome = MergeReport::InputNotReadable;
-            report.failed_input = input.path;
-            return report;
+            failed = input.path;
+            return false;
         }
         contents << lines;
     }
+    return true;
+}
+
+// Per sheet file name, the last input that holds it.
+QHash<QString, int> last_input_of_sheets(const QVector<MergeInput>& inputs,
+                                         const QVector<QStringList>& contents) {
+    QHash<QString, int> last;
+    for (int i = 0; i < contents.size(); ++i) {
+        const QStringList& lines = contents.at(i);
+        for (int j = header_line(lines, inputs.at(i).has_settings_block) + 1; j < lines.size(); ++j) {
+            const QString name = sheet_name(lines.at(j));
+            if (!name.isEmpty())
+                last.insert(name, i);
+        }
+    }
+    return last;
+}
+
+} // namespace
+
+QStringList shared_sheet_names(const QVector<MergeInput>& inputs) {
+    QVector<QStringList> contents;
+    QString failed;
+    if (!read_inputs(inputs, contents, failed))
+        return {};
+    QStringList shared;
+    QSet<QString> names_before;
+    for (int i = 0; i < contents.size(); ++i) {
+        const QStringList& lines = contents.at(i);
+        QSet<QString> names_here;
+        for (int j = header_line(lines, inputs.at(i).has_settings_block) + 1; j < lines.size(); ++j) {
+            const QString name = sheet_name(lines.at(j));
+            if (name.isEmpty())
+                continue;
+            if (names_before.contains(name) && !shared.contains(name))
+                shared << name;
+            names_here.insert(name);
+        }
+        names_before.unite(names_here);
+    }
+    return shared;
+}
+
+MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
+                               const QString& output_folder, SharedSheets shared) {
+    MergeReport report;
+    // Every input is read before the output is touched, so a failure leaves nothing half written.
+    QVector<QStringList> contents;
+    if (!read_inputs(inputs, contents, report.failed_input)) {
+        report.outcome = MergeReport::InputNotReadable;
+        return report;
+    }
+    const QHash<QString, int> last_input = last_input_of_sheets(inputs, contents);
 
     QSaveFile output(output_path);
     if (!output.open(QIODevice::WriteOnly | QIODevice::Text)) {
@@ -217,13 +282,7 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString&
     bool first = true;
     for (int i = 0; i < inputs.size(); ++i) {
         const QStringList& lines = contents.at(i);
-        int header = 1;
-        if (inputs.at(i).has_settings_block) {
-            header = int(lines.size());
-            const int end = int(lines.indexOf(QStringLiteral("TEST RESULTS:")));
-            if (end >= 0)
-                header = end + 1;
-        }
+        const int header = header_line(lines, inputs.at(i).has_settings_block);
         QSet<QString> names_here;
         for (int j = 0; j < lines.size(); ++j) {
             const QString& line = lines.at(j);
@@ -236,12 +295,13 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString&
             }
             if (j <= header)
                 continue;
+            const QString name = sheet_name(line);
+            if (shared == SharedSheets::KeepLatest && !name.isEmpty() && last_input.value(name) != i)
+                continue;
             out << line << '\n';
             ++report.rows;
-            const QStringList fields = line.split(QLatin1Char(','));
-            if (fields.size() < 3 || fields.at(2).isEmpty())
+            if (name.isEmpty())
                 continue;
-            const QString name = fields.at(2);
             if (names_before.contains(name) && !report.repeated_sheets.contains(name))
                 report.repeated_sheets << name;
             names_here.insert(name);

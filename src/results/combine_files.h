@@ -42,6 +42,16 @@ struct MergeReport {
     QStringList repeated_sheets;
 };
 
+// What the merge does with a sheet file name that more than one input holds.
+enum class SharedSheets {
+    KeepLatest, // one row per name: the row of the last input holding it, with its image and box file
+    KeepAll,    // every row of every input
+};
+
+// The sheet file names that more than one input holds, in the order they are first met; empty when an
+// input cannot be read.
+QStringList shared_sheet_names(const QVector<MergeInput>& inputs);
+
 // Whether two paths name one file (the second need not exist).
 bool is_same_file(const QString& a, const QString& b);
 // A row's sheet file name that can be copied: no folder part and no "..".
@@ -51,4 +61,4 @@ bool is_plain_sheet_name(const QString& name);
 // into output_path, then copies each row's corrected image and box file into output_folder without
 // replacing any file there. Nothing is written when an input cannot be read.
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
-                               const QString& output_folder);
+                               const QString& output_folder, SharedSheets shared = SharedSheets::KeepAll);

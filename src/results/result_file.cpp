@@ -94,6 +94,13 @@ QString corrected_image_name(const QString& file_name) {
     return file_name + kCorrectedSuffix;
 }
 
+QString scanned_file_name(const QString& corrected_image_path) {
+    QString name = corrected_image_path.section(QLatin1Char('/'), -1);
+    if (name.endsWith(kCorrectedSuffix))
+        name.chop(kCorrectedSuffix.size());
+    return name;
+}
+
 QString box_file_path(const QString& corrected_image_path) {
     const int dot = corrected_image_path.lastIndexOf(QLatin1Char('.'));
     const int slash = corrected_image_path.lastIndexOf(QLatin1Char('/'));

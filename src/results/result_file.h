@@ -27,6 +27,8 @@ QString read_result_test_code(const QString& path);
 QString link_cell(const QString& file_name);
 // The corrected image of a scanned file name: "scan01.png" gives "scan01.png_corrected.jpg".
 QString corrected_image_name(const QString& file_name);
+// The scanned file name of a corrected image path: ".../scan01.png_corrected.jpg" gives "scan01.png".
+QString scanned_file_name(const QString& corrected_image_path);
 // The box file beside a corrected image: the last extension replaced by "vbx".
 QString box_file_path(const QString& corrected_image_path);
 

@@ -50,13 +50,14 @@ QString row(const QString& file, const QString& answer) {
 
 // A results folder as a correction run leaves it: the result file and, per sheet, its image and box file.
 QString make_run(const QString& folder, const QString& code, const QStringList& sheets,
-                 bool with_images = true) {
+                 bool with_images = true, const QString& answer = QStringLiteral("2")) {
     QDir().mkpath(folder);
     QByteArray bytes = block(code, 3, 4) + exam_column_header("DNI", 0, 3).toUtf8() + '\n';
     for (const QString& sheet : sheets) {
-        bytes += row(sheet, "2").toUtf8() + '\n';
+        bytes += row(sheet, answer).toUtf8() + '\n';
         if (with_images) {
-            write_file(folder + "/" + sheet + "_corrected.jpg", "image of " + sheet.toUtf8());
+            write_file(folder + "/" + sheet + "_corrected.jpg",
+                       "image of " + sheet.toUtf8() + " " + answer.toUtf8());
             write_file(folder + "/" + sheet + "_corrected.vbx", "1,2,3,4\n");
         }
     }
@@ -222,7 +223,7 @@ private slots:
             (row("s1.png", "2") + "\n" + row("s2.png", "2") + "\n" + row("ñu 3.png", "2") + "\n").toUtf8());
         for (const QString& sheet : {"s1.png", "s2.png", "ñu 3.png"}) {
             QCOMPARE(read_file(dir.filePath("merged/" + sheet + "_corrected.jpg")),
-                     "image of " + QString(sheet).toUtf8());
+                     "image of " + QString(sheet).toUtf8() + " 2");
             QCOMPARE(read_file(dir.filePath("merged/" + sheet + "_corrected.vbx")), QByteArray("1,2,3,4\n"));
         }
         // The merged file loads like any result file.
@@ -311,18 +312,71 @@ private slots:
         QDir().mkpath(dir.filePath("out/deep"));
         combine_results window("1234", 1, 3, 4, nullptr);
         choose(window, prompter, {a, b}, dir.filePath("out/deep/m.qz"));
+        prompter.button_choices.enqueue(QStringLiteral("Keep all rows"));
         QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
-        QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(prompter.messages.at(0).icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.messages.size(), 2); // what to do with "same.png", then the outcome
+        QCOMPARE(prompter.messages.at(1).icon, prompts::Icon::Warning);
         QCOMPARE(prompter.last_text(),
-                 QStringLiteral(
-                     "The same sheet appears in more than one input file: same.png\n"
-                     "Files combined, but 3 corrected image(s) or box file(s) could not be copied to the "
-                     "output folder."));
-        QCOMPARE(read_file(dir.filePath("out/deep/same.png_corrected.jpg")), QByteArray("image of same.png"));
+                 QStringLiteral("Files combined, but 3 corrected image(s) or box file(s) could not be copied "
+                                "to the output folder."));
+        QCOMPARE(read_file(dir.filePath("out/deep/same.png_corrected.jpg")),
+                 QByteArray("image of same.png 2"));
         QVERIFY(!QFile::exists(dir.filePath("out/escape.png_corrected.jpg")));
         QCOMPARE(QDir(dir.filePath("out/deep")).entryList(QDir::Files).size(), 4); // m.qz, same x2, lost.vbx
         QVERIFY(read_file(dir.filePath("out/deep/m.qz")).contains("../escape.png"));
+    }
+
+    // The same forty scans corrected on two days, or two classes whose scans share file names: the box
+    // lists the shared names and the merge follows its answer.
+    void sheets_found_in_two_files_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("kept_answer");
+        QTest::newRow("one row per sheet, the later") << "Keep one row per sheet" << 40 << "3";
+        QTest::newRow("all rows") << "Keep all rows" << 80 << "2";
+        QTest::newRow("cancel") << "" << -1 << "";
+    }
+    void sheets_found_in_two_files() {
+        QFETCH(QString, choice);
+        QFETCH(int, rows);
+        QFETCH(QString, kept_answer);
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        QStringList sheets;
+        for (int k = 1; k <= 40; ++k)
+            sheets << QStringLiteral("scan_%1.jpg").arg(k, 4, 10, QLatin1Char('0'));
+        const QString monday = make_run(dir.filePath("2026_03_02"), "1234", sheets, true, "2");
+        const QString tuesday = make_run(dir.filePath("2026_03_03"), "1234", sheets, true, "3");
+        QDir().mkpath(dir.filePath("merged"));
+        const QString output = dir.filePath("merged/all.qz");
+        combine_results window("1234", 1, 3, 4, nullptr);
+        choose(window, prompter, {monday, tuesday}, output);
+        if (!choice.isEmpty())
+            prompter.button_choices.enqueue(choice);
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(prompter.buttons_shown.at(0), (QStringList{"Keep one row per sheet", "Keep all rows"}));
+        QVERIFY(prompter.messages.at(0).text.startsWith(
+            "The same sheet appears in more than one input file: scan_0001.jpg, scan_0002.jpg, "));
+        QVERIFY(prompter.messages.at(0).text.contains("scan_0040.jpg"));
+        if (rows < 0) {
+            QCOMPARE(prompter.messages.size(), 1);
+            QVERIFY(!QFile::exists(output));
+            return;
+        }
+        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.last_text(), QStringLiteral("Files correctly combined!!!"));
+        MarkingSettings settings;
+        QVector<str_discard_questions> records;
+        LoadedResults results;
+        QCOMPARE(read_file_results(output, dir.filePath("merged/"), {}, settings, records, results),
+                 ResultLoad::Loaded);
+        QCOMPARE(int(results.record.num_overall_exams), rows);
+        const QByteArray merged = read_file(output);
+        QVERIFY(merged.contains(row("scan_0013.jpg", kept_answer).toUtf8()));
+        QCOMPARE(read_file(dir.filePath("merged/scan_0013.jpg_corrected.jpg")),
+                 "image of scan_0013.jpg " + kept_answer.toUtf8());
     }
 
     void merge_layouts() {

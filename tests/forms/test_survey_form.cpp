@@ -162,6 +162,28 @@ private slots:
         QVERIFY(QDir(QStringLiteral("user/my_tests/teacher1")).isEmpty());
     }
 
+    // A renamed survey takes its folder, with the scans put there, to its new name.
+    void a_renamed_survey_takes_its_folder_along() {
+        FormSession session;
+        QVERIFY(session.start());
+        const QString list = store(session, plain_survey("1200", "Poll", {"One"}, {"Art"}, 5));
+        QVERIFY(QDir().mkpath(QStringLiteral("user/my_tests/teacher1/1200_Poll/scanned_tests/scan_1.png")));
+        QPointer<temp_enc_kvd> form =
+            open_survey_form(session.user_path, session.user, &session.client.connection,
+                             listed_survey(session, list, "1200"), {1200}, nullptr);
+        form->lineEdit_name->setText(QStringLiteral("Poll 2"));
+        save(form);
+        session.client.next(kCmdUserExams);
+        QVERIFY(session.stored_definition("1200").contains(";;;Poll 2;;;"));
+        QCOMPARE(session.prompter.last_text(),
+                 QStringLiteral("You can put your scanned test in the following folder: "
+                                "user/my_tests/teacher1/1200_Poll 2/scanned_tests"));
+        QVERIFY(
+            QFileInfo::exists(QStringLiteral("user/my_tests/teacher1/1200_Poll 2/scanned_tests/scan_1.png")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("user/my_tests/teacher1/1200_Poll")));
+        QTRY_VERIFY(form.isNull());
+    }
+
     void keeps_the_form_when_the_link_is_down() {
         FormSession session;
         QVERIFY(session.start());

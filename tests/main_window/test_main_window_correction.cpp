@@ -2,10 +2,14 @@
 // test's record, keys and people, and opening a result file of the test in the results window.
 
 #include "app/correction_folders.h"
+#include "app/program/window_openers_setup.h"
 #include "correction_fixture.h"
+#include "forms/ui/exam_form.h"
 #include "run_fixtures.h"
 #include "session_fixture.h"
 #include "test_registry.h"
+
+#include <QElapsedTimer>
 
 namespace {
 
@@ -52,6 +56,9 @@ void fill_folders(VentanaPrincipal& w, const QString& scans, const QString& resu
     w.lineEdit->setText(scans + QLatin1Char('/'));
     w.lineEdit_2->setText(results + QLatin1Char('/'));
 }
+
+const QString kLinkLost =
+    QStringLiteral("The connection with the server has been lost. Please try to connect it again.");
 
 int index_of_text(const ScriptedPrompter& prompter, const QString& text) {
     for (int k = 0; k < prompter.messages.size(); ++k)
@@ -120,10 +127,68 @@ private slots:
                               "Choose a folder to open", "Choose a folder to open"}));
         QVERIFY(prompter.messages.isEmpty());
 
+        // Back and Correct again: the two folders are still there.
         QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
         QVERIFY(w.frame_2->isHidden());
-        QVERIFY(w.lineEdit->text().isEmpty() && w.lineEdit_2->text().isEmpty());
         QVERIFY(w.preview_active);
+        QTest::mouseClick(w.pushButton_NEncuesta_correct, Qt::LeftButton);
+        QVERIFY(!w.frame_2->isHidden());
+        QCOMPARE(w.lineEdit->text(), session.folder.path(QStringLiteral("my scans/")));
+        QCOMPARE(w.lineEdit_2->text(), today + "/");
+    }
+
+    // The tree of tests shows each test's whole date, without scrolling sideways.
+    void the_date_column_shows_the_whole_date() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTreeWidgetItem* row = session.row_of("1111");
+        QVERIFY(row);
+        QTRY_VERIFY(!row->text(2).isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QTreeWidget* tree = w.treeWidget;
+        // An item's text is elided when it is wider than its cell less the item's margins.
+        const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        const int needed = tree->fontMetrics().horizontalAdvance(row->text(2)) + margins;
+        QVERIFY(tree->columnWidth(2) >= needed);
+        QVERIFY(tree->header()->sectionPosition(2) + needed <= tree->viewport()->width());
+    }
+
+    // The folder fields belong to the current test: another test, or signing out, empties them.
+    void another_test_or_signing_out_empties_the_folders() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra"),
+                                                       scorvo_test::exam_fields("2222", "Botany")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTreeWidgetItem* first = session.row_of("1111");
+        QTreeWidgetItem* second = session.row_of("2222");
+        QVERIFY(first && second);
+        const auto click_row = [&](QTreeWidgetItem* row) {
+            w.treeWidget->scrollToItem(row);
+            QTest::mouseClick(w.treeWidget->viewport(), Qt::LeftButton, {},
+                              w.treeWidget->visualItemRect(row).center());
+        };
+        click_row(first);
+        QTRY_COMPARE(w.current_test.code, QStringLiteral("1111"));
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path("scans"), session.folder.path("results"));
+        QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
+        click_row(first);
+        QVERIFY(!w.lineEdit->text().isEmpty() && !w.lineEdit_2->text().isEmpty());
+        click_row(second);
+        QTRY_COMPARE(w.current_test.code, QStringLiteral("2222"));
+        QVERIFY(w.lineEdit->text().isEmpty() && w.lineEdit_2->text().isEmpty());
+
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path("scans"), session.folder.path("results"));
+        session.prompter().button_answers.enqueue(QMessageBox::Ok);
+        w.action_logout->trigger();
+        QVERIFY(w.logged_out);
+        QVERIFY(w.lineEdit->text().isEmpty() && w.lineEdit_2->text().isEmpty());
     }
 
     void refuses_a_run_with_an_empty_field_data() {
@@ -182,17 +247,15 @@ private slots:
         RecordingResultsOpener opener;
         prompter.on_progress = [&] {
             peer.close();
-            QVERIFY(QTest::qWaitFor([&] { return w.logged_out; }));
+            QVERIFY(QTest::qWaitFor([&] { return w.link_lost_in_run; }));
         };
         QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
 
         QVERIFY(w.logged_out);
         QVERIFY(w.permutations.isEmpty());
-        const int lost = index_of_text(
-            prompter,
-            QStringLiteral("The connection with the server has been lost. Please try to connect it again."));
+        const int lost = index_of_text(prompter, kLinkLost);
         QVERIFY(lost >= 0);
-        QVERIFY(index_of_text(prompter, QStringLiteral("Tests corrected!!!")) > lost);
+        QVERIFY(index_of_text(prompter, QStringLiteral("Tests corrected!!!")) < lost);
         QCOMPARE(opener.requests.size(), 1);
         const CorrectionResultsRequest& request = opener.requests[0];
         QVERIFY(!request.is_survey);
@@ -213,6 +276,122 @@ private slots:
         QVERIFY(session.folder.read(QStringLiteral("results/") + kResultName).contains("31415926"));
         QVERIFY(session.folder.exists(QStringLiteral("results/sheet.png_corrected.jpg")));
         QCOMPARE(shown_windows<correction_log>().size(), 1);
+    }
+
+    // The server goes down a quarter into a run of forty sheets while the teacher leaves the box of the
+    // lost link open for three seconds: the run goes on to its end, and the box and the login frame
+    // come after it.
+    void a_lost_server_does_not_hold_a_run_up() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        w.action_correct->trigger();
+        const QString scans = session.folder.path(QStringLiteral("scans"));
+        const QString results = session.folder.path(QStringLiteral("results"));
+        QVERIFY(scan_exam_sheet(w, scans));
+        for (int k = 1; k <= 40; ++k)
+            QVERIFY(QFile::copy(scans + QStringLiteral("/sheet.png"),
+                                scans + QStringLiteral("/scan_%1.png").arg(k, 4, 10, QLatin1Char('0'))));
+        QVERIFY(QFile::remove(scans + QStringLiteral("/sheet.png")));
+        fill_folders(w, scans, results);
+        RecordingResultsOpener opener;
+
+        QElapsedTimer clock;
+        qint64 run_ended_ms = -1;
+        bool login_shown_in_run = false;
+        prompter.on_progress_value = [&](int handled) {
+            QCoreApplication::processEvents(); // as the progress dialog on the desktop does
+            if (handled == 10)
+                server.stop();
+            login_shown_in_run = login_shown_in_run || w.logged_out;
+        };
+        prompter.on_message = [&](const scorvo_test::ShownMessage& shown) {
+            if (shown.text == QStringLiteral("Tests corrected!!!"))
+                run_ended_ms = clock.elapsed();
+            else if (shown.text == kLinkLost)
+                QTest::qWait(3000); // a modal box runs its own event loop while it is open
+        };
+        clock.start();
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+        const qint64 total_ms = clock.elapsed();
+        qInfo("run of 40 sheets ended after %lld ms; with the box, %lld ms", run_ended_ms, total_ms);
+
+        QVERIFY(!login_shown_in_run);
+        const int ended = index_of_text(prompter, QStringLiteral("Tests corrected!!!"));
+        const int lost = index_of_text(prompter, kLinkLost);
+        QVERIFY(ended >= 0);
+        QVERIFY2(lost > ended, "the box of the lost link was shown inside the run");
+        QVERIFY(run_ended_ms >= 0 && run_ended_ms < total_ms - 2500);
+        QCOMPARE(prompter.progress_values.last(), 40);
+        QCOMPARE(opener.requests.size(), 1);
+        int rows = 0;
+        for (const QByteArray& line :
+             session.folder.read(QStringLiteral("results/") + kResultName).split('\n'))
+            rows += line.split(',').value(2).startsWith("scan_") ? 1 : 0;
+        QCOMPARE(rows, 40);
+        QVERIFY(w.logged_out);
+        QVERIFY(w.frame_login->isVisible());
+    }
+
+    // The teacher renames a test whose scans wait in its folder: Correct → Browse opens them under the
+    // new name; when a folder of the new name exists already, the box says so and the old one stays.
+    void a_renamed_test_keeps_its_scans_data() {
+        QTest::addColumn<bool>("new_name_taken");
+        QTest::newRow("moved") << false;
+        QTest::newRow("new name taken") << true;
+    }
+    void a_renamed_test_keeps_its_scans() {
+        QFETCH(bool, new_name_taken);
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        const QString old_folder = QStringLiteral("user/my_tests/ana/1111_Algebra");
+        const QString new_folder = QStringLiteral("user/my_tests/ana/1111_Algebra II");
+        QVERIFY(QDir().mkpath(old_folder + "/scanned_tests") &&
+                QDir().mkpath(old_folder + "/results/5_3_2026"));
+        QVERIFY(session.folder.write(old_folder + "/scanned_tests/scan_0001.jpg", "scan"));
+        if (new_name_taken)
+            QVERIFY(QDir().mkpath(new_folder + "/scanned_tests"));
+
+        install_window_openers();
+        w.action_edit->trigger();
+        QPointer<myQtApp> form = shown_windows<myQtApp>().value(0);
+        QVERIFY(form);
+        form->lineEdit_name->clear();
+        QTest::keyClicks(form->lineEdit_name, QStringLiteral("Algebra II"));
+        prompter.messages.clear();
+        QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+        QTRY_COMPARE(w.exam_name, QStringLiteral("Algebra II"));
+        set_exam_form_opener({});
+
+        QCOMPARE(prompter.messages.size(), 1);
+        if (new_name_taken) {
+            QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+            QCOMPARE(prompter.last_text(),
+                     QStringLiteral("A folder of the new test name exists already: %1. The scanned tests and "
+                                    "results of this test stay in %2.")
+                         .arg(new_folder, old_folder));
+            QVERIFY(QFileInfo::exists(old_folder + "/scanned_tests/scan_0001.jpg"));
+            QVERIFY(!QFileInfo::exists(new_folder + "/scanned_tests/scan_0001.jpg"));
+            return;
+        }
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("You can put your scanned test in the following folder: ") + new_folder +
+                     "/scanned_tests");
+        QVERIFY(!QFileInfo::exists(old_folder));
+        QVERIFY(QFileInfo::exists(new_folder + "/results/5_3_2026"));
+
+        w.action_correct->trigger();
+        QTest::mouseClick(w.pushButton_browse, Qt::LeftButton);
+        const QString browsed = prompter.file_dirs.last();
+        QCOMPARE(browsed, QDir(new_folder + "/scanned_tests").absolutePath());
+        QCOMPARE(QDir(browsed).entryList(QDir::Files), QStringList{"scan_0001.jpg"});
     }
 
     // The end of a run and "Open" both reach the real results window.
@@ -249,6 +428,15 @@ private slots:
         QCOMPARE(windows[0]->_path_file_respuestas, result_path);
         QCOMPARE(windows[0]->treeWidget->topLevelItemCount(), 1);
         QCOMPARE(shown_windows<correction_log>().size(), 1);
+        // The summary stands beside the results window, not over it.
+        const QRect results_frame = windows[0]->frameGeometry();
+        const QRect summary_frame = shown_windows<correction_log>()[0]->frameGeometry();
+        const QRect screen = windows[0]->screen()->availableGeometry();
+        QVERIFY(screen.contains(summary_frame.topLeft()) && screen.contains(results_frame.topLeft()));
+        if (results_frame.width() + summary_frame.width() < screen.width())
+            QVERIFY(!results_frame.intersects(summary_frame));
+        else // too small a screen: the results window stays above
+            QTRY_COMPARE(QApplication::activeWindow(), windows[0]);
         scorvo_test::close_opened_windows();
 
         w.action_open->trigger(); // the panel is open

@@ -147,6 +147,32 @@ private slots:
         QCOMPARE(centred_on_screen_position(screen, frame), position);
     }
 
+    // The results window and the correction summary beside it.
+    void side_by_side_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("first");
+        QTest::addColumn<QPoint>("second");
+        QTest::addColumn<bool>("overlap");
+        QTest::newRow("wide screen: together, centred")
+            << QRect(0, 0, 2560, 1400) << QPoint(320, 344) << QPoint(1440, 485) << false;
+        QTest::newRow("screen right of another")
+            << QRect(1920, 0, 2560, 1400) << QPoint(2240, 344) << QPoint(3360, 485) << false;
+        QTest::newRow("narrow screen: at the two edges")
+            << QRect(0, 0, 1366, 740) << QPoint(0, 14) << QPoint(566, 155) << true;
+        QTest::newRow("lower than a window")
+            << QRect(0, 0, 1366, 600) << QPoint(0, 0) << QPoint(566, 85) << true;
+    }
+    void side_by_side() {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, first);
+        QFETCH(QPoint, second);
+        QFETCH(bool, overlap);
+        const SideBySide placed = side_by_side_positions(QSize(1110, 711), QSize(800, 430), screen, 10);
+        QCOMPARE(placed.first, first);
+        QCOMPARE(placed.second, second);
+        QCOMPARE(placed.overlap, overlap);
+    }
+
     void center_child_moves_the_window() {
         QWidget parent;
         parent.setGeometry(100, 50, 801, 600);

@@ -490,6 +490,39 @@ private slots:
         QVERIFY(nobody->treeWidget->isColumnHidden(kSurname));
     }
 
+    // In either language, the switch under the sheet shows its whole text beside the export button, and
+    // the tree's Name and Surname headers their whole captions.
+    void texts_are_not_clipped_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("es") << "es";
+    }
+    void texts_are_not_clipped() {
+        QFETCH(QString, language);
+        ScriptedPrompter prompter;
+        QTranslator translator;
+        QVERIFY(translator.load(":/myresources/trans_" + language));
+        QCoreApplication::installTranslator(&translator);
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        QVector<evaluated_person> people(1);
+        people[0] = {"Ana", "Ruiz", "11", 3, 7, "", ""};
+        Opened w{open_exam({key_of(3, 7)}, path, people)};
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(QTest::qWaitForWindowExposed(w.window));
+        QCheckBox* info = w->checkBox_display_correction_info;
+        QVERIFY2(info->width() >= info->sizeHint().width(),
+                 qPrintable(QString("%1 < %2").arg(info->width()).arg(info->sizeHint().width())));
+        QVERIFY(!info->geometry().intersects(w->pushButton_export_tests->geometry()));
+        QVERIFY(info->geometry().right() <= w->scrollArea_1->geometry().right());
+        const QHeaderView* header = w->treeWidget->header();
+        for (const int column : {kName, kSurname})
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(QString("%1: %2 < %3")
+                                    .arg(column)
+                                    .arg(header->sectionSize(column))
+                                    .arg(header->sectionSizeHint(column))));
+    }
+
     void closing_writes_the_panel() {
         ScriptedPrompter prompter;
         const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));

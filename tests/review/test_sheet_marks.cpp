@@ -443,11 +443,11 @@ private slots:
         QTest::newRow("es") << "es"
                             << QStringList{"Hay 3 alertas, repartidas en 2 exámenes.", "Incorrectas: 2",
                                            "El código y el grupo no corresponden a ninguna versión definida",
-                                           "pregunta: 2  modificada"};
+                                           "scan_0013.jpg pregunta 5: B → en blanco modificada"};
         QTest::newRow("en") << "en"
                             << QStringList{"There are 3 alerts, distributed in 2 tests.", "Wrong: 2",
                                            "Code and Group does not match with any permutation defined",
-                                           "question: 2  modified"};
+                                           "scan_0013.jpg question 5: B → blank modified"};
     }
     void catalogues() {
         QFETCH(QString, language);
@@ -461,7 +461,9 @@ private slots:
             alert_summary(scan_alerts({{"?", "?"}, {"1?"}})),
             texts_of(summary_bar(score, SheetMark{}, true, "", "", kExamCorrectX)).first(),
             texts_of(warning_bar()).first(),
-            QCoreApplication::translate("correction_results", "pregunta: %1  modified").arg(2)};
+            QCoreApplication::translate("correction_results", "%1 %2: %3 → %4 modified")
+                .arg("scan_0013.jpg", QCoreApplication::translate("correction_results", "question %1").arg(5),
+                     "B", QCoreApplication::translate("correction_results", "blank"))};
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(got, texts);
     }

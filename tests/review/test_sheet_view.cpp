@@ -280,7 +280,7 @@ private slots:
         // Box 10 is answer C of row 2, the first row of question 2; box 9 is its B.
         click_box(w.window, 10);
         QCOMPARE(cell(w.window, 0, kFirstAnswer + 1), QString("C"));
-        QCOMPARE(w->textEdit->toPlainText(), QString("pregunta: 2  modified"));
+        QCOMPARE(w->textEdit->toPlainText(), QString("a.png question 2: B → C modified"));
         QCOMPARE(row_lines(f.result_path, ",11,").value(0).section(',', 6, 8), QString("1,3, "));
         click_box(w.window, 9);
         QCOMPARE(cell(w.window, 0, kFirstAnswer + 1), QString("B"));
@@ -312,7 +312,7 @@ private slots:
         // Box 10: answer 1, subject 1, question 1 (from 0), the cell of question 2 and subject 2.
         click_box(w.window, 10);
         QCOMPARE(cell(w.window, 0, 14), QString("B"));
-        QCOMPARE(w->textEdit->toPlainText(), QString("pregunta: 2  subject: Art  modified"));
+        QCOMPARE(w->textEdit->toPlainText(), QString("s.png question 2 subject Art: blank → B modified"));
         QCOMPARE(cell(w.window, 0, kCorrect), QString("1"));
         // The survey's right cell is circled.
         QCOMPARE(w->Qim_aux.pixelColor(ring_top(boxes.at(10))), kGreen);
@@ -349,7 +349,8 @@ private slots:
         QCOMPARE(cell(w.window, 0, kFirstAnswer), QString(" "));
         stored = load_sheet_image(f.image_of("a.png"));
         QVERIFY(near(stored.pixelColor(ring_top(boxes.at(3))), Qt::white));
-        QCOMPARE(w->textEdit->toPlainText(), QString("pregunta: 1  modified\npregunta: 1  modified"));
+        QCOMPARE(w->textEdit->toPlainText(),
+                 QString("a.png question 1: ? → D modified\na.png question 1: D → blank modified"));
 
         // A letter past the test's options changes nothing.
         w->comboBox_res->setCurrentIndex(-1);
@@ -617,7 +618,7 @@ private slots:
         w->button_edit_res->click();
         click_box(w.window, 7);
         QCOMPARE(cell(w.window, 0, kFirstAnswer + 1), QString("C"));
-        QCOMPARE(w->textEdit->toPlainText(), QString("pregunta: 2  modified"));
+        QCOMPARE(w->textEdit->toPlainText(), QString("sheet.png question 2: A → C modified"));
         QCOMPARE(cell(w.window, 0, kMark), QString("7.50"));
         QCOMPARE(row_lines(request.result_path, ",27182818,").value(0).section(',', 7, 7), QString("3"));
         const QImage stored = load_sheet_image(output + "sheet.png_corrected.jpg");

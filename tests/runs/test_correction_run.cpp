@@ -318,7 +318,8 @@ private slots:
         QCOMPARE(prompter.messages[0].title, QStringLiteral("ScorVO"));
         QCOMPARE(prompter.messages[0].text, QStringLiteral("Tests corrected!!!"));
         QCOMPARE(prompter.messages[0].informative_text,
-                 QStringLiteral("Press continue to see a summary of the results."));
+                 QStringLiteral("Press OK to see a summary of the results."));
+        QCOMPARE(prompter.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(prompter.progress_labels, QStringList{"Correcting Tests!!!"});
         QCOMPARE(prompter.progress_values.last(), 7); // the maximum at the end
         QCOMPARE(handed_path, out + "123_scorvo_result_global.qz");

@@ -10,7 +10,11 @@ namespace {
 class ScriptedProgress : public prompts::Progress {
 public:
     explicit ScriptedProgress(ScriptedPrompter& owner) : owner_(owner) {}
-    void set_value(int value) override { owner_.progress_values.append(value); }
+    void set_value(int value) override {
+        owner_.progress_values.append(value);
+        if (owner_.on_progress_value)
+            owner_.on_progress_value(value);
+    }
     void set_label(const QString& text) override { owner_.progress_labels.append(text); }
     bool was_canceled() override {
         ++owner_.canceled_checks;
@@ -24,16 +28,21 @@ private:
 } // namespace
 
 QMessageBox::StandardButton ScriptedPrompter::message(QWidget*, prompts::Icon icon, const QString& title,
-                                                      const QString& text, QMessageBox::StandardButtons,
+                                                      const QString& text,
+                                                      QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton default_button) {
-    messages.append({icon, title, text});
+    messages.append({icon, title, text, QString(), buttons});
+    if (on_message)
+        on_message(messages.last());
     return button_answers.isEmpty() ? default_button : button_answers.dequeue();
 }
 
 QMessageBox::StandardButton ScriptedPrompter::message_with_details(
     QWidget*, prompts::Icon icon, const QString& title, const QString& text, const QString& informative_text,
-    QMessageBox::StandardButtons, QMessageBox::StandardButton default_button) {
-    messages.append({icon, title, text, informative_text});
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button) {
+    messages.append({icon, title, text, informative_text, buttons});
+    if (on_message)
+        on_message(messages.last());
     return button_answers.isEmpty() ? default_button : button_answers.dequeue();
 }
 

@@ -16,6 +16,7 @@ struct ShownMessage {
     QString title;
     QString text;
     QString informative_text; // empty for a box without one
+    QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
 };
 
 class ScriptedPrompter : public prompts::Prompter {
@@ -24,14 +25,16 @@ public:
     ~ScriptedPrompter() override { prompts::install(nullptr); }
 
     // Scripted answers, taken in order; when a queue is empty the default is used.
-    QQueue<QMessageBox::StandardButton> button_answers; // default: the box's default button
-    QQueue<QString> file_answers;                       // open_file, save_file, existing_directory
-    QQueue<QStringList> files_answers;                  // open_files
-    QQueue<int> dialog_answers;                         // exec_dialog; default: Rejected
-    int cancel_progress_after = -1;                     // was_canceled() true from that call on
-    std::function<void()> on_progress;                  // run when a progress dialog opens
-    QQueue<QString> menu_answers;                       // exec_menu: the entry's text; default: none
-    QQueue<QString> button_choices;                     // choose_button: the button's name; default: Cancel
+    QQueue<QMessageBox::StandardButton> button_answers;  // default: the box's default button
+    QQueue<QString> file_answers;                        // open_file, save_file, existing_directory
+    QQueue<QStringList> files_answers;                   // open_files
+    QQueue<int> dialog_answers;                          // exec_dialog; default: Rejected
+    int cancel_progress_after = -1;                      // was_canceled() true from that call on
+    std::function<void()> on_progress;                   // run when a progress dialog opens
+    std::function<void(int)> on_progress_value;          // run when a progress dialog is given a value
+    std::function<void(const ShownMessage&)> on_message; // run when a box shows, before it is answered
+    QQueue<QString> menu_answers;                        // exec_menu: the entry's text; default: none
+    QQueue<QString> button_choices;                      // choose_button: the button's name; default: Cancel
 
     QList<ShownMessage> messages;
     QStringList file_captions;

@@ -119,6 +119,9 @@ public:
     NetworkWatcher* network_manager = nullptr;
     bool offline_notice_given = true;
     bool logged_out = true;
+    // A correction run is reading; a link lost meanwhile waits in link_lost_in_run for its end.
+    bool correction_running = false;
+    bool link_lost_in_run = false;
     int content_top = 0;
     // The last window of each kind opened from here; used only while it is being set up.
     ImageViewer* template_viewer = nullptr;

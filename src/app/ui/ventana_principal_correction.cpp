@@ -82,11 +82,19 @@ void VentanaPrincipal::getPath2() {
 
 // ---- Correction runs ----------------------------------------------------------------------------
 
+// A run needs no server: a link lost while it reads is told, and the login frame shown, once it has
+// ended, so that the box does not hold the run up.
 void VentanaPrincipal::do_correction() {
+    correction_running = true;
     if (exam_type == 1)
         correct();
     else if (exam_type == 2)
         correct_encuesta();
+    correction_running = false;
+    if (link_lost_in_run) {
+        link_lost_in_run = false;
+        seDesconecto(conn, user);
+    }
 }
 
 bool VentanaPrincipal::correction_folders_ready() {

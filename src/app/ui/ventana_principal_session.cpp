@@ -77,6 +77,8 @@ void VentanaPrincipal::reset_all_parameters() {
     exam_type = 0;
     label_user->hide();
     frame_2->hide();
+    lineEdit->clear();
+    lineEdit_2->clear();
     frame_4->setEnabled(false);
     frame_4->hide();
     frame_submenu->setEnabled(false);
@@ -119,6 +121,10 @@ void VentanaPrincipal::seDesconecto(ClientConnection*, QString) {
     awaiting_validation = false;
     if (logged_out) {
         password.clear();
+        return;
+    }
+    if (correction_running) {
+        link_lost_in_run = true;
         return;
     }
     reset_all_parameters();

@@ -188,9 +188,8 @@ void VentanaPrincipal::send_list_request(PendingReplies::Kind kind) {
         pending_replies.sent(kind, code);
 }
 
+// The folder fields stay for the next visit to the panel; they belong to the current test.
 void VentanaPrincipal::cancel_f2() {
-    lineEdit->clear();
-    lineEdit_2->clear();
     frame_2->hide();
     preview_area->show();
     frame_test_info->show();
@@ -216,7 +215,12 @@ void VentanaPrincipal::load_selected_exam(QTreeWidgetItem* item) {
     preview_area->show();
     frame_test_info->show();
 
+    const QString previous_code = has_current_test() ? current_test.code : QString();
     current_test = select_test_record(record_of_row(item));
+    if (current_test.code != previous_code) {
+        lineEdit->clear();
+        lineEdit_2->clear();
+    }
     exam_name = current_test.name;
     selected_item = item;
     exam_type = current_test.type;

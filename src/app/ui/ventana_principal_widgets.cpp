@@ -52,6 +52,10 @@ void VentanaPrincipal::set_up_test_tree() {
     treeWidget->header()->resizeSection(0, 150);
     treeWidget->header()->resizeSection(1, 80);
     treeWidget->header()->resizeSection(2, 150);
+    // The date shows whole however narrow the tree: the names take the room that is left.
+    treeWidget->header()->setStretchLastSection(false);
+    treeWidget->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    treeWidget->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     treeWidget->header()->setStyleSheet(
         QStringLiteral("QWidget { font-weight: bold; font-family: sans-serif;}"));
     treeWidget->sortByColumn(0, Qt::AscendingOrder);

@@ -66,3 +66,26 @@ bool create_test_folders_and_tell(const QString& user, const QString& code, cons
                                       QFileInfo(scanned_tests_path(user, code, name)).absoluteFilePath());
     return true;
 }
+
+void move_test_folder_and_tell(const QString& user, const QString& code, const QString& old_name,
+                               const QString& new_name) {
+    switch (move_test_folder(user, code, old_name, new_name)) {
+    case FolderMove::NothingToMove:
+        return;
+    case FolderMove::Moved:
+        prompts::information(nullptr, tr_text("You can put your scanned test in the following folder: ") +
+                                          scanned_tests_path(user, code, new_name));
+        return;
+    case FolderMove::NewNameTaken:
+        prompts::warning(nullptr, tr_text("A folder of the new test name exists already: %1. The scanned "
+                                          "tests and results of this test stay in %2.")
+                                      .arg(test_folder_path(user, code, new_name),
+                                           test_folder_path(user, code, old_name)));
+        return;
+    case FolderMove::Failed:
+        prompts::warning(nullptr, tr_text("The folder of this test could not be renamed. Its scanned tests "
+                                          "and results stay in %1.")
+                                      .arg(test_folder_path(user, code, old_name)));
+        return;
+    }
+}

@@ -25,3 +25,7 @@ bool send_definition(ClientConnection* connection, const QString& line);
 // Makes a new test's folders; then tells where to put the scanned sheets, or warns with the
 // folders that could not be made. True when every folder exists.
 bool create_test_folders_and_tell(const QString& user, const QString& code, const QString& name);
+// After a rename: moves the test's folder to the new name, or tells why its scans and results stay in
+// the old one.
+void move_test_folder_and_tell(const QString& user, const QString& code, const QString& old_name,
+                               const QString& new_name);

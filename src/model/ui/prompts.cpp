@@ -118,6 +118,8 @@ int Prompter::choose_button(QWidget* parent, const QString& title, const QString
     for (const QString& name : buttons)
         named << box.addButton(name, QMessageBox::ActionRole);
     box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    if (!named.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton*>(named.first()));
     box.exec();
     return int(named.indexOf(box.clickedButton()));
 }

@@ -60,7 +60,8 @@ public:
     // Runs a popup menu at a global position; the chosen entry, or nullptr when none was chosen.
     virtual QAction* exec_menu(QMenu* menu, const QPoint& global_position);
     // A box without an icon offering buttons named by the caller and a Cancel button; the index of the
-    // chosen named button, or -1 for Cancel, Escape or the box closed.
+    // chosen named button, or -1 for Cancel, Escape or the box closed. The first named button is the
+    // default.
     virtual int choose_button(QWidget* parent, const QString& title, const QString& text,
                               const QStringList& buttons);
     virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label,

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 QPoint centred_on_parent_position(const QRect& parent_geometry, const QSize& frame_size) {
     return QPoint(parent_geometry.x() + parent_geometry.width() / 2 - frame_size.width() / 2,
@@ -29,4 +30,47 @@ void center_on_screen(QWidget* window) {
         return;
     window->move(
         centred_on_screen_position(screens.first()->geometry().size(), window->frameGeometry().size()));
+}
+
+namespace {
+
+int centred_in_height(const QRect& screen, int height) {
+    return screen.top() + std::max(0, (screen.height() - height) / 2);
+}
+
+} // namespace
+
+SideBySide side_by_side_positions(const QSize& first, const QSize& second, const QRect& screen, int gap) {
+    SideBySide placed;
+    const int total = first.width() + gap + second.width();
+    const int y_first = centred_in_height(screen, first.height());
+    const int y_second = centred_in_height(screen, second.height());
+    if (total <= screen.width()) {
+        const int left = screen.left() + (screen.width() - total) / 2;
+        placed.first = QPoint(left, y_first);
+        placed.second = QPoint(left + first.width() + gap, y_second);
+        return placed;
+    }
+    placed.overlap = true;
+    placed.first = QPoint(screen.left(), y_first);
+    placed.second =
+        QPoint(std::max(screen.left(), screen.left() + screen.width() - second.width()), y_second);
+    return placed;
+}
+
+void place_side_by_side(QWidget* first, QWidget* second) {
+    if (first == nullptr || second == nullptr)
+        return;
+    const QScreen* screen = first->screen();
+    if (screen == nullptr)
+        return;
+    constexpr int kGap = 10;
+    const SideBySide placed = side_by_side_positions(
+        first->frameGeometry().size(), second->frameGeometry().size(), screen->availableGeometry(), kGap);
+    first->move(placed.first);
+    second->move(placed.second);
+    if (placed.overlap) {
+        first->raise();
+        first->activateWindow();
+    }
 }

@@ -18,3 +18,16 @@ QPoint centred_on_screen_position(const QSize& screen_size, const QSize& frame_s
 void center_child(QWidget* parent, QWidget* child);
 // Moves window so that its frame is centred on the first screen.
 void center_on_screen(QWidget* window);
+
+// Where two windows go to stand side by side on a screen, each centred in height: together and centred
+// when the screen is wide enough; else the first at the screen's left edge and the second at its right
+// edge, overlapping.
+struct SideBySide {
+    QPoint first;
+    QPoint second;
+    bool overlap = false;
+};
+SideBySide side_by_side_positions(const QSize& first, const QSize& second, const QRect& screen, int gap);
+// Moves two top-level windows side by side on the first one's screen; where they must overlap, the
+// first stays above.
+void place_side_by_side(QWidget* first, QWidget* second);

@@ -1,10 +1,12 @@
 #include "omr/ui/correct_folder.h"
 
 #include "model/ui/prompts.h"
+#include "model/ui/window_placement.h"
 #include "omr/correction_run.h"
 #include "omr/run_folders.h"
 #include "omr/ui/correction_log.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <memory>
 
@@ -147,18 +149,21 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     }
 
     if (prompts::information_details(nullptr, tr_text("Tests corrected!!!"),
-                                     tr_text("Press continue to see a summary of the results.")) !=
-        QMessageBox::Ok)
+                                     tr_text("Press OK to see a summary of the results.")) != QMessageBox::Ok)
         return 0;
 
     request.result_path = outcome.result_path;
     open_results_window(request);
+    // The results window is application-modal: the one on top of the modal stack once it is open.
+    QWidget* results = QApplication::activeModalWidget();
 
     auto* summary = new correction_log(outcome.corrected_images, outcome.skipped_images, output_folder,
                                        input_folder, request.parent);
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->setWindowFlags(Qt::Window);
     summary->show();
+    if (results != nullptr && results != summary)
+        place_side_by_side(results, summary);
     return 0;
 }
 

@@ -206,8 +206,25 @@ void combine_results::doSomething() {
         inputs << MergeInput{path, input_folders.at(i), input_has_settings_block.at(i)};
     }
 
+    // A result file names each sheet by its scan's file name: the same scans corrected twice share
+    // every name, while two classes scanned apart may share names and still be different sheets.
+    SharedSheets shared_sheets = SharedSheets::KeepAll;
+    const QStringList shared = shared_sheet_names(inputs);
+    if (!shared.isEmpty()) {
+        const int choice = prompts::current().choose_button(
+            this, QStringLiteral("ScorVO"),
+            tr("The same sheet appears in more than one input file: ") + shared.join(QStringLiteral(", ")) +
+                QStringLiteral("\n\n") +
+                tr("Keep one row per sheet (the row of the later file, which holds its later edits), or "
+                   "keep all rows?"),
+            {tr("Keep one row per sheet"), tr("Keep all rows")});
+        if (choice < 0)
+            return;
+        shared_sheets = choice == 0 ? SharedSheets::KeepLatest : SharedSheets::KeepAll;
+    }
+
     setCursor(Qt::WaitCursor);
-    const MergeReport report = merge_result_files(inputs, output_path, output_folder);
+    const MergeReport report = merge_result_files(inputs, output_path, output_folder, shared_sheets);
     setCursor(Qt::ArrowCursor);
     switch (report.outcome) {
     case MergeReport::OutputNotWritable:
@@ -223,19 +240,12 @@ void combine_results::doSomething() {
     case MergeReport::Merged:
         break;
     }
-    QStringList problems;
-    if (!report.repeated_sheets.isEmpty())
-        problems << tr("The same sheet appears in more than one input file: ") +
-                        report.repeated_sheets.join(QStringLiteral(", "));
     if (report.failed_copies > 0)
-        problems << tr(
-            "Files combined, but %n corrected image(s) or box file(s) could not be copied to the output "
-            "folder.",
-            nullptr, report.failed_copies);
-    if (problems.isEmpty())
-        prompts::information(nullptr, tr("Files correctly combined!!!"));
+        prompts::warning(nullptr, tr("Files combined, but %n corrected image(s) or box file(s) could not be "
+                                     "copied to the output folder.",
+                                     nullptr, report.failed_copies));
     else
-        prompts::warning(nullptr, problems.join(QLatin1Char('\n')));
+        prompts::information(nullptr, tr("Files correctly combined!!!"));
 }
 
 void combine_results::close_widget() {

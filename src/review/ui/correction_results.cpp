@@ -253,6 +253,7 @@ void correction_results::build_window(QVector<permutations_answers>& answer_keys
     if (!exam)
         toolBox->setItemEnabled(1, false);
     treeWidget->resizeColumnToContents(results_columns::kId);
+    fit_captions();
     name_inputs();
     reach_toolbox_by_keyboard();
     connect_widgets();

@@ -188,6 +188,8 @@ public slots:
 
     // Layout and the small slots of the window.
     void resize_widgets();
+    // Widens the correction-info switch and the name headers to their whole texts in the language shown.
+    void fit_captions();
     void enable_disable_buttons(int index);
     void checkBox_show_toolBox_pressed(bool checked);
     void change_bg_color();
@@ -273,7 +275,7 @@ private:
     // cell, the rings on the stored corrected image and the edit history; nothing when the sheet's
     // image cannot be read.
     void change_answer(QTreeWidgetItem* item, int column, int first_box, int options, int answer,
-                       const QString& history);
+                       const QString& where);
     void store_corrected_image(const QTreeWidgetItem* item);
     // Writes the tree to the result file and reads it back with its marks.
     void save_and_reload();

@@ -5,6 +5,7 @@
 
 #include "model/ui/prompts.h"
 #include "omr/sheet_template.h"
+#include "results/result_file.h"
 #include "review/results_tree.h"
 #include "review/sheet_drawing.h"
 #include "review/sheet_edits.h"
@@ -130,7 +131,7 @@ void correction_results::edit_res() {
 }
 
 void correction_results::change_answer(QTreeWidgetItem* item, int column, int first_box, int options,
-                                       int answer, const QString& history) {
+                                       int answer, const QString& where) {
     if (column < results_columns::kFirstAnswer || column >= treeWidget->columnCount())
         return;
     const std::optional<AnswerToggle> toggle = toggle_answer(item->text(column), answer, options);
@@ -140,7 +141,10 @@ void correction_results::change_answer(QTreeWidgetItem* item, int column, int fi
     load_exam_at_label(item);
     if (!sheet_loaded_)
         return;
-    textEdit->append(history);
+    const auto shown = [this](const QString& cell) { return cell.trimmed().isEmpty() ? tr("blank") : cell; };
+    textEdit->append(tr("%1 %2: %3 → %4 modified")
+                         .arg(scanned_file_name(item->text(results_columns::kImagePath)), where,
+                              shown(item->text(column)), shown(toggle->cell)));
     item->setText(column, toggle->cell);
     if (boxes_loaded_) {
         paint_answer_rings(Qim_aux, box_corners, first_box, toggle->rings);
@@ -175,7 +179,7 @@ void correction_results::change_result_exam(int answer, int row) {
     const int options = record_number(_exam_parameters_in.QS_num_answers);
     const int question = question_of_row(row, double_file);
     change_answer(item, results_columns::kFirstAnswer + question, row * options, options, answer,
-                  tr("pregunta: %1  modified").arg(question + 1));
+                  tr("question %1").arg(question + 1));
 }
 
 void correction_results::change_result(int answer, int question, int subject) {
@@ -186,7 +190,7 @@ void correction_results::change_result(int answer, int question, int subject) {
     const int options = record_number(_encuesta_parameters_in.QS_num_casillas_answers);
     const int cell = int(subjects.size()) * question + subject;
     change_answer(item, results_columns::kFirstAnswer + cell, options * cell, options, answer,
-                  tr("pregunta: %1  subject: %2  modified").arg(question + 1).arg(subjects.at(subject)));
+                  tr("question %1 subject %2").arg(question + 1).arg(subjects.at(subject)));
 }
 
 void correction_results::save_and_reload() {

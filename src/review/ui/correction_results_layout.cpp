@@ -4,10 +4,13 @@
 
 #include "model/global_settings.h"
 #include "review/results_layout.h"
+#include "review/results_tree.h"
 #include "review/ui/correction_results.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +71,14 @@ void correction_results::resize_widgets() {
     follow_form_scroll_areas();
     if (_b_edit_mode)
         show_exam2();
+}
+
+void correction_results::fit_captions() {
+    QCheckBox* info = checkBox_display_correction_info;
+    info->resize(std::max(info->width(), info->sizeHint().width()), info->height());
+    QHeaderView* header = treeWidget->header();
+    for (const int column : {results_columns::kName, results_columns::kSurname})
+        header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
 }
 
 void correction_results::resizeEvent(QResizeEvent*) {

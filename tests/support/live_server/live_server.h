@@ -21,6 +21,8 @@ public:
     // Opens the store (":memory:" unless a file is given) and listens on a free loopback port.
     bool start(const QString& database = QStringLiteral(":memory:"));
     quint16 port() const { return server_ ? server_->port() : 0; }
+    // Stops serving: every link to it is closed, as when the server goes down.
+    void stop() { server_.reset(); }
     bool add_user(const QByteArray& name, const QByteArray& password);
     // What the server keeps, read straight from its store (empty when the user or test is unknown).
     QList<StoredTest> tests_of(const QByteArray& user);
