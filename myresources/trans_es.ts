@@ -1701,7 +1701,7 @@ con fila de corrección</translation>
     </message>
     <message>
         <source>Press OK to see a summary of the results.</source>
-        <translation>Pulse OK para ver un resumen de los resultados.</translation>
+        <translation>Pulse Aceptar para ver un resumen de los resultados.</translation>
     </message>
     <message>
         <source>Correcting Tests!!!</source>
