@@ -49,7 +49,9 @@ correction_log::correction_log(std::vector<QString>& corrected_images, std::vect
         item->setToolTip(0, skipped_why[i]);
         item->setToolTip(1, skipped_why[i]);
     }
+    // Whole reasons, the list scrolling across where they are long.
     ui.treeWidget_skipped->resizeColumnToContents(0);
+    ui.treeWidget_skipped->resizeColumnToContents(1);
 
     connect(ui.treeWidget, &QTreeWidget::itemSelectionChanged, this, &correction_log::show_exam2);
     connect(ui.treeWidget, &QTreeWidget::itemClicked, this, &correction_log::show_exam);
