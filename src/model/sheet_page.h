@@ -20,8 +20,8 @@ void prepare_sheet_pdf_writer(QPdfWriter& writer);
 // The least distance between any printed mark and the paper's edge: office printers leave their
 // outer 3 to 5 mm blank, and the reader needs every corner mark whole.
 constexpr double kPrintedMarginMm = 6.0;
-// The layout's own edge lies this much further in, so that the strokes along it (a pen half a
-// pixel wide at 600 dpi and more at lower resolutions) keep that distance too.
+// The layout's own edge lies this much further in, so that the strokes centred on it and the edge
+// pixels a printer or renderer adds keep that distance too (they reach about 0.25 mm at 150 dpi).
 constexpr double kPrintedStrokeAllowanceMm = 0.5;
 // Where a sheet goes on printed paper of paper_mm: the builders' page (page units, 120 dpi) scaled
 // about the paper's centre so that the whole layout lies kPrintedMarginMm + kPrintedStrokeAllowanceMm
