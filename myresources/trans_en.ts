@@ -257,6 +257,10 @@
         <source>Image display</source>
         <translation>Image display</translation>
     </message>
+    <message>
+        <source>reason</source>
+        <translation>reason</translation>
+    </message>
 </context>
 <context>
     <name>corr_res_DLG</name>
@@ -1710,6 +1714,46 @@ correction file</translation>
     <message>
         <source>Cancel correction</source>
         <translation>Cancel correction</translation>
+    </message>
+    <message>
+        <source>not a loadable image</source>
+        <translation>not a loadable image</translation>
+    </message>
+    <message>
+        <source>corner marks not found</source>
+        <translation>corner marks not found</translation>
+    </message>
+    <message>
+        <source>sheet of another test</source>
+        <translation>sheet of another test</translation>
+    </message>
+    <message>
+        <source>name holds a comma, a quote or a line break</source>
+        <translation>name holds a comma, a quote or a line break</translation>
+    </message>
+    <message>
+        <source>its row could not be written</source>
+        <translation>its row could not be written</translation>
+    </message>
+    <message>
+        <source>image too large</source>
+        <translation>image too large</translation>
+    </message>
+    <message>
+        <source>alignment doubtful</source>
+        <translation>alignment doubtful</translation>
+    </message>
+    <message>
+        <source>its name is not valid in the file-name encoding</source>
+        <translation>its name is not valid in the file-name encoding</translation>
+    </message>
+    <message>
+        <source>image too small to read</source>
+        <translation>image too small to read</translation>
+    </message>
+    <message>
+        <source>image too small to read: %1 x %2 pixels</source>
+        <translation>image too small to read: %1 x %2 pixels</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,10 @@
         <source>Image display</source>
         <translation>Vista de la imagen</translation>
     </message>
+    <message>
+        <source>reason</source>
+        <translation>motivo</translation>
+    </message>
 </context>
 <context>
     <name>corr_res_DLG</name>
@@ -1710,6 +1714,46 @@ con fila de corrección</translation>
     <message>
         <source>Cancel correction</source>
         <translation>Cancelar corrección</translation>
+    </message>
+    <message>
+        <source>not a loadable image</source>
+        <translation>no es una imagen que se pueda cargar</translation>
+    </message>
+    <message>
+        <source>corner marks not found</source>
+        <translation>no se encontraron las marcas de las esquinas</translation>
+    </message>
+    <message>
+        <source>sheet of another test</source>
+        <translation>hoja de otro test</translation>
+    </message>
+    <message>
+        <source>name holds a comma, a quote or a line break</source>
+        <translation>el nombre contiene una coma, unas comillas o un salto de línea</translation>
+    </message>
+    <message>
+        <source>its row could not be written</source>
+        <translation>no se pudo escribir su fila</translation>
+    </message>
+    <message>
+        <source>image too large</source>
+        <translation>imagen demasiado grande</translation>
+    </message>
+    <message>
+        <source>alignment doubtful</source>
+        <translation>alineación dudosa</translation>
+    </message>
+    <message>
+        <source>its name is not valid in the file-name encoding</source>
+        <translation>su nombre no es válido en la codificación de nombres de archivo</translation>
+    </message>
+    <message>
+        <source>image too small to read</source>
+        <translation>imagen demasiado pequeña para leerla</translation>
+    </message>
+    <message>
+        <source>image too small to read: %1 x %2 pixels</source>
+        <translation>imagen demasiado pequeña para leerla: %1 x %2 píxeles</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,7 @@ bool write_test_template_pdf(const QString& path, const ParsedTestRecord& test, 
         prepare_sheet_pdf_writer(writer);
         QPainter painter;
         if (painter.begin(&writer)) {
+            place_sheet_on_printed_page(painter);
             image = draw_test_template(test, &painter);
             painted = painter.end();
         } else {

@@ -29,6 +29,7 @@ bool write_sheet_pdf(const QString& path, const std::function<void(QPainter&)>& 
             file.cancelWriting();
             return false;
         }
+        place_sheet_on_printed_page(painter);
         draw(painter);
         painter.end();
     }

@@ -12,6 +12,7 @@ class QPainter;
 // "physics"). Nothing when no name is left before the ending.
 std::optional<QString> pdf_base_name(const QString& chosen);
 
-// Writes a one-page PDF (A4, full page, 120 dpi) that draw paints into path. The file is replaced
+// Writes a one-page PDF (A4, full page, 120 dpi) that draw paints into path, the sheet placed inside
+// the printer's reach (place_sheet_on_printed_page). The file is replaced
 // only when it was written whole; false otherwise.
 bool write_sheet_pdf(const QString& path, const std::function<void(QPainter&)>& draw);

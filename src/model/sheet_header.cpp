@@ -4,6 +4,7 @@
 #include "model/sheet_code_marks.h"
 #include "model/sheet_drawing_state.h"
 #include "model/sheet_identity_grids.h"
+#include "model/sheet_page.h"
 #include "model/sheet_texts.h"
 #include "model/sheet_title_box.h"
 
@@ -52,6 +53,23 @@ std::pair<int, int> label_columns(const SheetHeaderValues& values) {
     return {left, right};
 }
 
+std::pair<int, int> caption_rows(const SheetHeaderValues& values) {
+    if (values.captions_below_blocks)
+        return {kCaptionBelowTop, kCaptionBelowBottom};
+    return {kCaptionTop, kCaptionBottom};
+}
+
+// The caption of every block in use, centred over the block's columns between the rows top and bottom.
+void draw_identity_captions(QPainter& painter, const SheetHeaderValues& values, int top, int bottom) {
+    const int size = sheet_font_sizes[kFontBlockCaption];
+    if (values.use_id == 1)
+        draw_header_text(painter, values.id_caption, 323, top, 613, bottom, size, kBlack, false);
+    if (values.use_code == 1)
+        draw_header_text(painter, values.code_caption, 593, top, 679, bottom, size, kBlack, false);
+    if (values.use_group == 1)
+        draw_header_text(painter, values.group_caption, 659, top, 737, bottom, size, kBlack, false);
+}
+
 // A block's frame is an outline: a brush left on the painter by an earlier sheet must not fill
 // it over the digit boxes drawn inside.
 template <typename Rect> void draw_frame(QPainter& painter, const Rect& rect) {
@@ -78,23 +96,20 @@ void draw_exam_header_image(QPainter& painter, cv::Mat& mask, int box_width, int
                             int gap_down, const SheetHeaderValues& values, SheetGeometry& geometry) {
     apply_big_letters(values.big_letters);
     painter.setPen(QPen(kBlack));
-    const int caption_size = sheet_font_sizes[kFontBlockCaption];
-
     if (values.use_id == 1) {
         draw_identity_grid(painter, mask, 72, 332, 10, 8, 23, 8, 12, 6, geometry.id_rows);
         draw_frame(painter, QRect(323, 65, 290, 147));
-        draw_header_text(painter, values.id_caption, 323, 45, 613, 65, caption_size, kBlack, false);
     }
     if (values.use_code == 1) {
         draw_identity_grid(painter, mask, 72, 624, 10, 1, 23, 8, 10, 6, geometry.code_rows);
         draw_frame(painter, QRect(613, 65, 46, 147));
-        draw_header_text(painter, values.code_caption, 593, 45, 679, 65, caption_size, kBlack, false);
     }
     if (values.use_group == 1) {
         draw_identity_grid(painter, mask, 72, 672, 10, 2, 23, 8, 10, 6, geometry.group_rows);
         draw_frame(painter, QRect(659, 65, 78, 147));
-        draw_header_text(painter, values.group_caption, 659, 45, 737, 65, caption_size, kBlack, false);
     }
+    const auto [top, bottom] = caption_rows(values);
+    draw_identity_captions(painter, values, top, bottom);
     const int xl = identity_left(values);
 
     draw_code_line(painter, QRect(0, 1070, 200, 40), values.test_code);
@@ -146,25 +161,26 @@ void draw_exam_header_pdf(QPainter& painter, double xs, double ys, double box_wi
 
     painter.setPen(QPen(kBlack));
     const int caption_size = sheet_font_sizes[kFontBlockCaption] + 1;
+    const auto [top, bottom] = caption_rows(values);
     if (values.use_id == 1) {
         draw_identity_grid_pdf(painter, 72 * ys, 332 * xs, 10, 8, 23 * xs, 8 * ys, 12 * xs, 6 * ys,
                                geometry.id_rows);
         draw_frame(painter, QRectF(323 * xs, 65 * ys, 290 * xs, 147 * ys));
-        draw_header_text_pdf(painter, values.id_caption, 323 * xs, 45 * ys, 613 * xs, 65 * ys, caption_size,
-                             kBlack, false);
+        draw_header_text_pdf(painter, values.id_caption, 323 * xs, top * ys, 613 * xs, bottom * ys,
+                             caption_size, kBlack, false);
     }
     if (values.use_code == 1) {
         draw_identity_grid_pdf(painter, 72 * ys, 624 * xs, 10, 1, 23 * xs, 8 * ys, 10 * xs, 6 * ys,
                                geometry.code_rows);
         draw_frame(painter, QRectF(613 * xs, 65 * ys, 46 * xs, 147 * ys));
-        draw_header_text_pdf(painter, values.code_caption, 593 * xs, 45 * ys, 679 * xs, 65 * ys, caption_size,
-                             kBlack, false);
+        draw_header_text_pdf(painter, values.code_caption, 593 * xs, top * ys, 679 * xs, bottom * ys,
+                             caption_size, kBlack, false);
     }
     if (values.use_group == 1) {
         draw_identity_grid_pdf(painter, 72 * ys, 672 * xs, 10, 2, 23 * xs, 8 * ys, 10 * xs, 6 * ys,
                                geometry.group_rows);
         draw_frame(painter, QRectF(659 * xs, 65 * ys, 78 * xs, 147 * ys));
-        draw_header_text_pdf(painter, values.group_caption, 659 * xs, 45 * ys, 737 * xs, 65 * ys,
+        draw_header_text_pdf(painter, values.group_caption, 659 * xs, top * ys, 737 * xs, bottom * ys,
                              caption_size, kBlack, false);
     }
     const double xl = identity_left(values) * xs;
@@ -203,4 +219,12 @@ void draw_exam_header_pdf(QPainter& painter, double xs, double ys, double box_wi
     bits.fill(false, kMarginCells);
     draw_code_marks_pdf(painter, int(50 * ys), (page_width - 5) * xs - box_width, kMarginCells, 1, box_width,
                         box_height, gap_across, gap_down, bits, geometry.margin_cells);
+}
+
+QImage identity_captions_above_blocks(const SheetHeaderValues& values) {
+    QImage image = make_sheet_image();
+    QPainter painter(&image);
+    draw_identity_captions(painter, values, kCaptionTop, kCaptionBottom);
+    painter.end();
+    return image;
 }

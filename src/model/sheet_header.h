@@ -5,6 +5,7 @@
 
 #include "model/sheet_geometry.h"
 
+#include <QImage>
 #include <QString>
 #include <opencv2/core.hpp>
 
@@ -23,7 +24,16 @@ struct SheetHeaderValues {
     int test_code = 0;
     // 1 draws a big-letters sheet, 0 a normal one; another value keeps the previous sheet's grey.
     int big_letters = 0;
+    // Surveys: the identity captions go under their blocks, clear of the page-number cells that
+    // run across the header just above the blocks.
+    bool captions_below_blocks = false;
 };
+
+// The rows the identity captions are drawn in (design units): above the blocks, or under them.
+constexpr int kCaptionTop = 45;
+constexpr int kCaptionBottom = 65;
+constexpr int kCaptionBelowTop = 209;
+constexpr int kCaptionBelowBottom = 229;
 
 // Image path. Appends to code_marks, id_rows, code_rows, group_rows and margin_cells of geometry
 // (the builder empties them) and writes its title fields; answer_rows is left alone.
@@ -34,6 +44,11 @@ void draw_exam_header_pdf(QPainter& painter, double x_scale, double y_scale, dou
                           double box_height, double page_width, double gap_across, double gap_down,
                           const QString& logo_path, const SheetHeaderValues& values,
                           SheetGeometryF& geometry);
+
+// The identity captions alone, black on a white page image, in the rows above the blocks where every
+// sheet printed them before surveys moved them under their blocks: there a survey's captions ran
+// through the page-number cells, and a reader tells their ink from page-number marks by it.
+QImage identity_captions_above_blocks(const SheetHeaderValues& values);
 
 // Sets big_letters_mode and the working grey from a test's big-letters value.
 void apply_big_letters(int big_letters);

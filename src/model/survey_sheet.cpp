@@ -36,16 +36,21 @@ SurveySheetInput template_input(const QByteArray& code_text, int num_quest, int 
     return input;
 }
 
-// The identity-block captions of the page header (and on paper the logo) reach into the row of
-// page-number cells, where the reading would take their ink for bits of the page number: every cell,
-// 21 x 11 design units from its first corner, is cleared, whether a page number is drawn in it or
-// not. `sx` and `sy` scale design units to the painter's units.
+// The logo on paper reaches into the row of page-number cells, where the reading would take its ink
+// for bits of the page number: every cell, 21 x 11 design units from its first corner, is cleared,
+// whether a page number is drawn in it or not. `sx` and `sy` scale design units to the painter's units.
 void clear_page_number_cells(QPainter& painter, double sx, double sy) {
     for (int k = 0; k < kPageMarkCount; ++k) {
         const QRectF cell((kPageMarkX + (kSurveyBoxWidth + kSurveyBoxGap) * k) * sx, kPageMarkY * sy,
                           (kSurveyBoxWidth + 1) * sx, (kSurveyBoxHeight + 1) * sy);
         painter.fillRect(cell, Qt::white);
     }
+}
+
+SheetHeaderValues survey_header_values(const SurveySheetInput& input) {
+    SheetHeaderValues values = sheet_header_values(input);
+    values.captions_below_blocks = true;
+    return values;
 }
 
 void set_black_pen(QPainter& painter) {
@@ -96,7 +101,7 @@ bool draw_survey_sheet_image(QImage& image, cv::Mat& mask, const SurveySheetInpu
         QPainter painter(&image);
         set_black_pen(painter);
         draw_exam_header_image(painter, sheet_mask, kSurveyBoxWidth, kSurveyBoxHeight, kSurveyBoxGap,
-                               kSurveyRowSpacing, sheet_header_values(input), geometry);
+                               kSurveyRowSpacing, survey_header_values(input), geometry);
         clear_page_number_cells(painter, 1.0, 1.0);
         if (page_marks) {
             QVector<bool> bits;
@@ -151,7 +156,7 @@ bool draw_survey_sheet_pdf(QPainter& painter, const SurveySheetInput& input, con
     const int blocks = survey_block_count(input.subjects);
 
     draw_exam_header_pdf(painter, sx, sy, box_width, box_height, kSheetWidth, gap, row_spacing, logo_path,
-                         sheet_header_values(input), geometry);
+                         survey_header_values(input), geometry);
     clear_page_number_cells(painter, sx, sy);
     // The image's fit rule decides on paper too, so a printed sheet always has the grid the reading expects.
     bool complete = survey_grid_fits(blocks, input.boxes);

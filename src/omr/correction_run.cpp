@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QThread>
 #include <algorithm>
@@ -367,38 +368,74 @@ RunReport finished_run_report(const CorrectionOutcome& outcome) {
     return RunReport::kOtherTest;
 }
 
-QString sheet_verdict_text(SheetVerdict verdict) {
+namespace {
+
+// The reasons a sheet is set aside, in the words of omr-run; the summary window shows them translated.
+const char* skip_reason_source(SheetVerdict verdict) {
     switch (verdict) {
     case SheetVerdict::kCorrected:
-        return QStringLiteral("corrected");
+        return "";
     case SheetVerdict::kNotLoaded:
-        return QStringLiteral("skipped (not a loadable image)");
+        return QT_TRANSLATE_NOOP("QObject", "not a loadable image");
     case SheetVerdict::kNotAligned:
-        return QStringLiteral("skipped (corner marks not found)");
+        return QT_TRANSLATE_NOOP("QObject", "corner marks not found");
     case SheetVerdict::kOtherTest:
-        return QStringLiteral("skipped (sheet of another test)");
+        return QT_TRANSLATE_NOOP("QObject", "sheet of another test");
     case SheetVerdict::kUnsafeName:
-        return QStringLiteral("skipped (name holds a comma, a quote or a line break)");
+        return QT_TRANSLATE_NOOP("QObject", "name holds a comma, a quote or a line break");
     case SheetVerdict::kRowNotWritten:
-        return QStringLiteral("skipped (its row could not be written)");
+        return QT_TRANSLATE_NOOP("QObject", "its row could not be written");
     case SheetVerdict::kTooLarge:
-        return QStringLiteral("skipped (image too large)");
+        return QT_TRANSLATE_NOOP("QObject", "image too large");
     case SheetVerdict::kAlignmentDoubtful:
-        return QStringLiteral("skipped (alignment doubtful)");
+        return QT_TRANSLATE_NOOP("QObject", "alignment doubtful");
     case SheetVerdict::kNameNotEncodable:
-        return QStringLiteral("skipped (its name is not valid in the file-name encoding)");
+        return QT_TRANSLATE_NOOP("QObject", "its name is not valid in the file-name encoding");
     case SheetVerdict::kTooSmall:
-        return QStringLiteral("skipped (image too small to read)");
+        return QT_TRANSLATE_NOOP("QObject", "image too small to read");
     }
-    return QString();
+    return "";
+}
+
+const char* const kTooSmallWithSize = QT_TRANSLATE_NOOP("QObject", "image too small to read: %1 x %2 pixels");
+
+bool has_size(const SheetReport& report) {
+    return report.verdict == SheetVerdict::kTooSmall && report.size.isValid();
+}
+
+} // namespace
+
+QString sheet_verdict_text(SheetVerdict verdict) {
+    if (verdict == SheetVerdict::kCorrected)
+        return QStringLiteral("corrected");
+    return QStringLiteral("skipped (%1)").arg(QLatin1String(skip_reason_source(verdict)));
 }
 
 QString sheet_report_text(const SheetReport& report) {
-    if (report.verdict == SheetVerdict::kTooSmall && report.size.isValid())
-        return QStringLiteral("skipped (image too small to read: %1 x %2 pixels)")
-            .arg(report.size.width())
-            .arg(report.size.height());
+    if (has_size(report))
+        return QStringLiteral("skipped (%1)")
+            .arg(QString::fromLatin1(kTooSmallWithSize).arg(report.size.width()).arg(report.size.height()));
     return sheet_verdict_text(report.verdict);
+}
+
+QString sheet_skip_reason(const SheetReport& report) {
+    if (report.verdict == SheetVerdict::kCorrected)
+        return QString();
+    if (has_size(report))
+        return tr_text(kTooSmallWithSize).arg(report.size.width()).arg(report.size.height());
+    return tr_text(skip_reason_source(report.verdict));
+}
+
+std::vector<QString> skipped_reasons(const CorrectionOutcome& outcome) {
+    QHash<QString, const SheetReport*> reports;
+    for (const SheetReport& report : outcome.sheets)
+        reports.insert(report.name, &report);
+    std::vector<QString> reasons;
+    for (const QString& name : outcome.skipped_images) {
+        const SheetReport* report = reports.value(name);
+        reasons.push_back(report ? sheet_skip_reason(*report) : QString());
+    }
+    return reasons;
 }
 
 QString one_line_name(QString name) {
@@ -406,19 +443,25 @@ QString one_line_name(QString name) {
         .replace(QLatin1Char('\r'), QLatin1String("\\r"));
 }
 
-QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped) {
+QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped,
+                             const std::vector<QString>& skip_reasons) {
     QString text =
         QStringLiteral("Corrected Tests: ") + QString::number(corrected.size()) + QLatin1Char('\n');
     for (const QString& name : corrected)
         text += one_line_name(name) + QLatin1Char('\n');
     text += QStringLiteral("\n \n \n");
     text += QStringLiteral("Skipped images: ") + QString::number(skipped.size()) + QLatin1Char('\n');
-    for (const QString& name : skipped)
-        text += one_line_name(name) + QLatin1Char('\n');
+    for (size_t i = 0; i < skipped.size(); ++i) {
+        text += one_line_name(skipped[i]);
+        if (i < skip_reasons.size() && !skip_reasons[i].isEmpty())
+            text += QStringLiteral(" (") + skip_reasons[i] + QLatin1Char(')');
+        text += QLatin1Char('\n');
+    }
     return text + QLatin1Char('\n');
 }
 
 bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
-                           const std::vector<QString>& skipped) {
-    return save_file_bytes(path, correction_info_text(corrected, skipped).toUtf8(), QIODevice::Text);
+                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons) {
+    return save_file_bytes(path, correction_info_text(corrected, skipped, skip_reasons).toUtf8(),
+                           QIODevice::Text);
 }

@@ -106,14 +106,22 @@ RunReport finished_run_report(const CorrectionOutcome& outcome);
 QString sheet_verdict_text(SheetVerdict verdict);
 // The same with what the report adds: the size of a scan too small.
 QString sheet_report_text(const SheetReport& report);
+// Why a sheet was set aside, as the summary window and its file show it: the reason of
+// sheet_report_text, translated. Empty for a corrected sheet.
+QString sheet_skip_reason(const SheetReport& report);
+// The reason of every name of outcome.skipped_images, in that order.
+std::vector<QString> skipped_reasons(const CorrectionOutcome& outcome);
 // A file name fit for one line of a listing: a line break in it shown as "\n" (or "\r").
 QString one_line_name(QString name);
 
 // The summary file the summary window writes into the results folder.
 inline const QString kCorrectionInfoName = QStringLiteral("correction_info.txt");
 // Its text: the corrected count and names, an empty line, two lines of one blank, the skipped count
-// and names (a line break in a name written "\n"), then an empty line.
-QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped);
+// and names (a line break in a name written "\n"), each skipped name followed by its reason in
+// brackets where skip_reasons holds one, then an empty line.
+QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped,
+                             const std::vector<QString>& skip_reasons = {});
 // Writes it through a save file; false when it cannot be written.
 bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
-                           const std::vector<QString>& skipped);
+                           const std::vector<QString>& skipped,
+                           const std::vector<QString>& skip_reasons = {});

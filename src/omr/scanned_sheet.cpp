@@ -47,6 +47,7 @@ SheetReaderInput reader_input(const SheetTemplate& sheet, const box_rows& answer
     input.group_rows = sheet.geometry.group_rows;
     input.answer_rows = answer_rows;
     input.page_marks = sheet.page_marks;
+    input.page_mark_caption_ink = sheet.page_mark_caption_ink;
     return input;
 }
 

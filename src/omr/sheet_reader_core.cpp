@@ -3,6 +3,7 @@
 #include "omr/annotation.h"
 #include "omr/box_luminance.h"
 #include "omr/mark_decisions.h"
+#include "omr/page_number_cells.h"
 #include "omr/pixel_operations.h"
 
 #include <opencv2/imgproc.hpp>
@@ -196,7 +197,8 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
         return kSheetOfAnotherTest;
 
     if (input.read_page_number) {
-        const LuminanceTable page_table = measure_boxes(input.page_marks, working, inset);
+        const LuminanceTable page_table =
+            measure_page_cells(input.page_marks, working, inset, input.page_mark_caption_ink);
         bits_to_number(kCodeBits, marks_from_threshold_per_question(page_table, threshold),
                        &reading.page_number);
     }

@@ -32,6 +32,9 @@ struct SheetReaderInput {
     box_rows group_rows;
     box_rows answer_rows; // as moved onto the printed squares of this sheet
     box_rows page_marks;  // 13 rows of one box, the first worth 1
+    // Surveys: where older prints carry the identity captions' ink in the page-number cells, left out
+    // of their measure (page_cell_caption_ink); empty for none.
+    cv::Mat page_mark_caption_ink;
 };
 
 enum ReadOutcome {

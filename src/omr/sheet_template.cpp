@@ -2,6 +2,7 @@
 
 #include "model/exam_sheet_builders.h"
 #include "model/survey_sheet.h"
+#include "omr/page_number_cells.h"
 
 #include <QImage>
 
@@ -78,6 +79,7 @@ TemplateStatus build_survey_template(const encuesta_parameters& survey, const su
         draw_survey_sheet_image(image, sheet.mask, input, false, true, 0, sheet.geometry, layout);
     sheet.answer_columns = layout.blocks;
     sheet.page_marks = layout.page_marks;
+    sheet.page_mark_caption_ink = page_cell_caption_ink(survey);
     sheet.square_flags.assign(layout.flags.begin(), layout.flags.end());
     sheet.square_flags.resize(kSquareFlagCount, false);
     if (!drawn || sheet.geometry.answer_rows.isEmpty())

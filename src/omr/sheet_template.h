@@ -39,6 +39,8 @@ struct SheetTemplate {
     // The builder's lists; answer_rows are the unmoved template boxes.
     SheetGeometry geometry;
     box_rows page_marks; // surveys only: the 13 page-number marks
+    // Surveys only: where older prints carry the identity captions' ink (page_cell_caption_ink).
+    cv::Mat page_mark_caption_ink;
     int answer_columns = 0;
     // Exam: all set. Survey: as the builder left them (clear where the layout leaves a position empty).
     std::vector<bool> square_flags;

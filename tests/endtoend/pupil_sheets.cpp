@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QPdfDocument>
 #include <opencv2/imgcodecs.hpp>
 
 namespace endtoend {
@@ -16,12 +15,11 @@ namespace {
 constexpr double kPencilInset = 0.12;
 
 void darken(QImage& page, const box_rect& box) {
-    const double sx = page.width() / double(kSheetWidth);
-    const double sy = page.height() / double(kSheetHeight);
     const double inset_x = (box.x2 - box.x1) * kPencilInset;
     const double inset_y = (box.y2 - box.y1) * kPencilInset;
-    const QRectF mark(QPointF((box.x1 + inset_x) * sx, (box.y1 + inset_y) * sy),
-                      QPointF((box.x2 - inset_x) * sx, (box.y2 - inset_y) * sy));
+    const QRectF mark = scorvo_test::printed_design_to_raster(page.size())
+                            .mapRect(QRectF(QPointF(box.x1 + inset_x, box.y1 + inset_y),
+                                            QPointF(box.x2 - inset_x, box.y2 - inset_y)));
     QPainter painter(&page);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(35, 35, 50));
@@ -61,29 +59,6 @@ SurveySheetInput survey_input(const encuesta_parameters& survey, const survey_te
 }
 
 } // namespace
-
-QImage render_pdf_page(const QString& path, int page, int dpi) {
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || page >= document.pageCount())
-        return QImage();
-    const QSizeF points = document.pagePointSize(page);
-    const QSize size(qRound(points.width() * dpi / 72.0), qRound(points.height() * dpi / 72.0));
-    const QImage rendered = document.render(page, size);
-    if (rendered.isNull())
-        return QImage();
-    // The page may come with a transparent background: paper is white.
-    QImage paper(rendered.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, rendered);
-    painter.end();
-    return paper;
-}
-
-int pdf_page_count(const QString& path) {
-    QPdfDocument document;
-    return document.load(path) == QPdfDocument::Error::None ? document.pageCount() : 0;
-}
 
 SheetGeometry exam_sheet_geometry(const exam_parameters& exam) {
     ExamSheetInput input;

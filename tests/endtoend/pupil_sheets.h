@@ -6,6 +6,7 @@
 #include "model/sheet_geometry.h"
 #include "model/survey_answer_box_table.h"
 #include "model/test_records.h"
+#include "printed_pages.h"
 
 #include <QImage>
 #include <QList>
@@ -14,12 +15,10 @@
 
 namespace endtoend {
 
-// Page `page` of a PDF file at `dpi`, on white; a null image when the file cannot be read.
-QImage render_pdf_page(const QString& path, int page, int dpi);
-// The number of pages of a PDF file (0 when it cannot be read).
-int pdf_page_count(const QString& path);
+using scorvo_test::pdf_page_count;
+using scorvo_test::render_pdf_page;
 
-// The boxes of a test's sheet in the sheet's design grid (the grid spans the whole page).
+// The boxes of a test's sheet in the sheet's design grid.
 SheetGeometry exam_sheet_geometry(const exam_parameters& exam);
 // table receives which answer rows belong to which question.
 SheetGeometry survey_sheet_geometry(const encuesta_parameters& survey, const survey_texts& texts,
@@ -33,7 +32,8 @@ struct ExamFilling {
     QStringList answers; // one letter or "" per question
 };
 
-// Darkens the boxes on a page image of any resolution, as a pencil fills them (not to their edges).
+// Darkens the boxes on a printed page rendered at any resolution, as a pencil fills them (not to their
+// edges).
 void fill_exam_sheet(QImage& page, const SheetGeometry& geometry, const ExamFilling& filling);
 // answers[q][s]: the letter of subject s of question q ("" blank).
 void fill_survey_sheet(QImage& page, const SheetGeometry& geometry, const answer_box_table& table,

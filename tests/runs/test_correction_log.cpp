@@ -1,3 +1,4 @@
+#include "model/ui/my_qscrollarea.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correction_log.h"
 #include "scripted_prompter.h"
@@ -5,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +52,7 @@ private slots:
         save_image(folder + "b.png", 100, 140);
         save_image(folder + "a.png", 90, 120);
         save_image(folder + "tiny.png", 10, 40);
+        save_image(folder + "wide.png", 400, 200);
     }
 
     void summary_text_data() {
@@ -70,6 +73,60 @@ private slots:
         QFETCH(std::vector<QString>, skipped);
         QFETCH(QString, text);
         QCOMPARE(correction_info_text(corrected, skipped), text);
+    }
+
+    void summary_text_with_reasons() {
+        QCOMPARE(correction_info_text({"c.png"}, {"photo.jpg", "x.png"},
+                                      {"corner marks not found", "sheet of another test"}),
+                 QStringLiteral("Corrected Tests: 1\nc.png\n\n \n \nSkipped images: 2\n"
+                                "photo.jpg (corner marks not found)\nx.png (sheet of another test)\n\n"));
+    }
+
+    void skipped_rows_show_their_reason() {
+        scorvo_test::ScriptedPrompter prompter;
+        QString input = folder;
+        QString output = folder;
+        std::vector<QString> corrected{"a.png"};
+        std::vector<QString> skipped{"b.png", "x.png"};
+        QPointer<correction_log> window = new correction_log(corrected, skipped, output, input, nullptr,
+                                                             {"alignment doubtful", "sheet of another test"});
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QTreeWidget* list = window->form().treeWidget_skipped;
+        QCOMPARE(list->columnCount(), 2);
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("reason"));
+        QCOMPARE(list->findItems("b.png", Qt::MatchExactly).value(0)->text(1),
+                 QStringLiteral("alignment doubtful"));
+        QCOMPARE(list->findItems("x.png", Qt::MatchExactly).value(0)->text(1),
+                 QStringLiteral("sheet of another test"));
+        QTest::mouseClick(window->form().pushButton_do, Qt::LeftButton);
+        QCOMPARE(read_all(folder + "correction_info.txt"),
+                 QByteArray("Corrected Tests: 1\na.png\n\n \n \nSkipped images: 2\n"
+                            "b.png (alignment doubtful)\nx.png (sheet of another test)\n\n"));
+    }
+
+    void preview_keeps_the_image_shape_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("landscape photo") << "wide.png";
+        QTest::newRow("portrait scan") << "b.png";
+    }
+    void preview_keeps_the_image_shape() {
+        QFETCH(QString, name);
+        QPointer<correction_log> window = open_summary({name}, {});
+        QTreeWidget* list = window->form().treeWidget;
+        list->setCurrentItem(list->topLevelItem(0));
+        const QSize image = window->previewed_image().size();
+        auto* label = qobject_cast<QLabel*>(window->findChild<my_QScrollArea*>()->widget());
+        QVERIFY(label);
+        const QSize shown = label->pixmap().size();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(qAbs(double(shown.width()) / shown.height() - double(image.width()) / image.height()) < 0.03,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+        // The whole image, as large as the preview area lets it be.
+        const QSize room = window->findChild<my_QScrollArea*>()->viewport()->size();
+        QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+        QVERIFY(shown.width() >= room.width() - 1 || shown.height() >= room.height() - 1);
+        delete window.data();
     }
 
     void window_shows_counts_and_names() {

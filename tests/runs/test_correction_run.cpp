@@ -350,9 +350,11 @@ private slots:
                                                 QFileInfo(out + "correction_info.txt").absoluteFilePath());
         QCOMPARE(prompter.messages[1].informative_text,
                  QStringLiteral("Find in this file all the files corrected and skipped!!!"));
-        QCOMPARE(read_lines(out + "correction_info.txt"),
-                 (QStringList{"Corrected Tests: 3", "s01.png", "s02.jpg", "s03.png", "", " ", " ",
-                              "Skipped images: 3", "odd,name.png", "s04.png", "s05.png", ""}));
+        QCOMPARE(
+            read_lines(out + "correction_info.txt"),
+            (QStringList{"Corrected Tests: 3", "s01.png", "s02.jpg", "s03.png", "", " ", " ",
+                         "Skipped images: 3", "odd,name.png (name holds a comma, a quote or a line break)",
+                         "s04.png (sheet of another test)", "s05.png (corner marks not found)", ""}));
     }
 
     void omr_run_corrects_the_folder_like_the_program() {

@@ -2,6 +2,7 @@
 #include "model/sheet_drawing_state.h"
 #include "model/sheet_header.h"
 #include "model/sheet_page.h"
+#include "model/sheet_texts.h"
 #include "model/survey_answer_box_table.h"
 #include "model/survey_captions.h"
 #include "model/survey_grid.h"
@@ -11,6 +12,7 @@
 
 #include <QPainter>
 #include <QTest>
+#include <QtMath>
 
 using scorvo_test::RecordedItem;
 using scorvo_test::RecordingPaintDevice;
@@ -310,6 +312,81 @@ private slots:
                        qFloor((c.bottom() + 1) * kPdfScaleY * scale) - 2));
             QVERIFY2(blank(page, on_page), qPrintable(QString("paper cell %1").arg(k)));
         }
+    }
+
+    // The identity captions print whole under their blocks, between the frames and the first
+    // question, on the image and on paper; an exam keeps them above its blocks.
+    void identity_captions_print_whole_under_their_blocks_data() {
+        QTest::addColumn<int>("blocks"); // bit 0 ID, bit 1 code, bit 2 group
+        QTest::addColumn<int>("big_letters");
+        for (int blocks = 1; blocks < 8; ++blocks)
+            for (int big = 0; big < 2; ++big)
+                QTest::addRow("blocks %d, big letters %d", blocks, big) << blocks << big;
+    }
+    void identity_captions_print_whole_under_their_blocks() {
+        QFETCH(int, blocks);
+        QFETCH(int, big_letters);
+        SurveySheetInput input = survey(3, 4, 5, big_letters);
+        input.use_id = blocks & 1;
+        input.use_code = (blocks >> 1) & 1;
+        input.use_group = (blocks >> 2) & 1;
+        input.texts.id_caption = "Student ID";
+        input.texts.code_caption = "Code";
+        input.texts.group_caption = "Group";
+        const ImageSheet sheet = draw_image(input, true, true, 0);
+        QVERIFY(sheet.ok);
+
+        // The captions alone, drawn where the sheet puts them.
+        QImage captions = make_sheet_image();
+        {
+            QPainter painter(&captions);
+            const int size = sheet_font_sizes[kFontBlockCaption];
+            const QColor black(0, 0, 0);
+            if (input.use_id)
+                draw_header_text(painter, "Student ID", 323, kCaptionBelowTop, 613, kCaptionBelowBottom, size,
+                                 black, false);
+            if (input.use_code)
+                draw_header_text(painter, "Code", 593, kCaptionBelowTop, 679, kCaptionBelowBottom, size,
+                                 black, false);
+            if (input.use_group)
+                draw_header_text(painter, "Group", 659, kCaptionBelowTop, 737, kCaptionBelowBottom, size,
+                                 black, false);
+        }
+        int ink = 0;
+        int top = kSheetHeight;
+        int bottom = 0;
+        for (int y = 0; y < kSheetHeight; ++y)
+            for (int x = 0; x < kSheetWidth; ++x) {
+                if (qGray(captions.pixel(x, y)) >= 128)
+                    continue;
+                ++ink;
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+                QVERIFY2(qGray(sheet.image.pixel(x, y)) < 128,
+                         qPrintable(QString("caption cut at %1, %2").arg(x).arg(y)));
+            }
+        QVERIFY(ink > 20);
+        // Below the frames (their last row 212), above the first question's text.
+        const int first_row = sheet.geometry.answer_rows.front().front().y1;
+        QVERIFY2(top > 212 && bottom < first_row - 50, qPrintable(QString("%1 to %2").arg(top).arg(bottom)));
+
+        // On paper the same band holds the captions' ink.
+        const double scale = 2.0;
+        QImage page(qRound(795 * kPdfScaleX * scale), qRound(1124 * kPdfScaleY * scale),
+                    QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.scale(scale, scale);
+            grid_row_flags flags = make_grid_row_flags();
+            SheetGeometryF geometry;
+            QVERIFY(draw_survey_sheet_pdf(painter, input, QString(), flags, geometry));
+        }
+        int paper_ink = 0;
+        for (int y = qCeil(213 * kPdfScaleY * scale); y < qFloor((first_row - 50) * kPdfScaleY * scale); ++y)
+            for (int x = qCeil(323 * kPdfScaleX * scale); x < qFloor(737 * kPdfScaleX * scale); ++x)
+                paper_ink += qGray(page.pixel(x, y)) < 128;
+        QVERIFY2(paper_ink > 40, qPrintable(QString::number(paper_ink)));
     }
 
     void reused_outputs_hold_only_the_last_sheet() {

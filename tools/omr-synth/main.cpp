@@ -1,12 +1,13 @@
 // omr-synth --out DIR [--seed N] [--count N] [--first N] [--record TEXT | --survey]
 //           [--set NAME=VALUE]... [--other-test SHARE] [--missing-mark SHARE] [--pdf SHARE]
-//           [--profile standard|hard]
+//           [--profile standard|hard] [--placed]
 //
 // Draws COUNT synthetic scans of a test into DIR with truth.csv (what each must read as) and
 // test.txt (the test's record, as omr-run takes it). Without --record the test is an exam of 128
 // questions of 5 options with ID, code and group; --survey takes a small survey instead. --set holds
 // one defect at a value (see CorpusSettings::fixed), e.g. --set blur=2.5. --profile hard draws the
-// harder paper, light, printing and scanners of CorpusProfile::kHard.
+// harder paper, light, printing and scanners of CorpusProfile::kHard. --placed draws the PDF pages
+// with the sheet placed inside the printer's reach, as the program prints them.
 // Exit status: 0 written, 1 a file could not be written, 2 bad arguments or a refused record.
 
 #include "synth_corpus.h"
@@ -25,7 +26,7 @@ QTextStream& err() {
 int usage(const QString& why) {
     err() << "omr-synth: " << why << "\nusage: omr-synth --out DIR [--seed N] [--count N] [--first N] "
           << "[--record TEXT | --survey] [--set NAME=VALUE]... [--other-test SHARE] "
-          << "[--missing-mark SHARE] [--pdf SHARE] [--profile standard|hard]" << Qt::endl;
+          << "[--missing-mark SHARE] [--pdf SHARE] [--profile standard|hard] [--placed]" << Qt::endl;
     return 2;
 }
 
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--survey")) {
             record = omr_synth::default_survey_record();
+            continue;
+        }
+        if (arg == QLatin1String("--placed")) {
+            settings.placed = true;
             continue;
         }
         if (i + 1 >= args.size())

@@ -282,6 +282,7 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
     sheet.path = plan.value("pdf", [&] { return dice.chance(settings.pdf_share) ? 1.0 : 0.0; }) != 0.0
                      ? RenderPath::kPdf
                      : RenderPath::kImage;
+    sheet.placed = settings.placed && sheet.path == RenderPath::kPdf;
     static const double kResolutions[] = {150, 200, 240, 300, 300, 400, 600};
     static const double kHardResolutions[] = {150, 150, 150, 200, 240, 300, 400};
     const double* resolutions = settings.profile == CorpusProfile::kHard ? kHardResolutions : kResolutions;
@@ -352,6 +353,8 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
         {"erased_corner", QString::number(sheet.erased_corner)},
         {"printed_code", QString::number(sheet.printed_code)},
     };
+    if (settings.placed)
+        truth.conditions += {{"placed", sheet.placed ? "1" : "0"}};
     if (settings.profile == CorpusProfile::kHard)
         plan_hard_conditions(settings, layout, index, step, sheet, truth);
     return sheet;

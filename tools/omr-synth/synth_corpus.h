@@ -39,6 +39,9 @@ struct CorpusSettings {
     double pdf_share = 0.5;
     double png_share = 0.1;
     CorpusProfile profile = CorpusProfile::kStandard;
+    // PDF pages placed inside the printer's reach as the program prints them (the truth then says
+    // "placed"); otherwise over the whole page, as PDF files were written before.
+    bool placed = false;
     // Defects held at one value instead of drawn: "dpi", "rotation" (degrees), "turned" (0/1),
     // "scale", "blur" (sigma in pixels at 300 dpi), "noise" (sigma), "jpeg" (quality, 0 PNG),
     // "tint" (lowest channel of the paper colour), "fill" (fraction of a partial mark), "grey"

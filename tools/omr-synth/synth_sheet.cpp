@@ -2,11 +2,13 @@
 
 #include "model/exam_sheet_builders.h"
 #include "model/sheet_geometry.h"
+#include "model/sheet_page.h"
 #include "model/survey_sheet.h"
 #include "model/test_record_parser.h"
 #include "omr/sheet_template.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
@@ -22,15 +24,18 @@ struct DrawnPage {
     QImage image;
     RenderPath path = RenderPath::kImage;
     double page_scale = 1.0; // PDF path: page pixels per PDF page unit
+    QTransform placement;    // PDF path: where the sheet's page units go on the paper's page units
     SheetGeometry geometry;
     SheetGeometryF geometry_f;
 
     QPointF design_point(double x, double y) const {
         if (path == RenderPath::kImage)
             return {x, y};
-        return {x * kPdfScaleX * page_scale, y * kPdfScaleY * page_scale};
+        return placement.map(QPointF(x * kPdfScaleX, y * kPdfScaleY)) * page_scale;
     }
-    double design_unit() const { return path == RenderPath::kImage ? 1.0 : kPdfScaleX * page_scale; }
+    double design_unit() const {
+        return path == RenderPath::kImage ? 1.0 : kPdfScaleX * placement.m11() * page_scale;
+    }
 
     const box_rows* image_rows(BoxGrid grid) const {
         switch (grid) {
@@ -74,8 +79,8 @@ struct DrawnPage {
         if (fill.row < 0 || fill.row >= rows.size() || fill.index < 0 || fill.index >= rows[fill.row].size())
             return QRectF();
         const box_rectf& b = rows[fill.row][fill.index];
-        return QRectF(b.x1 * page_scale, b.y1 * page_scale, (b.x2 - b.x1) * page_scale,
-                      (b.y2 - b.y1) * page_scale);
+        const QRectF placed = placement.mapRect(QRectF(QPointF(b.x1, b.y1), QPointF(b.x2, b.y2)));
+        return QRectF(placed.topLeft() * page_scale, placed.size() * page_scale);
     }
 };
 
@@ -143,6 +148,10 @@ bool draw_page(const SynthTest& test, const SheetPlan& plan, DrawnPage& drawn) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(drawn.page_scale, drawn.page_scale);
+    if (plan.placed) {
+        drawn.placement = printed_sheet_placement(QSizeF(210.0, 297.0));
+        painter.setWorldTransform(drawn.placement, true);
+    }
     if (test.survey) {
         grid_row_flags flags = make_grid_row_flags();
         return draw_survey_sheet_pdf(painter, survey_input(test, plan.printed_code), QString(), flags,

@@ -58,6 +58,9 @@ struct SheetPlan {
     // How heavy the printer put the blank sheet's ink on paper: 1 as drawn, 2 every outline, letter
     // and mark twice as thick (a dark printer, or a photocopy of the blank sheet).
     double print_weight = 1.0;
+    // PDF path: the sheet placed inside the printer's reach as the program prints it, not over the
+    // whole page as PDF files were written before.
+    bool placed = false;
     scorvo_test::ScanParams scan; // scale is relative to the scan resolution (1.0 = exact dpi)
 };
 

@@ -2,7 +2,9 @@
 //
 // TEXT is a test definition as the server lists it, its fields joined by ";;;" (without the
 // server's own leading field). Writes DIR/sheet.png, DIR/mask.png and DIR/geometry.json; with
-// --pdf also DIR/sheet.pdf and DIR/geometry_pdf.json. A refused record exits with status 2.
+// --pdf also DIR/sheet.pdf, the page as the program prints it (the sheet placed inside the printer's
+// reach), and DIR/geometry_pdf.json, the boxes in the builders' page units before that placement. A
+// refused record exits with status 2.
 // For a survey, geometry.json also holds "row_flags" (the 128 grid slots), "blocks" and
 // "answer_box_table" (per question, 4 blocks of 3 row indices, 1000 for none).
 
@@ -150,6 +152,7 @@ int dump_exam_sheet(const exam_parameters& exam, const Options& options) {
             QPainter painter(&writer);
             if (!painter.isActive())
                 return false;
+            place_sheet_on_printed_page(painter);
             draw_exam_sheet_pdf(painter, input, logo_path, geometry_pdf);
             return painter.end();
         });
@@ -231,6 +234,7 @@ int dump_survey_sheet(const ParsedTestRecord& parsed, const Options& options) {
             QPainter painter(&writer);
             if (!painter.isActive())
                 return false;
+            place_sheet_on_printed_page(painter);
             draw_survey_sheet_pdf(painter, input, logo_path, flags_pdf, geometry_pdf);
             return painter.end();
         });

@@ -158,7 +158,7 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     QWidget* results = QApplication::activeModalWidget();
 
     auto* summary = new correction_log(outcome.corrected_images, outcome.skipped_images, output_folder,
-                                       input_folder, request.parent);
+                                       input_folder, request.parent, skipped_reasons(outcome));
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->setWindowFlags(Qt::Window);
     summary->show();

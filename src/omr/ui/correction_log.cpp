@@ -15,7 +15,8 @@
 #include <QTreeWidgetItem>
 
 correction_log::correction_log(std::vector<QString>& corrected_images, std::vector<QString>& skipped_images,
-                               QString& output_folder, QString& input_folder, QWidget* parent)
+                               QString& output_folder, QString& input_folder, QWidget* parent,
+                               const std::vector<QString>& skip_reasons)
     : QWidget(nullptr) {
     ui.setupUi(this);
     center_child(parent, this);
@@ -38,10 +39,19 @@ correction_log::correction_log(std::vector<QString>& corrected_images, std::vect
 
     corrected_names = corrected_images;
     skipped_names = skipped_images;
+    skipped_why = skip_reasons;
+    skipped_why.resize(skipped_names.size());
     for (const QString& name : corrected_images)
         new QTreeWidgetItem(ui.treeWidget, QStringList{name});
-    for (const QString& name : skipped_images)
-        new QTreeWidgetItem(ui.treeWidget_skipped, QStringList{name});
+    for (size_t i = 0; i < skipped_names.size(); ++i) {
+        auto* item =
+            new QTreeWidgetItem(ui.treeWidget_skipped, QStringList{skipped_names[i], skipped_why[i]});
+        item->setToolTip(0, skipped_why[i]);
+        item->setToolTip(1, skipped_why[i]);
+    }
+    // Whole reasons, the list scrolling across where they are long.
+    ui.treeWidget_skipped->resizeColumnToContents(0);
+    ui.treeWidget_skipped->resizeColumnToContents(1);
 
     connect(ui.treeWidget, &QTreeWidget::itemSelectionChanged, this, &correction_log::show_exam2);
     connect(ui.treeWidget, &QTreeWidget::itemClicked, this, &correction_log::show_exam);
@@ -59,7 +69,7 @@ void correction_log::apply_style() {
 
 void correction_log::close_form() {
     const QString path = QS_output_folder + kCorrectionInfoName;
-    if (write_correction_info(path, corrected_names, skipped_names)) {
+    if (write_correction_info(path, corrected_names, skipped_names, skipped_why)) {
         prompts::information_details(
             nullptr, tr("Correction information saved in file: ") + QFileInfo(path).absoluteFilePath(),
             tr("Find in this file all the files corrected and skipped!!!"));
@@ -96,12 +106,24 @@ void correction_log::load_exam_at_label(const QString& QS_image_path) {
 
     exam_label->setBackgroundRole(QPalette::Base);
     exam_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    exam_label->setScaledContents(true);
+    exam_label->setAlignment(Qt::AlignCenter);
     exam_scroll_area->setBackgroundRole(QPalette::Dark);
     if (exam_scroll_area->widget() != exam_label)
         exam_scroll_area->setWidget(exam_label);
     exam_scroll_area->setWidgetResizable(true);
-    exam_label->setPixmap(QPixmap::fromImage(exam_image));
+    show_previewed_image();
+}
+
+// The whole scan fits the preview with its own shape: a landscape photo is not stretched into the
+// portrait frame.
+void correction_log::show_previewed_image() {
+    if (exam_image.isNull()) {
+        exam_label->setPixmap(QPixmap());
+        return;
+    }
+    const QSize room = exam_scroll_area->viewport()->size();
+    exam_label->setPixmap(
+        QPixmap::fromImage(exam_image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void correction_log::mousePressEvent(QMouseEvent* event) {

@@ -20,9 +20,11 @@ class correction_log : public QWidget {
     Q_OBJECT
 public:
     // Names relative to input_folder, in the order the run listed them; both folders end with "/".
+    // skip_reasons says beside each skipped name why it was set aside (skipped_reasons of the run).
     // The window has no parent widget: parent only places it.
     correction_log(std::vector<QString>& corrected_images, std::vector<QString>& skipped_images,
-                   QString& output_folder, QString& input_folder, QWidget* parent);
+                   QString& output_folder, QString& input_folder, QWidget* parent,
+                   const std::vector<QString>& skip_reasons = {});
     ~correction_log() override;
 
     const Ui_corr_log_DLG& form() const { return ui; }
@@ -42,12 +44,14 @@ protected:
 
 private:
     void apply_style();
+    void show_previewed_image();
 
     Ui_corr_log_DLG ui;
     QString QS_output_folder;
     QString QS_input_folder;
     std::vector<QString> corrected_names;
     std::vector<QString> skipped_names;
+    std::vector<QString> skipped_why;
     QImage exam_image;
     my_QScrollArea* exam_scroll_area = nullptr;
     QLabel* exam_label = nullptr;

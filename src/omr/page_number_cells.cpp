@@ -1,0 +1,59 @@
+#include "omr/page_number_cells.h"
+
+#include "model/sheet_header.h"
+#include "omr/sheet_reader_core.h"
+#include "omr/sheet_template.h"
+
+#include <QImage>
+#include <algorithm>
+
+namespace {
+
+// Darker than this on the captions' own page is their ink.
+constexpr int kCaptionInkLevel = 200;
+// Captions cover up to half a cell's window; above this share the rest is too little to go by.
+constexpr double kMostCaptionCover = 0.7;
+
+} // namespace
+
+cv::Mat page_cell_caption_ink(const encuesta_parameters& survey) {
+    SheetHeaderValues values;
+    values.use_id = record_number(survey.QS_use_id);
+    values.use_code = record_number(survey.QS_use_code);
+    values.use_group = record_number(survey.QS_use_group);
+    values.id_caption = survey.QS_id_title;
+    values.code_caption = survey.QS_code_title;
+    values.group_caption = survey.QS_group_title;
+    const QImage captions = identity_captions_above_blocks(values).convertToFormat(QImage::Format_Grayscale8);
+
+    cv::Mat ink(captions.height(), captions.width(), CV_8UC1, cv::Scalar(0));
+    for (int y = 0; y < captions.height(); ++y) {
+        const uchar* line = captions.constScanLine(y);
+        for (int x = 0; x < captions.width(); ++x)
+            if (line[x] < kCaptionInkLevel)
+                ink.at<uchar>(y, x) = 255;
+    }
+    return ink;
+}
+
+LuminanceTable measure_page_cells(const box_rows& cells, const cv::Mat& working, int inset,
+                                  const cv::Mat& caption_ink) {
+    LuminanceTable table = measure_boxes(cells, working, inset);
+    if (caption_ink.empty() || caption_ink.size() != working.size())
+        return table;
+    const cv::Rect sheet(0, 0, working.cols, working.rows);
+    const box_rows windows = measured_windows(cells, inset);
+    for (int r = 0; r < windows.size(); ++r) {
+        for (int b = 0; b < windows[r].size(); ++b) {
+            const box_rect& box = windows[r][b];
+            const cv::Rect window = cv::Rect(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1) & sheet;
+            if (window.area() <= 0)
+                continue;
+            const double covered = cv::countNonZero(caption_ink(window)) / double(window.area());
+            double& luminance = table[size_t(r)][size_t(b)];
+            if (covered > 0 && covered <= kMostCaptionCover)
+                luminance = std::min(255.0, luminance / (1.0 - covered));
+        }
+    }
+    return table;
+}
