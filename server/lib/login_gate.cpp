@@ -9,6 +9,8 @@ namespace {
 constexpr int kRememberedAddresses = 10000;
 // The doubling of the refusal delay stops growing here, whatever the cap.
 constexpr int kMaxDoublings = 20;
+// However fast the checks, a queue of logins longer than this is not kept.
+constexpr int kMaxQueuedChecks = 100000;
 
 } // namespace
 
@@ -16,6 +18,12 @@ QString address_key(const QHostAddress& address) {
     bool is_v4 = false;
     const quint32 v4 = address.toIPv4Address(&is_v4);
     return is_v4 ? QHostAddress(v4).toString() : address.toString();
+}
+
+int check_queue_size(double check_ms, int threads, int wait_ms, int places_per_address) {
+    const double checks = double(qMax(1, threads)) * qMax(0, wait_ms) / qMax(0.001, check_ms);
+    const int floor = 2 * qMax(1, places_per_address);
+    return checks >= double(kMaxQueuedChecks) ? kMaxQueuedChecks : qMax(floor, int(checks));
 }
 
 LoginGate::LoginGate(const LoginLimits& limits, QObject* parent) : QObject(parent), limits_(limits) {

@@ -15,9 +15,14 @@
 // One key per client address; an IPv4 address mapped into IPv6 is its IPv4 self.
 QString address_key(const QHostAddress& address);
 
+// How many password checks may wait for a thread: as many as `threads` get through in `wait_ms` when
+// one check takes `check_ms`, and never fewer than twice the places of one address, so that one
+// address alone cannot fill the queue.
+int check_queue_size(double check_ms, int threads, int wait_ms, int places_per_address);
+
 struct LoginLimits {
-    int pending_per_address = 64;     // logins from one address between their user line and their answer
-    int queued_checks = 256;          // password checks waiting for a thread, all addresses together
+    int pending_per_address = 256;    // logins from one address between their user line and their answer
+    int queued_checks = 512;          // password checks waiting for a thread, all addresses together
     int check_threads = 0;            // threads that check passwords; 0 for one per core
     int failure_delay_ms = 1000;      // before the first refusal of an address is answered
     int max_failure_delay_ms = 30000; // the delay doubles with every failure from the address up to this
@@ -44,6 +49,7 @@ public:
 
     int pending(const QHostAddress& address) const;
     int queued() const { return queued_; }
+    const LoginLimits& limits() const { return limits_; }
 
 private:
     struct Check {

@@ -1,7 +1,9 @@
 #include "password_hash.h"
 
+#include <QElapsedTimer>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <limits>
 
 namespace {
 
@@ -28,6 +30,22 @@ bool verify_password(const QByteArray& password, const PasswordHash& stored) {
     if (stored.iterations < 1 || stored.salt.isEmpty() || stored.hash.size() != kHashBytes)
         return false;
     return equal_in_constant_time(derive(password, stored.salt, stored.iterations), stored.hash);
+}
+
+double password_check_ms() {
+    static const double measured = [] {
+        const PasswordHash probe{QByteArray(kSaltBytes, 's'), QByteArray(kHashBytes, '\0'),
+                                 kDefaultHashIterations};
+        qint64 fastest_ns = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            verify_password("probe", probe);
+            fastest_ns = qMin(fastest_ns, clock.nsecsElapsed());
+        }
+        return double(fastest_ns) / 1e6;
+    }();
+    return measured;
 }
 
 bool equal_in_constant_time(const QByteArray& a, const QByteArray& b) {

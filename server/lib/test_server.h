@@ -20,9 +20,12 @@ public:
     quint16 port() const { return server_.serverPort(); }
     QString error() const { return server_.errorString(); }
     int session_count() const;
+    // How many password checks may wait at once.
+    int queued_checks_limit() const { return gate_.limits().queued_checks; }
 
 private:
     void accept_connections();
+    void turn_away(QTcpSocket* socket);
 
     ServerStore& store_;
     ServerOptions options_;

@@ -45,6 +45,14 @@ int count_key(const Clients& clients, const QByteArray& key) {
     return count;
 }
 
+int count_busy(const Clients& clients) {
+    int count = 0;
+    for (const auto& client : clients)
+        for (const ServerMessage& message : client->messages)
+            count += message.key == "VALIDATION" && message.payload == kBusyNotice;
+    return count;
+}
+
 } // namespace
 
 // Floods of logins and connections, and users who would fill the disk: the server stays open to
@@ -73,12 +81,14 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const Clients guessers = logins(4, server.port(), "guess");
-        QVERIFY(QTest::qWaitFor([&] { return count_key(guessers, "NOT_CONNECTED") == 2; }, 3000));
+        // Past the limit the password is not looked at: those logins are told the server is busy.
+        QVERIFY(QTest::qWaitFor([&] { return count_busy(guessers) == 2; }, 3000));
         QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
         // While the two checked guesses wait for their answer, another address signs in.
         RawClient member;
         QVERIFY(member.sign_in(server.port(), "alice", "wonder", loopback(2)));
-        QCOMPARE(count_key(guessers, "NOT_CONNECTED"), 2);
+        QCOMPARE(count_busy(guessers), 2);
+        QCOMPARE(count_key(guessers, "NOT_CONNECTED"), 0);
     }
 
     void a_flood_from_one_address_does_not_hold_back_another() {
@@ -137,10 +147,43 @@ private slots:
             Clients one = logins(1, server.port(), "wonder", loopback(2 + i));
             members.push_back(std::move(one.front()));
         }
-        // One check runs, two wait, and two logins are refused without one.
-        QVERIFY(QTest::qWaitFor([&] { return count_key(members, "NOT_CONNECTED") == 2; }, 20000));
+        // One check runs, two wait, and two logins are told the server is busy, not that their
+        // password is wrong.
+        QVERIFY(QTest::qWaitFor([&] { return count_busy(members) == 2; }, 20000));
         QVERIFY(QTest::qWaitFor([&] { return count_key(members, "USER_EXAMS") == 3; }, 30000));
-        QCOMPARE(count_key(members, "NOT_CONNECTED"), 2);
+        QCOMPARE(count_busy(members), 2);
+        QCOMPARE(count_key(members, "NOT_CONNECTED"), 0);
+    }
+
+    void the_check_queue_follows_the_hashing_rate_data() {
+        QTest::addColumn<double>("check_ms");
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("places_per_address");
+        QTest::addColumn<int>("queue");
+        // Ten seconds of waiting.
+        QTest::newRow("8 threads, 50 ms a check") << 50.0 << 8 << 256 << 1600;
+        QTest::newRow("4 threads, 20 ms a check") << 20.0 << 4 << 256 << 2000;
+        QTest::newRow("slow: twice one address's places") << 400.0 << 1 << 256 << 512;
+        QTest::newRow("instant: bounded") << 0.0 << 64 << 256 << 100000;
+    }
+    void the_check_queue_follows_the_hashing_rate() {
+        QFETCH(double, check_ms);
+        QFETCH(int, threads);
+        QFETCH(int, places_per_address);
+        QFETCH(int, queue);
+        QCOMPARE(check_queue_size(check_ms, threads, 10000, places_per_address), queue);
+    }
+
+    void an_unset_queue_is_sized_from_the_measured_check() {
+        ServerOptions options;
+        options.password_check_threads = 2;
+        const double check_ms = password_check_ms();
+        QVERIFY(check_ms > 0);
+        QCOMPARE(
+            login_limits(options).queued_checks,
+            check_queue_size(check_ms, 2, options.login_wait_ms, options.max_pending_logins_per_address));
+        options.max_queued_password_checks = 7;
+        QCOMPARE(login_limits(options).queued_checks, 7);
     }
 
     void connections_past_their_limits_are_closed_at_once() {
@@ -162,9 +205,11 @@ private slots:
         RawClient third_of_one;
         QVERIFY(third_of_one.connect_to(server.port(), loopback(1)));
         QVERIFY(third_of_one.wait_closed(5000));
+        QCOMPARE(third_of_one.take("VALIDATION", 1000), kBusyNotice);
         RawClient fifth;
         QVERIFY(fifth.connect_to(server.port(), loopback(3)));
         QVERIFY(fifth.wait_closed(5000));
+        QCOMPARE(fifth.take("VALIDATION", 1000), kBusyNotice);
         // When one goes, a place is free again.
         open.front().reset();
         QVERIFY(QTest::qWaitFor([&] { return server.server->session_count() == 3; }, 5000));
