@@ -4,7 +4,6 @@
 #include "test_definition.h"
 
 #include <QTcpSocket>
-#include <QThread>
 
 Q_LOGGING_CATEGORY(lcServer, "scorvo.server", QtInfoMsg)
 
@@ -40,12 +39,10 @@ LoginLimits login_limits(const ServerOptions& options) {
     LoginLimits limits;
     limits.pending_per_address = options.max_pending_logins_per_address;
     limits.check_threads = options.password_check_threads;
-    const int threads =
-        limits.check_threads > 0 ? limits.check_threads : qMax(1, QThread::idealThreadCount());
-    limits.queued_checks = options.max_queued_password_checks > 0
-                               ? options.max_queued_password_checks
-                               : check_queue_size(password_check_ms(), threads, options.login_wait_ms,
-                                                  limits.pending_per_address);
+    limits.queued_checks = options.max_queued_password_checks;
+    limits.wait_ms = options.login_wait_ms;
+    if (limits.queued_checks <= 0)
+        limits.check_ms = password_check_ms();
     limits.failure_delay_ms = options.failed_login_delay_ms;
     limits.max_failure_delay_ms = options.max_failed_login_delay_ms;
     return limits;

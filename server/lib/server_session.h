@@ -30,8 +30,9 @@ struct ServerOptions {
     // Logins of one address between their user line and their answer; more are told the server is busy.
     int max_pending_logins_per_address = 256;
     // Password checks waiting for a thread, all addresses together; more logins are told the server is
-    // busy. 0: as many as the check threads get through in login_wait_ms at the measured time of one
-    // check (see login_limits).
+    // busy, as are those of an address that would fill more than half of them. 0: as many as the check
+    // threads get through in login_wait_ms, at the time one check took when the server started, then
+    // at what the checks take of late.
     int max_queued_password_checks = 0;
     int login_wait_ms = 10000;
     int password_check_threads = 0; // 0: one per core

@@ -101,11 +101,13 @@ private slots:
 
     // A school whose rooms share one address: every login its connections allow is served (a login
     // of one address no longer waits behind 64 others), and those past them are told the server is
-    // busy. The connections of one address are lowered from 256 to keep the hashing short.
+    // busy. The connections of one address are lowered from 256 to keep the hashing short, and the
+    // queue is fixed at the old 256 so that however slow this machine hashes, half of it holds them.
     void a_school_behind_one_address_is_served() {
         QString error;
         QVERIFY2(
-            server->start(&error, {QStringLiteral("--max-connections-per-address"), QStringLiteral("100")}),
+            server->start(&error, {QStringLiteral("--max-connections-per-address"), QStringLiteral("100"),
+                                   QStringLiteral("--max-queued-logins"), QStringLiteral("256")}),
             qPrintable(error));
         const Crowd crowd = sign_in_together(110, server->port(),
                                              [](int) { return QHostAddress(QStringLiteral("127.0.0.1")); });

@@ -95,6 +95,7 @@ private slots:
         ServerFixture server;
         server.failed_login_delay_ms = 0;
         server.options.password_check_threads = 1;
+        server.options.max_queued_password_checks = 256;
         QVERIFY(server.start());
         QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(40))) ==
                 ServerStore::Result::Ok);
@@ -158,20 +159,19 @@ private slots:
     void the_check_queue_follows_the_hashing_rate_data() {
         QTest::addColumn<double>("check_ms");
         QTest::addColumn<int>("threads");
-        QTest::addColumn<int>("places_per_address");
         QTest::addColumn<int>("queue");
         // Ten seconds of waiting.
-        QTest::newRow("8 threads, 50 ms a check") << 50.0 << 8 << 256 << 1600;
-        QTest::newRow("4 threads, 20 ms a check") << 20.0 << 4 << 256 << 2000;
-        QTest::newRow("slow: twice one address's places") << 400.0 << 1 << 256 << 512;
-        QTest::newRow("instant: bounded") << 0.0 << 64 << 256 << 100000;
+        QTest::newRow("8 threads, 50 ms a check") << 50.0 << 8 << 1600;
+        QTest::newRow("4 threads, 20 ms a check") << 20.0 << 4 << 2000;
+        QTest::newRow("loaded: 2 s a check") << 2000.0 << 8 << 40;
+        QTest::newRow("slower than the wait: one per thread") << 20000.0 << 8 << 8;
+        QTest::newRow("instant: bounded") << 0.0 << 64 << 100000;
     }
     void the_check_queue_follows_the_hashing_rate() {
         QFETCH(double, check_ms);
         QFETCH(int, threads);
-        QFETCH(int, places_per_address);
         QFETCH(int, queue);
-        QCOMPARE(check_queue_size(check_ms, threads, 10000, places_per_address), queue);
+        QCOMPARE(check_queue_size(check_ms, threads, 10000), queue);
     }
 
     void an_unset_queue_is_sized_from_the_measured_check() {
@@ -179,11 +179,49 @@ private slots:
         options.password_check_threads = 2;
         const double check_ms = password_check_ms();
         QVERIFY(check_ms > 0);
-        QCOMPARE(
-            login_limits(options).queued_checks,
-            check_queue_size(check_ms, 2, options.login_wait_ms, options.max_pending_logins_per_address));
+        LoginGate gate(login_limits(options));
+        QCOMPARE(gate.queue_limit(), check_queue_size(check_ms, 2, options.login_wait_ms));
         options.max_queued_password_checks = 7;
-        QCOMPARE(login_limits(options).queued_checks, 7);
+        LoginGate fixed(login_limits(options));
+        QCOMPARE(fixed.queue_limit(), 7);
+    }
+
+    // Checks that take longer shorten the queue: the logins that would wait past the wait are told the
+    // server is busy at once.
+    void the_queue_follows_what_the_checks_take() {
+        ServerFixture server;
+        server.options.password_check_threads = 1;
+        QVERIFY(server.start());
+        // Four times the work of the check measured at the start.
+        QVERIFY(server.store.add_user("alice", hash_password("wonder", 4 * kDefaultHashIterations)) ==
+                ServerStore::Result::Ok);
+        const int at_start = server.server->queued_checks_limit();
+        for (int i = 0; i < 6; ++i) {
+            RawClient member;
+            QVERIFY(member.sign_in(server.port(), "alice", "wonder", loopback(2 + i)));
+        }
+        const int now = server.server->queued_checks_limit();
+        QVERIFY2(2 * now <= at_start, qPrintable(QStringLiteral("%1 then %2").arg(at_start).arg(now)));
+    }
+
+    // One address, however many logins it sends, leaves half of the queue to the others.
+    void one_address_fills_half_the_queue_at_most() {
+        ServerFixture server;
+        server.options.password_check_threads = 1;
+        server.options.max_queued_password_checks = 4;
+        QVERIFY(server.start());
+        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(800))) ==
+                ServerStore::Result::Ok);
+        // One check runs, two wait; the rest of the address is told the server is busy.
+        const Clients school = logins(6, server.port(), "wonder", loopback(1));
+        QVERIFY(QTest::qWaitFor([&] { return count_busy(school) == 3; }, 20000));
+        Clients others;
+        for (int i = 0; i < 2; ++i)
+            others.push_back(std::move(logins(1, server.port(), "wonder", loopback(2 + i)).front()));
+        QVERIFY(QTest::qWaitFor([&] { return count_key(others, "USER_EXAMS") == 2; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return count_key(school, "USER_EXAMS") == 3; }, 30000));
+        QCOMPARE(count_busy(others), 0);
+        QCOMPARE(count_key(school, "NOT_CONNECTED") + count_key(others, "NOT_CONNECTED"), 0);
     }
 
     void connections_past_their_limits_are_closed_at_once() {
