@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <limits>
+#include <QThread>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -33,17 +35,19 @@ bool verify_password(const QByteArray& password, const PasswordHash& stored) {
 }
 
 double password_check_ms() {
+    // One check on every core at once, as a crowd of logins keeps them: alone, a check on a loaded
+    // machine looks faster than the threads then are.
     static const double measured = [] {
         const PasswordHash probe{QByteArray(kSaltBytes, 's'), QByteArray(kHashBytes, '\0'),
                                  kDefaultHashIterations};
-        qint64 fastest_ns = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 3; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            verify_password("probe", probe);
-            fastest_ns = qMin(fastest_ns, clock.nsecsElapsed());
-        }
-        return double(fastest_ns) / 1e6;
+        std::vector<std::thread> threads;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < qMax(1, QThread::idealThreadCount()); ++i)
+            threads.emplace_back([&probe] { verify_password("probe", probe); });
+        for (std::thread& thread : threads)
+            thread.join();
+        return double(clock.nsecsElapsed()) / 1e6;
     }();
     return measured;
 }

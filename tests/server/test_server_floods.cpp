@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <memory>
 #include <vector>
 
@@ -189,19 +190,27 @@ private slots:
     // Checks that take longer shorten the queue: the logins that would wait past the wait are told the
     // server is busy at once.
     void the_queue_follows_what_the_checks_take() {
-        ServerFixture server;
-        server.options.password_check_threads = 1;
-        QVERIFY(server.start());
-        // Four times the work of the check measured at the start.
-        QVERIFY(server.store.add_user("alice", hash_password("wonder", 4 * kDefaultHashIterations)) ==
-                ServerStore::Result::Ok);
-        const int at_start = server.server->queued_checks_limit();
-        for (int i = 0; i < 6; ++i) {
-            RawClient member;
-            QVERIFY(member.sign_in(server.port(), "alice", "wonder", loopback(2 + i)));
-        }
-        const int now = server.server->queued_checks_limit();
-        QVERIFY2(2 * now <= at_start, qPrintable(QStringLiteral("%1 then %2").arg(at_start).arg(now)));
+        LoginLimits limits;
+        limits.check_threads = 1;
+        limits.wait_ms = 1000;
+        limits.check_ms = 1;
+        LoginGate gate(limits);
+        QCOMPARE(gate.queue_limit(), 1000);
+        QObject owner;
+        int done = 0;
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(gate.submit(
+                loopback(2 + i), &owner,
+                [] {
+                    QThread::msleep(100);
+                    return true;
+                },
+                [&](bool) { ++done; }));
+        QVERIFY(QTest::qWaitFor([&] { return done == 5; }, 20000));
+        // At least 100 ms a check now, against 1 ms at the start: far fewer logins may wait.
+        QVERIFY2(gate.queue_limit() <= 20, qPrintable(QString::number(gate.queue_limit())));
+        for (int i = 0; i < 5; ++i)
+            gate.release(loopback(2 + i), &owner);
     }
 
     // One address, however many logins it sends, leaves half of the queue to the others.
