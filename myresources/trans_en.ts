@@ -2071,6 +2071,14 @@ Buttons Functionality:
         <source>Cancel correction</source>
         <translation>Cancel export</translation>
     </message>
+    <message>
+        <source>The server did not save the list: %1 The editor stays open with your changes.</source>
+        <translation>The server did not save the list: %1 The editor stays open with your changes.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm that it saved the list. The editor stays open with your changes; save them again once the connection is back.</source>
+        <translation>The server did not confirm that it saved the list. The editor stays open with your changes; save them again once the connection is back.</translation>
+    </message>
 </context>
 <context>
     <name>set_perm_DLG</name>
@@ -2228,6 +2236,14 @@ Buttons Functionality:
     <message>
         <source>Cancel correction</source>
         <translation>Cancel export</translation>
+    </message>
+    <message>
+        <source>The server did not save the answer keys: %1 The editor stays open with your changes.</source>
+        <translation>The server did not save the answer keys: %1 The editor stays open with your changes.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm that it saved the answer keys. The editor stays open with your changes; save them again once the connection is back.</source>
+        <translation>The server did not confirm that it saved the answer keys. The editor stays open with your changes; save them again once the connection is back.</translation>
     </message>
 </context>
 <context>
@@ -3051,6 +3067,10 @@ into one result file </translation>
     <message>
         <source>Error </source>
         <translation>Error </translation>
+    </message>
+    <message>
+        <source>The server is busy, try again in a moment.</source>
+        <translation>The server is busy, try again in a moment.</translation>
     </message>
 </context>
 </TS>

@@ -2071,6 +2071,14 @@ Funciones de los botones:
         <source>Cancel correction</source>
         <translation>Cancelar exportación</translation>
     </message>
+    <message>
+        <source>The server did not save the list: %1 The editor stays open with your changes.</source>
+        <translation>El servidor no ha guardado la lista: %1 El editor sigue abierto con sus cambios.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm that it saved the list. The editor stays open with your changes; save them again once the connection is back.</source>
+        <translation>El servidor no ha confirmado que guardara la lista. El editor sigue abierto con sus cambios; vuelva a guardarlos cuando la conexión se haya restablecido.</translation>
+    </message>
 </context>
 <context>
     <name>set_perm_DLG</name>
@@ -2228,6 +2236,14 @@ Funciones de los botones:
     <message>
         <source>Cancel correction</source>
         <translation>Cancelar exportación</translation>
+    </message>
+    <message>
+        <source>The server did not save the answer keys: %1 The editor stays open with your changes.</source>
+        <translation>El servidor no ha guardado las claves de respuestas: %1 El editor sigue abierto con sus cambios.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm that it saved the answer keys. The editor stays open with your changes; save them again once the connection is back.</source>
+        <translation>El servidor no ha confirmado que guardara las claves de respuestas. El editor sigue abierto con sus cambios; vuelva a guardarlas cuando la conexión se haya restablecido.</translation>
     </message>
 </context>
 <context>
@@ -3051,6 +3067,10 @@ en un único fichero </translation>
     <message>
         <source>Error </source>
         <translation>Error </translation>
+    </message>
+    <message>
+        <source>The server is busy, try again in a moment.</source>
+        <translation>El servidor está ocupado, inténtelo de nuevo en un momento.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // scorvo-server: the test server of ScorVO, or one of its account commands.
 
 #include "database_lock.h"
+#include "password_hash.h"
 #include "server_command.h"
 #include "server_store.h"
 #include "test_server.h"
@@ -109,6 +110,9 @@ int main(int argc, char** argv) {
     }
     if (store.list_users().isEmpty())
         err << "scorvo-server: there is no account yet; create one with: scorvo-server add-user NAME\n";
+    err << "scorvo-server: up to " << server.queued_checks_limit()
+        << " logins wait for their password check (" << QString::number(password_check_ms(), 'f', 1)
+        << " ms each)\n";
     err << "scorvo-server: listening on " << command->bind.toString() << ':' << server.port() << ", data in "
         << command->database << '\n';
     err.flush();

@@ -1,10 +1,12 @@
-// server_flood --server PATH [--port PORT] [--clients N] [--idle N] [--bulk N] [--raised-caps]
+// server_flood --server PATH [--port PORT] [--crowd N] [--clients N] [--idle N] [--bulk N] [--raised-caps]
 //
 // Starts PATH (scorvo-server) on 127.0.0.1:PORT (default 7730) over a database of its own in a
-// temporary folder, with one account, and measures three floods, each on a fresh server:
+// temporary folder, with one account, and measures five floods, each on a fresh server:
+//  - crowd: N correct logins at once (default 500), each from its own address, then all from
+//    127.0.0.1: how many are served, told the server is busy, or told their password is wrong;
 //  - logins: N connections from 127.0.0.1 (default 3000) send a wrong password at once and stay
 //    open; then 127.0.0.2 signs in with the right one: the time it takes, and how the flood was
-//    answered (refused at once, refused after its check, or closed on arrival);
+//    answered (refused after its check, told the server is busy, or closed without a word);
 //  - idle: N connections (default 2000) send the start of a login line and nothing more;
 //  - bulk: N connections (default 2000) each send 1 MiB without a line end.
 // For each it reports the server's peak and final resident memory. With --raised-caps the server
@@ -126,8 +128,9 @@ Crowd open_crowd(int count, quint16 port, const std::function<QHostAddress(int)>
     for (int i = 0; i < count; ++i) {
         auto client = std::make_unique<Client>();
         Client* raw = client.get();
-        QObject::connect(&raw->socket, &QTcpSocket::connected,
-                         [raw, first_bytes] { raw->socket.write(first_bytes); });
+        if (!first_bytes.isEmpty())
+            QObject::connect(&raw->socket, &QTcpSocket::connected,
+                             [raw, first_bytes] { raw->socket.write(first_bytes); });
         raw->open(port, from(i));
         crowd.push_back(std::move(client));
         if (i % 100 == 99)
@@ -172,11 +175,14 @@ int flood_logins(Server& server, int clients) {
     const bool signed_in = sign_in_ms >= 0;
 
     int refused = 0;
+    int busy = 0;
     int closed_silently = 0;
     int waiting = 0;
     for (const auto& client : crowd) {
         if (client->received.contains("NOT_CONNECTED:"))
             ++refused;
+        else if (client->received.contains("Server busy"))
+            ++busy;
         else if (client->closed)
             ++closed_silently;
         else
@@ -184,11 +190,74 @@ int flood_logins(Server& server, int clients) {
     }
     out() << "logins: " << clients << " wrong-password connections from 127.0.0.1 (opened in "
           << flood_open_ms << " ms); 127.0.0.2 " << (signed_in ? "signed in" : "did NOT sign in") << " in "
-          << sign_in_ms << " ms; flood then: " << refused << " refused, " << closed_silently
-          << " closed on arrival, " << waiting << " waiting; server memory " << server.memory() << Qt::endl;
+          << sign_in_ms << " ms; flood then: " << refused << " refused, " << busy << " told busy, "
+          << closed_silently << " closed without a word, " << waiting << " waiting; server memory "
+          << server.memory() << Qt::endl;
     crowd.clear();
     server.stop();
     return signed_in ? 0 : 1;
+}
+
+// Correct logins at once: from `clients` addresses, or all from 127.0.0.1 (a school behind one
+// router). Each connection is connected first, then every login goes out together; what each is told
+// is counted once all have an answer or a minute has passed.
+int flood_crowd(Server& server, int clients, bool one_address) {
+    if (!server.start())
+        return 1;
+    const auto from = [one_address](int i) {
+        return one_address ? QHostAddress(QStringLiteral("127.0.0.1"))
+                           : QHostAddress(QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1));
+    };
+    Crowd crowd = open_crowd(clients, server.port, from, QByteArray());
+    wait_for(
+        [&] {
+            for (const auto& client : crowd)
+                if (!client->closed && client->socket.state() != QAbstractSocket::ConnectedState)
+                    return false;
+            return true;
+        },
+        30000);
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray login = "CAN:s3cret" + kEnd + "VER:1.5" + kEnd + "CON:ana" + kEnd;
+    for (const auto& client : crowd)
+        if (!client->closed)
+            client->socket.write(login);
+    const auto answered = [](const Client& client) {
+        return client.received.contains("USER_PATH:") || client.received.contains("NOT_CONNECTED:") ||
+               client.received.contains("Server busy") || client.closed;
+    };
+    qint64 all_answered_ms = -1;
+    if (wait_for(
+            [&] {
+                for (const auto& client : crowd)
+                    if (!answered(*client))
+                        return false;
+                return true;
+            },
+            60000))
+        all_answered_ms = clock.elapsed();
+    int served = 0, busy = 0, wrong = 0, closed_silently = 0, waiting = 0;
+    for (const auto& client : crowd) {
+        if (client->received.contains("USER_PATH:"))
+            ++served;
+        else if (client->received.contains("Server busy"))
+            ++busy;
+        else if (client->received.contains("NOT_CONNECTED:"))
+            ++wrong;
+        else if (client->closed)
+            ++closed_silently;
+        else
+            ++waiting;
+    }
+    out() << "crowd: " << clients << " correct logins at once from "
+          << (one_address ? QStringLiteral("127.0.0.1") : QStringLiteral("%1 addresses").arg(clients)) << ": "
+          << served << " served, " << busy << " told busy, " << wrong << " told wrong password, "
+          << closed_silently << " closed without a word, " << waiting << " waiting; all answered in "
+          << all_answered_ms << " ms; server memory " << server.memory() << Qt::endl;
+    crowd.clear();
+    server.stop();
+    return wrong == 0 && closed_silently == 0 && waiting == 0 ? 0 : 1;
 }
 
 int flood_memory(Server& server, int clients, bool bulk) {
@@ -231,7 +300,8 @@ int main(int argc, char** argv) {
     server.raised_caps = args.contains("--raised-caps");
     server.database = folder.filePath("bench.sqlite");
     if (server.program.isEmpty()) {
-        out() << "usage: server_flood --server PATH [--port PORT] [--clients N] [--idle N] [--bulk N] "
+        out() << "usage: server_flood --server PATH [--port PORT] [--crowd N] [--clients N] [--idle N] "
+                 "[--bulk N] "
                  "[--raised-caps]"
               << Qt::endl;
         return 2;
@@ -246,7 +316,9 @@ int main(int argc, char** argv) {
     }
     out() << "server: "
           << (server.raised_caps ? "5000 connections at once and per address" : "default limits") << Qt::endl;
-    int failures = flood_logins(server, value("--clients", "3000").toInt());
+    int failures = flood_crowd(server, value("--crowd", "500").toInt(), false);
+    failures += flood_crowd(server, value("--crowd", "500").toInt(), true);
+    failures += flood_logins(server, value("--clients", "3000").toInt());
     failures += flood_memory(server, value("--idle", "2000").toInt(), false);
     failures += flood_memory(server, value("--bulk", "2000").toInt(), true);
     return failures == 0 ? 0 : 1;

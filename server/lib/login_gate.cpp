@@ -9,6 +9,10 @@ namespace {
 constexpr int kRememberedAddresses = 10000;
 // The doubling of the refusal delay stops growing here, whatever the cap.
 constexpr int kMaxDoublings = 20;
+// However fast the checks, a queue of logins longer than this is not kept.
+constexpr int kMaxQueuedChecks = 100000;
+// How much the last check counts in the time a check takes of late.
+constexpr double kCheckTimeWeight = 0.2;
 
 } // namespace
 
@@ -18,7 +22,14 @@ QString address_key(const QHostAddress& address) {
     return is_v4 ? QHostAddress(v4).toString() : address.toString();
 }
 
-LoginGate::LoginGate(const LoginLimits& limits, QObject* parent) : QObject(parent), limits_(limits) {
+int check_queue_size(double check_ms, int threads, int wait_ms) {
+    threads = qMax(1, threads);
+    const double checks = double(threads) * qMax(0, wait_ms) / qMax(0.001, check_ms);
+    return checks >= double(kMaxQueuedChecks) ? kMaxQueuedChecks : qMax(threads, int(checks));
+}
+
+LoginGate::LoginGate(const LoginLimits& limits, QObject* parent)
+    : QObject(parent), limits_(limits), check_ms_(limits.check_ms) {
     clock_.start();
     pool_.setMaxThreadCount(limits_.check_threads > 0 ? limits_.check_threads
                                                       : qMax(1, QThread::idealThreadCount()));
@@ -33,7 +44,9 @@ bool LoginGate::submit(const QHostAddress& address, QObject* owner, std::functio
                        std::function<void(bool)> done) {
     const QString key = address_key(address);
     AddressState& state = addresses_[key];
-    if (state.pending >= limits_.pending_per_address || queued_ >= limits_.queued_checks) {
+    const int limit = queue_limit();
+    if (state.pending >= limits_.pending_per_address || queued_ >= limit ||
+        state.waiting.size() >= qMax(1, limit / 2)) {
         if (state.pending == 0 && state.failures == 0)
             addresses_.remove(key);
         return false;
@@ -77,6 +90,11 @@ void LoginGate::release(const QHostAddress& address, QObject* owner) {
         forget_idle_addresses();
 }
 
+int LoginGate::queue_limit() const {
+    return limits_.queued_checks > 0 ? limits_.queued_checks
+                                     : check_queue_size(check_ms_, pool_.maxThreadCount(), limits_.wait_ms);
+}
+
 int LoginGate::pending(const QHostAddress& address) const {
     return addresses_.value(address_key(address)).pending;
 }
@@ -98,14 +116,21 @@ void LoginGate::start_checks() {
         const quint64 id = ++last_id_;
         running_.insert(id, Running{next.owner, std::move(next.done)});
         pool_.start([this, id, check = std::move(next.check)] {
+            // Wall time: on a loaded machine the threads get less of the processors, and so do
+            // the logins waiting for them.
+            QElapsedTimer clock;
+            clock.start();
             const bool verdict = check();
+            const double took_ms = double(clock.nsecsElapsed()) / 1e6;
             QMetaObject::invokeMethod(
-                this, [this, id, verdict] { check_done(id, verdict); }, Qt::QueuedConnection);
+                this, [this, id, verdict, took_ms] { check_done(id, verdict, took_ms); },
+                Qt::QueuedConnection);
         });
     }
 }
 
-void LoginGate::check_done(quint64 id, bool verdict) {
+void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
+    check_ms_ += kCheckTimeWeight * (took_ms - check_ms_);
     const Running done = running_.take(id);
     if (done.owner && done.done)
         done.done(verdict);

@@ -1,6 +1,7 @@
 #pragma once
 // Where the logins of all connections meet: the password checks of every address take turns on a
-// few threads of their own, an address may have only so many logins under way, and an address whose
+// few threads of their own, no more wait than the threads get through in a few seconds, an address
+// may have only so many logins under way and fill only half the queue, and an address whose
 // passwords keep failing waits longer for each refusal.
 
 #include <QElapsedTimer>
@@ -15,9 +16,17 @@
 // One key per client address; an IPv4 address mapped into IPv6 is its IPv4 self.
 QString address_key(const QHostAddress& address);
 
+// How many password checks may wait for a thread: as many as `threads` get through in `wait_ms` when
+// one check takes `check_ms` on its thread, and at least one per thread.
+int check_queue_size(double check_ms, int threads, int wait_ms);
+
 struct LoginLimits {
-    int pending_per_address = 64;     // logins from one address between their user line and their answer
-    int queued_checks = 256;          // password checks waiting for a thread, all addresses together
+    int pending_per_address = 256; // logins from one address between their user line and their answer
+    // Password checks waiting for a thread, all addresses together; 0 to size the queue from the
+    // time the checks take (check_queue_size): first `check_ms`, then what the last checks took.
+    int queued_checks = 0;
+    int wait_ms = 10000;
+    double check_ms = 100;
     int check_threads = 0;            // threads that check passwords; 0 for one per core
     int failure_delay_ms = 1000;      // before the first refusal of an address is answered
     int max_failure_delay_ms = 30000; // the delay doubles with every failure from the address up to this
@@ -44,6 +53,8 @@ public:
 
     int pending(const QHostAddress& address) const;
     int queued() const { return queued_; }
+    // How many checks may wait now; one address may fill half of it.
+    int queue_limit() const;
 
 private:
     struct Check {
@@ -63,7 +74,7 @@ private:
     };
 
     void start_checks();
-    void check_done(quint64 id, bool verdict);
+    void check_done(quint64 id, bool verdict, double took_ms);
     bool failures_forgotten(const AddressState& state) const;
     void forget_idle_addresses();
 
@@ -73,6 +84,7 @@ private:
     QHash<quint64, Running> running_; // checks on a thread, by number
     quint64 last_id_ = 0;
     int queued_ = 0;
+    double check_ms_ = 0; // what a check takes on its thread, of late
     QElapsedTimer clock_;
     QThreadPool pool_;
 };

@@ -45,17 +45,21 @@ QString default_database_path() {
 QString server_usage() {
     return QStringLiteral(
                "usage: scorvo-server [--bind ADDRESS] [--port PORT] [--db FILE] [--max-connections N]\n"
-               "                     [--max-connections-per-address N] [--quota-mib N]\n"
+               "                     [--max-connections-per-address N] [--max-queued-logins N] [--quota-mib "
+               "N]\n"
                "       scorvo-server [--db FILE] add-user NAME       (password on standard input)\n"
                "       scorvo-server [--db FILE] set-password NAME   (password on standard input)\n"
                "       scorvo-server [--db FILE] delete-user NAME\n"
                "       scorvo-server [--db FILE] list-users\n"
                "Serves on 127.0.0.1:7777 by default; FILE defaults to %1 (\":memory:\" keeps nothing).\n"
-               "At most %2 connections at once, %3 from one address; each user may store %4 MiB of texts.\n")
+               "At most %2 connections at once, %3 from one address; each user may store %4 MiB of texts.\n"
+               "Logins wait for their password check at most %5 s; the queue of checks is sized from the\n"
+               "measured time of one check unless --max-queued-logins gives its length.\n")
         .arg(default_database_path())
         .arg(ServerOptions().max_connections)
         .arg(ServerOptions().max_connections_per_address)
-        .arg(ServerOptions().max_user_bytes >> 20);
+        .arg(ServerOptions().max_user_bytes >> 20)
+        .arg(ServerOptions().login_wait_ms / 1000);
 }
 
 std::optional<ServerCommand> parse_server_command(const QStringList& arguments, QString& error) {
@@ -66,7 +70,8 @@ std::optional<ServerCommand> parse_server_command(const QStringList& arguments, 
         const QString& arg = arguments[i];
         const bool has_value = i + 1 < arguments.size();
         if (arg == QLatin1String("--max-connections") ||
-            arg == QLatin1String("--max-connections-per-address") || arg == QLatin1String("--quota-mib")) {
+            arg == QLatin1String("--max-connections-per-address") ||
+            arg == QLatin1String("--max-queued-logins") || arg == QLatin1String("--quota-mib")) {
             bool ok = false;
             const int value = has_value ? arguments[++i].toInt(&ok) : 0;
             if (!ok || value < 1 || (arg == QLatin1String("--quota-mib") && value > (1 << 20))) {
@@ -77,6 +82,8 @@ std::optional<ServerCommand> parse_server_command(const QStringList& arguments, 
                 out.options.max_connections = value;
             else if (arg == QLatin1String("--max-connections-per-address"))
                 out.options.max_connections_per_address = value;
+            else if (arg == QLatin1String("--max-queued-logins"))
+                out.options.max_queued_password_checks = value;
             else
                 out.options.max_user_bytes = qint64(value) << 20;
         } else if (arg == QLatin1String("--port") || arg == QLatin1String("--bind") ||

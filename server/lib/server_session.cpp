@@ -38,8 +38,11 @@ bool is_key(const QByteArray& key) {
 LoginLimits login_limits(const ServerOptions& options) {
     LoginLimits limits;
     limits.pending_per_address = options.max_pending_logins_per_address;
-    limits.queued_checks = options.max_queued_password_checks;
     limits.check_threads = options.password_check_threads;
+    limits.queued_checks = options.max_queued_password_checks;
+    limits.wait_ms = options.login_wait_ms;
+    if (limits.queued_checks <= 0)
+        limits.check_ms = password_check_ms();
     limits.failure_delay_ms = options.failed_login_delay_ms;
     limits.max_failure_delay_ms = options.max_failed_login_delay_ms;
     return limits;
@@ -106,9 +109,13 @@ bool ServerSession::process_frames() {
 }
 
 void ServerSession::handle_line(const QByteArray& line) {
-    // The client cuts a line at a NUL byte, so no such text is taken in.
-    if (line.contains('\0'))
+    // The client cuts a line at a NUL byte, so no such text is taken in; a signed-in client is told,
+    // or it would take the silence for a save.
+    if (line.contains('\0')) {
+        if (state_ == State::SignedIn)
+            send_notice("Not saved: the request holds a NUL character, which the server does not take.");
         return;
+    }
     const qsizetype colon = line.indexOf(':');
     const QByteArray key = colon < 0 ? QByteArray() : line.left(colon + 1);
     if (!is_key(key)) {
@@ -162,7 +169,7 @@ void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& v
     // served meanwhile.
     const auto check = [stored, known, password] { return verify_password(password, stored) && known; };
     if (!gate_.submit(peer_, this, check, [this](bool accepted) { finish_login(accepted); }))
-        return refuse_at_once();
+        return refuse_busy();
     holds_login_place_ = true;
     state_ = State::Checking;
 }
@@ -203,6 +210,14 @@ void ServerSession::refuse_login(int delay_ms) {
 void ServerSession::refuse_at_once() {
     password_.fill('\0');
     send("NOT_CONNECTED:", "User not identified");
+    release_login_place();
+    state_ = State::Closed;
+    socket_->disconnectFromHost();
+}
+
+void ServerSession::refuse_busy() {
+    password_.fill('\0');
+    send_notice(kBusyNotice);
     release_login_place();
     state_ = State::Closed;
     socket_->disconnectFromHost();
@@ -360,8 +375,10 @@ void ServerSession::save_rows(bool people, const QByteArray& argument) {
     const bool stored = people ? store_.set_people(test->id, *rows) : store_.set_answer_keys(test->id, *rows);
     if (!stored || !transaction.commit()) {
         qCWarning(lcServer) << store_.error();
-        send_notice(what + "the server could not store them.");
+        return send_notice(what + "the server could not store them.");
     }
+    // An empty notice confirms the save, as after a test's definition.
+    send_notice({});
 }
 
 void ServerSession::send(const QByteArray& key, const QByteArray& payload) {

@@ -23,13 +23,18 @@ struct ServerOptions {
     // Before the login a line holds a few KiB only, and no image block is taken: nothing is kept for a
     // client that has not shown who it is.
     FrameLimits login_limits{4096, 16384, 0};
-    // Connections at once, and from one address; more are closed as soon as they arrive.
+    // Connections at once, and from one address; more are told the server is busy and closed as soon
+    // as they arrive. A school's rooms often share one address.
     int max_connections = 1024;
-    int max_connections_per_address = 64;
-    // Logins of one address between their user line and their answer; more are refused at once.
-    int max_pending_logins_per_address = 64;
-    // Password checks waiting for a thread, all addresses together; more logins are refused at once.
-    int max_queued_password_checks = 256;
+    int max_connections_per_address = 256;
+    // Logins of one address between their user line and their answer; more are told the server is busy.
+    int max_pending_logins_per_address = 256;
+    // Password checks waiting for a thread, all addresses together; more logins are told the server is
+    // busy, as are those of an address that would fill more than half of them. 0: as many as the check
+    // threads get through in login_wait_ms, at the time one check took when the server started, then
+    // at what the checks take of late.
+    int max_queued_password_checks = 0;
+    int login_wait_ms = 10000;
     int password_check_threads = 0; // 0: one per core
     // The longest test list a user may have: the client drops a link whose line passes 16 MiB.
     qsizetype max_list_bytes = qsizetype(8) << 20;
@@ -38,8 +43,12 @@ struct ServerOptions {
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 };
 
-// The login limits of the options.
+// The login limits of the options; an unset queue of password checks is sized here.
 LoginLimits login_limits(const ServerOptions& options);
+
+// The notice that tells a client its login was not checked because the server is busy. It is a
+// "VALIDATION:" line, which a client shows as the server's notice.
+inline const QByteArray kBusyNotice("Server busy: please, try again in a moment.");
 
 class QTcpSocket;
 
@@ -64,6 +73,7 @@ private:
     void finish_login(bool accepted);
     void refuse_login(int delay_ms);
     void refuse_at_once();
+    void refuse_busy();
     void release_login_place();
     void handle_request(const QByteArray& key, const QByteArray& argument);
 

@@ -34,6 +34,15 @@ bool TestServer::listen(const QHostAddress& address, quint16 port) {
     return server_.listen(address, port);
 }
 
+// A client turned away for load is told so, as a notice, rather than left to guess at a closed link.
+void TestServer::turn_away(QTcpSocket* socket) {
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->write("VALIDATION:" + kBusyNotice + QByteArray("\n\r", 2));
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater();
+}
+
 int TestServer::session_count() const {
     return int(findChildren<ServerSession*>().size());
 }
@@ -46,8 +55,7 @@ void TestServer::accept_connections() {
             from_address >= options_.max_connections_per_address) {
             if (from_address == 0)
                 connections_by_address_.remove(address);
-            socket->abort();
-            socket->deleteLater();
+            turn_away(socket);
             continue;
         }
         ++connections_;

@@ -20,9 +20,12 @@ public:
     quint16 port() const { return server_.serverPort(); }
     QString error() const { return server_.errorString(); }
     int session_count() const;
+    // How many password checks may wait at once, now.
+    int queued_checks_limit() const { return gate_.queue_limit(); }
 
 private:
     void accept_connections();
+    void turn_away(QTcpSocket* socket);
 
     ServerStore& store_;
     ServerOptions options_;

@@ -16,6 +16,10 @@ constexpr int kHeaderBytes = 2;
 constexpr int kCrcBytes = 2;
 constexpr int kSha1Bytes = 20;
 constexpr int kCompressionLevel = 9;
+// A compressed payload states the size it unpacks to, and qUncompress reserves that much first: a
+// forged or damaged record stating gigabytes is refused instead. Credentials take a few bytes.
+constexpr quint32 kMaxPlainBytes = 1u << 20;
+constexpr int kStatedSizeBytes = 4;
 
 quint8 random_lead_byte() {
     return quint8(QRandomGenerator::global()->generate() & 0xFF);
@@ -160,8 +164,14 @@ QByteArray CredentialCipher::decrypt_bytes(const QByteArray& record) {
             return {};
         }
     }
-    if (flags & kFlagCompressed)
+    if (flags & kFlagCompressed) {
+        if (payload.size() < kStatedSizeBytes ||
+            qFromBigEndian<quint32>(payload.constData()) > kMaxPlainBytes) {
+            error = Error::IntegrityFailed;
+            return {};
+        }
         payload = qUncompress(payload);
+    }
     error = Error::None;
     return payload;
 }

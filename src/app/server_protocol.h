@@ -37,6 +37,9 @@ inline const QString kCmdOldNick = QStringLiteral("OLDNICK");
 inline const QString kCmdMsgFrom = QStringLiteral("MSGFROM");
 // The payload that stands for every "NOT_CONNECTED:" message, whatever the server wrote.
 inline const QString kNotConnectedPayload = QStringLiteral("eee");
+// The "VALIDATION:" notice of a server that could not check the login for load: the password was not
+// looked at.
+inline const QString kServerBusyNotice = QStringLiteral("Server busy: please, try again in a moment.");
 
 // ---- Receiving ----------------------------------------------------------------------------------
 

@@ -8,10 +8,19 @@ int record_test_code(const QStringList& record) {
     return record_field(record, 1).toInt(nullptr, 10);
 }
 
+bool is_test_code(const QString& code) {
+    if (code.isEmpty())
+        return false;
+    for (const QChar c : code)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 QList<ListedTest> listed_tests(const QList<QStringList>& records) {
     QList<ListedTest> listed;
     for (int i = 0; i < records.size(); ++i)
-        if (records.at(i).size() >= kMinListedRecordSize)
+        if (records.at(i).size() >= kMinListedRecordSize && is_test_code(record_field(records.at(i), 1)))
             listed << ListedTest{i, records.at(i)};
     return listed;
 }

@@ -21,7 +21,11 @@ struct ListedTest {
 
 // The fewest elements of a record that names a test (code in element 1, name in element 8).
 constexpr int kMinListedRecordSize = 9;
-// The records that get a row, in the server's order: all but those too short to name a test.
+// Whether the text is a test code: one or more of the digits 0 to 9, nothing else.
+bool is_test_code(const QString& code);
+// The records that get a row, in the server's order: all but those too short to name a test and
+// those whose code is not a test code. A code names the test's folders, so a code such as "../../x"
+// from a faulty or hostile server must never become current.
 QList<ListedTest> listed_tests(const QList<QStringList>& records);
 
 // The test made current after a list, and the flags left for the next list.

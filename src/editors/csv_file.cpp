@@ -124,6 +124,23 @@ QString quoted_csv_field(const QString& text, const QString& delimiter) {
     return quote + doubled + quote;
 }
 
+QString without_control_characters(const QString& cell) {
+    QString kept;
+    kept.reserve(cell.size());
+    for (const QChar c : cell)
+        if (c.category() != QChar::Other_Control || c == QLatin1Char('\t'))
+            kept += c;
+    return kept;
+}
+
+QStringList without_control_characters(const QStringList& cells) {
+    QStringList kept;
+    kept.reserve(cells.size());
+    for (const QString& cell : cells)
+        kept << without_control_characters(cell);
+    return kept;
+}
+
 bool write_csv_lines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -30,6 +30,12 @@ QStringList split_quoted_csv_fields(const QString& line, const QString& delimite
 // the delimiter or a quotation mark; unchanged otherwise.
 QString quoted_csv_field(const QString& text, const QString& delimiter);
 
+// The cell text without its control characters (NUL and the other C0 and C1 codes, DEL) but the tab,
+// which the import dialog offers as a delimiter and keeps inside a cell split at another one: what a
+// cell imported from a file keeps, since the server's lines cannot carry them.
+QString without_control_characters(const QString& cell);
+QStringList without_control_characters(const QStringList& cells);
+
 // Writes the lines, each ended by a line feed, as UTF-8 without a byte-order mark. The file is
 // replaced only when every byte was written; false otherwise (the old file, if any, stays).
 bool write_csv_lines(const QString& path, const QStringList& lines);

@@ -2,6 +2,7 @@
 #include "test_registry.h"
 
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -9,6 +10,25 @@ CredentialCipher fixed_cipher(quint8 lead) {
     CredentialCipher cipher(kDefaultCredentialKey);
     cipher.set_lead_byte_source([lead] { return lead; });
     return cipher;
+}
+
+// A record as the cipher writes it, around a payload of the caller's: version 3, the flags, then
+// the lead byte and the payload enciphered under the default key.
+QByteArray record_around(quint8 flags, const QByteArray& payload) {
+    QByteArray block = char(0x5a) + payload;
+    char previous = 0;
+    for (qsizetype i = 0; i < block.size(); ++i) {
+        block[i] = char(block[i] ^ quint8(kDefaultCredentialKey >> (8 * (i % 8))) ^ previous);
+        previous = block[i];
+    }
+    return QByteArray(1, char(3)) + char(flags) + block;
+}
+
+// A compressed payload of "ana\npw" whose first four bytes state another unpacked size.
+QByteArray stating(quint32 size) {
+    QByteArray packed = qCompress(QByteArray("ana\npw"));
+    qToBigEndian<quint32>(size, packed.data());
+    return packed;
 }
 
 } // namespace
@@ -143,6 +163,25 @@ private slots:
             QVERIFY(record.size() < text.toUtf8().size());
         QCOMPARE(cipher.decrypt_text(record), text);
         QCOMPARE(cipher.decrypt_text(QString::fromLatin1(record.toBase64())), text);
+    }
+
+    // A forged or damaged "cre.c" stating gigabytes made the program reserve them at start.
+    void the_stated_size_of_a_compressed_record_is_capped_data() {
+        QTest::addColumn<quint32>("stated");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("true size") << quint32(6) << "ana\npw";
+        QTest::newRow("one MiB") << (quint32(1) << 20) << "ana\npw";
+        QTest::newRow("one byte past a MiB") << (quint32(1) << 20) + 1 << "";
+        QTest::newRow("3 GiB") << quint32(3) * (quint32(1) << 30) << "";
+        QTest::newRow("4 GiB less one") << quint32(0xffffffff) << "";
+    }
+    void the_stated_size_of_a_compressed_record_is_capped() {
+        QFETCH(quint32, stated);
+        QFETCH(QString, read);
+        CredentialCipher cipher(kDefaultCredentialKey);
+        QCOMPARE(cipher.decrypt_text(record_around(0x01, stating(stated))), read);
+        QCOMPARE(cipher.last_error(),
+                 read.isEmpty() ? CredentialCipher::Error::IntegrityFailed : CredentialCipher::Error::None);
     }
 
     void other_modes_read_back_data() {

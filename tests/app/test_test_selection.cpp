@@ -89,6 +89,30 @@ private slots:
         QCOMPARE(listed[1].record, exam_fixture(9));
     }
 
+    void only_codes_of_digits_get_a_row_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("digits") << "1111" << true;
+        QTest::newRow("leading zero") << "0042" << true;
+        QTest::newRow("climbs out of the folder") << "../../x" << false;
+        QTest::newRow("a folder below") << "11/22" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank after") << "1111 " << false;
+        QTest::newRow("sign") << "-5" << false;
+        QTest::newRow("other script's digit") << QString::fromUtf8("11٣") << false;
+    }
+    void only_codes_of_digits_get_a_row() {
+        QFETCH(QString, code);
+        QFETCH(bool, listed);
+        QStringList hostile = exam_fixture(20);
+        hostile[1] = code;
+        const QList<ListedTest> rows = listed_tests({exam_fixture(20), hostile});
+        QCOMPARE(rows.size(), listed ? 2 : 1);
+        QCOMPARE(rows.first().list_index, 0);
+        if (listed)
+            QCOMPARE(rows.last().record.value(1), code);
+    }
+
     void test_made_current_after_a_list_data() {
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<QString>("current");

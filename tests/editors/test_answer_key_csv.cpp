@@ -142,6 +142,23 @@ private slots:
                 "verify the table."));
     }
 
+    // A NUL or another control character in a cell never reaches the table, and so never the upload.
+    void control_characters_are_dropped_from_the_cells() {
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        auto editor = make_key_editor(key_request(exam_record(42, 3, 4, false, true, true), {}));
+        QVERIFY(write_bytes(dir.filePath("keys.csv"), QByteArray("1\0;03;A;B\x01;C\x7f\n"
+                                                                 "2;0\x1b"
+                                                                 "4;C;A;B\r\n",
+                                                                 27)));
+        open_csv_delimiters_permutations* window = import_window(*editor, prompter, dir.filePath("keys.csv"));
+        QVERIFY(window);
+        QTest::mouseClick(window->pushButton_accept, Qt::LeftButton);
+        QCOMPARE(sorted_rows(shown_rows(*editor)),
+                 sorted_rows(QList<QStringList>{{"1", "03", "A", "B", "C"}, {"2", "04", "C", "A", "B"}}));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
     void a_file_that_cannot_be_read() {
         ScriptedPrompter prompter;
         QTemporaryDir dir;

@@ -176,6 +176,29 @@ private slots:
         editor->close();
     }
 
+    // The server took the test away meanwhile: its refusal is shown and the keys stay in the editor.
+    void a_refused_save_keeps_the_editor_and_its_table() {
+        ScriptedPrompter prompter;
+        ServerTest test;
+        QVERIFY(test.start(exam_record(42, 2, 4, false, true, true)));
+        QPointer<set_permutations> editor = test.open_editor({key(1, 3, "AB")});
+        const std::optional<StoredUser> account = test.server.store().find_user("ana");
+        QVERIFY(account);
+        const std::optional<StoredTest> stored = test.server.store().find_test(account->id, "42");
+        QVERIFY(stored && test.server.store().delete_test(stored->id));
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QTRY_COMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(),
+                 QString("The server did not save the answer keys: Answer keys not saved: "
+                         "there is no test with the code 42. The editor stays open with "
+                         "your changes."));
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(editor->pushButton_do->isEnabled());
+        QCOMPARE(shown_rows(*editor), (QList<QStringList>{{"1", "03", "A", "B"}}));
+        editor->close();
+    }
+
     // The main window's road: the server's keys open the editor, Save stores the edits, and an editor
     // opened on the keys read again shows them.
     void saved_keys_open_again() {

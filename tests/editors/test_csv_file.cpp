@@ -91,6 +91,27 @@ private slots:
         QCOMPARE(split_csv_fields(line, delimiter), fields);
     }
 
+    void drops_control_characters_from_cells_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("NUL") << QString::fromLatin1("An\0a", 4) << "Ana";
+        QTest::newRow("C0, DEL and C1") << QString::fromLatin1("\x01P\x1b"
+                                                               "az\x7f\x85")
+                                        << "Paz";
+        QTest::newRow("carriage return") << "Ruiz\r"
+                                         << "Ruiz";
+        QTest::newRow("tab kept") << "a\tb"
+                                  << "a\tb";
+        QTest::newRow("letters and blanks")
+            << QString::fromUtf8("Jos\u00e9 O'Neil ") << QString::fromUtf8("Jos\u00e9 O'Neil ");
+    }
+    void drops_control_characters_from_cells() {
+        QFETCH(QString, cell);
+        QFETCH(QString, kept);
+        QCOMPARE(without_control_characters(cell), kept);
+        QCOMPARE(without_control_characters(QStringList{cell, "x"}), (QStringList{kept, "x"}));
+    }
+
     void writes_utf8_lines() {
         QTemporaryDir dir;
         const QString path = dir.filePath("keys.csv");

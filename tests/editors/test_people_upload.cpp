@@ -5,6 +5,7 @@
 #include "app/server_protocol.h"
 #include "editor_fixtures.h"
 #include "editors/people_upload.h"
+#include "editors/ui/open_csv_delimiters.h"
 #include "editors/ui/set_names.h"
 #include "live_server.h"
 #include "model/test_record_parser.h"
@@ -12,7 +13,9 @@
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QFile>
 #include <QTableWidgetItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace editor_test;
@@ -71,6 +74,14 @@ void answers_to_the_question() {
 
 void set_cell(set_names& editor, int row, int column, const QString& text) {
     editor.table_data->item(row, column)->setText(text);
+}
+
+// Takes the server's test away behind the editor's back, so that the next save is refused.
+bool delete_stored_test(LiveServer& server) {
+    const std::optional<StoredUser> account = server.store().find_user("ana");
+    const std::optional<StoredTest> test =
+        account ? server.store().find_test(account->id, QByteArray::number(kCode)) : std::nullopt;
+    return test && server.store().delete_test(test->id);
 }
 
 } // namespace
@@ -211,6 +222,63 @@ private slots:
         } else {
             delete editor;
         }
+    }
+
+    // A NUL byte in a people file used to ride the upload line, which the server passed over: the
+    // editor closed as after a save and the old list stayed.
+    void a_nul_in_an_imported_file_never_makes_the_save_vanish() {
+        ServerWithTest link;
+        QVERIFY(link.start());
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("class.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Name;Surname;ID;Code;Group\n"
+                              "An\0a;Ruiz;00000001;1;2\n"
+                              "Eva;P\x01"
+                              "az\x7f;00000002;3;4\n",
+                              73));
+        file.close();
+        QPointer<set_names> editor = open_editor(link.record, {}, &link.client.connection);
+        prompter.file_answers << path;
+        QTest::mouseClick(editor->button_load_file, Qt::LeftButton);
+        open_csv_delimiters* window = editor->import_window();
+        QVERIFY(window != nullptr);
+        QTest::mouseClick(window->form.pushButton_accept, Qt::LeftButton);
+        const QList<QStringList> shown = table_contents(editor->table_data);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown.contains(QStringList{"Ana", "Ruiz", "00000001", "1", "02", " ", " "}));
+        QVERIFY(shown.contains(QStringList{"Eva", "Paz", "00000002", "3", "04", " ", " "}));
+
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QTRY_VERIFY(editor.isNull());
+        QVERIFY(prompter.messages.isEmpty());
+        QPointer<set_names> reopened =
+            open_editor(link.record, link.stored_people(), &link.client.connection);
+        QCOMPARE(table_contents(reopened->table_data), shown);
+        delete reopened;
+    }
+
+    void a_refused_save_keeps_the_editor_open_with_its_rows() {
+        ServerWithTest link;
+        QVERIFY(link.start());
+        ScriptedPrompter prompter;
+        QPointer<set_names> editor =
+            open_editor(link.record, {person("Ana", "Ruiz", "00000001")}, &link.client.connection);
+        QVERIFY(delete_stored_test(link.server));
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QTRY_COMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(),
+                 QString("The server did not save the list: People not saved: there is no "
+                         "test with the code 4321. The editor stays open with your "
+                         "changes."));
+        QVERIFY(!editor.isNull() && editor->isVisible());
+        QVERIFY(editor->pushButton_do->isEnabled());
+        QCOMPARE(table_contents(editor->table_data),
+                 (QList<QStringList>{{"Ana", "Ruiz", "00000001", " ", " ", "", ""}}));
+        delete editor;
     }
 
     void link_down_keeps_the_editor() {

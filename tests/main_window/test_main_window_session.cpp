@@ -175,6 +175,36 @@ private slots:
         QVERIFY(!session.folder.exists("cre.c"));
     }
 
+    // The server turned the login away for load: the teacher is told to try again, not that the
+    // password is wrong, and the next attempt signs in.
+    void a_busy_server_is_not_a_wrong_password() {
+        scorvo_test::LiveServer server;
+        server.max_connections_per_address = 1;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "A")}));
+        QTcpSocket other_room;
+        other_room.connectToHost(QHostAddress(QHostAddress::LocalHost), server.port());
+        QVERIFY(other_room.waitForConnected(5000));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        session.type_login(server.port(), "ana", "secret");
+        QTRY_COMPARE(session.prompter().messages.size(), 1);
+        const scorvo_test::ShownMessage& box = session.prompter().messages.first();
+        QCOMPARE(box.text, QStringLiteral("The server is busy, try again in a moment."));
+        QCOMPARE(box.icon, prompts::Icon::Warning);
+        QTRY_VERIFY(!w.conn->isConnected());
+        QTest::qWait(50);
+        QCOMPARE(session.prompter().messages.size(), 1);
+        QVERIFY(is_logged_out_layout(w));
+        QVERIFY(!w.awaiting_validation);
+        QVERIFY(w.password.isEmpty());
+        QVERIFY(!w.frame_advertise->isVisible());
+
+        other_room.disconnectFromHost();
+        QTRY_VERIFY(other_room.state() == QAbstractSocket::UnconnectedState);
+        QTest::qWait(100);
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+    }
+
     void blank_name_and_no_server() {
         SessionFixture session;
         VentanaPrincipal& w = session.window();

@@ -281,6 +281,23 @@ private slots:
         QCOMPARE(w.test_codes, (QList<int>{1111, 1112}));
     }
 
+    // A test whose code would climb out of the user's folder never gets a row, so no command makes
+    // its folders.
+    void a_code_that_is_not_digits_gets_no_row() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(sign_in_to_peer(session, peer,
+                                scorvo_test::exam_fields("../../x", "Escape") + "---" +
+                                    scorvo_test::exam_fields("1112", "B")));
+        QCOMPARE(w.treeWidget->topLevelItemCount(), 1);
+        QCOMPARE(w.current_test.code, QStringLiteral("1112"));
+        w.action_correct->trigger();
+        QTest::qWait(50);
+        // "user/my_tests/ana/../../x_Escape" would be "user/x_Escape".
+        QVERIFY(!QFileInfo::exists(session.folder.path(QStringLiteral("user/x_Escape"))));
+    }
+
     void late_replies_of_another_test_are_dropped() {
         ScriptedPeer peer;
         SessionFixture session;

@@ -228,19 +228,23 @@ private slots:
         QTest::addColumn<int>("connections");
         QTest::addColumn<int>("per_address");
         QTest::addColumn<qint64>("quota");
-        QTest::newRow("defaults") << QStringList{} << 1024 << 64 << (qint64(64) << 20);
+        QTest::addColumn<int>("queued"); // 0: sized from the measured time of a password check
+        QTest::newRow("defaults") << QStringList{} << 1024 << 256 << (qint64(64) << 20) << 0;
         QTest::newRow("given")
             << QStringList{"--max-connections", "5000", "--max-connections-per-address", "100",
-                           "--quota-mib",       "2"}
-            << 5000 << 100 << (qint64(2) << 20);
-        QTest::newRow("not a number") << QStringList{"--max-connections", "many"} << -1 << -1 << qint64(-1);
-        QTest::newRow("zero") << QStringList{"--quota-mib", "0"} << -1 << -1 << qint64(-1);
+                           "--quota-mib",       "2",    "--max-queued-logins",           "40"}
+            << 5000 << 100 << (qint64(2) << 20) << 40;
+        QTest::newRow("not a number")
+            << QStringList{"--max-connections", "many"} << -1 << -1 << qint64(-1) << -1;
+        QTest::newRow("zero") << QStringList{"--quota-mib", "0"} << -1 << -1 << qint64(-1) << -1;
+        QTest::newRow("no queue") << QStringList{"--max-queued-logins", "0"} << -1 << -1 << qint64(-1) << -1;
     }
     void limits_are_settings() {
         QFETCH(QStringList, words);
         QFETCH(int, connections);
         QFETCH(int, per_address);
         QFETCH(qint64, quota);
+        QFETCH(int, queued);
         QString error;
         const std::optional<ServerCommand> parsed =
             parse_server_command(QStringList{QStringLiteral("scorvo-server")} + words, error);
@@ -252,6 +256,7 @@ private slots:
         QCOMPARE(parsed->options.max_connections, connections);
         QCOMPARE(parsed->options.max_connections_per_address, per_address);
         QCOMPARE(parsed->options.max_user_bytes, quota);
+        QCOMPARE(parsed->options.max_queued_password_checks, queued);
     }
 
     void one_server_at_a_time_uses_a_database() {

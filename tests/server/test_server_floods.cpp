@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,14 @@ int count_key(const Clients& clients, const QByteArray& key) {
     return count;
 }
 
+int count_busy(const Clients& clients) {
+    int count = 0;
+    for (const auto& client : clients)
+        for (const ServerMessage& message : client->messages)
+            count += message.key == "VALIDATION" && message.payload == kBusyNotice;
+    return count;
+}
+
 } // namespace
 
 // Floods of logins and connections, and users who would fill the disk: the server stays open to
@@ -73,18 +82,21 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const Clients guessers = logins(4, server.port(), "guess");
-        QVERIFY(QTest::qWaitFor([&] { return count_key(guessers, "NOT_CONNECTED") == 2; }, 3000));
+        // Past the limit the password is not looked at: those logins are told the server is busy.
+        QVERIFY(QTest::qWaitFor([&] { return count_busy(guessers) == 2; }, 3000));
         QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
         // While the two checked guesses wait for their answer, another address signs in.
         RawClient member;
         QVERIFY(member.sign_in(server.port(), "alice", "wonder", loopback(2)));
-        QCOMPARE(count_key(guessers, "NOT_CONNECTED"), 2);
+        QCOMPARE(count_busy(guessers), 2);
+        QCOMPARE(count_key(guessers, "NOT_CONNECTED"), 0);
     }
 
     void a_flood_from_one_address_does_not_hold_back_another() {
         ServerFixture server;
         server.failed_login_delay_ms = 0;
         server.options.password_check_threads = 1;
+        server.options.max_queued_password_checks = 256;
         QVERIFY(server.start());
         QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(40))) ==
                 ServerStore::Result::Ok);
@@ -137,10 +149,88 @@ private slots:
             Clients one = logins(1, server.port(), "wonder", loopback(2 + i));
             members.push_back(std::move(one.front()));
         }
-        // One check runs, two wait, and two logins are refused without one.
-        QVERIFY(QTest::qWaitFor([&] { return count_key(members, "NOT_CONNECTED") == 2; }, 20000));
+        // One check runs, two wait, and two logins are told the server is busy, not that their
+        // password is wrong.
+        QVERIFY(QTest::qWaitFor([&] { return count_busy(members) == 2; }, 20000));
         QVERIFY(QTest::qWaitFor([&] { return count_key(members, "USER_EXAMS") == 3; }, 30000));
-        QCOMPARE(count_key(members, "NOT_CONNECTED"), 2);
+        QCOMPARE(count_busy(members), 2);
+        QCOMPARE(count_key(members, "NOT_CONNECTED"), 0);
+    }
+
+    void the_check_queue_follows_the_hashing_rate_data() {
+        QTest::addColumn<double>("check_ms");
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("queue");
+        // Ten seconds of waiting.
+        QTest::newRow("8 threads, 50 ms a check") << 50.0 << 8 << 1600;
+        QTest::newRow("4 threads, 20 ms a check") << 20.0 << 4 << 2000;
+        QTest::newRow("loaded: 2 s a check") << 2000.0 << 8 << 40;
+        QTest::newRow("slower than the wait: one per thread") << 20000.0 << 8 << 8;
+        QTest::newRow("instant: bounded") << 0.0 << 64 << 100000;
+    }
+    void the_check_queue_follows_the_hashing_rate() {
+        QFETCH(double, check_ms);
+        QFETCH(int, threads);
+        QFETCH(int, queue);
+        QCOMPARE(check_queue_size(check_ms, threads, 10000), queue);
+    }
+
+    void an_unset_queue_is_sized_from_the_measured_check() {
+        ServerOptions options;
+        options.password_check_threads = 2;
+        const double check_ms = password_check_ms();
+        QVERIFY(check_ms > 0);
+        LoginGate gate(login_limits(options));
+        QCOMPARE(gate.queue_limit(), check_queue_size(check_ms, 2, options.login_wait_ms));
+        options.max_queued_password_checks = 7;
+        LoginGate fixed(login_limits(options));
+        QCOMPARE(fixed.queue_limit(), 7);
+    }
+
+    // Checks that take longer shorten the queue: the logins that would wait past the wait are told the
+    // server is busy at once.
+    void the_queue_follows_what_the_checks_take() {
+        LoginLimits limits;
+        limits.check_threads = 1;
+        limits.wait_ms = 1000;
+        limits.check_ms = 1;
+        LoginGate gate(limits);
+        QCOMPARE(gate.queue_limit(), 1000);
+        QObject owner;
+        int done = 0;
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(gate.submit(
+                loopback(2 + i), &owner,
+                [] {
+                    QThread::msleep(100);
+                    return true;
+                },
+                [&](bool) { ++done; }));
+        QVERIFY(QTest::qWaitFor([&] { return done == 5; }, 20000));
+        // At least 100 ms a check now, against 1 ms at the start: far fewer logins may wait.
+        QVERIFY2(gate.queue_limit() <= 20, qPrintable(QString::number(gate.queue_limit())));
+        for (int i = 0; i < 5; ++i)
+            gate.release(loopback(2 + i), &owner);
+    }
+
+    // One address, however many logins it sends, leaves half of the queue to the others.
+    void one_address_fills_half_the_queue_at_most() {
+        ServerFixture server;
+        server.options.password_check_threads = 1;
+        server.options.max_queued_password_checks = 4;
+        QVERIFY(server.start());
+        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(800))) ==
+                ServerStore::Result::Ok);
+        // One check runs, two wait; the rest of the address is told the server is busy.
+        const Clients school = logins(6, server.port(), "wonder", loopback(1));
+        QVERIFY(QTest::qWaitFor([&] { return count_busy(school) == 3; }, 20000));
+        Clients others;
+        for (int i = 0; i < 2; ++i)
+            others.push_back(std::move(logins(1, server.port(), "wonder", loopback(2 + i)).front()));
+        QVERIFY(QTest::qWaitFor([&] { return count_key(others, "USER_EXAMS") == 2; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return count_key(school, "USER_EXAMS") == 3; }, 30000));
+        QCOMPARE(count_busy(others), 0);
+        QCOMPARE(count_key(school, "NOT_CONNECTED") + count_key(others, "NOT_CONNECTED"), 0);
     }
 
     void connections_past_their_limits_are_closed_at_once() {
@@ -162,9 +252,11 @@ private slots:
         RawClient third_of_one;
         QVERIFY(third_of_one.connect_to(server.port(), loopback(1)));
         QVERIFY(third_of_one.wait_closed(5000));
+        QCOMPARE(third_of_one.take("VALIDATION", 1000), kBusyNotice);
         RawClient fifth;
         QVERIFY(fifth.connect_to(server.port(), loopback(3)));
         QVERIFY(fifth.wait_closed(5000));
+        QCOMPARE(fifth.take("VALIDATION", 1000), kBusyNotice);
         // When one goes, a place is free again.
         open.front().reset();
         QVERIFY(QTest::qWaitFor([&] { return server.server->session_count() == 3; }, 5000));

@@ -19,6 +19,9 @@ private slots:
         QVERIFY(store.open(QStringLiteral(":memory:")));
         ServerOptions options;
         options.failed_login_delay_ms = 200;
+        // The crowd comes from one address: a queue long enough for all of it whatever the load of
+        // this machine, so that every login is checked.
+        options.max_queued_password_checks = 256;
         TestServer server(store, options);
         QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
         QList<QByteArray> lists;

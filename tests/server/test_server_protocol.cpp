@@ -192,7 +192,10 @@ private slots:
         QCOMPARE(client.take("USER_EX_ANS"), keys);
         client.send_line(request("NAM:", "alice", "1111"));
         QCOMPARE(client.take("USER_EX_NAM"), people);
-        QVERIFY2(client.messages.isEmpty(), "uploads are not answered");
+        // Each stored upload is confirmed by an empty notice, and by nothing else.
+        QCOMPARE(client.take("VALIDATION"), QByteArray());
+        QCOMPARE(client.take("VALIDATION"), QByteArray());
+        QVERIFY2(client.messages.isEmpty(), "an upload is confirmed by one empty notice");
 
         // An upload replaces the whole set; an edit of the definition keeps it.
         client.send_line(request("ANS_MOD:", "alice", "1111---9+++01+++D"));
@@ -226,7 +229,10 @@ private slots:
         QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
         client.send_line(request("CIN:", "alice", joined(exam_fields("1111"))));
         QVERIFY(client.take("USER_EXAMS"));
+        QVERIFY(client.take("USER_EX_DATE"));
+        client.messages.clear();
         client.send_line(request("ANS_MOD:", "alice", "1111---1+++0+++A"));
+        QCOMPARE(client.take("VALIDATION"), QByteArray());
         client.messages.clear();
         client.send_line(line);
         const std::optional<QByteArray> notice = client.take("VALIDATION");
@@ -323,21 +329,12 @@ private slots:
         RawClient client;
         QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
         const QList<QByteArray> lines{
-            "garbage",
-            "",
-            "ans:alice---1111",
-            "ANS:alice",
-            "ANS:alic---1111",
-            "ANS:alice ---1111",
-            "ANS:-alice---1111",
-            QByteArray("ANS:alice---1\0"
-                       "111",
-                       18),
-            "UNKNOWN:alice---x",
-            "CAN:wonder",
-            "CON:bob",
-            "IAMHERE:alice---",
-            "IAMHERE:alice",
+            "garbage",           "",
+            "ans:alice---1111",  "ANS:alice",
+            "ANS:alic---1111",   "ANS:alice ---1111",
+            "ANS:-alice---1111", "UNKNOWN:alice---x",
+            "CAN:wonder",        "CON:bob",
+            "IAMHERE:alice---",  "IAMHERE:alice",
         };
         for (const QByteArray& line : lines)
             client.send_line(line);
@@ -345,6 +342,33 @@ private slots:
         client.send_line(request("ANS:", "alice", "1111"));
         QCOMPARE(client.take("USER_EX_ANS"), QByteArray("NULL"));
         QVERIFY(client.messages.isEmpty());
+    }
+
+    // The client would cut the text at the NUL byte; an upload holding one is refused aloud, so that it
+    // is never taken for a save.
+    void a_line_holding_nul_is_refused_with_a_notice_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("request") << QByteArray("ANS:alice---1\0"
+                                               "111",
+                                               18);
+        QTest::newRow("people") << request("NAM_MOD:", "alice",
+                                           QByteArray("5151---Ana\0+++Ruiz+++1+++ +++ +++ +++ ", 38));
+    }
+    void a_line_holding_nul_is_refused_with_a_notice() {
+        QFETCH(QByteArray, line);
+        RawClient client;
+        QVERIFY(client.sign_in(fixture->port(), "alice", "wonder"));
+        client.send_line(request("CIN:", "alice", joined(exam_fields("5151"))));
+        QVERIFY(client.take("USER_EXAMS"));
+        QVERIFY(client.take("USER_EX_DATE"));
+        client.messages.clear();
+        client.send_line(line);
+        const std::optional<QByteArray> notice = client.take("VALIDATION");
+        QVERIFY(notice && notice->size() >= 3);
+        client.send_line(request("NAM:", "alice", "5151"));
+        QCOMPARE(client.take("USER_EX_NAM"), QByteArray());
+        client.send_line(request("DIN:", "alice", "5151"));
+        QVERIFY(client.take("USER_EXAMS"));
     }
 
     void oversize_input_drops_only_that_connection_data() {

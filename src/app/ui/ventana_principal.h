@@ -238,6 +238,7 @@ private:
     // Server messages, one handler a key.
     void show_server_notice(const QString& notice);
     void refuse_login();
+    void tell_server_busy();
     void accept_login(const QString& path);
     void take_test_list(QString& list);
     void take_answer_keys(const QString& payload);

@@ -157,7 +157,10 @@ void VentanaPrincipal::check_connection() {
 
 void VentanaPrincipal::procesarMensaje(ClientConnection*, QString command, QString message) {
     if (command == kCmdValidation) {
-        show_server_notice(message);
+        if (message == kServerBusyNotice)
+            tell_server_busy();
+        else
+            show_server_notice(message);
         return;
     }
     if (command == kCmdNotConnected) {
@@ -197,6 +200,15 @@ void VentanaPrincipal::refuse_login() {
     }
     prompts::warning(nullptr,
                      tr("User not identified. Please, try again with the correct user and password"));
+}
+
+// The server closes the link after this notice; the login may simply be tried again.
+void VentanaPrincipal::tell_server_busy() {
+    if (awaiting_validation) {
+        awaiting_validation = false;
+        password.clear();
+    }
+    prompts::warning(nullptr, tr("The server is busy, try again in a moment."));
 }
 
 // Only the answer to this window's own login lines signs a user in.

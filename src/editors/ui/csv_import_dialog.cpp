@@ -66,7 +66,7 @@ void csv_import_dialog::fill_table_apply_delimiter() {
     QTableWidget* preview = form_.split_preview;
     const int columns = preview->columnCount();
     for (const QString& line : file_lines) {
-        const QStringList fields = split_line(line);
+        const QStringList fields = without_control_characters(split_line(line));
         if (fields.isEmpty() || !keep_line(fields))
             continue;
         const int row = int(kept_rows.size());

@@ -102,6 +102,8 @@ private:
     void remember_choice(QString& own_choice, const QString& chosen);
     QList<QStringList> table_rows() const;
     void make_current(int row);
+    // After the list went out: closes once the server confirms it, else says why and stays open.
+    void wait_for_save_answer();
 
     my_QScrollArea* scrollArea_preview = nullptr;
     // The test the sheets are drawn from, read from the record the editor was opened with.

@@ -4,6 +4,7 @@
 #include "editors/people_cells.h"
 #include "editors/people_upload.h"
 #include "editors/ui/set_names.h"
+#include "editors/upload_confirmation.h"
 #include "model/ui/prompts.h"
 
 void set_names::send_answers_to_bbdd() {
@@ -56,5 +57,26 @@ void set_names::send_answers_to_bbdd() {
                                      "file and import them again once you are signed in."));
         return;
     }
-    close();
+    wait_for_save_answer();
+}
+
+void set_names::wait_for_save_answer() {
+    pushButton_do->setEnabled(false);
+    auto* answer = new UploadConfirmation(con, kUploadAnswerMs, this);
+    connect(answer, &UploadConfirmation::answered, this,
+            [this, answer](UploadConfirmation::Outcome outcome, const QString& notice) {
+                answer->deleteLater();
+                pushButton_do->setEnabled(true);
+                if (outcome == UploadConfirmation::Outcome::Saved) {
+                    close();
+                    return;
+                }
+                prompts::warning(nullptr, outcome == UploadConfirmation::Outcome::Refused
+                                              ? tr("The server did not save the list: %1 The editor stays "
+                                                   "open with your changes.")
+                                                    .arg(notice)
+                                              : tr("The server did not confirm that it saved the list. The "
+                                                   "editor stays open with your changes; save them again "
+                                                   "once the connection is back."));
+            });
 }

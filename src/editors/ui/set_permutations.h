@@ -111,6 +111,8 @@ private:
     PermutationMarks marks_settings() const;
     // Appends a row with these texts, sorting held off so the row is written whole.
     void append_row(const QStringList& cells);
+    // After the keys went out: closes once the server confirms them, else says why and stays open.
+    void wait_for_save_answer();
 };
 
 // Opens the answer-key editor of the request's test as an application-modal window that deletes

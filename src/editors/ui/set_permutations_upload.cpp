@@ -3,6 +3,7 @@
 #include "app/client_connection.h"
 #include "editors/answer_key_upload.h"
 #include "editors/ui/set_permutations.h"
+#include "editors/upload_confirmation.h"
 #include "model/ui/prompts.h"
 
 void set_permutations::send_answers_to_bbdd() {
@@ -25,5 +26,26 @@ void set_permutations::send_answers_to_bbdd() {
                             "and save them again."));
         return;
     }
-    close();
+    wait_for_save_answer();
+}
+
+void set_permutations::wait_for_save_answer() {
+    pushButton_do->setEnabled(false);
+    auto* answer = new UploadConfirmation(connection, kUploadAnswerMs, this);
+    connect(answer, &UploadConfirmation::answered, this,
+            [this, answer](UploadConfirmation::Outcome outcome, const QString& notice) {
+                answer->deleteLater();
+                pushButton_do->setEnabled(true);
+                if (outcome == UploadConfirmation::Outcome::Saved) {
+                    close();
+                    return;
+                }
+                prompts::warning(this, outcome == UploadConfirmation::Outcome::Refused
+                                           ? tr("The server did not save the answer keys: %1 The editor "
+                                                "stays open with your changes.")
+                                                 .arg(notice)
+                                           : tr("The server did not confirm that it saved the answer keys. "
+                                                "The editor stays open with your changes; save them again "
+                                                "once the connection is back."));
+            });
 }

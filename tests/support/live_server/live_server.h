@@ -17,6 +17,7 @@ class LiveServer {
 public:
     QDate today{2026, 3, 5};
     int failed_login_delay_ms = 10;
+    int max_connections_per_address = ServerOptions().max_connections_per_address;
 
     // Opens the store (":memory:" unless a file is given) and listens on a free loopback port.
     bool start(const QString& database = QStringLiteral(":memory:"));

@@ -50,12 +50,13 @@ bool ServerProcess::add_user(const QString& user, const QString& password, QStri
 
 // The server takes a port it is given: a port free a moment ago is tried, and another one when it was
 // taken in between.
-bool ServerProcess::start(QString* error) {
+bool ServerProcess::start(QString* error, const QStringList& options) {
     QByteArray said;
     for (int attempt = 0; attempt < 5; ++attempt) {
         const quint16 port = free_port();
-        server_.start(program_,
-                      {QStringLiteral("--port"), QString::number(port), QStringLiteral("--db"), database_});
+        server_.start(program_, QStringList{QStringLiteral("--port"), QString::number(port),
+                                            QStringLiteral("--db"), database_} +
+                                    options);
         if (!server_.waitForStarted(kWaitMs))
             return fail(error, QStringLiteral("cannot start ") + program_);
         said.clear();

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 class ServerProcess {
 public:
@@ -15,8 +16,9 @@ public:
 
     // Makes an account with its add-user command (the password on its standard input).
     bool add_user(const QString& user, const QString& password, QString* error);
-    // Starts serving on a free port of the loopback address; true once it listens.
-    bool start(QString* error);
+    // Starts serving on a free port of the loopback address, with these further options of the
+    // command line; true once it listens.
+    bool start(QString* error, const QStringList& options = {});
     quint16 port() const { return port_; }
 
 private:

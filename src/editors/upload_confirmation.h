@@ -1,0 +1,36 @@
+#pragma once
+// Waits for the server's answer to one upload of answer keys or people. The server answers every
+// upload with a notice: an empty one when it stored the rows, one that says why when it did not.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class ClientConnection;
+
+// How long an editor waits for the server to answer its save.
+constexpr int kUploadAnswerMs = 30000;
+
+class UploadConfirmation : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Saved, Refused, Unconfirmed };
+    Q_ENUM(Outcome)
+
+    // Starts waiting at once, for the answer to the upload just sent on the connection. answered()
+    // comes once: the notice's text for Refused; Unconfirmed when the link is lost or no answer
+    // comes in time.
+    UploadConfirmation(ClientConnection* connection, int timeout_ms, QObject* parent = nullptr);
+
+signals:
+    void answered(UploadConfirmation::Outcome outcome, const QString& notice);
+
+private:
+    void take_message(const QString& command, const QString& message);
+    void finish(Outcome outcome, const QString& notice);
+
+    QPointer<ClientConnection> connection_;
+    QTimer timer_;
+    bool done_ = false;
+};

@@ -1,0 +1,128 @@
+// A class signing in at the same minute, against the server program itself: every correct login is
+// served or told that the server is busy, never that its password is wrong.
+
+#include "raw_client.h"
+#include "server_process.h"
+#include "server_session.h"
+#include "test_registry.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Crowd = std::vector<std::unique_ptr<RawClient>>;
+
+struct Answers {
+    int served = 0;
+    int busy = 0;
+    int wrong_password = 0;
+    int unanswered = 0;
+};
+
+Answers answers_of(const Crowd& crowd) {
+    Answers answers;
+    for (const auto& client : crowd) {
+        bool served = false;
+        bool busy = false;
+        bool refused = false;
+        for (const ServerMessage& message : client->messages) {
+            served = served || message.key == "USER_PATH";
+            busy = busy || (message.key == "VALIDATION" && message.payload == kBusyNotice);
+            refused = refused || message.key == "NOT_CONNECTED";
+        }
+        answers.served += served;
+        answers.busy += busy;
+        answers.wrong_password += refused;
+        answers.unanswered += !served && !busy && !refused;
+    }
+    return answers;
+}
+
+QByteArray described(const Answers& answers) {
+    return QByteArray::number(answers.served) + " served, " + QByteArray::number(answers.busy) + " busy, " +
+           QByteArray::number(answers.wrong_password) + " wrong password, " +
+           QByteArray::number(answers.unanswered) + " unanswered";
+}
+
+// Connects every client first, then sends all their logins in one go, so that they reach the server
+// together.
+Crowd sign_in_together(int count, quint16 port, const std::function<QHostAddress(int)>& from) {
+    Crowd crowd;
+    for (int i = 0; i < count; ++i) {
+        auto client = std::make_unique<RawClient>();
+        client->connect_to(port, from(i));
+        crowd.push_back(std::move(client));
+    }
+    for (const auto& client : crowd)
+        client->send_login("ana", "s3cret");
+    for (const auto& client : crowd)
+        client->socket.flush();
+    return crowd;
+}
+
+} // namespace
+
+class TestLoginCrowd : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        server = std::make_unique<ServerProcess>(QCoreApplication::applicationDirPath() + "/scorvo-server",
+                                                 folder->filePath(QStringLiteral("crowd.sqlite")));
+        QString error;
+        QVERIFY2(server->add_user(QStringLiteral("ana"), QStringLiteral("s3cret"), &error),
+                 qPrintable(error));
+    }
+    void cleanup() {
+        server.reset();
+        folder.reset();
+    }
+
+    // Twice as many logins as may wait for their check, each from its own address (the same ratio
+    // as 500 at once against a queue of 256).
+    void a_crowd_past_the_queue_is_served_or_told_busy() {
+        QString error;
+        QVERIFY2(server->start(&error, {QStringLiteral("--max-queued-logins"), QStringLiteral("16")}),
+                 qPrintable(error));
+        const Crowd crowd = sign_in_together(
+            32, server->port(), [](int i) { return QHostAddress(QStringLiteral("127.0.2.%1").arg(i + 1)); });
+        QVERIFY2(QTest::qWaitFor([&] { return answers_of(crowd).unanswered == 0; }, 60000),
+                 described(answers_of(crowd)));
+        const Answers answers = answers_of(crowd);
+        qInfo("%s", described(answers).constData());
+        QVERIFY2(answers.wrong_password == 0, described(answers));
+        QVERIFY2(answers.served >= 16, described(answers));
+    }
+
+    // A school whose rooms share one address: every login its connections allow is served (a login
+    // of one address no longer waits behind 64 others), and those past them are told the server is
+    // busy. The connections of one address are lowered from 256 to keep the hashing short, and the
+    // queue is fixed at the old 256 so that however slow this machine hashes, half of it holds them.
+    void a_school_behind_one_address_is_served() {
+        QString error;
+        QVERIFY2(
+            server->start(&error, {QStringLiteral("--max-connections-per-address"), QStringLiteral("100"),
+                                   QStringLiteral("--max-queued-logins"), QStringLiteral("256")}),
+            qPrintable(error));
+        const Crowd crowd = sign_in_together(110, server->port(),
+                                             [](int) { return QHostAddress(QStringLiteral("127.0.0.1")); });
+        QVERIFY2(QTest::qWaitFor([&] { return answers_of(crowd).unanswered == 0; }, 120000),
+                 described(answers_of(crowd)));
+        const Answers answers = answers_of(crowd);
+        qInfo("%s", described(answers).constData());
+        QVERIFY2(answers.wrong_password == 0, described(answers));
+        QVERIFY2(answers.served == 100 && answers.busy == 10, described(answers));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<ServerProcess> server;
+};
+
+SCORVO_TEST_CLASS(TestLoginCrowd)
+#include "test_login_crowd.moc"
