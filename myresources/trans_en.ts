@@ -1062,6 +1062,10 @@ Results without (NC)
         <translation>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
 %1</translation>
     </message>
+    <message>
+        <source>This result file was written for a test of %1 questions with the code %2, but the test has %3 questions with the code %4. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>This result file was written for a test of %1 questions with the code %2, but the test has %3 questions with the code %4. The file is opened read-only, so that nothing in it is lost: no change can be made.</translation>
+    </message>
 </context>
 <context>
     <name>definition_forms</name>

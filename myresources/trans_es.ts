@@ -1062,6 +1062,10 @@ Resultados sin (NC)
         <translation>Algunas filas del archivo de resultados están cortadas: las respuestas que les faltan cuentan como en blanco. Por favor, revise estas hojas:
 %1</translation>
     </message>
+    <message>
+        <source>This result file was written for a test of %1 questions with the code %2, but the test has %3 questions with the code %4. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>Este archivo de resultados se escribió para un test de %1 preguntas con el código %2, pero el test tiene %3 preguntas con el código %4. El archivo se abre en modo de solo lectura para que no se pierda nada de él: no se puede hacer ningún cambio.</translation>
+    </message>
 </context>
 <context>
     <name>definition_forms</name>
