@@ -1687,6 +1687,14 @@ correction file</translation>
         <source>Cancel correction</source>
         <translation>Cancel correction</translation>
     </message>
+    <message>
+        <source>The folder of the scanned images holds the result file of a correction: it is a results folder, not a folder of scans.</source>
+        <translation>The folder of the scanned images holds the result file of a correction: it is a results folder, not a folder of scans.</translation>
+    </message>
+    <message>
+        <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images!!!</source>
+        <translation>Its annotated images would be graded as new scans. Please, select the folder of the scanned images!!!</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

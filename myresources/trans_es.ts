@@ -1687,6 +1687,14 @@ con fila de corrección</translation>
         <source>Cancel correction</source>
         <translation>Cancelar corrección</translation>
     </message>
+    <message>
+        <source>The folder of the scanned images holds the result file of a correction: it is a results folder, not a folder of scans.</source>
+        <translation>La carpeta de las imágenes escaneadas contiene el archivo de resultados de una corrección: es una carpeta de resultados, no una carpeta de escaneos.</translation>
+    </message>
+    <message>
+        <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images!!!</source>
+        <translation>Sus imágenes anotadas se corregirían como escaneos nuevos. Por favor, ¡¡¡seleccione la carpeta de las imágenes escaneadas!!!</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

@@ -165,6 +165,40 @@ private slots:
         QCOMPARE(QDir(input).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"sheet.png"});
     }
 
+    // Last run's results folder chosen as the scans: its annotated images are not graded again.
+    void a_results_folder_as_scans_grades_nothing() {
+        const QString scans = folder_with_sheet("graded_scans");
+        const QString results = folder("graded_results");
+        const CorrectionOutcome first = run_exam_correction(exam_input(scans, results));
+        QCOMPARE(first.corrected_images.size(), size_t(1));
+        const QStringList outputs = QDir(results).entryList(QDir::Files);
+        QVERIFY(outputs.contains("sheet.png_corrected.jpg"));
+
+        const QString again = folder("graded_again");
+        const CorrectionOutcome outcome = run_exam_correction(exam_input(results, again));
+        QCOMPARE(int(outcome.end), int(RunEnd::kScansHoldResults));
+        QCOMPARE(outcome.refusal, scans_hold_results_message());
+        QVERIFY(outcome.sheets.empty());
+        QVERIFY(outcome.corrected_images.empty());
+
+        scorvo_test::ScriptedPrompter prompter;
+        exam_parameters exam = exam_record(kCode, 6, 4);
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(results, exam, again, keys, str_punctuation(), people, false, nullptr),
+                 0);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Warning));
+        QCOMPARE(prompter.messages[0].text, scans_hold_results_message());
+        QVERIFY(prompter.progress_labels.isEmpty());
+
+        const ToolRun tool = run_tool(results, again);
+        QCOMPARE(tool.exit_code, 2);
+        QVERIFY(tool.err.contains(scans_hold_results_message()));
+        QVERIFY(QDir(again).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(QDir(results).entryList(QDir::Files), outputs);
+    }
+
     void input_folder_that_cannot_be_listed_is_reported() {
         const QString input = folder_with_sheet("locked");
         const QString output = folder("locked_out");

@@ -101,6 +101,7 @@ int report(const CorrectionOutcome& outcome) {
     switch (outcome.end) {
     case RunEnd::kTestRefused:
     case RunEnd::kFoldersOverlap:
+    case RunEnd::kScansHoldResults:
         return refuse(outcome.refusal);
     case RunEnd::kResultFileFailed:
         return kExitWriteFailed;
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
     // Refused before the output folder is made: nothing is written.
     if (folders_overlap(options.in_dir, options.out_dir))
         return refuse(folders_overlap_message());
+    if (holds_result_file(options.in_dir))
+        return refuse(scans_hold_results_message());
     if (!QDir().mkpath(options.out_dir)) {
         err() << "omr-run: cannot create " << QDir::toNativeSeparators(options.out_dir) << Qt::endl;
         return kExitWriteFailed;
