@@ -53,10 +53,10 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun run_tool(const QString& in, const QString& out) {
+ToolRun run_tool(const QString& in, const QString& out, const QStringList& more = {}) {
     QProcess tool;
     tool.start(QCoreApplication::applicationDirPath() + "/omr-run",
-               {"--record", kRecord, "--keys", "", "--in", in, "--out", out});
+               QStringList{"--record", kRecord, "--keys", "", "--in", in, "--out", out} + more);
     ToolRun run;
     if (!tool.waitForFinished(60000))
         return run;
@@ -197,6 +197,25 @@ private slots:
         QVERIFY(tool.err.contains(scans_hold_results_message()));
         QVERIFY(QDir(again).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         QCOMPARE(QDir(results).entryList(QDir::Files), outputs);
+    }
+
+    void omr_run_keeps_an_earlier_result_file() {
+        const QString input = folder_with_sheet("twice");
+        const QString output = folder("twice_out");
+        const QString result = output + "987_scorvo_result_global.qz";
+        QCOMPARE(run_tool(input, output).exit_code, 0);
+        write_bytes(result, read_all(result) + ",edited,row\n");
+        const QByteArray edited = read_all(result);
+
+        const ToolRun again = run_tool(input, output);
+        QCOMPARE(again.exit_code, 2);
+        QVERIFY(again.err.contains("a result file is already there: " + result));
+        QCOMPARE(read_all(result), edited);
+
+        const ToolRun replacing = run_tool(input, output, {"--replace"});
+        QCOMPARE(replacing.exit_code, 0);
+        QVERIFY(replacing.out.contains("sheet.png corrected"));
+        QVERIFY(!read_all(result).contains(",edited,row"));
     }
 
     void input_folder_that_cannot_be_listed_is_reported() {
