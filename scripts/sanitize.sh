@@ -23,7 +23,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launc
 cmake --build "$build" -j "$jobs"
 
 # Qt and the system libraries keep some allocations until exit by design; leaks are not checked.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:${ASAN_OPTIONS:-}"
+export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+# A report ends its test at once; Qt Test's own stack dump through gdb would take minutes.
+export QTEST_DISABLE_STACK_DUMP=1
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"

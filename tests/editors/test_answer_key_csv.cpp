@@ -147,7 +147,8 @@ private slots:
         const QString text = QStringLiteral("1;03;A;B;C\n2;03;C;A;B\n");
         QByteArray utf16_le("\xFF\xFE");
         QByteArray utf16_be("\xFE\xFF");
-        for (const QChar c : QString(text).replace("\n", "\r\n")) {
+        const QString windows_lines = QString(text).replace("\n", "\r\n");
+        for (const QChar c : windows_lines) {
             utf16_le += char(c.unicode() & 0xFF);
             utf16_le += char(c.unicode() >> 8);
             utf16_be += char(c.unicode() >> 8);

@@ -135,7 +135,8 @@ private slots:
         const QString text = QString::fromUtf8("Zoe;Núñez;12345678;3;4\nEva;Paz;00000002;1;2\n");
         QByteArray utf16_le("\xFF\xFE");
         QByteArray utf16_be("\xFE\xFF");
-        for (const QChar c : QString(text).replace("\n", "\r\n")) {
+        const QString windows_lines = QString(text).replace("\n", "\r\n");
+        for (const QChar c : windows_lines) {
             utf16_le += char(c.unicode() & 0xFF);
             utf16_le += char(c.unicode() >> 8);
             utf16_be += char(c.unicode() >> 8);
