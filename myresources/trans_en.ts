@@ -1086,6 +1086,10 @@ Results without (NC)
         <translation>Some rows of the result file are cut short: the answers missing from them count as blank. Please, check these sheets:
 %1</translation>
     </message>
+    <message>
+        <source>This result file was written for a test of %1 questions with the code %2, but the test has %3 questions with the code %4. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>This result file was written for a test of %1 questions with the code %2, but the test has %3 questions with the code %4. The file is opened read-only, so that nothing in it is lost: no change can be made.</translation>
+    </message>
 </context>
 <context>
     <name>definition_forms</name>
@@ -1754,6 +1758,14 @@ correction file</translation>
     <message>
         <source>image too small to read: %1 x %2 pixels</source>
         <translation>image too small to read: %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>The folder of the scanned images holds the result file of a correction: it is a results folder, not a folder of scans.</source>
+        <translation>The folder of the scanned images holds the result file of a correction: it is a results folder, not a folder of scans.</translation>
+    </message>
+    <message>
+        <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images!!!</source>
+        <translation>Its annotated images would be graded as new scans. Please, select the folder of the scanned images!!!</translation>
     </message>
 </context>
 <context>

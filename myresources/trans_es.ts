@@ -1086,6 +1086,10 @@ Resultados sin (NC)
         <translation>Algunas filas del archivo de resultados están cortadas: las respuestas que les faltan cuentan como en blanco. Por favor, revise estas hojas:
 %1</translation>
     </message>
+    <message>
+        <source>This result file was written for a test of %1 questions with the code %2, but the test has %3 questions with the code %4. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>Este archivo de resultados se escribió para un test de %1 preguntas con el código %2, pero el test tiene %3 preguntas con el código %4. El archivo se abre en modo de solo lectura para que no se pierda nada de él: no se puede hacer ningún cambio.</translation>
+    </message>
 </context>
 <context>
     <name>definition_forms</name>
@@ -1754,6 +1758,14 @@ con fila de corrección</translation>
     <message>
         <source>image too small to read: %1 x %2 pixels</source>
         <translation>imagen demasiado pequeña para leerla: %1 x %2 píxeles</translation>
+    </message>
+    <message>
+        <source>The folder of the scanned images holds the result file of a correction: it is a results folder, not a folder of scans.</source>
+        <translation>La carpeta de las imágenes escaneadas contiene el archivo de resultados de una corrección: es una carpeta de resultados, no una carpeta de escaneos.</translation>
+    </message>
+    <message>
+        <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images!!!</source>
+        <translation>Sus imágenes anotadas se corregirían como escaneos nuevos. Por favor, ¡¡¡seleccione la carpeta de las imágenes escaneadas!!!</translation>
     </message>
 </context>
 <context>

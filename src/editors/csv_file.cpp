@@ -15,9 +15,15 @@ int fields_at(const QString& line, QChar delimiter) {
     return line.contains(delimiter) ? int(line.count(delimiter)) + 1 : 0;
 }
 
-} // namespace
-
-QStringList decode_csv_lines(const QByteArray& bytes) {
+// UTF-16 with its byte-order mark (what spreadsheets write as "Unicode text"), else UTF-8 (a leading
+// byte-order mark dropped), else Latin-1.
+QString decode_csv_text(const QByteArray& bytes) {
+    const bool utf16_le = bytes.startsWith("\xFF\xFE");
+    if (utf16_le || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(utf16_le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16.decode(bytes.mid(2));
+    }
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3);
@@ -25,15 +31,22 @@ QStringList decode_csv_lines(const QByteArray& bytes) {
     QString text = utf8.decode(body);
     if (utf8.hasError())
         text = QString::fromLatin1(body);
+    return text;
+}
+
+} // namespace
+
+QStringList decode_csv_lines(const QByteArray& bytes) {
+    QString text = decode_csv_text(bytes);
     if (text.isEmpty())
         return {};
+    // Line ends of every platform: CR LF, LF, and CR alone (older Mac spreadsheets).
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
     // A final line end does not start another line.
     if (text.endsWith(QLatin1Char('\n')))
         lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
     return lines;
 }
 

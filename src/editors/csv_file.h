@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <optional>
 
-// The file's lines in order, line ends removed, empty lines kept. The bytes are read as UTF-8 (a
+// The file's lines in order, line ends removed (CR LF, LF or CR alone), empty lines kept. Bytes that
+// start with a UTF-16 byte-order mark are read as UTF-16 of that byte order; others as UTF-8 (a
 // leading byte-order mark is dropped) unless they are not valid UTF-8, in which case they are read
 // as Latin-1. Nothing when the file cannot be opened.
 std::optional<QStringList> read_csv_lines(const QString& path);

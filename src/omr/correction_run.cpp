@@ -218,6 +218,12 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
         outcome.refusal = folders_overlap_message();
         return;
     }
+    // Last run's results chosen as scans: every annotated image would be graded again.
+    if (holds_result_file(plan.input_folder)) {
+        outcome.end = RunEnd::kScansHoldResults;
+        outcome.refusal = scans_hold_results_message();
+        return;
+    }
     const ScanFolder folder = list_scan_folder(plan.input_folder);
     if (folder.exists && !folder.listable) {
         trace(QStringLiteral("Couldn't open the input directory"));

@@ -54,12 +54,13 @@ enum class RunEnd {
     kTestRefused,        // nothing was written; refusal says why
     kResultFileFailed,   // the result file could not be created; nothing was read
     kInputFolderMissing, // the result file holds its header only; none for a folder that cannot be listed
-    kFoldersOverlap, // the results folder is the scans folder, lies inside it or holds it: nothing written
+    kFoldersOverlap,   // the results folder is the scans folder, lies inside it or holds it: nothing written
+    kScansHoldResults, // the scans folder holds a run's result file: nothing written
 };
 
 struct CorrectionOutcome {
     RunEnd end = RunEnd::kFinished;
-    QString refusal;     // kTestRefused, kFoldersOverlap: a translated sentence
+    QString refusal;     // kTestRefused, kFoldersOverlap, kScansHoldResults: a translated sentence
     QString result_path; // output folder, the test code in decimal, "_scorvo_result_global.qz"
     int image_count = 0; // images listed in the input folder
     std::vector<QString> corrected_images;

@@ -6,6 +6,8 @@
 
 namespace {
 
+const QString kResultFileSuffix = QStringLiteral("_scorvo_result_global.qz");
+
 // The folder's path with its links resolved: the part that exists made canonical, the rest, not made
 // yet, appended as written.
 QString resolved_path(const QString& folder) {
@@ -56,4 +58,24 @@ QString folders_overlap_advice() {
     return QCoreApplication::translate("QObject",
                                        "The annotated images of the results would be read as new scans and "
                                        "every sheet counted twice. Please, select another results folder!!!");
+}
+
+bool holds_result_file(const QString& folder) {
+    if (folder.isEmpty())
+        return false;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*") + kResultFileSuffix},
+                                                     QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    return !names.isEmpty();
+}
+
+QString scans_hold_results_message() {
+    return QCoreApplication::translate(
+        "QObject", "The folder of the scanned images holds the result file of a correction: "
+                   "it is a results folder, not a folder of scans.");
+}
+
+QString scans_hold_results_advice() {
+    return QCoreApplication::translate(
+        "QObject", "Its annotated images would be graded as new scans. Please, select the "
+                   "folder of the scanned images!!!");
 }

@@ -358,6 +358,17 @@ void write_results_head(QTextStream& out, const ResultFileHead& head, const Mark
     out << window_column_header(head) << '\n';
 }
 
+QString result_file_text(const ResultFileHead& head, const MarkingSettings& settings,
+                         const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows) {
+    QString text;
+    QTextStream out(&text);
+    write_results_head(out, head, settings, records);
+    for (const ResultTableRow& row : rows)
+        out << window_result_row(row) << '\n';
+    out.flush();
+    return text;
+}
+
 bool save_text_results(const QString& path, const ResultFileHead& head, const MarkingSettings& settings,
                        const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows) {
     QSaveFile file(path);
@@ -365,9 +376,7 @@ bool save_text_results(const QString& path, const ResultFileHead& head, const Ma
         return false;
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
-    write_results_head(out, head, settings, records);
-    for (const ResultTableRow& row : rows)
-        out << window_result_row(row) << '\n';
+    out << result_file_text(head, settings, records, rows);
     out.flush();
     if (out.status() != QTextStream::Ok) {
         file.cancelWriting();

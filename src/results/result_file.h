@@ -128,6 +128,10 @@ QString window_column_header(const ResultFileHead& head);
 void write_results_head(QTextStream& out, const ResultFileHead& head, const MarkingSettings& settings,
                         const QVector<str_discard_questions>& records);
 
+// The whole file as the rewrite writes it.
+QString result_file_text(const ResultFileHead& head, const MarkingSettings& settings,
+                         const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows);
+
 // Rewrites the whole file through a save file: the block from settings and records, the header and
 // the rows. False when it cannot be written; the old file then stays as it was.
 bool save_text_results(const QString& path, const ResultFileHead& head, const MarkingSettings& settings,

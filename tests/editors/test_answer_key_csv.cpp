@@ -159,6 +159,37 @@ private slots:
         QVERIFY(prompter.messages.isEmpty());
     }
 
+    void imports_every_line_end_and_encoding_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QString text = QStringLiteral("1;03;A;B;C\n2;03;C;A;B\n");
+        QByteArray utf16_le("\xFF\xFE");
+        QByteArray utf16_be("\xFE\xFF");
+        const QString windows_lines = QString(text).replace("\n", "\r\n");
+        for (const QChar c : windows_lines) {
+            utf16_le += char(c.unicode() & 0xFF);
+            utf16_le += char(c.unicode() >> 8);
+            utf16_be += char(c.unicode() >> 8);
+            utf16_be += char(c.unicode() & 0xFF);
+        }
+        QTest::newRow("carriage returns alone") << QString(text).replace("\n", "\r").toUtf8();
+        QTest::newRow("UTF-16, little end first") << utf16_le;
+        QTest::newRow("UTF-16, big end first") << utf16_be;
+    }
+    void imports_every_line_end_and_encoding() {
+        QFETCH(QByteArray, file);
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        auto editor = make_key_editor(key_request(exam_record(42, 3, 4, false, true, true), {}));
+        QVERIFY(write_bytes(dir.filePath("keys.csv"), file));
+        open_csv_delimiters_permutations* window = import_window(*editor, prompter, dir.filePath("keys.csv"));
+        QVERIFY(window);
+        QVERIFY(window->radioButton_puntocoma->isChecked());
+        QTest::mouseClick(window->pushButton_accept, Qt::LeftButton);
+        QCOMPARE(shown_rows(*editor),
+                 (QList<QStringList>{{"1", "03", "A", "B", "C"}, {"2", "03", "C", "A", "B"}}));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
     void a_file_that_cannot_be_read() {
         ScriptedPrompter prompter;
         QTemporaryDir dir;

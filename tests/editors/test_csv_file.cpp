@@ -27,6 +27,15 @@ private slots:
                                                "a\n")
                                  << QStringList{QString::fromUtf8("Núñez;1"), QString::fromUtf8("Peña")};
         QTest::newRow("blank lines only") << QByteArray("\n\n") << QStringList{"", ""};
+        QTest::newRow("carriage returns alone") << QByteArray("a;b\r\rc\r") << QStringList{"a;b", "", "c"};
+        QTest::newRow("UTF-16, little end first") << QByteArray("\xFF\xFEN\0\xFA\0;\0"
+                                                                "1\0\r\0\n\0x\0",
+                                                                16)
+                                                  << QStringList{QString::fromUtf8("Nú;1"), "x"};
+        QTest::newRow("UTF-16, big end first") << QByteArray("\xFE\xFF\0N\0\xFA\0;\0"
+                                                             "1\0\n",
+                                                             12)
+                                               << QStringList{QString::fromUtf8("Nú;1")};
     }
     void decodes_lines() {
         QFETCH(QByteArray, bytes);

@@ -129,6 +129,41 @@ private slots:
         delete editor;
     }
 
+    // What spreadsheets write: "Unicode text" (UTF-16 with its byte-order mark), old Mac line ends.
+    void imports_every_line_end_and_encoding_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QString text = QString::fromUtf8("Zoe;Núñez;12345678;3;4\nEva;Paz;00000002;1;2\n");
+        QByteArray utf16_le("\xFF\xFE");
+        QByteArray utf16_be("\xFE\xFF");
+        const QString windows_lines = QString(text).replace("\n", "\r\n");
+        for (const QChar c : windows_lines) {
+            utf16_le += char(c.unicode() & 0xFF);
+            utf16_le += char(c.unicode() >> 8);
+            utf16_be += char(c.unicode() >> 8);
+            utf16_be += char(c.unicode() & 0xFF);
+        }
+        QTest::newRow("carriage returns alone") << QString(text).replace("\n", "\r").toUtf8();
+        QTest::newRow("UTF-16, little end first") << utf16_le;
+        QTest::newRow("UTF-16, big end first") << utf16_be;
+    }
+    void imports_every_line_end_and_encoding() {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        ScriptedPrompter prompter;
+        const QString path = dir.filePath("class.csv");
+        write_file(path, file);
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), {});
+        open_csv_delimiters* window = import_file(*editor, prompter, path);
+        QVERIFY(window != nullptr);
+        QVERIFY(window->form.radioButton_puntocoma->isChecked());
+        QTest::mouseClick(window->form.pushButton_accept, Qt::LeftButton);
+        QCOMPARE(table_contents(editor->table_data),
+                 (QList<QStringList>{{"Zoe", QString::fromUtf8("Núñez"), "12345678", "3", "04", " ", " "},
+                                     {"Eva", "Paz", "00000002", "1", "02", " ", " "}}));
+        QVERIFY(prompter.messages.isEmpty());
+        delete editor;
+    }
+
     void guessed_delimiter_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("checked");

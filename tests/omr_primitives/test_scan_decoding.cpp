@@ -82,7 +82,7 @@ private slots:
                     << (orientation >= 5 ? across : upright);
         QTest::newRow("exif out of range") << plain.left(2) + exif_segment(9, true) + plain.mid(2) << upright;
         QTest::newRow("truncated") << plain.left(plain.size() * 2 / 3) << upright;
-        QTest::newRow("not a jpeg") << QByteArray("\xFF\xD8\xFF but nothing more", 24) << QSize();
+        QTest::newRow("not a jpeg") << QByteArray("\xFF\xD8\xFF but nothing more") << QSize();
         QTest::newRow("png") << QByteArray() << upright;
     }
     void decodes_as_imread() {

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace results_columns;
 using scorvo_test::ScriptedPrompter;
@@ -166,6 +167,12 @@ void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The file's identity on disk: a rewrite through a save file puts a new file in its place.
+ino_t inode_of(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 // Runs the deferred deletes that closing a window posts.
 void flush_deletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -280,12 +287,80 @@ private slots:
         QVERIFY(!w->has_marks);
         QCOMPARE(read_file(path), bytes);
 
+        // Nothing was changed in the window: closing it leaves the file as it is.
         click(w->pushButton_do);
         flush_deletes();
         QVERIFY(w.isNull());
-        QCOMPARE(lines_starting(path, "PAGE ID"), QStringList{exam_column_header("ID", 1, kQuestions)});
-        QVERIFY(lines_starting(path, "PERMUTATION").isEmpty());
+        QCOMPARE(read_file(path), bytes);
         QVERIFY(prompter.messages.isEmpty());
+    }
+
+    void closing_an_unchanged_window_writes_nothing() {
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        QPointer<correction_results> w = open_exam({key_of(3, 7)}, path);
+        const QByteArray opened = read_file(path);
+        const ino_t inode = inode_of(path);
+        QVERIFY(inode != 0);
+        w->treeWidget->setCurrentItem(w->treeWidget->topLevelItem(0));
+        click(w->pushButton_do);
+        flush_deletes();
+        QVERIFY(w.isNull());
+        QCOMPARE(inode_of(path), inode);
+        QCOMPARE(read_file(path), opened);
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // A file written for the test before it was edited (another question count or code) is shown
+    // and never rewritten in the edited test's shape.
+    void a_file_of_another_shape_opens_read_only_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QString text = QStringLiteral(
+            "This result file was written for a test of %1 questions with the code %2, but the test has 20 "
+            "questions with the code 77. The file is opened read-only, so that nothing in it is lost: no "
+            "change can be made.");
+        QStringList long_answers;
+        for (int q = 0; q < 128; ++q)
+            long_answers << QString::number(q % 5 + 1);
+        const QString long_row = engine_row("11", "a.png", "3", "07", long_answers);
+        QTest::newRow("more questions") << engine_file({long_row, long_row}, 128) << text.arg(128).arg(77);
+        QTest::newRow("fewer questions")
+            << engine_file({engine_row("11", "a.png", "3", "07", long_answers.mid(0, 8))}, 8)
+            << text.arg(8).arg(77);
+        QTest::newRow("another code")
+            << engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())})
+                   .replace("TEST_CODE:77", "TEST_CODE:78")
+            << text.arg(20).arg(78);
+        QTest::newRow("old layout, more columns")
+            << "77\n" + exam_column_header("DNI", 0, 128).toUtf8() + '\n' + long_row.toUtf8() + '\n'
+            << text.arg(128).arg(77);
+    }
+    void a_file_of_another_shape_opens_read_only() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        ScriptedPrompter prompter;
+        const QString path = new_file(bytes);
+        QPointer<correction_results> w = open_exam({key_of(3, 7)}, path);
+
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(), message);
+        QVERIFY(w->treeWidget->topLevelItemCount() > 0);
+        for (int page = 0; page < 3; ++page)
+            QVERIFY(!w->toolBox->isItemEnabled(page));
+        QCOMPARE(read_file(path), bytes);
+
+        // Values changed on the panel are neither applied to the file nor written on close.
+        w->spin_box_threshold->setValue(6.5);
+        w->apply_new_style_threshold();
+        w->recompute_discard();
+        QCOMPARE(read_file(path), bytes);
+        click(w->pushButton_do);
+        flush_deletes();
+        QVERIFY(w.isNull());
+        QCOMPARE(read_file(path), bytes);
+        QCOMPARE(prompter.messages.size(), 1);
     }
 
     void damaged_files_data() {

@@ -53,10 +53,10 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun run_tool(const QString& in, const QString& out) {
+ToolRun run_tool(const QString& in, const QString& out, const QStringList& more = {}) {
     QProcess tool;
     tool.start(QCoreApplication::applicationDirPath() + "/omr-run",
-               {"--record", kRecord, "--keys", "", "--in", in, "--out", out});
+               QStringList{"--record", kRecord, "--keys", "", "--in", in, "--out", out} + more);
     ToolRun run;
     if (!tool.waitForFinished(60000))
         return run;
@@ -163,6 +163,59 @@ private slots:
         QCOMPARE(tool.exit_code, 2);
         QVERIFY(tool.err.contains(folders_overlap_message()));
         QCOMPARE(QDir(input).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"sheet.png"});
+    }
+
+    // Last run's results folder chosen as the scans: its annotated images are not graded again.
+    void a_results_folder_as_scans_grades_nothing() {
+        const QString scans = folder_with_sheet("graded_scans");
+        const QString results = folder("graded_results");
+        const CorrectionOutcome first = run_exam_correction(exam_input(scans, results));
+        QCOMPARE(first.corrected_images.size(), size_t(1));
+        const QStringList outputs = QDir(results).entryList(QDir::Files);
+        QVERIFY(outputs.contains("sheet.png_corrected.jpg"));
+
+        const QString again = folder("graded_again");
+        const CorrectionOutcome outcome = run_exam_correction(exam_input(results, again));
+        QCOMPARE(int(outcome.end), int(RunEnd::kScansHoldResults));
+        QCOMPARE(outcome.refusal, scans_hold_results_message());
+        QVERIFY(outcome.sheets.empty());
+        QVERIFY(outcome.corrected_images.empty());
+
+        scorvo_test::ScriptedPrompter prompter;
+        exam_parameters exam = exam_record(kCode, 6, 4);
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(results, exam, again, keys, str_punctuation(), people, false, nullptr),
+                 0);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Warning));
+        QCOMPARE(prompter.messages[0].text, scans_hold_results_message());
+        QVERIFY(prompter.progress_labels.isEmpty());
+
+        const ToolRun tool = run_tool(results, again);
+        QCOMPARE(tool.exit_code, 2);
+        QVERIFY(tool.err.contains(scans_hold_results_message()));
+        QVERIFY(QDir(again).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(QDir(results).entryList(QDir::Files), outputs);
+    }
+
+    void omr_run_keeps_an_earlier_result_file() {
+        const QString input = folder_with_sheet("twice");
+        const QString output = folder("twice_out");
+        const QString result = output + "987_scorvo_result_global.qz";
+        QCOMPARE(run_tool(input, output).exit_code, 0);
+        write_bytes(result, read_all(result) + ",edited,row\n");
+        const QByteArray edited = read_all(result);
+
+        const ToolRun again = run_tool(input, output);
+        QCOMPARE(again.exit_code, 2);
+        QVERIFY(again.err.contains("a result file is already there: " + result));
+        QCOMPARE(read_all(result), edited);
+
+        const ToolRun replacing = run_tool(input, output, {"--replace"});
+        QCOMPARE(replacing.exit_code, 0);
+        QVERIFY(replacing.out.contains("sheet.png corrected"));
+        QVERIFY(!read_all(result).contains(",edited,row"));
     }
 
     void input_folder_that_cannot_be_listed_is_reported() {

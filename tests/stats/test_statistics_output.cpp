@@ -58,7 +58,10 @@ private slots:
 
     void page_that_cannot_be_made_is_null() {
         QVERIFY(paint_statistics_page({}, 0, 100).isNull());
-        QVERIFY(paint_statistics_page({}, 200000, 200000).isNull());
+        // Wider than an image's line can be: refused before any memory is asked for. (A page merely
+        // too large for the memory would make an allocator that aborts on failure, as under the address
+        // sanitizer, end the test.)
+        QVERIFY(paint_statistics_page({}, std::numeric_limits<int>::max(), 2).isNull());
     }
 
     void pieces_outside_the_percent_range_are_left_out_data() {

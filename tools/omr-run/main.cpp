@@ -1,4 +1,4 @@
-// omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR [--readers N]
+// omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR [--readers N] [--replace]
 //
 // Corrects the scanned sheets of DIR (--in) into DIR (--out) with the program's run core, for an
 // exam or a survey by the record's type. TEXT is a test definition as the server lists it, its fields
@@ -6,17 +6,21 @@
 // or people, in the server's row format, joined by "|". The scoring weights are those of the main
 // window (1.0, 0.33, 0.0). Prints one line per file of the folder it does not read (TIFF, PDF), one
 // line per image and a last line with the counts. --readers N reads at most N sheets side by side
-// (default: one per core).
+// (default: one per core). A result file of the test already in the --out folder is kept, and the run
+// refused, unless --replace is given.
 // Exit status: 0 the run finished and wrote every output, 1 an output (the result file, a row, an
 // annotated image or a box file) could not be written, 2 bad arguments, a test definition it refuses,
-// an input folder it cannot open, or a results folder mixed up with the input folder.
+// an input folder it cannot open, a results folder mixed up with the input folder, an input folder
+// holding a result file, or a result file already there without --replace.
 
 #include "app/server_payloads.h"
 #include "model/test_record_parser.h"
 #include "omr/correction_run.h"
 #include "omr/run_folders.h"
+#include "results/result_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <iostream>
@@ -35,6 +39,7 @@ struct Options {
     QString out_dir;
     int readers = 0;
     bool has_keys = false;
+    bool replace = false;
 };
 
 QTextStream& out() {
@@ -55,6 +60,10 @@ int refuse(const QString& message) {
 bool read_options(const QStringList& arguments, Options& options) {
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
+        if (argument == QLatin1String("--replace")) {
+            options.replace = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             return false;
         const QString& value = arguments[++i];
@@ -101,6 +110,7 @@ int report(const CorrectionOutcome& outcome) {
     switch (outcome.end) {
     case RunEnd::kTestRefused:
     case RunEnd::kFoldersOverlap:
+    case RunEnd::kScansHoldResults:
         return refuse(outcome.refusal);
     case RunEnd::kResultFileFailed:
         return kExitWriteFailed;
@@ -129,7 +139,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!read_options(app.arguments(), options))
         return refuse(QStringLiteral(
-            "usage: omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR [--readers N]"));
+            "usage: omr-run --record TEXT --keys ROWS [--people ROWS] --in DIR --out DIR [--readers N] "
+            "[--replace]"));
     if (!QDir(options.in_dir).exists())
         return refuse(QStringLiteral("no such folder: ") + QDir::toNativeSeparators(options.in_dir));
 
@@ -142,6 +153,16 @@ int main(int argc, char** argv) {
     // Refused before the output folder is made: nothing is written.
     if (folders_overlap(options.in_dir, options.out_dir))
         return refuse(folders_overlap_message());
+    if (holds_result_file(options.in_dir))
+        return refuse(scans_hold_results_message());
+    // A run's result file is the only record of its sheets: another run into the same folder does not
+    // replace it unasked.
+    const QString result_path =
+        folder_text(options.out_dir) +
+        result_file_name(parsed.is_survey() ? parsed.survey.QS_code_in : parsed.exam.QS_code_in);
+    if (!options.replace && QFileInfo::exists(result_path))
+        return refuse(QStringLiteral("a result file is already there: ") +
+                      QDir::toNativeSeparators(result_path) + QStringLiteral(" (--replace replaces it)"));
     if (!QDir().mkpath(options.out_dir)) {
         err() << "omr-run: cannot create " << QDir::toNativeSeparators(options.out_dir) << Qt::endl;
         return kExitWriteFailed;

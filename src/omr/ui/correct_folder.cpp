@@ -87,6 +87,9 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     case RunEnd::kFoldersOverlap:
         prompts::warning_details(nullptr, outcome.refusal, folders_overlap_advice());
         return 0;
+    case RunEnd::kScansHoldResults:
+        prompts::warning_details(nullptr, outcome.refusal, scans_hold_results_advice());
+        return 0;
     case RunEnd::kResultFileFailed:
         progress.dialog.reset();
         warn_unwritten(outcome.unwritten_files);

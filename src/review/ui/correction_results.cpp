@@ -192,6 +192,7 @@ void correction_results::build_window(QVector<permutations_answers>& answer_keys
         _answer_wrong = _answer_correct;
     }
     _b_discard_questions = exam && has_permutations;
+    read_only_ = !file_fits_test();
     read_record();
 
     _b_statistics_built = false;
@@ -252,11 +253,19 @@ void correction_results::build_window(QVector<permutations_answers>& answer_keys
     }
     if (!exam)
         toolBox->setItemEnabled(1, false);
+    if (read_only_) {
+        // Marking, discarding and editing all rewrite the file.
+        for (int page = 0; page < 3; ++page) {
+            toolBox->setItemEnabled(page, false);
+            toolBox->widget(page)->setEnabled(false);
+        }
+    }
     treeWidget->resizeColumnToContents(results_columns::kId);
     fit_captions();
     name_inputs();
     reach_toolbox_by_keyboard();
     connect_widgets();
+    saved_text_ = file_text();
     setCursor(Qt::ArrowCursor);
 }
 

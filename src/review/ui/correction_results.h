@@ -126,6 +126,10 @@ public:
     // The result file was read when the window opened; a file that was not is never written.
     bool _b_file_loaded = false;
 
+    // The file belongs to another test (another code or question count): the window shows it and
+    // never writes it.
+    bool read_only_ = false;
+
     // The marking panel as the settings block writes it.
     MarkingSettings panel_settings() const;
     // The tree's rows in tree order, as the rewrite takes them.
@@ -292,6 +296,12 @@ private:
     // The steps both constructors share, after the test record has been copied in.
     void build_window(QVector<permutations_answers>& answer_keys, QString& path_file_respuestas,
                       QVector<evaluated_person>& people, QWidget* main_window);
+    // What the rewrite puts before the rows, from the test record.
+    ResultFileHead file_head() const;
+    // The result file as the window's state would write it.
+    QString file_text() const;
+    // Whether the result file states this window's test; when not, says so.
+    bool file_fits_test() const;
     // Reads the result file into an emptied record, its per-sheet lists sized to the sheets read.
     void read_record();
     // Builds the statistics pages of the window's kind from the record and counters as they stand.
@@ -328,6 +338,8 @@ private:
     int label8_base_width_ = 0;
     int numeric_list_base_width_ = 0;
     bool closing_ = false;
+    // The file as the window last wrote it, or as the window's state stood once it was built.
+    QString saved_text_;
 };
 
 // Opens the results window of the request (exam or survey) as an application-modal window that

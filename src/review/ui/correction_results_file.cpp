@@ -4,6 +4,7 @@
 #include "model/ui/prompts.h"
 #include "results/box_file.h"
 #include "results/result_file.h"
+#include "results/result_file_fit.h"
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
 
@@ -184,10 +185,7 @@ void correction_results::print_header_csv_encuesta(QTextStream& CSVstream2, bool
                << '\n';
 }
 
-bool correction_results::save_text_results() {
-    // A file that did not load is never written: the window holds none of its rows.
-    if (!_b_file_loaded)
-        return false;
+ResultFileHead correction_results::file_head() const {
     ResultFileHead head;
     head.test_kind = test_kind;
     if (test_kind == 2) {
@@ -202,18 +200,54 @@ bool correction_results::save_text_results() {
         head.num_answers = _exam_parameters_in.QS_num_answers;
         head.question_columns = _exam_parameters_in.QS_num_quest.toInt();
     }
-    if (!::save_text_results(_path_file_respuestas, head, panel_settings(), _vec_discard_questions,
+    return head;
+}
+
+QString correction_results::file_text() const {
+    return result_file_text(file_head(), panel_settings(), _vec_discard_questions, table_rows());
+}
+
+bool correction_results::save_text_results() {
+    // A file that did not load is never written: the window holds none of its rows. Nor is a file of
+    // another test: written in this test's shape it would lose what does not fit.
+    if (!_b_file_loaded || read_only_)
+        return false;
+    const QString text = file_text();
+    if (!::save_text_results(_path_file_respuestas, file_head(), panel_settings(), _vec_discard_questions,
                              table_rows())) {
         prompts::warning(nullptr, tr("The result file could not be written. Please, check that the folder "
                                      "exists and that there is enough space in the disc.\n Error in file: ") +
                                       _path_file_respuestas);
         return false;
     }
+    saved_text_ = text;
     // The file now holds the rows in the tree's order, so the next reading numbers them so.
     const QSignalBlocker blocker(treeWidget);
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
         treeWidget->topLevelItem(i)->setData(results_columns::kId, Qt::UserRole, i);
     return true;
+}
+
+bool correction_results::file_fits_test() const {
+    const ResultFileShape file = read_result_file_shape(_path_file_respuestas);
+    TestShape test;
+    test.survey = test_kind == 2;
+    test.test_code = test.survey ? _encuesta_parameters_in.QS_code_in : _exam_parameters_in.QS_code_in;
+    test.questions = number_of_questions();
+    test.answer_columns =
+        test.survey
+            ? int(_encuesta_parameters_in.vec_questions.size() * _encuesta_parameters_in.vec_subjects.size())
+            : test.questions;
+    if (result_file_fits(file, test))
+        return true;
+    const int file_questions = file.block_questions >= 0 ? file.block_questions : file.answer_columns;
+    prompts::warning(nullptr, tr("This result file was written for a test of %1 questions with the code "
+                                 "%2, but the test has %3 questions with the code %4. The file is opened "
+                                 "read-only, so that nothing in it is lost: no change can be made.")
+                                  .arg(file_questions)
+                                  .arg(file.test_code.trimmed(), QString::number(test.questions),
+                                       test.test_code.trimmed()));
+    return false;
 }
 
 void correction_results::read_record() {
@@ -237,8 +271,8 @@ void correction_results::reload_results() {
 void correction_results::recompute_marks_button() {
     setCursor(Qt::WaitCursor);
     // A failed save leaves the tree as it is: reading the file back would show what the user changed
-    // as undone.
-    if (save_text_results())
+    // as undone. A read-only window counts what the file holds.
+    if (read_only_ || save_text_results())
         reload_results();
     setCursor(Qt::ArrowCursor);
 }

@@ -135,7 +135,10 @@ void correction_results::close_form() {
     if (closing_)
         return;
     closing_ = true;
-    save_text_results();
+    // Every applied change is written at once; what is left is what the panel holds unapplied. A window
+    // in which nothing changed leaves the file as it is.
+    if (file_text() != saved_text_)
+        save_text_results();
     if (_main_window)
         _main_window->setCursor(Qt::ArrowCursor);
     close();
