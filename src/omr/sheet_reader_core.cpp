@@ -1,8 +1,10 @@
 #include "omr/sheet_reader_core.h"
 
 #include "omr/annotation.h"
+#include "omr/answer_thresholds.h"
 #include "omr/box_luminance.h"
 #include "omr/mark_decisions.h"
+#include "omr/paper_ink.h"
 #include "omr/pixel_operations.h"
 
 #include <opencv2/imgproc.hpp>
@@ -102,6 +104,12 @@ cv::Mat make_working_copy(const cv::Mat& sheet) {
     return working;
 }
 
+cv::Mat make_measuring_copy(const cv::Mat& working) {
+    cv::Mat measuring = working.clone();
+    lift_paper(measuring, kPaperLevel);
+    return measuring;
+}
+
 bool corner_square_agrees(const cv::Mat& working, const cv::Mat& mask) {
     cv::Mat binary = working.clone();
     binarize_rgb(binary, kBinaryThreshold);
@@ -177,8 +185,9 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     paint_annotated_base(working, mask, annotated);
 
     const int inset = outline_inset(input.answer_rows, working);
-    const LuminanceTable code_table = measure_boxes(input.code_marks, working, inset);
-    const LuminanceTable answer_table = measure_boxes(input.answer_rows, working, inset);
+    const cv::Mat measuring = make_measuring_copy(working);
+    const LuminanceTable code_table = measure_boxes(input.code_marks, measuring, inset);
+    const LuminanceTable answer_table = measure_boxes(input.answer_rows, measuring, inset);
     double threshold = dummy_threshold(code_table);
     if (!has_light_box(code_table)) {
         // Every bit of the code is set (8191): no code mark shows the paper, so the blank answer
@@ -196,20 +205,23 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
         return kSheetOfAnotherTest;
 
     if (input.read_page_number) {
-        const LuminanceTable page_table = measure_boxes(input.page_marks, working, inset);
+        const LuminanceTable page_table = measure_boxes(input.page_marks, measuring, inset);
         bits_to_number(kCodeBits, marks_from_threshold_per_question(page_table, threshold),
                        &reading.page_number);
     }
     if (input.use_id != 0)
-        reading.id_indices = read_digit_group(input.id_rows, working, inset, annotated, threshold);
+        reading.id_indices = read_digit_group(input.id_rows, measuring, inset, annotated, threshold);
     if (input.use_group != 0)
-        reading.group_indices = read_digit_group(input.group_rows, working, inset, annotated, threshold);
+        reading.group_indices = read_digit_group(input.group_rows, measuring, inset, annotated, threshold);
     if (input.use_code != 0)
-        reading.code_indices = read_digit_group(input.code_rows, working, inset, annotated, threshold);
+        reading.code_indices = read_digit_group(input.code_rows, measuring, inset, annotated, threshold);
 
+    reading.answer_paper_ink = paper_ink_shares(measured_windows(input.answer_rows, inset), measuring);
+    reading.answer_thresholds =
+        answer_thresholds(answer_table, threshold, dark_reference(code_table), reading.answer_paper_ink);
     std::vector<std::vector<unsigned char>> marked_options;
-    reading.row_letters =
-        answers_and_option_indices(input.answer_rows, answer_table, annotated, threshold, marked_options);
+    reading.row_letters = answers_and_option_indices(input.answer_rows, answer_table, annotated,
+                                                     reading.answer_thresholds, marked_options);
     reading.answers = decide_answers(input.answer_rows, marked_options, input.double_file, annotated);
     return kSheetRead;
 }
