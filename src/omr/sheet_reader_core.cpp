@@ -186,14 +186,15 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
 
     const int inset = outline_inset(input.answer_rows, working);
     const cv::Mat measuring = make_measuring_copy(working);
-    const LuminanceTable code_table = measure_boxes(input.code_marks, measuring, inset);
+    const LuminanceTable code_table = measure_boxes(input.code_marks, working, inset);
     const LuminanceTable answer_table = measure_boxes(input.answer_rows, measuring, inset);
     double threshold = dummy_threshold(code_table);
     if (!has_light_box(code_table)) {
         // Every bit of the code is set (8191): no code mark shows the paper, so the blank answer
         // boxes give the light level instead of refusing the sheet as another test.
+        const LuminanceTable blank_light = measure_boxes(input.answer_rows, working, inset);
         LuminanceTable both = code_table;
-        both.insert(both.end(), answer_table.begin(), answer_table.end());
+        both.insert(both.end(), blank_light.begin(), blank_light.end());
         threshold = dummy_threshold(both);
     }
     reading.threshold = threshold;
@@ -205,16 +206,16 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
         return kSheetOfAnotherTest;
 
     if (input.read_page_number) {
-        const LuminanceTable page_table = measure_boxes(input.page_marks, measuring, inset);
+        const LuminanceTable page_table = measure_boxes(input.page_marks, working, inset);
         bits_to_number(kCodeBits, marks_from_threshold_per_question(page_table, threshold),
                        &reading.page_number);
     }
     if (input.use_id != 0)
-        reading.id_indices = read_digit_group(input.id_rows, measuring, inset, annotated, threshold);
+        reading.id_indices = read_digit_group(input.id_rows, working, inset, annotated, threshold);
     if (input.use_group != 0)
-        reading.group_indices = read_digit_group(input.group_rows, measuring, inset, annotated, threshold);
+        reading.group_indices = read_digit_group(input.group_rows, working, inset, annotated, threshold);
     if (input.use_code != 0)
-        reading.code_indices = read_digit_group(input.code_rows, measuring, inset, annotated, threshold);
+        reading.code_indices = read_digit_group(input.code_rows, working, inset, annotated, threshold);
 
     reading.answer_paper_ink = paper_ink_shares(measured_windows(input.answer_rows, inset), measuring);
     reading.answer_thresholds =

@@ -80,10 +80,10 @@ LuminanceTable measure_boxes(const box_rows& layout, const cv::Mat& working, int
 // The three-channel sheet copied and stretched to grey: every luminance of a sheet is measured on it.
 cv::Mat make_working_copy(const cv::Mat& sheet);
 
-// Every box is measured on a copy of the working copy whose pixels of kPaperLevel and lighter are
-// paper: the cleaning leaves ink, pencil and coloured marks black, while erasure residue (grey 200
-// and lighter on its paper) stays light and, on heavily printed sheets, would otherwise darken a
-// blank box as much as a light mark does.
+// The answer boxes are measured on a copy of the working copy whose pixels of kPaperLevel and lighter
+// are paper: the cleaning leaves ink, pencil and coloured marks black, while erasure residue (grey
+// 200 and lighter on its paper) stays light and would otherwise darken a blank box, on a heavily
+// printed sheet as much as a light mark does.
 constexpr int kPaperLevel = 180;
 cv::Mat make_measuring_copy(const cv::Mat& working);
 
