@@ -192,9 +192,9 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     if (!has_light_box(code_table)) {
         // Every bit of the code is set (8191): no code mark shows the paper, so the blank answer
         // boxes give the light level instead of refusing the sheet as another test.
-        const LuminanceTable blank_light = measure_boxes(input.answer_rows, working, inset);
+        const LuminanceTable answers_as_printed = measure_boxes(input.answer_rows, working, inset);
         LuminanceTable both = code_table;
-        both.insert(both.end(), blank_light.begin(), blank_light.end());
+        both.insert(both.end(), answers_as_printed.begin(), answers_as_printed.end());
         threshold = dummy_threshold(both);
     }
     reading.threshold = threshold;

@@ -105,7 +105,7 @@ DecidedAnswers decide_answers(const box_rows& answer_rows,
 // Reads one sheet (8-bit, 3 channels, 795 x 1124) with its box mask (one channel, 0 on the answer
 // boxes of this sheet). The code marks, digits and page number are judged against one threshold
 // taken from the code marks (with the answer boxes as the light reference when every code mark is
-// dark); the answer boxes against the thresholds of their options (omr/answer_thresholds.h). `annotated` is
-// replaced by the picture of the reading, also for a sheet of another test.
+// dark); the answer boxes against the thresholds of their options (omr/answer_thresholds.h).
+// `annotated` is replaced by the picture of the reading, also for a sheet of another test.
 ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetReaderInput& input,
                        cv::Mat& annotated, SheetReading& reading);
