@@ -1,5 +1,7 @@
 #include "omr/box_luminance.h"
 
+#include <opencv2/core.hpp>
+
 #include <algorithm>
 #include <iostream>
 #include <limits>
@@ -47,6 +49,14 @@ void stretch_luminance(cv::Mat& image) {
             pixel[0] = pixel[1] = pixel[2] = grey;
         }
     }
+}
+
+void lift_paper(cv::Mat& image, int level) {
+    if (!is_rgb(image) || image.empty())
+        return;
+    cv::Mat light;
+    cv::inRange(image, cv::Scalar::all(level), cv::Scalar::all(255), light);
+    image.setTo(cv::Scalar::all(255), light);
 }
 
 double box_luminance(const cv::Mat& image, int x1, int y1, int x2, int y2) {

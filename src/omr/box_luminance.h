@@ -18,6 +18,10 @@ using LuminanceTable = std::vector<std::vector<double>>;
 // brightest 255 (or 254 where rounding leaves it just below). An image of one luminance becomes 0.
 void stretch_luminance(cv::Mat& image);
 
+// Three-channel grey image, in place: every pixel of at least `level` becomes white (255), so that
+// a light film on the paper, such as what an eraser leaves, weighs on no mean.
+void lift_paper(cv::Mat& image, int level);
+
 // The mean luminance of the box on a three-channel image. Only pixels inside the image are read and
 // the sum is divided by their number; a box with no pixel inside the image is not a number, and a
 // box with x2 <= x1 or y2 <= y1 gives 0 / ((y2 - y1) * (x2 - x1)).

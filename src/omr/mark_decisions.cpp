@@ -103,13 +103,26 @@ std::vector<int> read_digit_columns(const LuminanceTable& table, double threshol
 std::vector<std::vector<char>>
 answers_and_option_indices(const box_rows& layout, const LuminanceTable& table, cv::Mat& image,
                            double threshold, std::vector<std::vector<unsigned char>>& option_indices) {
+    LuminanceTable thresholds;
+    for (const std::vector<double>& row : table)
+        thresholds.emplace_back(row.size(), threshold);
+    return answers_and_option_indices(layout, table, image, thresholds, option_indices);
+}
+
+std::vector<std::vector<char>>
+answers_and_option_indices(const box_rows& layout, const LuminanceTable& table, cv::Mat& image,
+                           const LuminanceTable& thresholds,
+                           std::vector<std::vector<unsigned char>>& option_indices) {
     std::vector<std::vector<char>> answers;
     answers.reserve(static_cast<size_t>(layout.size()));
     for (int i = 0; i < layout.size(); ++i) {
         std::vector<char> letters;
         std::vector<unsigned char> indices;
         for (int j = 0; j < layout[i].size(); ++j) {
-            if (!entry_marked(table, static_cast<size_t>(i), static_cast<size_t>(j), threshold))
+            const size_t row = static_cast<size_t>(i);
+            const size_t position = static_cast<size_t>(j);
+            if (row >= thresholds.size() || position >= thresholds[row].size() ||
+                !entry_marked(table, row, position, thresholds[row][position]))
                 continue;
             letters.push_back(static_cast<char>('A' + j));
             draw_marker_at(image, layout[i][j], kMarkerAnswer);

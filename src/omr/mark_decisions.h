@@ -53,5 +53,12 @@ std::vector<std::vector<char>>
 answers_and_option_indices(const box_rows& layout, const LuminanceTable& table, cv::Mat& image,
                            double threshold, std::vector<std::vector<unsigned char>>& option_indices);
 
+// The same with a threshold per box: `thresholds` of the shape of `table` (a missing entry marks
+// nothing).
+std::vector<std::vector<char>>
+answers_and_option_indices(const box_rows& layout, const LuminanceTable& table, cv::Mat& image,
+                           const LuminanceTable& thresholds,
+                           std::vector<std::vector<unsigned char>>& option_indices);
+
 // 1 for "A" up to 13 for "M"; 1000 for any other character. Only *letter is read.
 void omr_answer_letter_to_number(const char* letter, int* number);

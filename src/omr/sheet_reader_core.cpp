@@ -1,9 +1,11 @@
 #include "omr/sheet_reader_core.h"
 
 #include "omr/annotation.h"
+#include "omr/answer_thresholds.h"
 #include "omr/box_luminance.h"
 #include "omr/mark_decisions.h"
 #include "omr/page_number_cells.h"
+#include "omr/paper_ink.h"
 #include "omr/pixel_operations.h"
 
 #include <opencv2/imgproc.hpp>
@@ -103,6 +105,12 @@ cv::Mat make_working_copy(const cv::Mat& sheet) {
     return working;
 }
 
+cv::Mat make_measuring_copy(const cv::Mat& working) {
+    cv::Mat measuring = working.clone();
+    lift_paper(measuring, kPaperLevel);
+    return measuring;
+}
+
 bool corner_square_agrees(const cv::Mat& working, const cv::Mat& mask) {
     cv::Mat binary = working.clone();
     binarize_rgb(binary, kBinaryThreshold);
@@ -178,14 +186,16 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     paint_annotated_base(working, mask, annotated);
 
     const int inset = outline_inset(input.answer_rows, working);
+    const cv::Mat measuring = make_measuring_copy(working);
     const LuminanceTable code_table = measure_boxes(input.code_marks, working, inset);
-    const LuminanceTable answer_table = measure_boxes(input.answer_rows, working, inset);
+    const LuminanceTable answer_table = measure_boxes(input.answer_rows, measuring, inset);
     double threshold = dummy_threshold(code_table);
     if (!has_light_box(code_table)) {
         // Every bit of the code is set (8191): no code mark shows the paper, so the blank answer
         // boxes give the light level instead of refusing the sheet as another test.
+        const LuminanceTable answers_as_printed = measure_boxes(input.answer_rows, working, inset);
         LuminanceTable both = code_table;
-        both.insert(both.end(), answer_table.begin(), answer_table.end());
+        both.insert(both.end(), answers_as_printed.begin(), answers_as_printed.end());
         threshold = dummy_threshold(both);
     }
     reading.threshold = threshold;
@@ -209,9 +219,12 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     if (input.use_code != 0)
         reading.code_indices = read_digit_group(input.code_rows, working, inset, annotated, threshold);
 
+    reading.answer_paper_ink = paper_ink_shares(measured_windows(input.answer_rows, inset), measuring);
+    reading.answer_thresholds =
+        answer_thresholds(answer_table, threshold, dark_reference(code_table), reading.answer_paper_ink);
     std::vector<std::vector<unsigned char>> marked_options;
-    reading.row_letters =
-        answers_and_option_indices(input.answer_rows, answer_table, annotated, threshold, marked_options);
+    reading.row_letters = answers_and_option_indices(input.answer_rows, answer_table, annotated,
+                                                     reading.answer_thresholds, marked_options);
     reading.answers = decide_answers(input.answer_rows, marked_options, input.double_file, annotated);
     return kSheetRead;
 }

@@ -45,7 +45,9 @@ enum ReadOutcome {
 struct SheetReading {
     // Always written.
     int code_read = 0;
-    double threshold = 0.0;
+    double threshold = 0.0;           // of the code marks, the digits and the page number
+    LuminanceTable answer_thresholds; // per answer box (written only when the sheet was read)
+    LuminanceTable answer_paper_ink;  // per answer box, omr/paper_ink.h
     bool corner_square_agrees = true;
     // Written only when the sheet was read; digit lists only for the fields in use.
     int page_number = 0;
@@ -81,6 +83,13 @@ LuminanceTable measure_boxes(const box_rows& layout, const cv::Mat& working, int
 // The three-channel sheet copied and stretched to grey: every luminance of a sheet is measured on it.
 cv::Mat make_working_copy(const cv::Mat& sheet);
 
+// The answer boxes are measured on a copy of the working copy whose pixels of kPaperLevel and lighter
+// are paper: the cleaning leaves ink, pencil and coloured marks black, while erasure residue (grey
+// 200 and lighter on its paper) stays light and would otherwise darken a blank box, on a heavily
+// printed sheet as much as a light mark does.
+constexpr int kPaperLevel = 180;
+cv::Mat make_measuring_copy(const cv::Mat& working);
+
 // Diagnostic: whether the dark square in the bottom-right 25 x 25 pixels of the binarised working
 // copy lies within 15 pixels of where the mask shows one. A disagreement is written to stderr.
 bool corner_square_agrees(const cv::Mat& working, const cv::Mat& mask);
@@ -97,8 +106,9 @@ DecidedAnswers decide_answers(const box_rows& answer_rows,
                               cv::Mat& annotated);
 
 // Reads one sheet (8-bit, 3 channels, 795 x 1124) with its box mask (one channel, 0 on the answer
-// boxes of this sheet). Every box is judged against one threshold taken from the code marks (with
-// the answer boxes as the light reference when every code mark is dark). `annotated` is replaced by
-// the picture of the reading, also for a sheet of another test.
+// boxes of this sheet). The code marks, digits and page number are judged against one threshold
+// taken from the code marks (with the answer boxes as the light reference when every code mark is
+// dark); the answer boxes against the thresholds of their options (omr/answer_thresholds.h).
+// `annotated` is replaced by the picture of the reading, also for a sheet of another test.
 ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetReaderInput& input,
                        cv::Mat& annotated, SheetReading& reading);

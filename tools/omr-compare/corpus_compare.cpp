@@ -163,8 +163,14 @@ bool read_box_rows(const QString& path, const SheetTemplate& sheet, box_rows& ro
     return next == boxes.size();
 }
 
+QString paper_ink_text(const LuminanceTable& shares, std::size_t row, std::size_t box) {
+    if (row >= shares.size() || box >= shares[row].size() || std::isnan(shares[row][box]))
+        return QString();
+    return QString::number(shares[row][box], 'f', 3);
+}
+
 // Re-measures one corrected sheet: aligned and normalised as the run did, its boxes from the box
-// file, its threshold as the reader takes it.
+// file, its thresholds as the reader takes them.
 bool measure_sheet(const QString& scan_path, const QString& box_path, const SheetTemplate& sheet,
                    const TruthRow& truth, ReaderWorkspace& workspace, CompareReport& report,
                    QTextStream* csv) {
@@ -177,21 +183,24 @@ bool measure_sheet(const QString& scan_path, const QString& box_path, const Shee
     draw_box_mask(result.mask, result.moved_boxes);
     const cv::Mat normalised = normalise_sheet(workspace.aligned);
     read_sheet_boxes(normalised, sheet, result);
-    const double threshold = result.reading.threshold;
+    const LuminanceTable& thresholds = result.reading.answer_thresholds;
     const cv::Mat working = make_working_copy(normalised);
-    const LuminanceTable table =
-        measure_boxes(result.moved_boxes, working, outline_inset(result.moved_boxes, working));
+    const LuminanceTable table = measure_boxes(result.moved_boxes, make_measuring_copy(working),
+                                               outline_inset(result.moved_boxes, working));
     for (std::size_t r = 0; r < table.size(); ++r) {
         const QString marked_letters = truth.row_marks.value(int(r));
         for (std::size_t b = 0; b < table[r].size(); ++b) {
             const double luminance = table[r][b];
+            const double threshold = r < thresholds.size() && b < thresholds[r].size()
+                                         ? thresholds[r][b]
+                                         : result.reading.threshold;
             const bool marked = marked_letters.contains(QChar('A' + int(b)));
             const double margin = marked ? threshold - luminance : luminance - threshold;
             (marked ? report.margins.marked : report.margins.blank).push_back(margin);
             if (csv)
                 *csv << truth.image << ',' << r << ',' << b << ',' << (marked ? 1 : 0) << ','
-                     << QString::number(luminance, 'f', 2) << ',' << QString::number(threshold, 'f', 2)
-                     << '\n';
+                     << QString::number(luminance, 'f', 2) << ',' << QString::number(threshold, 'f', 2) << ','
+                     << paper_ink_text(result.reading.answer_paper_ink, r, b) << '\n';
         }
     }
     ++report.measured_sheets;
@@ -276,7 +285,7 @@ bool compare_corpus(const QString& corpus_dir, const QString& results_dir, const
     QTextStream csv(&csv_text);
     if (options.margins && !options.margins_csv.isEmpty() && !csv_file.open(QIODevice::WriteOnly))
         return fail(error, QStringLiteral("cannot write ") + options.margins_csv);
-    csv << "image,row,box,marked,luminance,threshold\n";
+    csv << "image,row,box,marked,luminance,threshold,paper_ink\n";
 
     ReaderWorkspace workspace;
     const auto ensure_workspace = [&] {

@@ -21,6 +21,9 @@ constexpr int kLightestPencil = 170;
 // What an eraser leaves behind.
 constexpr int kDarkestResidue = 200;
 constexpr int kLightestResidue = 235;
+// The pen of a cross, in design units (a quarter of a millimetre on the sheet).
+constexpr double kThinnestStroke = 1.0;
+constexpr double kThickestStroke = 2.0;
 
 class Dice {
 public:
@@ -75,6 +78,8 @@ public:
                 ? int(value("grey", [&] { return double(dice_.integer(kDarkestPencil, kLightestPencil)); }))
                 : 20;
         fill.overflow = fill.style == MarkStyle::kOverflow ? dice_.uniform(1.0, 2.0) : 0.0;
+        if (fill.style == MarkStyle::kCross)
+            fill.stroke = value("stroke", [&] { return dice_.uniform(kThinnestStroke, kThickestStroke); });
         least_fraction_ = std::min(least_fraction_, fill.fraction);
         if (fill.style == MarkStyle::kPencil)
             lightest_grey_ = std::max(lightest_grey_, fill.grey);
@@ -87,7 +92,9 @@ public:
         fill.row = row;
         fill.index = index;
         fill.style = MarkStyle::kResidue;
-        fill.grey = dice_.integer(kDarkestResidue, kLightestResidue);
+        // Drawn even when held, so that holding it leaves the rest of the sheet as it was.
+        const int grey = dice_.integer(kDarkestResidue, kLightestResidue);
+        fill.grey = int(value("residue", [&] { return double(grey); }));
         fill.fraction = dice_.uniform(0.4, 0.9);
         return fill;
     }

@@ -45,7 +45,8 @@ struct CorpusSettings {
     // Defects held at one value instead of drawn: "dpi", "rotation" (degrees), "turned" (0/1),
     // "scale", "blur" (sigma in pixels at 300 dpi), "noise" (sigma), "jpeg" (quality, 0 PNG),
     // "tint" (lowest channel of the paper colour), "fill" (fraction of a partial mark), "grey"
-    // (pencil grey), "pdf" (0/1), "style" (a MarkStyle number every mark takes). The hard profile adds
+    // (pencil grey), "pdf" (0/1), "style" (a MarkStyle number every mark takes), "stroke" (pen width
+    // of a cross in design units), "residue" (grey of every erasure residue). The hard profile adds
     // "paper" (0 white, 1 yellowish, 2 grey), "paper_level" (its weakest channel), "falloff"
     // (fraction), "vignette" (0 a gradient, 1 a vignette), "keystone" (difference of two opposite
     // edges, percent), "keystone_dir" (0 top against bottom, 1 left against right), "crop" (0/1),

@@ -165,6 +165,7 @@ QColor ink_of(const BoxFill& fill) {
     case MarkStyle::kSolid:
     case MarkStyle::kPartial:
     case MarkStyle::kOverflow:
+    case MarkStyle::kCross:
         return QColor(22, 22, 38);
     case MarkStyle::kPencil:
     case MarkStyle::kResidue:
@@ -216,6 +217,16 @@ void print_heavier(DrawnPage& drawn, double weight) {
         inner.copyTo(page);
 }
 
+void draw_cross(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit) {
+    painter.save();
+    QPen pen(ink_of(fill), fill.stroke * unit);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawLine(box.topLeft(), box.bottomRight());
+    painter.drawLine(box.topRight(), box.bottomLeft());
+    painter.restore();
+}
+
 void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
     QPainter painter(&drawn.image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -224,9 +235,17 @@ void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
         const QRectF box = drawn.box(fill);
         if (box.isNull())
             continue;
+        if (fill.style == MarkStyle::kCross) {
+            draw_cross(painter, box, fill, drawn.design_unit());
+            continue;
+        }
+        // An eraser leaves a grey film: the printed letter and outline show through it.
+        painter.setCompositionMode(fill.style == MarkStyle::kResidue ? QPainter::CompositionMode_Multiply
+                                                                     : QPainter::CompositionMode_SourceOver);
         painter.setBrush(ink_of(fill));
         painter.drawRect(covered_area(box, fill, drawn.design_unit()));
     }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (plan.erased_corner >= 0 && plan.erased_corner < 4) {
         // Each corner mark covers 20 x 20 design units at the page corner.
         const double x = plan.erased_corner % 2 ? kSheetWidth - 24 : -2;

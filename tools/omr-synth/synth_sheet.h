@@ -31,7 +31,8 @@ enum class MarkStyle {
     kBlueInk,  // blue ballpoint over `fraction` of the box
     kRedInk,   // red ballpoint over `fraction` of the box
     kOverflow, // dark ink over the box and `overflow` design units past each edge
-    kResidue,  // what an eraser leaves: a light grey smear; never a mark
+    kResidue,  // what an eraser leaves: a light grey smear over the box's print; never a mark
+    kCross,    // two dark ink strokes from corner to corner, `stroke` design units wide
 };
 
 // Where a box is: the answer rows or one of the digit grids, by the builder's lists.
@@ -45,6 +46,7 @@ struct BoxFill {
     double fraction = 1.0;
     int grey = 20;
     double overflow = 0.0;
+    double stroke = 1.5;
 };
 
 // Everything one synthetic scan is made from.

@@ -1,0 +1,94 @@
+#include "omr/paper_ink.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Fewer clear paper pixels than this in an option, and its boxes are not told by their paper.
+constexpr int kLeastPaperPixels = 12;
+constexpr uchar kWhite = 255;
+
+bool inside(const box_rect& box, const cv::Mat& image) {
+    return box.x1 >= 0 && box.y1 >= 0 && box.x2 <= image.cols && box.y2 <= image.rows && box.x2 > box.x1 &&
+           box.y2 > box.y1;
+}
+
+bool white_at(const cv::Mat& image, const box_rect& box, int x, int y) {
+    return image.ptr<uchar>(box.y1 + y)[3 * (box.x1 + x)] == kWhite;
+}
+
+// The boxes of one option, all measured over the size they share (a pixel more or less apart).
+struct OptionBoxes {
+    std::vector<int> rows;
+    int width = std::numeric_limits<int>::max();
+    int height = std::numeric_limits<int>::max();
+};
+
+OptionBoxes option_boxes(const box_rows& windows, int option, const cv::Mat& image) {
+    OptionBoxes boxes;
+    for (int r = 0; r < windows.size(); ++r) {
+        if (option >= windows[r].size() || !inside(windows[r][option], image))
+            continue;
+        const box_rect& box = windows[r][option];
+        boxes.rows.push_back(r);
+        boxes.width = std::min(boxes.width, box.x2 - box.x1);
+        boxes.height = std::min(boxes.height, box.y2 - box.y1);
+    }
+    return boxes;
+}
+
+// Clear paper: white in more than half of the option's boxes, and so are its four neighbours (the
+// blurred edge of a printed stroke darkens under any film).
+std::vector<bool> clear_paper(const box_rows& windows, int option, const OptionBoxes& boxes,
+                              const cv::Mat& image) {
+    const int w = boxes.width;
+    std::vector<bool> white(size_t(w * boxes.height), false);
+    for (int y = 0; y < boxes.height; ++y)
+        for (int x = 0; x < w; ++x) {
+            size_t count = 0;
+            for (int r : boxes.rows)
+                count += white_at(image, windows[r][option], x, y);
+            white[size_t(y * w + x)] = 2 * count > boxes.rows.size();
+        }
+    std::vector<bool> clear(white.size(), false);
+    for (int y = 1; y + 1 < boxes.height; ++y)
+        for (int x = 1; x + 1 < w; ++x) {
+            const size_t i = size_t(y * w + x);
+            clear[i] =
+                white[i] && white[i - 1] && white[i + 1] && white[i - size_t(w)] && white[i + size_t(w)];
+        }
+    return clear;
+}
+
+} // namespace
+
+LuminanceTable paper_ink_shares(const box_rows& windows, const cv::Mat& measuring) {
+    LuminanceTable shares;
+    int options = 0;
+    for (const box_row& row : windows) {
+        shares.emplace_back(size_t(row.size()), std::numeric_limits<double>::quiet_NaN());
+        options = std::max(options, int(row.size()));
+    }
+    if (measuring.type() != CV_8UC3)
+        return shares;
+
+    for (int j = 0; j < options; ++j) {
+        const OptionBoxes boxes = option_boxes(windows, j, measuring);
+        if (boxes.rows.size() < 3)
+            continue;
+        const std::vector<bool> paper = clear_paper(windows, j, boxes, measuring);
+        const long paper_pixels = std::count(paper.begin(), paper.end(), true);
+        if (paper_pixels < kLeastPaperPixels)
+            continue;
+        for (int r : boxes.rows) {
+            long covered = 0;
+            for (int y = 0; y < boxes.height; ++y)
+                for (int x = 0; x < boxes.width; ++x)
+                    covered +=
+                        paper[size_t(y * boxes.width + x)] && !white_at(measuring, windows[r][j], x, y);
+            shares[size_t(r)][size_t(j)] = double(covered) / double(paper_pixels);
+        }
+    }
+    return shares;
+}
