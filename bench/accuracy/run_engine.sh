@@ -11,25 +11,16 @@ out=$work/out-$3
 jobs=${4:-4}
 mkdir -p "$out"
 
-one() {
-    name=$1
-    rm -rf "${out:?}/$name"
-    "$bin/omr-run" --record "$(cat "$work/$name/test.txt")" --keys "" --in "$work/$name" \
-        --out "$out/$name" >"$out/$name.run.txt" 2>/dev/null || true
-    "$bin/omr-compare" --margins "$work/$name" "$out/$name" >"$out/$name.txt" 2>/dev/null || true
-}
-
 names=$(cd "$work" && for d in */; do d=${d%/}; [ -f "$d/test.txt" ] && echo "$d"; done)
-running=0
-for name in $names; do
-    one "$name" &
-    running=$((running + 1))
-    if [ "$running" -ge "$jobs" ]; then
-        wait
-        running=0
-    fi
-done
-wait
+# A pool of JOBS processes: a long folder does not hold the others back.
+export bin work out
+# shellcheck disable=SC2016
+echo "$names" | xargs -P "$jobs" -I{} sh -c '
+    rm -rf "${out:?}/$1"
+    "$bin/omr-run" --record "$(cat "$work/$1/test.txt")" --keys "" --in "$work/$1" \
+        --out "$out/$1" >"$out/$1.run.txt" 2>/dev/null || true
+    "$bin/omr-compare" --margins "$work/$1" "$out/$1" >"$out/$1.txt" 2>/dev/null || true
+' sh {}
 for profile in hard std; do
     pairs=""
     for n in 0 1 2 3; do
