@@ -3,8 +3,8 @@
 #include "app/client_connection.h"
 #include "editors/people_cells.h"
 #include "editors/people_upload.h"
+#include "editors/ui/save_answer_wait.h"
 #include "editors/ui/set_names.h"
-#include "editors/upload_confirmation.h"
 #include "model/ui/prompts.h"
 
 void set_names::send_answers_to_bbdd() {
@@ -61,22 +61,10 @@ void set_names::send_answers_to_bbdd() {
 }
 
 void set_names::wait_for_save_answer() {
-    pushButton_do->setEnabled(false);
-    auto* answer = new UploadConfirmation(con, kUploadAnswerMs, this);
-    connect(answer, &UploadConfirmation::answered, this,
-            [this, answer](UploadConfirmation::Outcome outcome, const QString& notice) {
-                answer->deleteLater();
-                pushButton_do->setEnabled(true);
-                if (outcome == UploadConfirmation::Outcome::Saved) {
-                    close();
-                    return;
-                }
-                prompts::warning(nullptr, outcome == UploadConfirmation::Outcome::Refused
-                                              ? tr("The server did not save the list: %1 The editor stays "
-                                                   "open with your changes.")
-                                                    .arg(notice)
-                                              : tr("The server did not confirm that it saved the list. The "
-                                                   "editor stays open with your changes; save them again "
-                                                   "once the connection is back."));
-            });
+    ::wait_for_save_answer(
+        this, pushButton_do, con,
+        {tr("The server did not save the list: %1 The editor stays open with your changes."),
+         tr("The server did not confirm that it saved the list. The editor stays open with your changes; "
+            "save them again once the connection is back.")},
+        nullptr);
 }

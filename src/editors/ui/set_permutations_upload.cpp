@@ -2,8 +2,8 @@
 
 #include "app/client_connection.h"
 #include "editors/answer_key_upload.h"
+#include "editors/ui/save_answer_wait.h"
 #include "editors/ui/set_permutations.h"
-#include "editors/upload_confirmation.h"
 #include "model/ui/prompts.h"
 
 void set_permutations::send_answers_to_bbdd() {
@@ -30,22 +30,10 @@ void set_permutations::send_answers_to_bbdd() {
 }
 
 void set_permutations::wait_for_save_answer() {
-    pushButton_do->setEnabled(false);
-    auto* answer = new UploadConfirmation(connection, kUploadAnswerMs, this);
-    connect(answer, &UploadConfirmation::answered, this,
-            [this, answer](UploadConfirmation::Outcome outcome, const QString& notice) {
-                answer->deleteLater();
-                pushButton_do->setEnabled(true);
-                if (outcome == UploadConfirmation::Outcome::Saved) {
-                    close();
-                    return;
-                }
-                prompts::warning(this, outcome == UploadConfirmation::Outcome::Refused
-                                           ? tr("The server did not save the answer keys: %1 The editor "
-                                                "stays open with your changes.")
-                                                 .arg(notice)
-                                           : tr("The server did not confirm that it saved the answer keys. "
-                                                "The editor stays open with your changes; save them again "
-                                                "once the connection is back."));
-            });
+    ::wait_for_save_answer(
+        this, pushButton_do, connection,
+        {tr("The server did not save the answer keys: %1 The editor stays open with your changes."),
+         tr("The server did not confirm that it saved the answer keys. The editor stays open with your "
+            "changes; save them again once the connection is back.")},
+        this);
 }
