@@ -168,7 +168,8 @@ int main(int argc, char** argv) {
             stage["normalise"].push_back(ms_since(t));
 
             t = Clock::now();
-            paint_printed_squares(workspace.aligned, &workspace.squares);
+            result.square_search =
+                paint_printed_squares(workspace.aligned, &workspace.squares, boxes_with_squares(sheet));
             stage["square finder"].push_back(ms_since(t));
             t = Clock::now();
             result.moved_boxes = sheet.geometry.answer_rows;
