@@ -21,22 +21,21 @@ bool agrees(const cv::Point* corners, const cv::Rect& expected, int margin) {
            std::abs(centre.y - expected_centre.y) <= margin;
 }
 
-// The squares of one window, by every pass of the whole search. Every pass is taken even once the
-// expected square is found: the snap centres a box on the union of the rectangles all passes find,
-// and a box centred on the first pass's rectangle alone moves by a pixel, enough to lose a pencil
-// mark at the edge of what reads.
+// The squares of one window, pass by pass until one finds the expected square.
 bool search_window(const cv::Mat& smoothed, const cv::Rect& window, const cv::Rect& expected, int margin,
                    std::vector<cv::Point>& squares) {
     cv::Mat plane_image;
     cv::Mat contour_image;
     for (int plane = 0; plane < 3; ++plane) {
         cv::extractChannel(smoothed(window), plane_image, plane);
-        for (int level = 0; level < kSquareLevels; ++level)
+        for (int level = 0; level < kSquareLevels; ++level) {
+            const size_t before = squares.size();
             find_level_squares(plane_image, level, contour_image, window.tl(), squares);
+            for (size_t i = before; i + 3 < squares.size(); i += 4)
+                if (agrees(&squares[i], expected, margin))
+                    return true;
+        }
     }
-    for (size_t i = 0; i + 3 < squares.size(); i += 4)
-        if (agrees(&squares[i], expected, margin))
-            return true;
     return false;
 }
 

@@ -18,10 +18,10 @@ struct WindowedSquares {
 };
 
 // Searches round every expected square (its printed outline in sheet pixels): the window is the
-// rectangle grown by `margin` pixels on every side, searched by every pass (plane and level) with
-// which find_squares searches the whole sheet; every square found in the window is listed, and the
-// window counts as found when one of them has the expected size (each side within a quarter of the
-// expected one, at least 3 pixels) and its centre within `margin` of the expected centre. The sheet
-// is smoothed as find_squares smooths it, in the workspace's images.
+// rectangle grown by `margin` pixels on every side, searched plane by plane and level by level as
+// find_squares searches the whole sheet, until a level finds a square of the expected size (each
+// side within a quarter of the expected one, at least 3 pixels) whose centre lies within `margin`
+// of the expected centre; every square a searched pass finds in the window is listed. The sheet is
+// smoothed as find_squares smooths it, in the workspace's images.
 WindowedSquares find_squares_in_windows(const cv::Mat& image, const std::vector<cv::Rect>& expected,
                                         int margin, squares_workspace& workspace);
