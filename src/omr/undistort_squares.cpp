@@ -71,6 +71,9 @@ SquareSearch paint_printed_squares(cv::Mat& sheet, squares_workspace* workspace,
         detect_squares(sheet, sheet, &space);
     else
         draw_squares(sheet, windowed.squares);
+    if (getenv("I40_DEBUG"))
+        fprintf(stderr, "windows %d found %d whole %d\n", search.windows, search.found,
+                int(search.whole_sheet));
     return search;
 }
 
