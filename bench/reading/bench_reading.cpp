@@ -180,8 +180,7 @@ int main(int argc, char** argv) {
             stage["normalise"].push_back(ms_since(t));
 
             t = Clock::now();
-            result.square_search =
-                paint_printed_squares(workspace.aligned, &workspace.squares, boxes_with_squares(sheet));
+            paint_printed_squares(workspace.aligned, &workspace.squares);
             stage["square finder"].push_back(ms_since(t));
             t = Clock::now();
             result.moved_boxes = sheet.geometry.answer_rows;

@@ -50,22 +50,13 @@ SheetReaderInput reader_input(const SheetTemplate& sheet, const box_rows& answer
     return input;
 }
 
-box_rows boxes_with_squares(const SheetTemplate& sheet) {
-    // The snap looks at the answer boxes' squares, the registration check also at the identity grids'.
-    box_rows rows;
-    for (const box_rows* grid : {&sheet.geometry.answer_rows, &sheet.geometry.id_rows,
-                                 &sheet.geometry.code_rows, &sheet.geometry.group_rows})
-        rows += *grid;
-    return rows;
-}
-
 void undistort_sheet(cv::Mat& aligned, const SheetTemplate& sheet, ReaderWorkspace& workspace,
                      SheetResult& result) {
     result.moved_boxes = sheet.geometry.answer_rows;
-    result.missing = correct_distortion_squares(
-        aligned, result.mask, result.moved_boxes, sheet.geometry.answer_rows, &workspace.squares,
-        sheet.boxes_per_row, kSquareRowsPerColumn, sheet.answer_columns, sheet.square_flags,
-        &result.printed_squares, boxes_with_squares(sheet), &result.square_search);
+    result.missing =
+        correct_distortion_squares(aligned, result.mask, result.moved_boxes, sheet.geometry.answer_rows,
+                                   &workspace.squares, sheet.boxes_per_row, kSquareRowsPerColumn,
+                                   sheet.answer_columns, sheet.square_flags, &result.printed_squares);
 }
 
 bool registration_sound(const SheetTemplate& sheet, SheetResult& result) {

@@ -46,7 +46,6 @@ struct SheetResult {
     MissingSquares missing;
     cv::Mat mask;
     cv::Mat printed_squares; // the squares found, white on black, 795 x 1124
-    SquareSearch square_search;
     RegistrationEvidence registration;
     SheetReading reading; // digit lists as box indices (rows 0..9, -1 unread)
     cv::Mat annotated;    // 795 x 1124 picture of the reading; empty when not read
@@ -66,11 +65,8 @@ int align_scan(cv::Mat& scan, ReaderWorkspace& workspace, AlignmentReport* repor
 // the undistortion paints on the aligned sheet.
 cv::Mat normalise_sheet(const cv::Mat& aligned);
 
-// The template boxes whose printed squares the later stages look at: answers and identity grids.
-box_rows boxes_with_squares(const SheetTemplate& sheet);
-
-// Undistort: finds the printed squares on `aligned` round the boxes_with_squares (painting them green) and
-// fills the printed squares, the moved boxes, the missing squares and the mask of `result`.
+// Undistort: finds the printed squares on `aligned` (painting them green) and fills the printed
+// squares, the moved boxes, the missing squares and the mask of `result`.
 void undistort_sheet(cv::Mat& aligned, const SheetTemplate& sheet, ReaderWorkspace& workspace,
                      SheetResult& result);
 

@@ -1,13 +1,11 @@
 #include "omr/undistort_squares.h"
 
 #include "squares/region_labelling.h"
-#include "squares/square_windows.h"
 
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -23,58 +21,6 @@ using OffsetGrid = std::vector<std::vector<std::vector<GridEntry>>>;
 
 void paint_printed_squares(cv::Mat& sheet, squares_workspace* workspace) {
     detect_squares(sheet, sheet, workspace);
-}
-
-std::vector<cv::Rect> square_places(const std::vector<box_rect>& boxes, cv::Size sheet) {
-    const double sx = double(sheet.width) / kSheetWidth;
-    const double sy = double(sheet.height) / kSheetHeight;
-    const auto at = [&](int x, int y) {
-        return cv::Point(int(std::lround((x + 0.5) * sx - 0.5)), int(std::lround((y + 0.5) * sy - 0.5)));
-    };
-    std::vector<cv::Rect> places;
-    places.reserve(boxes.size());
-    for (const box_rect& b : boxes)
-        places.emplace_back(at(b.x1, b.y1), at(b.x2, b.y2) + cv::Point(1, 1));
-    return places;
-}
-
-int square_window_margin(cv::Size sheet) {
-    return int(std::lround(kSquareWindowMargin * double(sheet.width) / kSheetWidth));
-}
-
-SquareSearch paint_printed_squares(cv::Mat& sheet, squares_workspace* workspace, const box_rows& expected) {
-    SquareSearch search;
-    squares_workspace own = make_squares_workspace(workspace ? cv::Mat() : sheet);
-    squares_workspace& space = workspace ? *workspace : own;
-    if (expected.empty()) {
-        search.whole_sheet = true;
-        detect_squares(sheet, sheet, &space);
-        return search;
-    }
-    std::vector<box_rect> boxes;
-    for (const box_row& row : expected)
-        boxes.insert(boxes.end(), row.begin(), row.end());
-    const int margin = square_window_margin(sheet.size());
-    const WindowedSquares windowed =
-        find_squares_in_windows(sheet, square_places(boxes, sheet.size()), margin, space);
-    search.windows = windowed.windows;
-    search.found = windowed.found;
-    search.whole_sheet = windowed.found < kLeastWindowShare * windowed.windows;
-    size_t next = 0;
-    for (const box_row& row : expected) {
-        const auto first = windowed.agreed.begin() + long(next);
-        next += size_t(row.size());
-        if (row.size() >= kLeastRowBoxes && std::none_of(first, first + row.size(), [](bool b) { return b; }))
-            search.whole_sheet = true;
-    }
-    if (search.whole_sheet)
-        detect_squares(sheet, sheet, &space);
-    else
-        draw_squares(sheet, windowed.squares);
-    if (getenv("I40_DEBUG"))
-        fprintf(stderr, "windows %d found %d whole %d\n", search.windows, search.found,
-                int(search.whole_sheet));
-    return search;
 }
 
 cv::Mat green_square_image(const cv::Mat& painted_sheet, cv::Size size) {
@@ -268,11 +214,9 @@ void draw_box_mask(cv::Mat& mask, const box_rows& boxes) {
 MissingSquares correct_distortion_squares(cv::Mat& sheet, cv::Mat& mask, box_rows& boxes,
                                           const box_rows& template_boxes, squares_workspace* workspace,
                                           int boxes_per_row, int rows_per_column, int columns,
-                                          const std::vector<bool>& exclusion_flags, cv::Mat* printed_squares,
-                                          const box_rows& searched, SquareSearch* search) {
-    const SquareSearch how = paint_printed_squares(sheet, workspace, searched);
-    if (search)
-        *search = how;
+                                          const std::vector<bool>& exclusion_flags,
+                                          cv::Mat* printed_squares) {
+    paint_printed_squares(sheet, workspace);
     const cv::Mat squares = green_square_image(sheet, cv::Size(kSheetWidth, kSheetHeight));
     MissingSquares missing = snap_boxes_to_squares(squares, boxes);
     spread_square_offsets(boxes, template_boxes, missing, boxes_per_row, rows_per_column, columns,

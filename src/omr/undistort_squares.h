@@ -18,33 +18,6 @@ using MissingSquares = std::vector<std::vector<int>>;
 // pure green on the sheet itself.
 void paint_printed_squares(cv::Mat& sheet, squares_workspace* workspace);
 
-// How the squares of a sheet were searched.
-struct SquareSearch {
-    int windows = 0;          // template boxes searched round
-    int found = 0;            // of which with their square found
-    bool whole_sheet = false; // the windows found too few, and the whole sheet was searched
-};
-
-// The design units round a template box within which its square is searched: more than the
-// registration check allows a row to lie off, so that a sheet off by that much is still seen to be.
-constexpr int kSquareWindowMargin = 6;
-// A sheet whose windows find fewer squares than this share is searched whole.
-constexpr double kLeastWindowShare = 0.5;
-// A row of at least this many boxes whose windows find none of their squares lies off by more than
-// the windows reach (or under the sheet's own marks): the sheet is searched whole, so that the
-// registration check sees where the row's squares went.
-constexpr int kLeastRowBoxes = 3;
-
-// The printed outlines of template boxes (design units) on an aligned sheet of `sheet` pixels, whose
-// corners are those of the design frame, and the window margin round them in the sheet's pixels.
-std::vector<cv::Rect> square_places(const std::vector<box_rect>& boxes, cv::Size sheet);
-int square_window_margin(cv::Size sheet);
-
-// paint_printed_squares, searching only round the template boxes of `expected` (design units, row
-// by row) where the windows find enough squares (see kLeastWindowShare, kLeastRowBoxes), else the
-// whole sheet.
-SquareSearch paint_printed_squares(cv::Mat& sheet, squares_workspace* workspace, const box_rows& expected);
-
 // The painted sheet scaled bilinearly to `size`, white where it is pure green (blue < 20,
 // green > 200, red < 20) and black elsewhere.
 cv::Mat green_square_image(const cv::Mat& painted_sheet, cv::Size size);
@@ -69,11 +42,8 @@ void draw_box_mask(cv::Mat& mask, const box_rows& boxes);
 // The whole step for one aligned sheet: paints the squares on `sheet`, moves `boxes` (which hold the
 // template boxes on entry) onto them, runs the second stage and rebuilds `mask` from the moved boxes.
 // `printed_squares`, when given, receives the picture of the squares found (green_square_image).
-// `searched`, when not empty, are the template boxes whose squares are searched in windows (see
-// paint_printed_squares); `search`, when given, receives how the search went.
 MissingSquares correct_distortion_squares(cv::Mat& sheet, cv::Mat& mask, box_rows& boxes,
                                           const box_rows& template_boxes, squares_workspace* workspace,
                                           int boxes_per_row, int rows_per_column, int columns,
                                           const std::vector<bool>& exclusion_flags,
-                                          cv::Mat* printed_squares = nullptr, const box_rows& searched = {},
-                                          SquareSearch* search = nullptr);
+                                          cv::Mat* printed_squares = nullptr);

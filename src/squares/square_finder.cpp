@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr int kLevels = 11;
 constexpr double kCannyLow = 20;
 constexpr double kCannyHigh = 100;
 constexpr int kCannyAperture = 3;
@@ -42,37 +43,30 @@ bool may_hold_a_square(const std::vector<cv::Point>& contour) {
     return double(box.width - 1) * double(box.height - 1) > kMinArea;
 }
 
-} // namespace
-
-void find_level_squares(const cv::Mat& plane_image, int level, cv::Mat& contour_image, cv::Point offset,
-                        std::vector<cv::Point>& squares) {
-    if (level == 0) {
-        // Canny catches squares with a gradient shading; dilation closes gaps in their edges.
-        cv::Canny(plane_image, contour_image, kCannyLow, kCannyHigh, kCannyAperture);
-        cv::dilate(contour_image, contour_image, cv::Mat());
-    } else {
-        cv::threshold(plane_image, contour_image, square_level_threshold(level), 255, cv::THRESH_BINARY);
-    }
-    std::vector<std::vector<cv::Point>> contours;
-    std::vector<cv::Point> polygon;
-    cv::findContours(contour_image, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE, offset);
-    for (const std::vector<cv::Point>& contour : contours) {
-        if (!may_hold_a_square(contour))
-            continue;
-        cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * kApproximationShare, true);
-        if (is_square(polygon))
-            squares.insert(squares.end(), polygon.begin(), polygon.end());
-    }
-}
-
-namespace {
-
 // The squares of one colour plane of the smoothed sheet, level by level, appended to `squares`.
 void find_plane_squares(const cv::Mat& smoothed, int plane, cv::Mat& plane_image, cv::Mat& contour_image,
                         std::vector<cv::Point>& squares) {
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<cv::Point> polygon;
     cv::extractChannel(smoothed, plane_image, plane);
-    for (int level = 0; level < kSquareLevels; ++level)
-        find_level_squares(plane_image, level, contour_image, cv::Point(0, 0), squares);
+    for (int level = 0; level < kLevels; ++level) {
+        if (level == 0) {
+            // Canny catches squares with a gradient shading; dilation closes gaps in their edges.
+            cv::Canny(plane_image, contour_image, kCannyLow, kCannyHigh, kCannyAperture);
+            cv::dilate(contour_image, contour_image, cv::Mat());
+        } else {
+            cv::threshold(plane_image, contour_image, square_level_threshold(level), 255, cv::THRESH_BINARY);
+        }
+        contours.clear();
+        cv::findContours(contour_image, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+        for (const std::vector<cv::Point>& contour : contours) {
+            if (!may_hold_a_square(contour))
+                continue;
+            cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * kApproximationShare, true);
+            if (is_square(polygon))
+                squares.insert(squares.end(), polygon.begin(), polygon.end());
+        }
+    }
 }
 
 } // namespace
@@ -104,40 +98,32 @@ double square_corner_cosine(cv::Point pt1, cv::Point pt2, cv::Point pt0) {
 }
 
 int square_level_threshold(int level) {
-    return (level + 1) * 255 / kSquareLevels;
+    return (level + 1) * 255 / kLevels;
 }
 
-bool smooth_for_squares(const cv::Mat& image, squares_workspace& workspace) {
+std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace workspace) {
+    std::vector<cv::Point> squares;
     if (image.dims != 2 || image.type() != CV_8UC3)
-        return false;
+        return squares;
     // Never search past the sheet, and keep the area even for the pyramid step.
     const int width = std::min(workspace.width, image.cols) & ~1;
     const int height = std::min(workspace.height, image.rows) & ~1;
     if (width <= 0 || height <= 0)
-        return false;
+        return squares;
+    workspace.contour_image.create(height, width, CV_8UC1);
     workspace.half_image.create(height / 2, width / 2, CV_8UC3);
+    workspace.plane_image.create(height, width, CV_8UC1);
     workspace.smoothed.create(height, width, CV_8UC3);
+    for (int i = 0; i < 2; ++i) {
+        workspace.other_planes[i].create(height, width, CV_8UC1);
+        workspace.other_contours[i].create(height, width, CV_8UC1);
+    }
+
     // Smoothing by one Gaussian pyramid step down and back up removes noise before the search.
     cv::Mat& smoothed = workspace.smoothed;
     image(cv::Rect(0, 0, width, height)).copyTo(smoothed);
     cv::pyrDown(smoothed, workspace.half_image, workspace.half_image.size());
     cv::pyrUp(workspace.half_image, smoothed, smoothed.size());
-    return true;
-}
-
-std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace workspace) {
-    std::vector<cv::Point> squares;
-    if (!smooth_for_squares(image, workspace))
-        return squares;
-    const cv::Mat& smoothed = workspace.smoothed;
-    const int width = smoothed.cols;
-    const int height = smoothed.rows;
-    workspace.contour_image.create(height, width, CV_8UC1);
-    workspace.plane_image.create(height, width, CV_8UC1);
-    for (int i = 0; i < 2; ++i) {
-        workspace.other_planes[i].create(height, width, CV_8UC1);
-        workspace.other_contours[i].create(height, width, CV_8UC1);
-    }
 
     // The planes are searched side by side and their squares joined in plane order. The last plane
     // works in the workspace's images, which so end as a search of the planes one after the other

@@ -27,21 +27,8 @@ squares_workspace make_squares_workspace(const cv::Mat& sheet);
 // The cosine of the angle at pt0 between the directions to pt1 and pt2 (0 when two points coincide).
 double square_corner_cosine(cv::Point pt1, cv::Point pt2, cv::Point pt0);
 
-// The search passes per colour plane: Canny edges (level 0), then thresholds (levels 1..10).
-constexpr int kSquareLevels = 11;
-
 // The threshold that level 1..10 of the search applies to a colour plane: (level + 1) * 255 / 11.
 int square_level_threshold(int level);
-
-// The squares of one pass over one colour plane image (level 0: Canny edges, dilated; levels 1..10:
-// square_level_threshold), four corners each, moved by `offset` and appended to `squares`.
-// `contour_image` receives the pass's binary image.
-void find_level_squares(const cv::Mat& plane_image, int level, cv::Mat& contour_image, cv::Point offset,
-                        std::vector<cv::Point>& squares);
-
-// The searched area of `image` (as find_squares bounds it) smoothed by one Gaussian pyramid step
-// down and back up into workspace.smoothed; false, with nothing to search, when the area is empty.
-bool smooth_for_squares(const cv::Mat& image, squares_workspace& workspace);
 
 // Four corners per square found on the three-channel sheet, in the order of the approximated
 // polygon (the first and third are opposite). A square found on several planes and levels is
