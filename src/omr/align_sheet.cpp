@@ -244,6 +244,8 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     open_and_close(mark_mask, scratch, k);
 
     cv::compare(mark_mask, 0, mark_mask, cv::CMP_EQ);
+    cv::Mat& output = b.warped.shape(h, w, CV_8UC3);
+    cv::cvtColor(ink, output, cv::COLOR_GRAY2BGR);
 
     cv::Point pTI(9999999, 9999999), pTD(0, 9999999), pDI(9999999, 0), pDD(0, 0);
     cv::Point corner_pTI, corner_pTD, corner_pDI, corner_pDD;
@@ -253,10 +255,10 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
 
     std::vector<std::vector<cv::Point>> regions;
     detect_CCs_clearing(mark_mask, regions, 8);
-    find_corner_mark_candidates(ink, regions, zone_candidates, corner_widths, corner_heights, pTI, pTD, pDI,
-                                pDD, corner_pTI, corner_pTD, corner_pDI, corner_pDD, b_pTI, b_pTD, b_pDI,
+    find_corner_mark_candidates(output, regions, zone_candidates, corner_widths, corner_heights, pTI, pTD,
+                                pDI, pDD, corner_pTI, corner_pTD, corner_pDI, corner_pDD, b_pTI, b_pTD, b_pDI,
                                 b_pDD);
-    find_top_centre_mark(ink, regions, centre_candidates);
+    find_top_centre_mark(output, regions, centre_candidates);
     regions.clear();
 
     // The candidate each zone retained, kept for its extent; the choice below may replace it.
@@ -306,6 +308,17 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     if (longer_over_shorter(distance(pTI, pTD), distance(pDI, pDD)) > 1.02)
         return kAxesDisagree;
 
+    const cv::Scalar centre_lines(255, 0, 0);
+    const cv::Scalar corner_lines(0, 0, 255);
+    cv::line(output, pTI, pTD, centre_lines, 1, cv::LINE_8);
+    cv::line(output, pTD, pDD, centre_lines, 1, cv::LINE_8);
+    cv::line(output, pDD, pDI, centre_lines, 1, cv::LINE_8);
+    cv::line(output, pDI, pTI, centre_lines, 1, cv::LINE_8);
+    cv::line(output, corner_pTI, corner_pTD, corner_lines, 1, cv::LINE_8);
+    cv::line(output, corner_pTD, corner_pDD, corner_lines, 1, cv::LINE_8);
+    cv::line(output, corner_pDD, corner_pDI, corner_lines, 1, cv::LINE_8);
+    cv::line(output, corner_pDI, corner_pTI, corner_lines, 1, cv::LINE_8);
+
     // The morphology's scratch image is free by now.
     ImageMask line_mask;
     line_mask = b.scratch.shape(h, w, CV_8UC1);
@@ -328,47 +341,21 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     geometry.perspective = geometry.fourth_corner_offset > kPerspectiveTolerance;
     if (report)
         *report = geometry;
-
-    // The scan is warped once, straight to the output's size: the corners land where a warp at the
-    // scan's size and a resize of it to the output's would put them.
-    if (resizedOutput.empty())
-        resizedOutput.create(h, w, CV_8UC3);
-    cv::Mat& output = resizedOutput;
-    const cv::Point2f scale(float(output.cols) / float(w), float(output.rows) / float(h));
-    const auto scaled = [&](cv::Point2f p) {
-        return cv::Point2f((p.x + 0.5f) * scale.x - 0.5f, (p.y + 0.5f) * scale.y - 0.5f);
-    };
-    const cv::Point2f to_output[4] = {scaled(to[0]), scaled(to[1]), scaled(to[2]), scaled(to[3])};
-
     // Pixels whose source lies outside the scan keep the black-and-white image and its guide lines.
-    cv::Mat& small_ink = b.scratch.shape(output.rows, output.cols, CV_8UC1);
-    cv::resize(ink, small_ink, small_ink.size(), 0, 0, cv::INTER_AREA);
-    cv::cvtColor(small_ink, output, cv::COLOR_GRAY2BGR);
-    const auto at = [&](const cv::Point& p) {
-        const cv::Point2f q = scaled(cv::Point2f(p));
-        return cv::Point(cvRound(q.x), cvRound(q.y));
-    };
-    const cv::Scalar centre_lines(255, 0, 0);
-    const cv::Scalar corner_lines(0, 0, 255);
-    cv::line(output, at(pTI), at(pTD), centre_lines, 1, cv::LINE_8);
-    cv::line(output, at(pTD), at(pDD), centre_lines, 1, cv::LINE_8);
-    cv::line(output, at(pDD), at(pDI), centre_lines, 1, cv::LINE_8);
-    cv::line(output, at(pDI), at(pTI), centre_lines, 1, cv::LINE_8);
-    cv::line(output, at(corner_pTI), at(corner_pTD), corner_lines, 1, cv::LINE_8);
-    cv::line(output, at(corner_pTD), at(corner_pDD), corner_lines, 1, cv::LINE_8);
-    cv::line(output, at(corner_pDD), at(corner_pDI), corner_lines, 1, cv::LINE_8);
-    cv::line(output, at(corner_pDI), at(corner_pTI), corner_lines, 1, cv::LINE_8);
-
     if (geometry.perspective) {
         // A keystone: no parallelogram holds all four marks.
-        const cv::Mat perspective = cv::getPerspectiveTransform(from, to_output);
+        const cv::Mat perspective = cv::getPerspectiveTransform(from, to);
         cv::warpPerspective(input, output, perspective, output.size(), cv::INTER_LINEAR,
                             cv::BORDER_TRANSPARENT);
     } else {
         cv::Mat affine;
-        cv::getAffineTransform(from, to_output).convertTo(affine, CV_32F);
+        affine_exact.convertTo(affine, CV_32F);
         cv::warpAffine(input, output, affine, output.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
     }
+
+    if (resizedOutput.empty())
+        resizedOutput.create(h, w, CV_8UC3);
+    cv::resize(output, resizedOutput, resizedOutput.size(), 0, 0, cv::INTER_CUBIC);
     if (i_isRotated == 1) {
         cv::Mat resizedRotatedOutput(resizedOutput.size(), resizedOutput.type());
         mirror_rgb_rows(resizedOutput, resizedRotatedOutput);

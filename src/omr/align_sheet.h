@@ -36,8 +36,8 @@ struct AlignmentReport {
 struct AlignmentBuffers {
     KeptImage ink;         // one channel: the grey, light pixels
     KeptImage colour_free; // one channel: the coloured or light pixels, then the mark mask
-    KeptImage scratch;     // one channel: the other half of every morphology step, then the line mask,
-                           // then the black-and-white image at the output's size
+    KeptImage scratch;     // one channel: the other half of every morphology step, then the line mask
+    KeptImage warped;      // three channels: the sheet warped at the scan's size
     KeptImage dark;        // one channel: the dark grey pixels
 };
 
@@ -46,13 +46,14 @@ struct AlignmentBuffers {
 int mark_kernel_width(int width, int height);
 
 // Aligns `input` (8-bit, 3 channels) so that the outer corners of its top-left, top-right and
-// bottom-left marks fall on the image corners, warping it once straight into `resizedOutput` (8-bit,
-// 3 channels, allocated by the caller at the size wanted; the scan's size when empty) and turns it upright
-// when it was scanned upside down. `input` is flattened (its paper brought to one white level, see
-// paper_flattening.h) and cleaned (coloured and dark pixels made black) in place on every path, and the warp
-// reads it so. `resizedOutput` is written only on success. `detect_marks` false refuses the sheet. A sheet
-// whose fourth outer corner lies more than kPerspectiveTolerance off the parallelogram of the other three (a
-// keystone) is warped by the perspective of all four instead. `buffers`, when given, hold the scan-sized work
-// images (see AlignmentBuffers). `report`, when given, receives the geometry of an aligned sheet.
+// bottom-left marks fall on the image corners, scales it into `resizedOutput` (8-bit, 3 channels,
+// allocated by the caller at the size wanted) and turns it upright when it was scanned upside down.
+// `input` is flattened (its paper brought to one white level, see paper_flattening.h) and cleaned
+// (coloured and dark pixels made black) in place on every path, and the warp reads it so.
+// `resizedOutput` is written only on success. `detect_marks` false refuses the sheet.
+// A sheet whose fourth outer corner lies more than kPerspectiveTolerance off the parallelogram of
+// the other three (a keystone) is warped by the perspective of all four instead.
+// `buffers`, when given, hold the scan-sized work images (see AlignmentBuffers). `report`, when
+// given, receives the geometry of an aligned sheet.
 int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks,
                 AlignmentBuffers* buffers = nullptr, AlignmentReport* report = nullptr);

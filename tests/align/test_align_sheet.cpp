@@ -246,57 +246,6 @@ private slots:
         QCOMPARE(output.at<cv::Vec3b>(output.rows / 2, output.cols / 2), cv::Vec3b(255, 255, 255));
     }
 
-    // The same at the working size, which the scan is warped to in one step.
-    void outside_the_scan_keeps_the_working_image_at_the_working_size() {
-        const cv::Mat scan = blobs({1220, 1754}, {{50, 60}, {1190, 40}, {70, 1700}, {1210, 1680}, {620, 50}});
-        cv::Mat input = scan.clone();
-        cv::Mat output(kWorking, CV_8UC3, kUntouched);
-        QCOMPARE(align_sheet(input, output, true), 0);
-        QCOMPARE(output.at<cv::Vec3b>(output.rows - 1, output.cols - 1), cv::Vec3b(255, 255, 255));
-        QCOMPARE(output.at<cv::Vec3b>(output.rows / 2, output.cols / 2), cv::Vec3b(255, 255, 255));
-    }
-
-    // Warping straight to the working size gives the picture of a warp at the scan's size brought
-    // down to it: the same marks at the same places, within a fraction of a pixel, and on average
-    // within two grey levels.
-    void working_size_in_one_warp_data() {
-        QTest::addColumn<double>("dpi");
-        QTest::addColumn<double>("degrees");
-        QTest::addColumn<bool>("upside_down");
-        QTest::newRow("150 dpi") << 150.0 << 0.0 << false;
-        QTest::newRow("300 dpi, turned 1.5 degrees") << 300.0 << 1.5 << false;
-        QTest::newRow("300 dpi upside down") << 300.0 << -0.5 << true;
-        QTest::newRow("600 dpi") << 600.0 << 0.7 << false;
-    }
-    void working_size_in_one_warp() {
-        QFETCH(double, dpi);
-        QFETCH(double, degrees);
-        QFETCH(bool, upside_down);
-        ScanParams params;
-        params.bed_margin = 40;
-        params.scale = scorvo_test::scale_for_dpi(dpi, kTemplate.width);
-        params.rotation_deg = degrees;
-        params.upside_down = upside_down;
-        const cv::Mat page = filled_in_page();
-        const cv::Mat scan = scorvo_test::simulate_scan(page, params).image;
-
-        cv::Mat input = scan.clone();
-        cv::Mat full;
-        const int full_result = align_sheet(input, full, true);
-        QCOMPARE(full.size(), scan.size());
-        input = scan.clone();
-        cv::Mat working(kWorking, CV_8UC3, kUntouched);
-        QCOMPARE(align_sheet(input, working, true), full_result);
-
-        cv::Mat from_full;
-        cv::Mat from_working;
-        cv::resize(full, from_full, kTemplate, 0, 0, cv::INTER_AREA);
-        cv::resize(working, from_working, kTemplate, 0, 0, cv::INTER_AREA);
-        for (const cv::Rect& window : kMarkWindows)
-            QVERIFY(cv::norm(dark_centre(from_full, window) - dark_centre(from_working, window)) <= 0.15);
-        QVERIFY(cv::norm(from_full, from_working, cv::NORM_L1) / (from_full.total() * 3) < 2.0);
-    }
-
     void refused_sheet_keeps_output_and_cleans_input() {
         cv::Mat scan = blobs({2480, 3508}, {{100, 100}, {2380, 100}, {100, 3400}, {1240, 100}});
         cv::rectangle(scan, cv::Rect(1000, 1000, 50, 50), cv::Scalar(0, 0, 255), cv::FILLED); // red ink
