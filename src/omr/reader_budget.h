@@ -6,11 +6,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// What a reader holds: its workspace's working-size images and the library's work memory on its
-// thread, and per scan pixel the decoded scan and its four cleaned planes and masks (omr-run's peak
-// memory grows by about 125 MB a reader at 300 dpi, docs/performance.md).
-constexpr qint64 kReaderBytes = qint64(40) << 20;
-constexpr qint64 kReaderBytesPerPixel = 10;
+// What a reader holds: its workspace's sheet-sized images and the library's work memory on its
+// thread, and per scan pixel the scan, its cleaned planes and masks and the warped copy (omr-run's
+// peak memory grows by about 95 MB a reader at 150 dpi and 170-210 MB at 300 dpi,
+// docs/performance.md).
+constexpr qint64 kReaderBytes = qint64(80) << 20;
+constexpr qint64 kReaderBytesPerPixel = 12;
 // The readers' budget is an eighth of the machine's memory, never below this.
 constexpr qint64 kLeastReadingBudget = qint64(800) << 20;
 
