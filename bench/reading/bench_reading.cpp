@@ -15,6 +15,7 @@
 #include "omr/box_file_writer.h"
 #include "omr/correction_run.h"
 #include "omr/paper_flattening.h"
+#include "omr/reader_budget.h"
 #include "omr/result_writer.h"
 #include "omr/scan_decoding.h"
 #include "omr/scanned_sheet.h"
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -121,6 +123,16 @@ int main(int argc, char** argv) {
     build_exam_template(test.exam, sheet);
     const QStringList names = dir.entryList(QStringList{QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     out() << names.size() << " sheets, OpenCV threads " << cv::getNumThreads() << Qt::endl;
+    {
+        // The run's own choice of readers, as run_exam_correction makes it.
+        const int cores = readers > 0 ? readers : std::max(1, QThread::idealThreadCount());
+        const int run_readers =
+            cores <= 1 ? 1
+                       : readers_within_budget(cores, largest_scan_pixels(dir, names, kLargestScanPixels),
+                                               reading_memory_budget(physical_memory_bytes()));
+        out() << "run core readers " << run_readers << " of " << cores << " cores, budget "
+              << reading_memory_budget(physical_memory_bytes()) / (1 << 20) << " MB" << Qt::endl;
+    }
 
     std::map<std::string, std::vector<double>> stage;
     const char* order[] = {"decode",
@@ -259,5 +271,9 @@ int main(int argc, char** argv) {
     if (decode > 0)
         out() << "run core wall per sheet / bare decode: "
               << QString::number(median(stage["run core, wall per sheet"]) / decode, 'f', 2) << Qt::endl;
+    const double kept_decode = median(stage["bare decode, kept buffer"]);
+    if (kept_decode > 0)
+        out() << "run core wall per sheet / bare decode into a kept buffer: "
+              << QString::number(median(stage["run core, wall per sheet"]) / kept_decode, 'f', 2) << Qt::endl;
     return 0;
 }

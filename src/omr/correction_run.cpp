@@ -5,6 +5,7 @@
 #include "omr/box_file_writer.h"
 #include "omr/image_listing.h"
 #include "omr/ordered_pool.h"
+#include "omr/reader_budget.h"
 #include "omr/result_writer.h"
 #include "omr/run_folders.h"
 #include "omr/scan_decoding.h"
@@ -86,15 +87,6 @@ QString test_refusal(TemplateStatus status, const SheetTemplate& sheet) {
             .arg(kLargestTestCode);
     return QString();
 }
-
-// What a reader holds: its workspace's sheet-sized images and the library's work memory on its
-// thread, and per scan pixel the scan, its cleaned planes and masks and the warped copy (omr-run's
-// peak memory grows by about 95 MB a reader at 150 dpi and 170 MB at 300 dpi, docs/performance.md).
-constexpr qint64 kReaderBytes = qint64(80) << 20;
-constexpr qint64 kReaderBytesPerPixel = 12;
-// What the readers may hold together: with the rest of the program, a run of 300 dpi scans stays
-// under 1 GB.
-constexpr qint64 kReadingMemoryBudget = qint64(800) << 20;
 
 // What differs between an exam run and a survey run, once the template stands.
 struct RunPlan {
@@ -193,21 +185,14 @@ void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString&
 }
 
 // How many sheets are read side by side: one per core asked for (every core when 0), as many as the
-// memory budget holds for scans the size of the folder's first one.
+// machine's memory budget holds for scans the size of the folder's largest one (a folder that starts
+// with a small scan may go on with large ones).
 int reader_count(int asked, const QDir& input_dir, const QStringList& names) {
     const int cores = asked > 0 ? asked : std::max(1, QThread::idealThreadCount());
     if (cores <= 1)
         return 1;
-    qint64 pixels = 0;
-    for (const QString& name : names) {
-        const QSize size = QImageReader(input_dir.absoluteFilePath(name)).size();
-        if (size.isValid() && !is_too_large(size)) {
-            pixels = qint64(size.width()) * size.height();
-            break;
-        }
-    }
-    const qint64 per_reader = kReaderBytes + pixels * kReaderBytesPerPixel;
-    return int(std::clamp<qint64>(kReadingMemoryBudget / per_reader, 1, cores));
+    return readers_within_budget(cores, largest_scan_pixels(input_dir, names, kLargestScanPixels),
+                                 reading_memory_budget(physical_memory_bytes()));
 }
 
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,

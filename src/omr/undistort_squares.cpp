@@ -17,30 +17,6 @@ constexpr int kMinSquarePixels = 20;
 using GridEntry = std::array<int, 4>;
 using OffsetGrid = std::vector<std::vector<std::vector<GridEntry>>>;
 
-struct RegionCentroids {
-    const RegionList& regions;
-    std::vector<cv::Point> cache;
-    std::vector<bool> known;
-
-    explicit RegionCentroids(const RegionList& list)
-        : regions(list), cache(list.size()), known(list.size(), false) {}
-
-    cv::Point operator()(size_t index) {
-        if (!known[index]) {
-            int64_t sx = 0;
-            int64_t sy = 0;
-            for (const cv::Point& p : regions[index]) {
-                sx += p.x;
-                sy += p.y;
-            }
-            const int64_t n = std::max<int64_t>(1, int64_t(regions[index].size()));
-            cache[index] = cv::Point(int(sx / n), int(sy / n));
-            known[index] = true;
-        }
-        return cache[index];
-    }
-};
-
 } // namespace
 
 void paint_printed_squares(cv::Mat& sheet, squares_workspace* workspace) {
@@ -65,21 +41,22 @@ MissingSquares snap_boxes_to_squares(const cv::Mat& squares, box_rows& boxes) {
     const size_t row_length = boxes.isEmpty() ? 0 : size_t(boxes.first().size());
     MissingSquares missing(size_t(boxes.size()), std::vector<int>(row_length, 0));
 
-    std::vector<int32_t> labels;
-    RegionList regions;
-    label_regions_b(squares, labels, regions, 8);
-    RegionCentroids centroid(regions);
-
     // Only white regions are printed squares; the black background (or a black pocket cut off by
-    // squares) must never pull a box onto itself.
-    std::vector<bool> square_region(regions.size(), false);
-    for (size_t i = 1; i < regions.size(); ++i) {
-        const cv::Point p = regions[i].front();
-        square_region[i] = squares.at<cv::Vec3b>(p)[0] == 255;
-    }
+    // squares) must never pull a box onto itself, nor may the region at the sheet's first pixel.
+    cv::Mat white;
+    cv::extractChannel(squares, white, 0);
+    cv::compare(white, 255, white, cv::CMP_EQ);
+    cv::Mat label_image;
+    cv::Mat stats;
+    cv::Mat centroids;
+    const int region_count = label_regions_in_raster_order(white, label_image, stats, centroids, 8);
+    const int white_pixels = cv::countNonZero(white);
+    // One region of one colour covers the whole sheet: no square stands out of it.
+    const bool uniform = white_pixels == 0 || white_pixels == int(white.total());
+    const int32_t first_region = region_count > 0 ? label_image.at<int32_t>(0, 0) : 0;
 
-    std::vector<int> counts(regions.size(), 0);
-    std::vector<size_t> touched;
+    std::vector<int> counts(size_t(std::max(region_count, 1)), 0);
+    std::vector<int32_t> touched;
     for (int r = 0; r < boxes.size(); ++r) {
         box_row& row = boxes[r];
         for (int k = 0; k < row.size(); ++k) {
@@ -88,7 +65,7 @@ MissingSquares snap_boxes_to_squares(const cv::Mat& squares, box_rows& boxes) {
                 if (size_t(k) < missing[size_t(r)].size())
                     missing[size_t(r)][size_t(k)] = 1;
             };
-            if (regions.size() < 2) {
+            if (uniform) {
                 mark_missing();
                 continue;
             }
@@ -99,32 +76,31 @@ MissingSquares snap_boxes_to_squares(const cv::Mat& squares, box_rows& boxes) {
             const int y_to = std::min(box.y2, squares.rows);
             touched.clear();
             for (int y = y_from; y < y_to; ++y) {
-                const int32_t* row_labels = labels.data() + int64_t(y) * squares.cols;
+                const int32_t* row_labels = label_image.ptr<int32_t>(y);
                 for (int x = x_from; x < x_to; ++x) {
                     const int32_t label = row_labels[x];
-                    if (label < 2)
+                    if (label == 0 || label == first_region)
                         continue;
-                    const size_t index = size_t(label - 1);
-                    if (!square_region[index])
-                        continue;
-                    if (counts[index]++ == 0)
-                        touched.push_back(index);
+                    if (counts[size_t(label)]++ == 0)
+                        touched.push_back(label);
                 }
             }
-            size_t best = 0;
+            int32_t best = 0;
             int best_count = 0;
-            for (size_t index : touched) {
-                if (counts[index] > best_count || (counts[index] == best_count && index < best)) {
-                    best = index;
-                    best_count = counts[index];
+            for (int32_t label : touched) {
+                if (counts[size_t(label)] > best_count ||
+                    (counts[size_t(label)] == best_count && label < best)) {
+                    best = label;
+                    best_count = counts[size_t(label)];
                 }
-                counts[index] = 0;
+                counts[size_t(label)] = 0;
             }
             if (best_count <= kMinSquarePixels) {
                 mark_missing();
                 continue;
             }
-            const cv::Point c = centroid(best);
+            // The centroid as the mean of the region's pixels, cut to whole pixels.
+            const cv::Point c(int(centroids.at<double>(best, 0)), int(centroids.at<double>(best, 1)));
             // A box filled in solid hides its own printed square; the most pixels inside it may then
             // belong to the next option's square. A square whose centre lies outside the box is not
             // this box's square: the box keeps its aligned place instead of reading its neighbour.

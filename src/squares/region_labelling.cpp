@@ -1,5 +1,7 @@
 #include "squares/region_labelling.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <cstring>
 
 namespace {
@@ -166,4 +168,34 @@ void label_regions_b(const cv::Mat& image, std::vector<int32_t>& labels, RegionL
             ++label;
         }
     }
+}
+
+int label_regions_in_raster_order(const cv::Mat& mask, cv::Mat& labels, cv::Mat& stats, cv::Mat& centroids,
+                                  int connectivity) {
+    if (mask.dims != 2 || mask.type() != CV_8UC1 || mask.empty())
+        return 0;
+    cv::Mat block_stats;
+    cv::Mat block_centroids;
+    const int count = cv::connectedComponentsWithStats(mask, labels, block_stats, block_centroids,
+                                                       connectivity == 4 ? 4 : 8, CV_32S);
+    // The library numbers regions in the order its blocks reach them; one pass over the labels
+    // finds the order of their first pixels.
+    std::vector<int32_t> renumbered(size_t(count), 0);
+    int32_t next = 1;
+    for (int y = 0; y < labels.rows && next < count; ++y) {
+        const int32_t* row = labels.ptr<int32_t>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            if (row[x] != 0 && renumbered[size_t(row[x])] == 0)
+                renumbered[size_t(row[x])] = next++;
+    }
+    stats.create(count, block_stats.cols, block_stats.type());
+    centroids.create(count, block_centroids.cols, block_centroids.type());
+    block_stats.row(0).copyTo(stats.row(0));
+    block_centroids.row(0).copyTo(centroids.row(0));
+    for (int label = 1; label < count; ++label) {
+        block_stats.row(label).copyTo(stats.row(renumbered[size_t(label)]));
+        block_centroids.row(label).copyTo(centroids.row(renumbered[size_t(label)]));
+    }
+    labels.forEach<int32_t>([&](int32_t& label, const int*) { label = renumbered[size_t(label)]; });
+    return count;
 }

@@ -29,3 +29,11 @@ void detect_CCs_clearing(cv::Mat& mask, RegionList& regions, int connectivity);
 // changed. An image of another type yields no region.
 void label_regions_b(const cv::Mat& image, std::vector<int32_t>& labels, RegionList& regions,
                      int connectivity);
+
+// The regions of nonzero pixels of a one-channel 8-bit mask by cv::connectedComponentsWithStats,
+// renumbered so that label k (1, 2, ...) is the k-th region in the row-by-row order of its first
+// pixel, as the routines above number them; `stats` and `centroids` rows follow the new labels
+// (row 0 the background). `labels` is CV_32S, 0 off the regions. Returns the label count, background
+// included. A mask of another type yields no region (returns 0).
+int label_regions_in_raster_order(const cv::Mat& mask, cv::Mat& labels, cv::Mat& stats, cv::Mat& centroids,
+                                  int connectivity);

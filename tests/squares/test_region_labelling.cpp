@@ -8,6 +8,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+Q_DECLARE_METATYPE(cv::Mat)
+
 namespace {
 
 using Points = std::vector<cv::Point>;
@@ -200,6 +202,63 @@ private slots:
         label_regions_b(image, labels, regions, 8);
         QCOMPARE(regions.size(), size_t(2));
         QCOMPARE(regions[1][0], cv::Point(2, 0));
+    }
+
+    // The library's labels, renumbered, are those of the fill: the same regions in the order of
+    // their first pixels, with their pixel counts and mean positions.
+    void raster_order_labels_match_the_fill_data() {
+        QTest::addColumn<cv::Mat>("mask");
+        QTest::newRow("diagonal neighbours") << mask_from({"#.....", ".#..#.", "..##..", "......", "#....#"});
+        QTest::newRow("a U before a speck on its first row")
+            << mask_from({"........#.", "#...#.....", "#...#..#..", "#####.....", ".........#"});
+        QTest::newRow("nested rings") << mask_from(
+            {"#########", "#.......#", "#.#####.#", "#.#.#.#.#", "#.#####.#", "#.......#", "#########"});
+        QTest::newRow("stairs from the right")
+            << mask_from({"......##", ".....##.", "....##..", "#..##...", "#.##....", "###....."});
+        cv::Mat specks(150, 200, CV_8UC1, cv::Scalar(0));
+        cv::RNG rng(40);
+        for (int i = 0; i < 120; ++i)
+            cv::rectangle(
+                specks,
+                cv::Rect(rng.uniform(0, 195), rng.uniform(0, 145), rng.uniform(1, 9), rng.uniform(1, 9)),
+                cv::Scalar(255), cv::FILLED);
+        QTest::newRow("random rectangles") << specks;
+        cv::Mat squares(1124, 795, CV_8UC1, cv::Scalar(0));
+        for (int y = 20; y < 1100; y += 26)
+            for (int x = 30; x < 760; x += 30)
+                cv::rectangle(squares, cv::Rect(x + (y / 26) % 3, y, 19 + x % 2, 9), cv::Scalar(255),
+                              cv::FILLED);
+        QTest::newRow("a sheet of squares") << squares;
+    }
+    void raster_order_labels_match_the_fill() {
+        QFETCH(cv::Mat, mask);
+        cv::Mat colour;
+        cv::cvtColor(mask, colour, cv::COLOR_GRAY2BGR);
+        std::vector<int32_t> fill_labels;
+        RegionList fill_regions;
+        label_regions_b(colour, fill_labels, fill_regions, 8);
+        RegionList white;
+        for (const Points& region : fill_regions)
+            if (mask.at<uint8_t>(region.front()) != 0)
+                white.push_back(region);
+
+        cv::Mat labels, stats, centroids;
+        const int count = label_regions_in_raster_order(mask, labels, stats, centroids, 8);
+        QCOMPARE(count, int(white.size()) + 1);
+        std::vector<Points> by_label(white.size());
+        for (int y = 0; y < labels.rows; ++y)
+            for (int x = 0; x < labels.cols; ++x)
+                if (const int label = labels.at<int32_t>(y, x))
+                    by_label[size_t(label - 1)].push_back(cv::Point(x, y));
+        for (size_t i = 0; i < white.size(); ++i) {
+            QVERIFY(same_set(by_label[i], white[i]));
+            const int label = int(i) + 1;
+            QCOMPARE(stats.at<int>(label, cv::CC_STAT_AREA), int(white[i].size()));
+            int64_t sx = 0;
+            for (const cv::Point& p : white[i])
+                sx += p.x;
+            QCOMPARE(int(centroids.at<double>(label, 0)), int(sx / int64_t(white[i].size())));
+        }
     }
 
     // A region as large as a 300 dpi page is filled without recursion; the time bound only guards

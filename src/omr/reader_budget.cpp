@@ -1,0 +1,42 @@
+#include "omr/reader_budget.h"
+
+#include <QImageReader>
+
+#include <algorithm>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
+qint64 physical_memory_bytes() {
+#if defined(Q_OS_UNIX) && defined(_SC_PHYS_PAGES)
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long page_size = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && page_size > 0)
+        return qint64(pages) * page_size;
+#endif
+    return 0;
+}
+
+qint64 reading_memory_budget(qint64 physical) {
+    return std::max(kLeastReadingBudget, physical / 8);
+}
+
+qint64 reader_bytes(qint64 pixels) {
+    return kReaderBytes + pixels * kReaderBytesPerPixel;
+}
+
+qint64 largest_scan_pixels(const QDir& dir, const QStringList& names, qint64 largest_allowed) {
+    qint64 largest = 0;
+    for (const QString& name : names) {
+        const QSize size = QImageReader(dir.absoluteFilePath(name)).size();
+        const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
+        if (pixels <= largest_allowed)
+            largest = std::max(largest, pixels);
+    }
+    return largest;
+}
+
+int readers_within_budget(int cores, qint64 pixels, qint64 budget) {
+    return int(std::clamp<qint64>(budget / reader_bytes(pixels), 1, std::max(1, cores)));
+}

@@ -1,0 +1,78 @@
+#include "omr/correction_run.h"
+#include "omr/reader_budget.h"
+#include "test_registry.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+
+constexpr qint64 kMegabyte = qint64(1) << 20;
+
+void write_blank_scan(const QString& path, int width, int height) {
+    const cv::Mat white(height, width, CV_8UC3, cv::Scalar::all(255));
+    QVERIFY(cv::imwrite(QFile::encodeName(path).toStdString(), white));
+}
+
+} // namespace
+
+class TestReaderBudget : public QObject {
+    Q_OBJECT
+private slots:
+    void budget_follows_the_machine_data() {
+        QTest::addColumn<qint64>("physical");
+        QTest::addColumn<qint64>("budget");
+        QTest::newRow("unknown") << qint64(0) << 800 * kMegabyte;
+        QTest::newRow("4 GB: never below 800 MB") << 4096 * kMegabyte << 800 * kMegabyte;
+        QTest::newRow("8 GB: an eighth") << 8192 * kMegabyte << 1024 * kMegabyte;
+        QTest::newRow("24 GB") << 24576 * kMegabyte << 3072 * kMegabyte;
+    }
+    void budget_follows_the_machine() {
+        QFETCH(qint64, physical);
+        QFETCH(qint64, budget);
+        QCOMPARE(reading_memory_budget(physical), budget);
+    }
+
+    void this_machine_has_memory() { QVERIFY(physical_memory_bytes() > 256 * kMegabyte); }
+
+    void readers_within_the_budget_data() {
+        QTest::addColumn<int>("cores");
+        QTest::addColumn<qint64>("pixels");
+        QTest::addColumn<int>("readers");
+        QTest::newRow("one core") << 1 << qint64(2480) * 3508 << 1;
+        QTest::newRow("150 dpi, 8 cores") << 8 << qint64(1240) * 1754 << 7;
+        QTest::newRow("300 dpi, 8 cores") << 8 << qint64(2480) * 3508 << 4;
+        QTest::newRow("600 dpi, 8 cores") << 8 << qint64(4960) * 7016 << 1;
+        QTest::newRow("a scan larger than the budget") << 8 << qint64(12000) * 12000 << 1;
+    }
+    // Within 800 MB, whatever the scans: one reader at least.
+    void readers_within_the_budget() {
+        QFETCH(int, cores);
+        QFETCH(qint64, pixels);
+        QFETCH(int, readers);
+        QCOMPARE(readers_within_budget(cores, pixels, kLeastReadingBudget), readers);
+        if (readers > 1)
+            QVERIFY(readers * reader_bytes(pixels) <= kLeastReadingBudget);
+    }
+
+    // A folder that starts with a small scan and goes on with 600 dpi ones is sized on the largest,
+    // so that its readers stay within the budget once they hold the large scans.
+    void mixed_folder_is_sized_on_its_largest_scan() {
+        QTemporaryDir dir;
+        write_blank_scan(dir.filePath("a_small.jpg"), 1240, 1754);
+        write_blank_scan(dir.filePath("b_large.jpg"), 4960, 7016);
+        write_blank_scan(dir.filePath("c_large.jpg"), 4960, 7016);
+        const QStringList names{"a_small.jpg", "b_large.jpg", "c_large.jpg", "not_an_image.txt"};
+        const qint64 largest = largest_scan_pixels(QDir(dir.path()), names, kLargestScanPixels);
+        QCOMPARE(largest, qint64(4960) * 7016);
+        const int readers = readers_within_budget(8, largest, kLeastReadingBudget);
+        QCOMPARE(readers, 1);
+        QVERIFY(readers * reader_bytes(largest) <= kLeastReadingBudget);
+        // A scan over the largest the run accepts is refused unread and sizes nothing.
+        QCOMPARE(largest_scan_pixels(QDir(dir.path()), names, qint64(1240) * 1754), qint64(1240) * 1754);
+    }
+};
+
+SCORVO_TEST_CLASS(TestReaderBudget)
+#include "test_reader_budget.moc"
