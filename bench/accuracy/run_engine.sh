@@ -1,6 +1,7 @@
 #!/bin/sh
 # Corrects every corpus folder drawn by draw_corpora.sh with one engine and compares each with its
-# truth, one process per folder, JOBS at a time.
+# truth, one process per folder, JOBS at a time. Each omr-run may take an eighth of the machine's
+# memory for its readers: more than 4 JOBS can run the machine out of memory.
 #   bench/accuracy/run_engine.sh BUILD_DIR WORK_DIR TAG [JOBS]
 # Writes WORK_DIR/out-TAG/NAME (the run), NAME.run.txt (every sheet's verdict), NAME.txt (the
 # comparison) and all.txt (the exam folders of one profile compared as a whole).
