@@ -24,11 +24,12 @@ QString tr_combine(const char* text) {
     return QCoreApplication::translate("combine_results", text);
 }
 
-// Copies one file into the output folder unless a file of that name is already there.
-// False when the source is missing or the copy fails.
-bool copy_beside(const QString& source, const QString& target) {
+// Copies one file into the output folder unless a file of that name is already there. False when the
+// source is missing or the copy fails, and, where the row kept must keep its own image and boxes, when
+// another file of that name is already there (an earlier input's, in the output's own folder).
+bool copy_beside(const QString& source, const QString& target, bool must_be_source) {
     if (QFileInfo::exists(target))
-        return true;
+        return !must_be_source || is_same_file(source, target);
     if (!QFileInfo::exists(source))
         return false;
     return QFile::copy(source, target);
@@ -278,12 +279,11 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString&
         QString name;
     };
     QVector<SheetCopy> copies;
-    QSet<QString> names_before; // sheet names of the inputs already merged
+    QSet<QString> kept_names;
     bool first = true;
     for (int i = 0; i < inputs.size(); ++i) {
         const QStringList& lines = contents.at(i);
         const int header = header_line(lines, inputs.at(i).has_settings_block);
-        QSet<QString> names_here;
         for (int j = 0; j < lines.size(); ++j) {
             const QString& line = lines.at(j);
             if (first) {
@@ -302,16 +302,16 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString&
             ++report.rows;
             if (name.isEmpty())
                 continue;
-            if (names_before.contains(name) && !report.repeated_sheets.contains(name))
-                report.repeated_sheets << name;
-            names_here.insert(name);
             if (!is_plain_sheet_name(name)) {
                 report.failed_copies += 2;
                 continue;
             }
+            // A name that the kept input lists twice is copied once.
+            if (shared == SharedSheets::KeepLatest && kept_names.contains(name))
+                continue;
+            kept_names.insert(name);
             copies << SheetCopy{inputs.at(i).folder, name};
         }
-        names_before.unite(names_here);
     }
     out.flush();
     if (out.status() != QTextStream::Ok || !commit_save_file(output)) {
@@ -320,7 +320,8 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString&
     }
     for (const SheetCopy& copy : copies) {
         for (const QString& suffix : {QStringLiteral("_corrected.jpg"), QStringLiteral("_corrected.vbx")}) {
-            if (!copy_beside(copy.folder + copy.name + suffix, output_folder + copy.name + suffix))
+            if (!copy_beside(copy.folder + copy.name + suffix, output_folder + copy.name + suffix,
+                             shared == SharedSheets::KeepLatest))
                 ++report.failed_copies;
         }
     }

@@ -38,8 +38,6 @@ struct MergeReport {
     int rows = 0;
     // Corrected images and box files that were missing, unreadable, or named outside their folder.
     int failed_copies = 0;
-    // Sheet file names that more than one input holds.
-    QStringList repeated_sheets;
 };
 
 // What the merge does with a sheet file name that more than one input holds.

@@ -379,6 +379,26 @@ private slots:
                  "image of scan_0013.jpg " + kept_answer.toUtf8());
     }
 
+    // Written into the earlier run's own folder, a kept later row cannot bring its image: that folder's
+    // image of the earlier row stays, and the teacher is told rather than shown the wrong image.
+    void kept_row_beside_another_image_is_reported() {
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        const QString monday = make_run(dir.filePath("mon"), "1234", {"scan_1.jpg"}, true, "2");
+        const QString tuesday = make_run(dir.filePath("tue"), "1234", {"scan_1.jpg"}, true, "3");
+        combine_results window("1234", 1, 3, 4, nullptr);
+        choose(window, prompter, {monday, tuesday}, dir.filePath("mon/all.qz"));
+        prompter.button_choices.enqueue(QStringLiteral("Keep one row per sheet"));
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("Files combined, but 2 corrected image(s) or box file(s) could not be copied "
+                                "to the output folder."));
+        QVERIFY(read_file(dir.filePath("mon/all.qz")).contains(row("scan_1.jpg", "3").toUtf8()));
+        QCOMPARE(read_file(dir.filePath("mon/scan_1.jpg_corrected.jpg")),
+                 QByteArray("image of scan_1.jpg 2"));
+    }
+
     void merge_layouts() {
         QTemporaryDir dir;
         const QString old_layout = dir.filePath("old.qz");
