@@ -110,9 +110,10 @@ int main(int argc, char** argv) {
     }
     if (store.list_users().isEmpty())
         err << "scorvo-server: there is no account yet; create one with: scorvo-server add-user NAME\n";
-    err << "scorvo-server: up to " << server.queued_checks_limit()
-        << " logins wait for their password check (" << QString::number(password_check_ms(), 'f', 1)
-        << " ms each)\n";
+    err << "scorvo-server: up to " << server.queued_checks_limit() << " logins wait for their password check";
+    if (command->options.max_queued_password_checks <= 0)
+        err << " (" << QString::number(password_check_ms(), 'f', 1) << " ms each)";
+    err << '\n';
     err << "scorvo-server: listening on " << command->bind.toString() << ':' << server.port() << ", data in "
         << command->database << '\n';
     err.flush();

@@ -130,7 +130,10 @@ void LoginGate::start_checks() {
 }
 
 void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
-    check_ms_ += kCheckTimeWeight * (took_ms - check_ms_);
+    // Only a check that ran beside a full pool tells how fast the queue drains in a crowd: one that
+    // ran alone is faster, and would let the queue grow past what the threads get through in time.
+    if (running_.size() >= pool_.maxThreadCount())
+        check_ms_ += kCheckTimeWeight * (took_ms - check_ms_);
     const Running done = running_.take(id);
     if (done.owner && done.done)
         done.done(verdict);

@@ -84,7 +84,7 @@ private:
     QHash<quint64, Running> running_; // checks on a thread, by number
     quint64 last_id_ = 0;
     int queued_ = 0;
-    double check_ms_ = 0; // what a check takes on its thread, of late
+    double check_ms_ = 0; // what a check takes on its thread while every thread checks, of late
     QElapsedTimer clock_;
     QThreadPool pool_;
 };

@@ -4,7 +4,7 @@
 //
 // An option prints the same letter in every row, so its blank boxes measure alike, and a box is
 // judged by its share: how far it lies from them towards the sheet's dark reference. A mark comes
-// at least kMarkShare of the way; so do a part fill of 40 % of the box, a cross and light pencil,
+// at least kMarkShare of the way; so do a partial fill of 40 % of the box, a cross and light pencil,
 // which a threshold halfway from the paper missed. An erasure residue stays lighter on a normal
 // print, but on a heavy one (the blank boxes darker, the printed letter under the residue painted
 // black by the cleaning) it can come as far as a cross. Such a box, short of kSureMarkShare and with

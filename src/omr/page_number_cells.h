@@ -17,6 +17,6 @@ cv::Mat page_cell_caption_ink(const encuesta_parameters& survey);
 // L / (1 - s), what its other pixels show when the captions' ink is as dark as the sheet's darkest
 // (0 on the stretched working copy). A blank cell under a caption so measures as paper, whatever
 // blur and misfit did to the strokes, and a page-number mark, black through, stays black. A window
-// the captions cover for the most part is measured as it is; an empty caption_ink changes nothing.
+// the captions mostly cover is measured as it is; an empty caption_ink changes nothing.
 LuminanceTable measure_page_cells(const box_rows& cells, const cv::Mat& working, int inset,
                                   const cv::Mat& caption_ink);

@@ -2,7 +2,7 @@
 // How much of a box's clear paper a mark covers.
 //
 // An option prints the same letter in every row, so the pixels that are paper in most of its boxes
-// are the clear paper of each of them. A mark (ink, pencil, a cross, a part fill) leaves some of that
+// are the clear paper of each of them. A mark (ink, pencil, a cross, a partial fill) leaves some of that
 // paper darker than the paper level; an erasure residue does not (it stays above the level, and
 // what it darkens below it is the printed letter, which the cleaning may then paint black).
 

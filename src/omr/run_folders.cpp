@@ -1,12 +1,12 @@
 #include "omr/run_folders.h"
 
+#include "results/result_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-const QString kResultFileSuffix = QStringLiteral("_scorvo_result_global.qz");
 
 // The folder's path with its links resolved: the part that exists made canonical, the rest, not made
 // yet, appended as written.

@@ -54,7 +54,7 @@ bool is_test_code_line(const QString& line) {
 } // namespace
 
 QString result_file_name(const QString& test_code) {
-    return QString::number(number_or_zero(test_code)) + QStringLiteral("_scorvo_result_global.qz");
+    return QString::number(number_or_zero(test_code)) + kResultFileSuffix;
 }
 
 int is_results_file(const QString& path) {
@@ -332,9 +332,7 @@ QString result_load_message(ResultLoad outcome, const QString& path) {
 }
 
 QString window_result_row(const ResultTableRow& row) {
-    QString file_name = row.image_path.split(QLatin1Char('/')).last();
-    if (file_name.endsWith(kCorrectedSuffix))
-        file_name.chop(kCorrectedSuffix.size());
+    const QString file_name = scanned_file_name(row.image_path);
     QStringList fields;
     fields << QString() << row.id << file_name << link_cell(file_name) << row.code << row.group;
     for (const QString& cell : row.answers)

@@ -14,6 +14,8 @@ class QTextStream;
 
 // "<code as a decimal integer>_scorvo_result_global.qz": "0042" gives "42_scorvo_result_global.qz".
 QString result_file_name(const QString& test_code);
+// What every result file's name ends with.
+inline const QString kResultFileSuffix = QStringLiteral("_scorvo_result_global.qz");
 
 // -2 the file cannot be opened, -1 it has no line, 1 its first line holds "%YAML" (settings block),
 // 0 any other first line (the old layout: test code, then the column header).

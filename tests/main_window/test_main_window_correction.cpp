@@ -373,17 +373,18 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         if (new_name_taken) {
             QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
-            QCOMPARE(prompter.last_text(),
-                     QStringLiteral("A folder of the new test name exists already: %1. The scanned tests and "
-                                    "results of this test stay in %2.")
-                         .arg(new_folder, old_folder));
+            QCOMPARE(
+                prompter.last_text(),
+                QStringLiteral("A folder of the new test name exists already: %1. The scanned tests and "
+                               "results of this test stay in %2.")
+                    .arg(QFileInfo(new_folder).absoluteFilePath(), QFileInfo(old_folder).absoluteFilePath()));
             QVERIFY(QFileInfo::exists(old_folder + "/scanned_tests/scan_0001.jpg"));
             QVERIFY(!QFileInfo::exists(new_folder + "/scanned_tests/scan_0001.jpg"));
             return;
         }
         QCOMPARE(prompter.last_text(),
-                 QStringLiteral("You can put your scanned test in the following folder: ") + new_folder +
-                     "/scanned_tests");
+                 QStringLiteral("You can put your scanned test in the following folder: ") +
+                     QFileInfo(new_folder + "/scanned_tests").absoluteFilePath());
         QVERIFY(!QFileInfo::exists(old_folder));
         QVERIFY(QFileInfo::exists(new_folder + "/results/5_3_2026"));
 

@@ -69,23 +69,24 @@ bool create_test_folders_and_tell(const QString& user, const QString& code, cons
 
 void move_test_folder_and_tell(const QString& user, const QString& code, const QString& old_name,
                                const QString& new_name) {
+    const auto absolute = [](const QString& path) { return QFileInfo(path).absoluteFilePath(); };
     switch (move_test_folder(user, code, old_name, new_name)) {
     case FolderMove::NothingToMove:
         return;
     case FolderMove::Moved:
         prompts::information(nullptr, tr_text("You can put your scanned test in the following folder: ") +
-                                          scanned_tests_path(user, code, new_name));
+                                          absolute(scanned_tests_path(user, code, new_name)));
         return;
     case FolderMove::NewNameTaken:
         prompts::warning(nullptr, tr_text("A folder of the new test name exists already: %1. The scanned "
                                           "tests and results of this test stay in %2.")
-                                      .arg(test_folder_path(user, code, new_name),
-                                           test_folder_path(user, code, old_name)));
+                                      .arg(absolute(test_folder_path(user, code, new_name)),
+                                           absolute(test_folder_path(user, code, old_name))));
         return;
     case FolderMove::Failed:
         prompts::warning(nullptr, tr_text("The folder of this test could not be renamed. Its scanned tests "
                                           "and results stay in %1.")
-                                      .arg(test_folder_path(user, code, old_name)));
+                                      .arg(absolute(test_folder_path(user, code, old_name))));
         return;
     }
 }
