@@ -15,8 +15,23 @@ int fields_at(const QString& line, QChar delimiter) {
     return line.contains(delimiter) ? int(line.count(delimiter)) + 1 : 0;
 }
 
+// A file that is not UTF-8 is read as Windows' Western code page, which spreadsheets write as "CSV":
+// Latin-1 but for 0x80-0x9F, where it keeps the euro sign, curly quotes, dashes and the ellipsis that
+// Latin-1 would turn into control characters (the five bytes it leaves unused stay so).
+QString from_windows_1252(const QByteArray& bytes) {
+    static const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& c : text)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar(kHigh[c.unicode() - 0x80]);
+    return text;
+}
+
 // UTF-16 with its byte-order mark (what spreadsheets write as "Unicode text"), else UTF-8 (a leading
-// byte-order mark dropped), else Latin-1.
+// byte-order mark dropped), else Windows' Western code page.
 QString decode_csv_text(const QByteArray& bytes) {
     const bool utf16_le = bytes.startsWith("\xFF\xFE");
     if (utf16_le || bytes.startsWith("\xFE\xFF")) {
@@ -30,7 +45,7 @@ QString decode_csv_text(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(body);
     if (utf8.hasError())
-        text = QString::fromLatin1(body);
+        text = from_windows_1252(body);
     return text;
 }
 

@@ -26,6 +26,10 @@ private slots:
                                                "ez;1\nPe\xF1"
                                                "a\n")
                                  << QStringList{QString::fromUtf8("Núñez;1"), QString::fromUtf8("Peña")};
+        QTest::newRow("Windows code page: dash, curly quotes, euro")
+            << QByteArray("Smith\x96Jones;\x93"
+                          "Ana\x94;5 \x80\n")
+            << QStringList{QString::fromUtf8("Smith–Jones;“Ana”;5 €")};
         QTest::newRow("blank lines only") << QByteArray("\n\n") << QStringList{"", ""};
         QTest::newRow("carriage returns alone") << QByteArray("a;b\r\rc\r") << QStringList{"a;b", "", "c"};
         QTest::newRow("UTF-16, little end first") << QByteArray("\xFF\xFEN\0\xFA\0;\0"
