@@ -162,6 +162,27 @@ private slots:
         QVERIFY(QDir(QStringLiteral("user/my_tests/teacher1")).isEmpty());
     }
 
+    // A rename the server refuses leaves the folder with the name the server keeps.
+    void a_refused_rename_keeps_the_folder() {
+        FormSession session;
+        QVERIFY(session.start());
+        const QString list = store(session, plain_survey("1200", "Poll", {"One"}, {"Art"}, 5));
+        QVERIFY(QDir().mkpath(QStringLiteral("user/my_tests/teacher1/1200_Poll/scanned_tests/scan_1.png")));
+        QPointer<temp_enc_kvd> form =
+            open_survey_form(session.user_path, session.user, &session.client.connection,
+                             listed_survey(session, list, "1200"), {1200}, nullptr);
+        // Deleted meanwhile (from another computer): the server has no survey of that code to rename.
+        session.client.connection.send(delete_test_request(session.user, QStringLiteral("1200")));
+        session.client.next(kCmdUserExams);
+        form->lineEdit_name->setText(QStringLiteral("Poll 2"));
+        save(form);
+        session.client.next(kCmdUserExams);
+        QVERIFY(session.stored_definition("1200").isEmpty());
+        QVERIFY(
+            QFileInfo::exists(QStringLiteral("user/my_tests/teacher1/1200_Poll/scanned_tests/scan_1.png")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("user/my_tests/teacher1/1200_Poll 2")));
+    }
+
     // A renamed survey takes its folder, with the scans put there, to its new name.
     void a_renamed_survey_takes_its_folder_along() {
         FormSession session;

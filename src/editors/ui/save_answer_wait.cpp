@@ -1,6 +1,6 @@
 #include "editors/ui/save_answer_wait.h"
 
-#include "editors/upload_confirmation.h"
+#include "app/upload_confirmation.h"
 #include "model/ui/prompts.h"
 
 #include <QPointer>

@@ -1,6 +1,7 @@
 #include "forms/ui/definition_prompts.h"
 
 #include "app/client_connection.h"
+#include "app/upload_confirmation.h"
 #include "forms/test_folders.h"
 #include "model/ui/prompts.h"
 
@@ -89,4 +90,19 @@ void move_test_folder_and_tell(const QString& user, const QString& code, const Q
                                       .arg(absolute(test_folder_path(user, code, old_name))));
         return;
     }
+}
+
+void move_test_folder_once_saved(ClientConnection* connection, const QString& user, const QString& code,
+                                 const QString& old_name, const QString& new_name) {
+    if (!connection)
+        return;
+    // The form closes at once: the wait lives with the connection.
+    auto* answer = new UploadConfirmation(connection, kUploadAnswerMs, connection);
+    QObject::connect(
+        answer, &UploadConfirmation::answered, answer,
+        [answer, user, code, old_name, new_name](UploadConfirmation::Outcome outcome, const QString&) {
+            answer->deleteLater();
+            if (outcome == UploadConfirmation::Outcome::Saved)
+                move_test_folder_and_tell(user, code, old_name, new_name);
+        });
 }

@@ -29,3 +29,7 @@ bool create_test_folders_and_tell(const QString& user, const QString& code, cons
 // the old one.
 void move_test_folder_and_tell(const QString& user, const QString& code, const QString& old_name,
                                const QString& new_name);
+// After a rename was sent: once the server has kept it, moves the folder as above; a rename the server
+// refused leaves the folder with the test's name it keeps.
+void move_test_folder_once_saved(ClientConnection* connection, const QString& user, const QString& code,
+                                 const QString& old_name, const QString& new_name);

@@ -240,7 +240,8 @@ void myQtApp::doSomething() {
     if (!send_definition(client_connection, exam_definition_request(QS_user, exam, editing)))
         return;
     if (editing) {
-        move_test_folder_and_tell(QS_user, exam.QS_code_in, exam_param.QS_name, exam.QS_name);
+        move_test_folder_once_saved(client_connection, QS_user, exam.QS_code_in, exam_param.QS_name,
+                                    exam.QS_name);
         close();
         return;
     }

@@ -149,7 +149,8 @@ void temp_enc_kvd::doSomething() {
     if (!send_definition(client_connection, survey_definition_request(QS_user, survey, editing)))
         return;
     if (editing) {
-        move_test_folder_and_tell(QS_user, survey.QS_code_in, encuesta_param.QS_name, survey.QS_name);
+        move_test_folder_once_saved(client_connection, QS_user, survey.QS_code_in, encuesta_param.QS_name,
+                                    survey.QS_name);
         close_widget();
         return;
     }

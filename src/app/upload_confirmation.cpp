@@ -1,4 +1,4 @@
-#include "editors/upload_confirmation.h"
+#include "app/upload_confirmation.h"
 
 #include "app/client_connection.h"
 #include "app/server_protocol.h"
@@ -32,8 +32,8 @@ UploadConfirmation::UploadConfirmation(ClientConnection* connection, int timeout
 }
 
 void UploadConfirmation::take_message(const QString& command, const QString& message) {
-    // The server answers the requests of one link in order, and an editor sends nothing else while
-    // it waits: the next notice is the upload's.
+    // The server answers the requests of one link in order, and nothing else is sent while the
+    // upload waits: the next notice is the upload's.
     if (command != kCmdValidation)
         return;
     if (is_empty_notice(message))

@@ -1,6 +1,6 @@
 #pragma once
-// Waits for the server's answer to one upload of answer keys or people. The server answers every
-// upload with a notice: an empty one when it stored the rows, one that says why when it did not.
+// Waits for the server's answer to one upload of a test, its answer keys or its people. The server
+// answers each with a notice: an empty one when it stored them, one that says why when it did not.
 
 #include <QObject>
 #include <QPointer>
