@@ -1760,12 +1760,12 @@ correction file</translation>
         <translation>image too small to read: %1 x %2 pixels</translation>
     </message>
     <message>
-        <source>The folder of the scanned images holds the result file of a correction: it is a results folder, not a folder of scans.</source>
-        <translation>The folder of the scanned images holds the result file of a correction: it is a results folder, not a folder of scans.</translation>
+        <source>The folder of the scanned images holds %1, the result file of a correction: it is a results folder, not a folder of scans.</source>
+        <translation>The folder of the scanned images holds %1, the result file of a correction: it is a results folder, not a folder of scans.</translation>
     </message>
     <message>
-        <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images!!!</source>
-        <translation>Its annotated images would be graded as new scans. Please, select the folder of the scanned images!!!</translation>
+        <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</source>
+        <translation>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</translation>
     </message>
 </context>
 <context>

@@ -1760,12 +1760,12 @@ con fila de corrección</translation>
         <translation>imagen demasiado pequeña para leerla: %1 x %2 píxeles</translation>
     </message>
     <message>
-        <source>The folder of the scanned images holds the result file of a correction: it is a results folder, not a folder of scans.</source>
-        <translation>La carpeta de las imágenes escaneadas contiene el archivo de resultados de una corrección: es una carpeta de resultados, no una carpeta de escaneos.</translation>
+        <source>The folder of the scanned images holds %1, the result file of a correction: it is a results folder, not a folder of scans.</source>
+        <translation>La carpeta de las imágenes escaneadas contiene %1, el archivo de resultados de una corrección: es una carpeta de resultados, no una carpeta de escaneos.</translation>
     </message>
     <message>
-        <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images!!!</source>
-        <translation>Sus imágenes anotadas se corregirían como escaneos nuevos. Por favor, ¡¡¡seleccione la carpeta de las imágenes escaneadas!!!</translation>
+        <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</source>
+        <translation>Sus imágenes anotadas se corregirían como escaneos nuevos. Por favor, ¡¡¡seleccione la carpeta de las imágenes escaneadas, o saque ese archivo de ella si de verdad contiene sus escaneos!!!</translation>
     </message>
 </context>
 <context>

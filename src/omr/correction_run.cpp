@@ -204,9 +204,9 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
         return;
     }
     // Last run's results chosen as scans: every annotated image would be graded again.
-    if (holds_result_file(plan.input_folder)) {
+    if (const QString result_file = result_file_in(plan.input_folder); !result_file.isEmpty()) {
         outcome.end = RunEnd::kScansHoldResults;
-        outcome.refusal = scans_hold_results_message();
+        outcome.refusal = scans_hold_results_message(result_file);
         return;
     }
     const ScanFolder folder = list_scan_folder(plan.input_folder);

@@ -60,22 +60,23 @@ QString folders_overlap_advice() {
                                        "every sheet counted twice. Please, select another results folder!!!");
 }
 
-bool holds_result_file(const QString& folder) {
+QString result_file_in(const QString& folder) {
     if (folder.isEmpty())
-        return false;
+        return QString();
     const QStringList names = QDir(folder).entryList({QStringLiteral("*") + kResultFileSuffix},
                                                      QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    return !names.isEmpty();
+    return names.value(0);
 }
 
-QString scans_hold_results_message() {
+QString scans_hold_results_message(const QString& result_file) {
     return QCoreApplication::translate(
-        "QObject", "The folder of the scanned images holds the result file of a correction: "
-                   "it is a results folder, not a folder of scans.");
+               "QObject", "The folder of the scanned images holds %1, the result file of a correction: "
+                          "it is a results folder, not a folder of scans.")
+        .arg(result_file);
 }
 
 QString scans_hold_results_advice() {
     return QCoreApplication::translate(
         "QObject", "Its annotated images would be graded as new scans. Please, select the "
-                   "folder of the scanned images!!!");
+                   "folder of the scanned images, or move that file out of it if it does hold your scans!!!");
 }

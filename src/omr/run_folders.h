@@ -7,13 +7,13 @@
 // resolved; a folder that does not exist yet is placed where it would be made.
 bool folders_overlap(const QString& first, const QString& second);
 
-// Whether the folder holds a run's result file ("..._scorvo_result_global.qz"): it is a results
-// folder, whose annotated images a run would grade as scans.
-bool holds_result_file(const QString& folder);
+// The name of a run's result file ("..._scorvo_result_global.qz") the folder holds, empty when none:
+// such a folder is a results folder, whose annotated images a run would grade as scans.
+QString result_file_in(const QString& folder);
 
 // Why a run refuses such folders (translated, context "QObject"), and what to do instead.
 QString folders_overlap_message();
 QString folders_overlap_advice();
 // Why a run refuses a scans folder that holds a result file, and what to do instead.
-QString scans_hold_results_message();
+QString scans_hold_results_message(const QString& result_file);
 QString scans_hold_results_advice();

@@ -177,7 +177,7 @@ private slots:
         const QString again = folder("graded_again");
         const CorrectionOutcome outcome = run_exam_correction(exam_input(results, again));
         QCOMPARE(int(outcome.end), int(RunEnd::kScansHoldResults));
-        QCOMPARE(outcome.refusal, scans_hold_results_message());
+        QCOMPARE(outcome.refusal, scans_hold_results_message(QStringLiteral("987_scorvo_result_global.qz")));
         QVERIFY(outcome.sheets.empty());
         QVERIFY(outcome.corrected_images.empty());
 
@@ -189,12 +189,13 @@ private slots:
                  0);
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Warning));
-        QCOMPARE(prompter.messages[0].text, scans_hold_results_message());
+        QCOMPARE(prompter.messages[0].text,
+                 scans_hold_results_message(QStringLiteral("987_scorvo_result_global.qz")));
         QVERIFY(prompter.progress_labels.isEmpty());
 
         const ToolRun tool = run_tool(results, again);
         QCOMPARE(tool.exit_code, 2);
-        QVERIFY(tool.err.contains(scans_hold_results_message()));
+        QVERIFY(tool.err.contains(scans_hold_results_message(QStringLiteral("987_scorvo_result_global.qz"))));
         QVERIFY(QDir(again).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         QCOMPARE(QDir(results).entryList(QDir::Files), outputs);
     }

@@ -153,8 +153,8 @@ int main(int argc, char** argv) {
     // Refused before the output folder is made: nothing is written.
     if (folders_overlap(options.in_dir, options.out_dir))
         return refuse(folders_overlap_message());
-    if (holds_result_file(options.in_dir))
-        return refuse(scans_hold_results_message());
+    if (const QString result_file = result_file_in(options.in_dir); !result_file.isEmpty())
+        return refuse(scans_hold_results_message(result_file));
     // A run's result file is the only record of its sheets: another run into the same folder does not
     // replace it unasked.
     const QString result_path =
