@@ -124,12 +124,8 @@ int main(int argc, char** argv) {
     const QStringList names = dir.entryList(QStringList{QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     out() << names.size() << " sheets, OpenCV threads " << cv::getNumThreads() << Qt::endl;
     {
-        // The run's own choice of readers, as run_exam_correction makes it.
         const int cores = readers > 0 ? readers : std::max(1, QThread::idealThreadCount());
-        const int run_readers =
-            cores <= 1 ? 1
-                       : readers_within_budget(cores, largest_scan_pixels(dir, names, kLargestScanPixels),
-                                               reading_memory_budget(physical_memory_bytes()));
+        const int run_readers = reader_count(readers, dir, names);
         out() << "run core readers " << run_readers << " of " << cores << " cores, budget "
               << reading_memory_budget(physical_memory_bytes()) / (1 << 20) << " MB" << Qt::endl;
     }

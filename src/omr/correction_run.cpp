@@ -184,17 +184,6 @@ void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString&
         outcome.unwritten_files << box_path;
 }
 
-// How many sheets are read side by side: one per core asked for (every core when 0), as many as the
-// machine's memory budget holds for scans the size of the folder's largest one (a folder that starts
-// with a small scan may go on with large ones).
-int reader_count(int asked, const QDir& input_dir, const QStringList& names) {
-    const int cores = asked > 0 ? asked : std::max(1, QThread::idealThreadCount());
-    if (cores <= 1)
-        return 1;
-    return readers_within_budget(cores, largest_scan_pixels(input_dir, names, kLargestScanPixels),
-                                 reading_memory_budget(physical_memory_bytes()));
-}
-
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
                 CorrectionOutcome& outcome) {
     // A second run would take the first one's annotated images for new scans.
@@ -296,6 +285,14 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
 }
 
 } // namespace
+
+int reader_count(int asked, const QDir& input_dir, const QStringList& names) {
+    const int cores = asked > 0 ? asked : std::max(1, QThread::idealThreadCount());
+    if (cores <= 1)
+        return 1;
+    return readers_within_budget(cores, largest_scan_pixels(input_dir, names, kLargestScanPixels),
+                                 reading_memory_budget(physical_memory_bytes()));
+}
 
 CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallbacks& callbacks) {
     CorrectionOutcome outcome;

@@ -5,6 +5,7 @@
 
 #include "model/test_records.h"
 
+#include <QDir>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -91,6 +92,11 @@ struct SurveyRunInput {
 };
 
 CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallbacks& callbacks = {});
+
+// How many sheets a run reads side by side: one per core asked for (every core when 0), as many as the
+// machine's memory budget holds for scans the size of the folder's largest one (a folder that starts
+// with a small scan may go on with large ones).
+int reader_count(int asked, const QDir& input_dir, const QStringList& names);
 CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCallbacks& callbacks = {});
 
 // The end report of a run that ended kFinished.
