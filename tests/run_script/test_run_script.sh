@@ -33,10 +33,12 @@ listening() {
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
+# Below the system's range of ephemeral ports (32768 up), which the other tests' connections take as
+# their own side: a port free of listeners there can still be taken when the server binds it.
 free_port() {
     local candidate
     for _ in $(seq 1 50); do
-        candidate=$((20000 + RANDOM % 40000))
+        candidate=$((20000 + RANDOM % 12000))
         if ! listening "$candidate"; then
             echo "$candidate"
             return 0
