@@ -6,8 +6,6 @@
 #include "model/survey_sheet.h"
 
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -83,27 +81,12 @@ QImage draw_test_template(const ParsedTestRecord& test, QPainter* pdf_page) {
 }
 
 bool write_test_template_pdf(const QString& path, const ParsedTestRecord& test, QImage& image) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    bool drawn = false;
+    const bool written = write_sheet_pdf(path, [&](QPainter& painter) {
+        image = draw_test_template(test, &painter);
+        drawn = true;
+    });
+    if (!drawn)
         image = draw_test_template(test);
-        return false;
-    }
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
-        prepare_sheet_pdf_writer(writer);
-        QPainter painter;
-        if (painter.begin(&writer)) {
-            place_sheet_on_printed_page(painter);
-            image = draw_test_template(test, &painter);
-            painted = painter.end();
-        } else {
-            image = draw_test_template(test);
-        }
-    }
-    if (!painted || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return written;
 }

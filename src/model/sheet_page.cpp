@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -54,4 +55,28 @@ void place_sheet_on_printed_page(QPainter& painter) {
     if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(painter.device()))
         paper_mm = paged->pageLayout().fullRect(QPageLayout::Millimeter).size();
     painter.setWorldTransform(printed_sheet_placement(paper_mm), true);
+}
+
+bool write_sheet_pdf(const QString& path, const std::function<void(QPainter&)>& draw) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        prepare_sheet_pdf_writer(writer);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            return false;
+        }
+        place_sheet_on_printed_page(painter);
+        draw(painter);
+        painted = painter.end();
+    }
+    if (!painted || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

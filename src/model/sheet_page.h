@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QSizeF>
+#include <QString>
 #include <QTransform>
+#include <functional>
 #include <opencv2/core.hpp>
 
 class QPainter;
@@ -30,3 +32,6 @@ QTransform printed_sheet_placement(const QSizeF& paper_mm);
 // Applies that placement to a painter open on a PDF writer prepared as above; the builders then draw
 // in their own page units as before.
 void place_sheet_on_printed_page(QPainter& painter);
+// Writes a one-page PDF prepared and placed as above, which draw paints into path. The file is
+// replaced only when it was written whole; false otherwise.
+bool write_sheet_pdf(const QString& path, const std::function<void(QPainter&)>& draw);
