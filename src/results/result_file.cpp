@@ -369,12 +369,16 @@ QString result_file_text(const ResultFileHead& head, const MarkingSettings& sett
 
 bool save_text_results(const QString& path, const ResultFileHead& head, const MarkingSettings& settings,
                        const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows) {
+    return write_result_text(path, result_file_text(head, settings, records, rows));
+}
+
+bool write_result_text(const QString& path, const QString& text) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
-    out << result_file_text(head, settings, records, rows);
+    out << text;
     out.flush();
     if (out.status() != QTextStream::Ok) {
         file.cancelWriting();

@@ -138,3 +138,5 @@ QString result_file_text(const ResultFileHead& head, const MarkingSettings& sett
 // the rows. False when it cannot be written; the old file then stays as it was.
 bool save_text_results(const QString& path, const ResultFileHead& head, const MarkingSettings& settings,
                        const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows);
+// Writes a result file's whole text (as result_file_text makes it) the same way.
+bool write_result_text(const QString& path, const QString& text);

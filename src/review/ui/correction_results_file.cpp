@@ -213,8 +213,7 @@ bool correction_results::save_text_results() {
     if (!_b_file_loaded || read_only_)
         return false;
     const QString text = file_text();
-    if (!::save_text_results(_path_file_respuestas, file_head(), panel_settings(), _vec_discard_questions,
-                             table_rows())) {
+    if (!write_result_text(_path_file_respuestas, text)) {
         prompts::warning(nullptr, tr("The result file could not be written. Please, check that the folder "
                                      "exists and that there is enough space in the disc.\n Error in file: ") +
                                       _path_file_respuestas);
