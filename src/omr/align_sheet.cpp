@@ -52,47 +52,136 @@ Choice choice_of(const RatioEntry& e) {
 
 // Removes white specks and thin white gaps inside black areas, then turns white every black feature
 // that holds no full k x k square (print, grid lines), so that only solid blobs such as the marks stay.
+// An image that is a band of rows of a larger one is treated as an image of its own: the band's
+// edges are replicated, never read past.
 void open_and_close(cv::Mat& image, cv::Mat& scratch, int k) {
+    constexpr int kBorder = cv::BORDER_REPLICATE | cv::BORDER_ISOLATED;
     const cv::Mat small = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3), cv::Point(1, 1));
     for (int i = 0; i < 2; ++i) {
-        cv::erode(image, scratch, small, cv::Point(1, 1), 1, cv::BORDER_REPLICATE);
-        cv::dilate(scratch, image, small, cv::Point(1, 1), 1, cv::BORDER_REPLICATE);
+        cv::erode(image, scratch, small, cv::Point(1, 1), 1, kBorder);
+        cv::dilate(scratch, image, small, cv::Point(1, 1), 1, kBorder);
     }
     const cv::Mat element =
         cv::getStructuringElement(cv::MORPH_RECT, cv::Size(k, k), cv::Point(k / 2, k / 2));
-    cv::dilate(image, scratch, element, cv::Point(k / 2, k / 2), 1, cv::BORDER_REPLICATE);
-    cv::erode(scratch, image, element, cv::Point(k / 2, k / 2), 1, cv::BORDER_REPLICATE);
+    cv::dilate(image, scratch, element, cv::Point(k / 2, k / 2), 1, kBorder);
+    cv::erode(scratch, image, element, cv::Point(k / 2, k / 2), 1, kBorder);
 }
 
-// The cleaning of the scan in one pass. Coloured pixels (two bytes more than 50 apart) become black
-// in the scan and white in a colour-free copy; pixels below 170 in every byte become black in both;
-// the two are then binarised (white where every byte exceeds 180). Both binary images have three
-// equal channels, so they are made here as one channel each:
-//   ink:         grey and every byte above 180
-//   colour_free: coloured, or every byte above 180
-//   dark:        255 where the colour-free copy is at most 149 in every byte: grey and below 170
-// `input` is left cleaned in place, as the warp reads it.
-void clean_scan(cv::Mat& input, cv::Mat& ink, cv::Mat& colour_free, cv::Mat& dark) {
-    cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range& rows) {
+// How far a pixel of open_and_close's result can lie from the pixels it depends on.
+int open_and_close_reach(int k) {
+    return 4 + k;
+}
+
+bool is_grey(int b, int g, int r) {
+    return std::abs(b - g) <= 50 && std::abs(b - r) <= 50 && std::abs(g - r) <= 50;
+}
+
+// The masks the mark search needs of rows [from, to) of the flattened scan, both one channel:
+//   colour_free: 255 where a pixel is coloured (two bytes more than 50 apart) or every byte is
+//                above 180; the marks are its black blobs
+//   dark:        255 where a pixel is grey and every byte is below 170
+void mark_masks(const cv::Mat& input, cv::Mat& colour_free, cv::Mat& dark, int from, int to) {
+    cv::parallel_for_(cv::Range(from, to), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
-            uint8_t* in = input.ptr<uint8_t>(y);
-            uint8_t* ink_row = ink.ptr<uint8_t>(y);
+            const uint8_t* in = input.ptr<uint8_t>(y);
             uint8_t* free_row = colour_free.ptr<uint8_t>(y);
             uint8_t* dark_row = dark.ptr<uint8_t>(y);
             for (int x = 0; x < input.cols; ++x, in += 3) {
                 const int b = in[0];
                 const int g = in[1];
                 const int r = in[2];
-                const bool grey = std::abs(b - g) <= 50 && std::abs(b - r) <= 50 && std::abs(g - r) <= 50;
-                const bool below_170 = b < 170 && g < 170 && r < 170;
+                const bool grey = is_grey(b, g, r);
                 const bool above_180 = b > 180 && g > 180 && r > 180;
-                ink_row[x] = grey && above_180 ? 255 : 0;
                 free_row[x] = !grey || above_180 ? 255 : 0;
-                dark_row[x] = grey && below_170 ? 255 : 0;
-                if (!grey || below_170)
+                dark_row[x] = grey && b < 170 && g < 170 && r < 170 ? 255 : 0;
+            }
+        }
+    });
+}
+
+// The cleaning the warp reads: coloured pixels and pixels below 170 in every byte become black.
+void blacken_colour_and_dark(cv::Mat& input) {
+    cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            uint8_t* in = input.ptr<uint8_t>(y);
+            for (int x = 0; x < input.cols; ++x, in += 3) {
+                const int b = in[0];
+                const int g = in[1];
+                const int r = in[2];
+                if ((b < 170 && g < 170 && r < 170) || !is_grey(b, g, r))
                     in[0] = in[1] = in[2] = 0;
             }
         }
+    });
+}
+
+// The grey, light pixels of the cleaned scan (every byte above 180): after the cleaning only grey
+// pixels keep their bytes, so these are the grey pixels of the scan that were above 180.
+void light_grey_pixels(const cv::Mat& cleaned, cv::Mat& ink) {
+    cv::parallel_for_(cv::Range(0, cleaned.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uint8_t* in = cleaned.ptr<uint8_t>(y);
+            uint8_t* ink_row = ink.ptr<uint8_t>(y);
+            for (int x = 0; x < cleaned.cols; ++x, in += 3)
+                ink_row[x] = in[0] > 180 && in[1] > 180 && in[2] > 180 ? 255 : 0;
+        }
+    });
+}
+
+// The rows in which a mark can lie. A mark is taken only with its centre in the top or bottom eighth
+// of the scan and at most a twentieth of the scan high (corner_marks.h), so it lies wholly within
+// rows [0, top_end - 2) or [bottom_start + 2, h). Each band is labelled as an image of its own, whose
+// frame is cleared: a blob that goes on past the band is cut there, and every part of it keeps a
+// pixel in the row next to the cut (top_end - 2, or bottom_start + 1), which puts its centre outside
+// the eighth or makes it too high, so no part is ever taken for a mark. When the bands would meet,
+// the whole scan is one band.
+struct MarkBands {
+    int top_end;
+    int bottom_start;
+    bool whole() const { return top_end >= bottom_start; }
+};
+
+MarkBands mark_bands(int h, int k) {
+    const int reach = open_and_close_reach(k);
+    MarkBands bands{h / 8 + h / 20 + 2, h - h / 8 - h / 20 - 1};
+    if (bands.top_end + reach >= bands.bottom_start - reach)
+        return {h, 0};
+    return bands;
+}
+
+// The mark mask of rows [from, to): black blobs of the colour-free mask that hold a k x k square,
+// as 255. The masks are made and cleaned `reach` rows beyond the band where the scan goes on, so that
+// the band's own rows come out as they would for the whole scan.
+void band_mark_mask(const cv::Mat& input, cv::Mat& mark_mask, cv::Mat& dark, cv::Mat& scratch, int from,
+                    int to, int k) {
+    const int reach = open_and_close_reach(k);
+    const int first = std::max(0, from - reach);
+    const int end = std::min(input.rows, to + reach);
+    mark_masks(input, mark_mask, dark, first, end);
+    cv::Mat band = mark_mask.rowRange(first, end);
+    cv::Mat band_scratch = scratch.rowRange(first, end);
+    open_and_close(band, band_scratch, k);
+    cv::Mat rows = mark_mask.rowRange(from, to);
+    cv::compare(rows, 0, rows, cv::CMP_EQ);
+}
+
+// The regions of the mark mask's rows [from, to), in scan coordinates, appended in raster order.
+void band_regions(cv::Mat& mark_mask, int from, int to, std::vector<std::vector<cv::Point>>& regions) {
+    cv::Mat band = mark_mask.rowRange(from, to);
+    const size_t first = regions.size();
+    detect_CCs_clearing(band, regions, 8);
+    for (size_t i = first; i < regions.size(); ++i)
+        for (cv::Point& p : regions[i])
+            p.y += from;
+}
+
+// True when every pixel of the warped image takes its value from inside the scan, with room for
+// the interpolation: the pixels the warp leaves (the background) are then never seen.
+bool warp_stays_inside(const cv::Point2f (&from)[4], bool perspective, int w, int h) {
+    const cv::Point2f fourth = perspective ? from[3] : from[1] + from[2] - from[0];
+    const cv::Point2f corners[4] = {from[0], from[1], from[2], fourth};
+    return std::all_of(std::begin(corners), std::end(corners), [&](const cv::Point2f& p) {
+        return p.x >= 2.0f && p.y >= 2.0f && p.x <= float(w - 3) && p.y <= float(h - 3);
     });
 }
 
@@ -227,25 +316,28 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     const int h = input.rows;
 
     // The fixed grey levels of the cleaning judge a pixel against its own paper: tinted paper and
-    // light falling off are divided out first. Then cleaning, and black-and-white copies in which
-    // only solid blobs of at least k x k pixels stay black.
+    // light falling off are divided out first. The marks are then searched in black-and-white copies
+    // of the top and bottom bands in which only solid blobs of at least k x k pixels stay black.
     flatten_paper(input);
     AlignmentBuffers own;
     AlignmentBuffers& b = buffers ? *buffers : own;
-    cv::Mat& ink = b.ink.shape(h, w, CV_8UC1);
-    // The mark mask (black in the colour-free copy) later takes the copy's place.
     cv::Mat& mark_mask = b.colour_free.shape(h, w, CV_8UC1);
     cv::Mat& scratch = b.scratch.shape(h, w, CV_8UC1);
     ImageMask dark_mask;
     dark_mask = b.dark.shape(h, w, CV_8UC1);
-    clean_scan(input, ink, mark_mask, dark_mask);
     const int k = mark_kernel_width(w, h);
-    open_and_close(ink, scratch, k);
-    open_and_close(mark_mask, scratch, k);
-
-    cv::compare(mark_mask, 0, mark_mask, cv::CMP_EQ);
-    cv::Mat& output = b.warped.shape(h, w, CV_8UC3);
-    cv::cvtColor(ink, output, cv::COLOR_GRAY2BGR);
+    const MarkBands bands = mark_bands(h, k);
+    std::vector<std::vector<cv::Point>> regions;
+    if (bands.whole()) {
+        band_mark_mask(input, mark_mask, dark_mask, scratch, 0, h, k);
+        band_regions(mark_mask, 0, h, regions);
+    } else {
+        band_mark_mask(input, mark_mask, dark_mask, scratch, 0, bands.top_end, k);
+        band_mark_mask(input, mark_mask, dark_mask, scratch, bands.bottom_start, h, k);
+        band_regions(mark_mask, 0, bands.top_end, regions);
+        band_regions(mark_mask, bands.bottom_start, h, regions);
+    }
+    blacken_colour_and_dark(input);
 
     cv::Point pTI(9999999, 9999999), pTD(0, 9999999), pDI(9999999, 0), pDD(0, 0);
     cv::Point corner_pTI, corner_pTD, corner_pDI, corner_pDD;
@@ -253,12 +345,10 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     std::vector<unsigned int> corner_widths(4, 0), corner_heights(4, 0);
     CandidateLists zone_candidates(4), centre_candidates(2);
 
-    std::vector<std::vector<cv::Point>> regions;
-    detect_CCs_clearing(mark_mask, regions, 8);
-    find_corner_mark_candidates(output, regions, zone_candidates, corner_widths, corner_heights, pTI, pTD,
-                                pDI, pDD, corner_pTI, corner_pTD, corner_pDI, corner_pDD, b_pTI, b_pTD, b_pDI,
+    find_corner_mark_candidates(input, regions, zone_candidates, corner_widths, corner_heights, pTI, pTD, pDI,
+                                pDD, corner_pTI, corner_pTD, corner_pDI, corner_pDD, b_pTI, b_pTD, b_pDI,
                                 b_pDD);
-    find_top_centre_mark(output, regions, centre_candidates);
+    find_top_centre_mark(input, regions, centre_candidates);
     regions.clear();
 
     // The candidate each zone retained, kept for its extent; the choice below may replace it.
@@ -308,17 +398,6 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     if (longer_over_shorter(distance(pTI, pTD), distance(pDI, pDD)) > 1.02)
         return kAxesDisagree;
 
-    const cv::Scalar centre_lines(255, 0, 0);
-    const cv::Scalar corner_lines(0, 0, 255);
-    cv::line(output, pTI, pTD, centre_lines, 1, cv::LINE_8);
-    cv::line(output, pTD, pDD, centre_lines, 1, cv::LINE_8);
-    cv::line(output, pDD, pDI, centre_lines, 1, cv::LINE_8);
-    cv::line(output, pDI, pTI, centre_lines, 1, cv::LINE_8);
-    cv::line(output, corner_pTI, corner_pTD, corner_lines, 1, cv::LINE_8);
-    cv::line(output, corner_pTD, corner_pDD, corner_lines, 1, cv::LINE_8);
-    cv::line(output, corner_pDD, corner_pDI, corner_lines, 1, cv::LINE_8);
-    cv::line(output, corner_pDI, corner_pTI, corner_lines, 1, cv::LINE_8);
-
     // The morphology's scratch image is free by now.
     ImageMask line_mask;
     line_mask = b.scratch.shape(h, w, CV_8UC1);
@@ -341,7 +420,25 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     geometry.perspective = geometry.fourth_corner_offset > kPerspectiveTolerance;
     if (report)
         *report = geometry;
-    // Pixels whose source lies outside the scan keep the black-and-white image and its guide lines.
+    cv::Mat& output = b.warped.shape(h, w, CV_8UC3);
+    // Pixels whose source lies outside the scan keep a black-and-white image of the scan's light grey
+    // pixels (solid blobs only) with the marks' guide lines.
+    if (!warp_stays_inside(from, geometry.perspective, w, h)) {
+        cv::Mat& ink = b.ink.shape(h, w, CV_8UC1);
+        light_grey_pixels(input, ink);
+        open_and_close(ink, scratch, k);
+        cv::cvtColor(ink, output, cv::COLOR_GRAY2BGR);
+        const cv::Scalar centre_lines(255, 0, 0);
+        const cv::Scalar corner_lines(0, 0, 255);
+        cv::line(output, pTI, pTD, centre_lines, 1, cv::LINE_8);
+        cv::line(output, pTD, pDD, centre_lines, 1, cv::LINE_8);
+        cv::line(output, pDD, pDI, centre_lines, 1, cv::LINE_8);
+        cv::line(output, pDI, pTI, centre_lines, 1, cv::LINE_8);
+        cv::line(output, corner_pTI, corner_pTD, corner_lines, 1, cv::LINE_8);
+        cv::line(output, corner_pTD, corner_pDD, corner_lines, 1, cv::LINE_8);
+        cv::line(output, corner_pDD, corner_pDI, corner_lines, 1, cv::LINE_8);
+        cv::line(output, corner_pDI, corner_pTI, corner_lines, 1, cv::LINE_8);
+    }
     if (geometry.perspective) {
         // A keystone: no parallelogram holds all four marks.
         const cv::Mat perspective = cv::getPerspectiveTransform(from, to);

@@ -246,6 +246,55 @@ private slots:
         QCOMPARE(output.at<cv::Vec3b>(output.rows / 2, output.cols / 2), cv::Vec3b(255, 255, 255));
     }
 
+    // The pixels the warp does not reach show the scan's own black-and-white image, never what an
+    // earlier sheet left in the kept buffers.
+    void kept_buffers_never_show_an_earlier_sheet() {
+        const cv::Mat reaching_out =
+            blobs({1220, 1754}, {{50, 60}, {1190, 40}, {70, 1700}, {1210, 1680}, {620, 50}});
+        cv::Mat fresh_input = reaching_out.clone();
+        cv::Mat fresh(reaching_out.size(), CV_8UC3, kUntouched);
+        QCOMPARE(align_sheet(fresh_input, fresh, true), 0);
+
+        AlignmentBuffers kept;
+        cv::Mat earlier = blobs({1220, 1754}, {{50, 50}, {1170, 50}, {50, 1700}, {1170, 1700}, {610, 50}});
+        cv::randu(earlier(cv::Rect(300, 300, 600, 1100)), 0, 255);
+        cv::Mat earlier_output(earlier.size(), CV_8UC3, kUntouched);
+        QCOMPARE(align_sheet(earlier, earlier_output, true, &kept), 0);
+        kept.warped.image().setTo(cv::Scalar(10, 200, 30));
+        cv::Mat input = reaching_out.clone();
+        cv::Mat output(reaching_out.size(), CV_8UC3, kUntouched);
+        QCOMPARE(align_sheet(input, output, true, &kept), 0);
+        QCOMPARE(cv::norm(output, fresh, cv::NORM_INF), 0.0);
+    }
+
+    // The marks are searched in the top and bottom bands of the scan only. A solid bar that runs
+    // across the end of a band is cut there, and no part of it may pass for a mark: where a corner
+    // mark is missing, the sheet is refused as it is without the bar.
+    void bar_across_a_band_end_is_no_mark_data() {
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<cv::Rect>("bar");
+        // 1240 x 1754: marks lie within rows 0-218 and 1536-1753; the top band ends at row 308, the
+        // bottom one starts at row 1447.
+        QTest::newRow("top left, across the zone's end") << 0 << cv::Rect(20, 150, 50, 350);
+        QTest::newRow("top left, across the band's end") << 0 << cv::Rect(20, 240, 50, 360);
+        QTest::newRow("top right") << 1 << cv::Rect(1170, 150, 50, 350);
+        QTest::newRow("bottom left") << 2 << cv::Rect(20, 1254, 50, 350);
+        QTest::newRow("bottom right, across the band's end") << 3 << cv::Rect(1170, 1150, 50, 360);
+    }
+    void bar_across_a_band_end_is_no_mark() {
+        QFETCH(int, missing);
+        QFETCH(cv::Rect, bar);
+        std::vector<cv::Point> marks{{50, 50}, {1190, 50}, {50, 1700}, {1190, 1700}, {620, 50}};
+        marks.erase(marks.begin() + missing);
+        const cv::Mat plain = blobs({1240, 1754}, marks, 12);
+        cv::Mat input = plain.clone();
+        cv::rectangle(input, bar, cv::Scalar::all(0), cv::FILLED);
+        cv::Mat plain_input = plain.clone();
+        cv::Mat output(kWorking, CV_8UC3, kUntouched);
+        QCOMPARE(align_sheet(plain_input, output, true), -2);
+        QCOMPARE(align_sheet(input, output, true), -2);
+    }
+
     void refused_sheet_keeps_output_and_cleans_input() {
         cv::Mat scan = blobs({2480, 3508}, {{100, 100}, {2380, 100}, {100, 3400}, {1240, 100}});
         cv::rectangle(scan, cv::Rect(1000, 1000, 50, 50), cv::Scalar(0, 0, 255), cv::FILLED); // red ink
