@@ -8,6 +8,7 @@
 #include "omr/pixel_operations.h"
 #include "squares/region_labelling.h"
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -76,6 +77,29 @@ bool is_grey(int b, int g, int r) {
     return std::abs(b - g) <= 50 && std::abs(b - r) <= 50 && std::abs(g - r) <= 50;
 }
 
+#if CV_SIMD128
+// 255 in every byte whose pixel is grey: no two of its bytes more than 50 apart.
+cv::v_uint8x16 grey_pixels(const cv::v_uint8x16& b, const cv::v_uint8x16& g, const cv::v_uint8x16& r) {
+    const cv::v_uint8x16 spread = cv::v_setall_u8(50);
+    return (cv::v_absdiff(b, g) <= spread) & (cv::v_absdiff(b, r) <= spread) &
+           (cv::v_absdiff(g, r) <= spread);
+}
+
+// 255 in every byte whose pixel is below `level` in every byte.
+cv::v_uint8x16 all_below(const cv::v_uint8x16& b, const cv::v_uint8x16& g, const cv::v_uint8x16& r,
+                         uchar level) {
+    const cv::v_uint8x16 limit = cv::v_setall_u8(level);
+    return (b < limit) & (g < limit) & (r < limit);
+}
+
+// 255 in every byte whose pixel is above `level` in every byte.
+cv::v_uint8x16 all_above(const cv::v_uint8x16& b, const cv::v_uint8x16& g, const cv::v_uint8x16& r,
+                         uchar level) {
+    const cv::v_uint8x16 limit = cv::v_setall_u8(level);
+    return (b > limit) & (g > limit) & (r > limit);
+}
+#endif
+
 // The masks the mark search needs of rows [from, to) of the flattened scan, both one channel:
 //   colour_free: 255 where a pixel is coloured (two bytes more than 50 apart) or every byte is
 //                above 180; the marks are its black blobs
@@ -86,10 +110,20 @@ void mark_masks(const cv::Mat& input, cv::Mat& colour_free, cv::Mat& dark, int f
             const uint8_t* in = input.ptr<uint8_t>(y);
             uint8_t* free_row = colour_free.ptr<uint8_t>(y);
             uint8_t* dark_row = dark.ptr<uint8_t>(y);
-            for (int x = 0; x < input.cols; ++x, in += 3) {
-                const int b = in[0];
-                const int g = in[1];
-                const int r = in[2];
+            int x = 0;
+#if CV_SIMD128
+            for (; x + 16 <= input.cols; x += 16) {
+                cv::v_uint8x16 b, g, r;
+                cv::v_load_deinterleave(in + 3 * x, b, g, r);
+                const cv::v_uint8x16 grey = grey_pixels(b, g, r);
+                cv::v_store(free_row + x, ~grey | all_above(b, g, r, 180));
+                cv::v_store(dark_row + x, grey & all_below(b, g, r, 170));
+            }
+#endif
+            for (; x < input.cols; ++x) {
+                const int b = in[3 * x];
+                const int g = in[3 * x + 1];
+                const int r = in[3 * x + 2];
                 const bool grey = is_grey(b, g, r);
                 const bool above_180 = b > 180 && g > 180 && r > 180;
                 free_row[x] = !grey || above_180 ? 255 : 0;
@@ -104,12 +138,22 @@ void blacken_colour_and_dark(cv::Mat& input) {
     cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             uint8_t* in = input.ptr<uint8_t>(y);
-            for (int x = 0; x < input.cols; ++x, in += 3) {
-                const int b = in[0];
-                const int g = in[1];
-                const int r = in[2];
+            int x = 0;
+#if CV_SIMD128
+            for (; x + 16 <= input.cols; x += 16) {
+                cv::v_uint8x16 b, g, r;
+                cv::v_load_deinterleave(in + 3 * x, b, g, r);
+                const cv::v_uint8x16 keep = grey_pixels(b, g, r) & ~all_below(b, g, r, 170);
+                cv::v_store_interleave(in + 3 * x, b & keep, g & keep, r & keep);
+            }
+#endif
+            for (; x < input.cols; ++x) {
+                uint8_t* pixel = in + 3 * x;
+                const int b = pixel[0];
+                const int g = pixel[1];
+                const int r = pixel[2];
                 if ((b < 170 && g < 170 && r < 170) || !is_grey(b, g, r))
-                    in[0] = in[1] = in[2] = 0;
+                    pixel[0] = pixel[1] = pixel[2] = 0;
             }
         }
     });
@@ -410,6 +454,8 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     if (i_isRotated != 0 && i_isRotated != 1)
         return kOrientationUnknown;
 
+    if (resizedOutput.empty())
+        resizedOutput.create(h, w, CV_8UC3);
     const cv::Point2f from[4] = {cv::Point2f(corner_pTI), cv::Point2f(corner_pTD), cv::Point2f(corner_pDI),
                                  cv::Point2f(corner_pDD)};
     const cv::Point2f to[4] = {cv::Point2f(0, 0), cv::Point2f(float(w - 1), 0), cv::Point2f(0, float(h - 1)),
@@ -420,39 +466,43 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     geometry.perspective = geometry.fourth_corner_offset > kPerspectiveTolerance;
     if (report)
         *report = geometry;
-    cv::Mat& output = b.warped.shape(h, w, CV_8UC3);
     // Pixels whose source lies outside the scan keep a black-and-white image of the scan's light grey
     // pixels (solid blobs only) with the marks' guide lines.
     if (!warp_stays_inside(from, geometry.perspective, w, h)) {
         cv::Mat& ink = b.ink.shape(h, w, CV_8UC1);
         light_grey_pixels(input, ink);
         open_and_close(ink, scratch, k);
-        cv::cvtColor(ink, output, cv::COLOR_GRAY2BGR);
+        cv::Mat& background = b.warped.shape(h, w, CV_8UC3);
+        cv::cvtColor(ink, background, cv::COLOR_GRAY2BGR);
         const cv::Scalar centre_lines(255, 0, 0);
         const cv::Scalar corner_lines(0, 0, 255);
-        cv::line(output, pTI, pTD, centre_lines, 1, cv::LINE_8);
-        cv::line(output, pTD, pDD, centre_lines, 1, cv::LINE_8);
-        cv::line(output, pDD, pDI, centre_lines, 1, cv::LINE_8);
-        cv::line(output, pDI, pTI, centre_lines, 1, cv::LINE_8);
-        cv::line(output, corner_pTI, corner_pTD, corner_lines, 1, cv::LINE_8);
-        cv::line(output, corner_pTD, corner_pDD, corner_lines, 1, cv::LINE_8);
-        cv::line(output, corner_pDD, corner_pDI, corner_lines, 1, cv::LINE_8);
-        cv::line(output, corner_pDI, corner_pTI, corner_lines, 1, cv::LINE_8);
+        cv::line(background, pTI, pTD, centre_lines, 1, cv::LINE_8);
+        cv::line(background, pTD, pDD, centre_lines, 1, cv::LINE_8);
+        cv::line(background, pDD, pDI, centre_lines, 1, cv::LINE_8);
+        cv::line(background, pDI, pTI, centre_lines, 1, cv::LINE_8);
+        cv::line(background, corner_pTI, corner_pTD, corner_lines, 1, cv::LINE_8);
+        cv::line(background, corner_pTD, corner_pDD, corner_lines, 1, cv::LINE_8);
+        cv::line(background, corner_pDD, corner_pDI, corner_lines, 1, cv::LINE_8);
+        cv::line(background, corner_pDI, corner_pTI, corner_lines, 1, cv::LINE_8);
+        cv::resize(background, resizedOutput, resizedOutput.size(), 0, 0, cv::INTER_CUBIC);
     }
+    // One warp straight to the working size.
+    const int out_w = resizedOutput.cols;
+    const int out_h = resizedOutput.rows;
+    const cv::Point2f working[4] = {cv::Point2f(0, 0), cv::Point2f(float(out_w - 1), 0),
+                                    cv::Point2f(0, float(out_h - 1)),
+                                    cv::Point2f(float(out_w - 1), float(out_h - 1))};
     if (geometry.perspective) {
         // A keystone: no parallelogram holds all four marks.
-        const cv::Mat perspective = cv::getPerspectiveTransform(from, to);
-        cv::warpPerspective(input, output, perspective, output.size(), cv::INTER_LINEAR,
+        const cv::Mat perspective = cv::getPerspectiveTransform(from, working);
+        cv::warpPerspective(input, resizedOutput, perspective, resizedOutput.size(), cv::INTER_LINEAR,
                             cv::BORDER_TRANSPARENT);
     } else {
         cv::Mat affine;
-        affine_exact.convertTo(affine, CV_32F);
-        cv::warpAffine(input, output, affine, output.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+        cv::getAffineTransform(from, working).convertTo(affine, CV_32F);
+        cv::warpAffine(input, resizedOutput, affine, resizedOutput.size(), cv::INTER_LINEAR,
+                       cv::BORDER_TRANSPARENT);
     }
-
-    if (resizedOutput.empty())
-        resizedOutput.create(h, w, CV_8UC3);
-    cv::resize(output, resizedOutput, resizedOutput.size(), 0, 0, cv::INTER_CUBIC);
     if (i_isRotated == 1) {
         cv::Mat resizedRotatedOutput(resizedOutput.size(), resizedOutput.type());
         mirror_rgb_rows(resizedOutput, resizedRotatedOutput);

@@ -37,7 +37,7 @@ struct AlignmentBuffers {
     KeptImage ink;         // one channel: the grey, light pixels
     KeptImage colour_free; // one channel: the coloured or light pixels, then the mark mask
     KeptImage scratch;     // one channel: the other half of every morphology step, then the line mask
-    KeptImage warped;      // three channels: the sheet warped at the scan's size
+    KeptImage warped;      // three channels: what shows where the warp does not reach, at the scan's size
     KeptImage dark;        // one channel: the dark grey pixels
 };
 

@@ -26,7 +26,7 @@ bool off_the_marks_line(int64_t offset, const cv::Point& left, const cv::Point& 
 
 int is_rotated(ImageMask& line_mask, const std::vector<std::vector<struct_CC>>& centre_candidates,
                const cv::Point& pTI, const cv::Point& pTD, const cv::Point& pDI, const cv::Point& pDD) {
-    if (cv::countNonZero(line_mask == 255) == 0)
+    if (cv::countNonZero(line_mask) == 0)
         return -1;
 
     // The horizontal term measures from half the distance between the side's corner marks, not from
