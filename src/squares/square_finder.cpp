@@ -43,12 +43,10 @@ bool may_hold_a_square(const std::vector<cv::Point>& contour) {
     return double(box.width - 1) * double(box.height - 1) > kMinArea;
 }
 
-// The squares of one colour plane of the smoothed sheet, level by level, appended to `squares`.
-void find_plane_squares(const cv::Mat& smoothed, int plane, cv::Mat& plane_image, cv::Mat& contour_image,
-                        std::vector<cv::Point>& squares) {
+// The squares of one grey image of the smoothed sheet, level by level, appended to `squares`.
+void find_plane_squares(const cv::Mat& plane_image, cv::Mat& contour_image, std::vector<cv::Point>& squares) {
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Point> polygon;
-    cv::extractChannel(smoothed, plane_image, plane);
     for (int level = 0; level < kLevels; ++level) {
         if (level == 0) {
             // Canny catches squares with a gradient shading; dilation closes gaps in their edges.
@@ -125,20 +123,10 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
     cv::pyrDown(smoothed, workspace.half_image, workspace.half_image.size());
     cv::pyrUp(workspace.half_image, smoothed, smoothed.size());
 
-    // The planes are searched side by side and their squares joined in plane order. The last plane
-    // works in the workspace's images, which so end as a search of the planes one after the other
-    // leaves them.
-    std::vector<cv::Point> found[3];
-    cv::parallel_for_(cv::Range(0, 3), [&](const cv::Range& planes) {
-        for (int plane = planes.start; plane < planes.end; ++plane) {
-            const bool last = plane == 2;
-            cv::Mat plane_image = last ? workspace.plane_image : workspace.other_planes[plane];
-            cv::Mat contour_image = last ? workspace.contour_image : workspace.other_contours[plane];
-            find_plane_squares(smoothed, plane, plane_image, contour_image, found[plane]);
-        }
-    });
-    for (const std::vector<cv::Point>& plane_squares : found)
-        squares.insert(squares.end(), plane_squares.begin(), plane_squares.end());
+    // The sheet is grey by now (the alignment blackens coloured pixels): its grey image stands for
+    // the three colour planes, which differ by no more than the scanner's colour noise.
+    cv::cvtColor(smoothed, workspace.plane_image, cv::COLOR_BGR2GRAY);
+    find_plane_squares(workspace.plane_image, workspace.contour_image, squares);
     return squares;
 }
 
