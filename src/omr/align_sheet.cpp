@@ -100,63 +100,52 @@ cv::v_uint8x16 all_above(const cv::v_uint8x16& b, const cv::v_uint8x16& g, const
 }
 #endif
 
-// The masks the mark search needs of rows [from, to) of the flattened scan, both one channel:
+// The masks the mark search needs of one row of the flattened scan, both one channel:
 //   colour_free: 255 where a pixel is coloured (two bytes more than 50 apart) or every byte is
 //                above 180; the marks are its black blobs
 //   dark:        255 where a pixel is grey and every byte is below 170
-void mark_masks(const cv::Mat& input, cv::Mat& colour_free, cv::Mat& dark, int from, int to) {
-    cv::parallel_for_(cv::Range(from, to), [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const uint8_t* in = input.ptr<uint8_t>(y);
-            uint8_t* free_row = colour_free.ptr<uint8_t>(y);
-            uint8_t* dark_row = dark.ptr<uint8_t>(y);
-            int x = 0;
+void mark_mask_row(const uint8_t* in, uint8_t* free_row, uint8_t* dark_row, int cols) {
+    int x = 0;
 #if CV_SIMD128
-            for (; x + 16 <= input.cols; x += 16) {
-                cv::v_uint8x16 b, g, r;
-                cv::v_load_deinterleave(in + 3 * x, b, g, r);
-                const cv::v_uint8x16 grey = grey_pixels(b, g, r);
-                cv::v_store(free_row + x, ~grey | all_above(b, g, r, 180));
-                cv::v_store(dark_row + x, grey & all_below(b, g, r, 170));
-            }
+    for (; x + 16 <= cols; x += 16) {
+        cv::v_uint8x16 b, g, r;
+        cv::v_load_deinterleave(in + 3 * x, b, g, r);
+        const cv::v_uint8x16 grey = grey_pixels(b, g, r);
+        cv::v_store(free_row + x, ~grey | all_above(b, g, r, 180));
+        cv::v_store(dark_row + x, grey & all_below(b, g, r, 170));
+    }
 #endif
-            for (; x < input.cols; ++x) {
-                const int b = in[3 * x];
-                const int g = in[3 * x + 1];
-                const int r = in[3 * x + 2];
-                const bool grey = is_grey(b, g, r);
-                const bool above_180 = b > 180 && g > 180 && r > 180;
-                free_row[x] = !grey || above_180 ? 255 : 0;
-                dark_row[x] = grey && b < 170 && g < 170 && r < 170 ? 255 : 0;
-            }
-        }
-    });
+    for (; x < cols; ++x) {
+        const int b = in[3 * x];
+        const int g = in[3 * x + 1];
+        const int r = in[3 * x + 2];
+        const bool grey = is_grey(b, g, r);
+        const bool above_180 = b > 180 && g > 180 && r > 180;
+        free_row[x] = !grey || above_180 ? 255 : 0;
+        dark_row[x] = grey && b < 170 && g < 170 && r < 170 ? 255 : 0;
+    }
 }
 
-// The cleaning the warp reads: coloured pixels and pixels below 170 in every byte become black.
-void blacken_colour_and_dark(cv::Mat& input) {
-    cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            uint8_t* in = input.ptr<uint8_t>(y);
-            int x = 0;
+// The cleaning the warp reads, of one row: coloured pixels and pixels below 170 in every byte
+// become black.
+void blacken_row(uint8_t* in, int cols) {
+    int x = 0;
 #if CV_SIMD128
-            for (; x + 16 <= input.cols; x += 16) {
-                cv::v_uint8x16 b, g, r;
-                cv::v_load_deinterleave(in + 3 * x, b, g, r);
-                const cv::v_uint8x16 keep = grey_pixels(b, g, r) & ~all_below(b, g, r, 170);
-                cv::v_store_interleave(in + 3 * x, b & keep, g & keep, r & keep);
-            }
+    for (; x + 16 <= cols; x += 16) {
+        cv::v_uint8x16 b, g, r;
+        cv::v_load_deinterleave(in + 3 * x, b, g, r);
+        const cv::v_uint8x16 keep = grey_pixels(b, g, r) & ~all_below(b, g, r, 170);
+        cv::v_store_interleave(in + 3 * x, b & keep, g & keep, r & keep);
+    }
 #endif
-            for (; x < input.cols; ++x) {
-                uint8_t* pixel = in + 3 * x;
-                const int b = pixel[0];
-                const int g = pixel[1];
-                const int r = pixel[2];
-                if ((b < 170 && g < 170 && r < 170) || !is_grey(b, g, r))
-                    pixel[0] = pixel[1] = pixel[2] = 0;
-            }
-        }
-    });
+    for (; x < cols; ++x) {
+        uint8_t* pixel = in + 3 * x;
+        const int b = pixel[0];
+        const int g = pixel[1];
+        const int r = pixel[2];
+        if ((b < 170 && g < 170 && r < 170) || !is_grey(b, g, r))
+            pixel[0] = pixel[1] = pixel[2] = 0;
+    }
 }
 
 // The grey, light pixels of the cleaned scan (every byte above 180): after the cleaning only grey
@@ -183,6 +172,10 @@ struct MarkBands {
     int top_end;
     int bottom_start;
     bool whole() const { return top_end >= bottom_start; }
+    // Whether row y is needed, `reach` rows round the bands, to make the bands' mark masks.
+    bool masked(int y, int reach) const {
+        return whole() || y < top_end + reach || y >= bottom_start - reach;
+    }
 };
 
 MarkBands mark_bands(int h, int k) {
@@ -193,15 +186,30 @@ MarkBands mark_bands(int h, int k) {
     return bands;
 }
 
+// Flattens the paper of the scan, makes the mark masks of the rows round the bands and cleans the
+// scan, in one pass over its rows: each row is still at hand for the next step.
+void flatten_mask_and_clean(cv::Mat& input, cv::Mat& colour_free, cv::Mat& dark, const MarkBands& bands,
+                            int reach) {
+    const PaperGain paper(input);
+    cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range& rows) {
+        PaperGain::RowWork work;
+        for (int y = rows.start; y < rows.end; ++y) {
+            uint8_t* row = input.ptr<uint8_t>(y);
+            paper.raise_row(row, y, work);
+            if (bands.masked(y, reach))
+                mark_mask_row(row, colour_free.ptr<uint8_t>(y), dark.ptr<uint8_t>(y), input.cols);
+            blacken_row(row, input.cols);
+        }
+    });
+}
+
 // The mark mask of rows [from, to): black blobs of the colour-free mask that hold a k x k square,
-// as 255. The masks are made and cleaned `reach` rows beyond the band where the scan goes on, so that
-// the band's own rows come out as they would for the whole scan.
-void band_mark_mask(const cv::Mat& input, cv::Mat& mark_mask, cv::Mat& dark, cv::Mat& scratch, int from,
-                    int to, int k) {
+// as 255. The mask is cleaned `reach` rows beyond the band where the scan goes on, so that the
+// band's own rows come out as they would for the whole scan.
+void band_mark_mask(cv::Mat& mark_mask, cv::Mat& scratch, int from, int to, int k) {
     const int reach = open_and_close_reach(k);
     const int first = std::max(0, from - reach);
-    const int end = std::min(input.rows, to + reach);
-    mark_masks(input, mark_mask, dark, first, end);
+    const int end = std::min(mark_mask.rows, to + reach);
     cv::Mat band = mark_mask.rowRange(first, end);
     cv::Mat band_scratch = scratch.rowRange(first, end);
     open_and_close(band, band_scratch, k);
@@ -362,7 +370,6 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     // The fixed grey levels of the cleaning judge a pixel against its own paper: tinted paper and
     // light falling off are divided out first. The marks are then searched in black-and-white copies
     // of the top and bottom bands in which only solid blobs of at least k x k pixels stay black.
-    flatten_paper(input);
     AlignmentBuffers own;
     AlignmentBuffers& b = buffers ? *buffers : own;
     cv::Mat& mark_mask = b.colour_free.shape(h, w, CV_8UC1);
@@ -371,17 +378,17 @@ int align_sheet(cv::Mat& input, cv::Mat& resizedOutput, bool detect_marks, Align
     dark_mask = b.dark.shape(h, w, CV_8UC1);
     const int k = mark_kernel_width(w, h);
     const MarkBands bands = mark_bands(h, k);
+    flatten_mask_and_clean(input, mark_mask, dark_mask, bands, open_and_close_reach(k));
     std::vector<std::vector<cv::Point>> regions;
     if (bands.whole()) {
-        band_mark_mask(input, mark_mask, dark_mask, scratch, 0, h, k);
+        band_mark_mask(mark_mask, scratch, 0, h, k);
         band_regions(mark_mask, 0, h, regions);
     } else {
-        band_mark_mask(input, mark_mask, dark_mask, scratch, 0, bands.top_end, k);
-        band_mark_mask(input, mark_mask, dark_mask, scratch, bands.bottom_start, h, k);
+        band_mark_mask(mark_mask, scratch, 0, bands.top_end, k);
+        band_mark_mask(mark_mask, scratch, bands.bottom_start, h, k);
         band_regions(mark_mask, 0, bands.top_end, regions);
         band_regions(mark_mask, bands.bottom_start, h, regions);
     }
-    blacken_colour_and_dark(input);
 
     cv::Point pTI(9999999, 9999999), pTD(0, 9999999), pDI(9999999, 0), pDD(0, 0);
     cv::Point corner_pTI, corner_pTD, corner_pDI, corner_pDD;

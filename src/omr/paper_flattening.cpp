@@ -15,6 +15,8 @@ namespace {
 // filled boxes, bold titles) but narrow enough to follow light that falls off across the page.
 constexpr double kCellsAcross = 200.0;
 constexpr int kWindowFraction = 10;
+// Cells of at least this many scan pixels are averaged from a copy of half the scan's size.
+constexpr int kHalvedCell = 4;
 
 // Where pixel `i` of a row of `full` pixels falls between the centres of the `coarse` cells: the two
 // cells and the weight of the second, as a bilinear resize places them.
@@ -72,9 +74,19 @@ cv::Mat estimate_paper_level(const cv::Mat& scan, int* cell_size) {
     const int cell = std::max(1, int(std::lround(std::min(scan.cols, scan.rows) / kCellsAcross)));
     if (cell_size)
         *cell_size = cell;
+    const cv::Size cells((scan.cols + cell - 1) / cell, (scan.rows + cell - 1) / cell);
     cv::Mat coarse;
-    cv::resize(scan, coarse, cv::Size((scan.cols + cell - 1) / cell, (scan.rows + cell - 1) / cell), 0, 0,
-               cv::INTER_AREA);
+    if (cell >= kHalvedCell) {
+        // The paper level is smooth: averaged over a copy of half the size first (an even number of
+        // rows and columns halves by whole pixels, the quick way), the cells come out the same but
+        // for rounding, at a fraction of the reads of the whole scan.
+        cv::Mat half;
+        cv::resize(scan(cv::Rect(0, 0, scan.cols & ~1, scan.rows & ~1)), half,
+                   cv::Size(scan.cols / 2, scan.rows / 2), 0, 0, cv::INTER_AREA);
+        cv::resize(half, coarse, cells, 0, 0, cv::INTER_AREA);
+    } else {
+        cv::resize(scan, coarse, cells, 0, 0, cv::INTER_AREA);
+    }
     const int window = std::max(3, std::min(coarse.cols, coarse.rows) / kWindowFraction) | 1;
     const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(window, window));
     cv::dilate(coarse, coarse, element, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
@@ -85,61 +97,73 @@ cv::Mat estimate_paper_level(const cv::Mat& scan, int* cell_size) {
     return level;
 }
 
-bool flatten_paper(cv::Mat& scan) {
+PaperGain::PaperGain(const cv::Mat& scan) {
     if (scan.empty() || scan.type() != CV_8UC3)
-        return false;
+        return;
     const cv::Mat level = estimate_paper_level(scan);
     double darkest = 0.0;
     cv::minMaxLoc(level.reshape(1), &darkest);
     if (darkest >= kFlatPaperLevel)
-        return false;
+        return;
 
     // The gain of every cell and channel: 1 where the paper is bright enough.
-    cv::Mat gain(level.size(), CV_32FC3);
+    gain_.create(level.size(), CV_32FC3);
     for (int y = 0; y < level.rows; ++y) {
         const float* in = level.ptr<float>(y);
-        float* out = gain.ptr<float>(y);
+        float* out = gain_.ptr<float>(y);
         for (int i = 0; i < level.cols * 3; ++i)
             out[i] = in[i] >= kFlatPaperLevel
                          ? 1.0f
                          : float(kFlatPaperLevel) / std::max(in[i], float(kDarkestPaperLevel));
     }
-
+    rows_ = scan.rows;
     // Where each byte of a row takes its gain from: the cells and weight of its column, per channel.
     const size_t row_bytes = size_t(scan.cols) * 3;
-    std::vector<int> first_cell(row_bytes);
-    std::vector<int> second_cell(row_bytes);
-    std::vector<float> column_weight(row_bytes);
+    first_cell_.resize(row_bytes);
+    second_cell_.resize(row_bytes);
+    column_weight_.resize(row_bytes);
     for (int x = 0; x < scan.cols; ++x) {
-        const Blend c = blend_at(x, scan.cols, gain.cols);
+        const Blend c = blend_at(x, scan.cols, gain_.cols);
         for (int k = 0; k < 3; ++k) {
             const size_t i = size_t(x) * 3 + size_t(k);
-            first_cell[i] = c.first * 3 + k;
-            second_cell[i] = c.second * 3 + k;
-            column_weight[i] = c.weight;
+            first_cell_[i] = c.first * 3 + k;
+            second_cell_[i] = c.second * 3 + k;
+            column_weight_[i] = c.weight;
         }
     }
+}
+
+void PaperGain::raise_row(uint8_t* row, int y, RowWork& work) const {
+    if (flat())
+        return;
+    work.row_gain.resize(size_t(gain_.cols) * 3);
+    work.byte_gain.resize(first_cell_.size());
+    const Blend b = blend_at(y, rows_, gain_.rows);
+    const float* upper = gain_.ptr<float>(b.first);
+    const float* lower = gain_.ptr<float>(b.second);
+    bool raised = false;
+    for (size_t i = 0; i < work.row_gain.size(); ++i) {
+        work.row_gain[i] = upper[i] + (lower[i] - upper[i]) * b.weight;
+        raised = raised || work.row_gain[i] > 1.0f;
+    }
+    // Gains are never below 1: a row whose cells are all 1 has nothing to raise.
+    if (!raised)
+        return;
+    for (size_t i = 0; i < first_cell_.size(); ++i) {
+        const float left = work.row_gain[size_t(first_cell_[i])];
+        work.byte_gain[i] = left + (work.row_gain[size_t(second_cell_[i])] - left) * column_weight_[i];
+    }
+    raise_bytes(row, work.byte_gain.data(), first_cell_.size());
+}
+
+bool flatten_paper(cv::Mat& scan) {
+    const PaperGain paper(scan);
+    if (paper.flat())
+        return false;
     cv::parallel_for_(cv::Range(0, scan.rows), [&](const cv::Range& rows) {
-        std::vector<float> row_gain(size_t(gain.cols) * 3);
-        std::vector<float> byte_gain(row_bytes);
-        for (int y = rows.start; y < rows.end; ++y) {
-            const Blend b = blend_at(y, scan.rows, gain.rows);
-            const float* upper = gain.ptr<float>(b.first);
-            const float* lower = gain.ptr<float>(b.second);
-            bool raised = false;
-            for (size_t i = 0; i < row_gain.size(); ++i) {
-                row_gain[i] = upper[i] + (lower[i] - upper[i]) * b.weight;
-                raised = raised || row_gain[i] > 1.0f;
-            }
-            // Gains are never below 1: a row whose cells are all 1 has nothing to raise.
-            if (!raised)
-                continue;
-            for (size_t i = 0; i < row_bytes; ++i) {
-                const float left = row_gain[size_t(first_cell[i])];
-                byte_gain[i] = left + (row_gain[size_t(second_cell[i])] - left) * column_weight[i];
-            }
-            raise_bytes(scan.ptr<uint8_t>(y), byte_gain.data(), row_bytes);
-        }
+        PaperGain::RowWork work;
+        for (int y = rows.start; y < rows.end; ++y)
+            paper.raise_row(scan.ptr<uint8_t>(y), y, work);
     });
     return true;
 }

@@ -53,6 +53,9 @@ void find_plane_squares(const cv::Mat& plane_image, cv::Mat& contour_image, std:
             cv::Canny(plane_image, contour_image, kCannyLow, kCannyHigh, kCannyAperture);
             cv::dilate(contour_image, contour_image, cv::Mat());
         } else {
+            // No byte lies above 255: the last level's image is empty and holds no contour.
+            if (square_level_threshold(level) >= 255)
+                continue;
             cv::threshold(plane_image, contour_image, square_level_threshold(level), 255, cv::THRESH_BINARY);
         }
         contours.clear();
@@ -74,13 +77,8 @@ squares_workspace make_squares_workspace(const cv::Mat& sheet) {
     workspace.width = sheet.cols & ~1;
     workspace.height = sheet.rows & ~1;
     workspace.contour_image.create(workspace.height, workspace.width, CV_8UC1);
-    workspace.half_image.create(workspace.height / 2, workspace.width / 2, CV_8UC3);
+    workspace.half_image.create(workspace.height / 2, workspace.width / 2, CV_8UC1);
     workspace.plane_image.create(workspace.height, workspace.width, CV_8UC1);
-    workspace.smoothed.create(workspace.height, workspace.width, CV_8UC3);
-    for (int i = 0; i < 2; ++i) {
-        workspace.other_planes[i].create(workspace.height, workspace.width, CV_8UC1);
-        workspace.other_contours[i].create(workspace.height, workspace.width, CV_8UC1);
-    }
     return workspace;
 }
 
@@ -109,24 +107,17 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
     if (width <= 0 || height <= 0)
         return squares;
     workspace.contour_image.create(height, width, CV_8UC1);
-    workspace.half_image.create(height / 2, width / 2, CV_8UC3);
+    workspace.half_image.create(height / 2, width / 2, CV_8UC1);
     workspace.plane_image.create(height, width, CV_8UC1);
-    workspace.smoothed.create(height, width, CV_8UC3);
-    for (int i = 0; i < 2; ++i) {
-        workspace.other_planes[i].create(height, width, CV_8UC1);
-        workspace.other_contours[i].create(height, width, CV_8UC1);
-    }
-
-    // Smoothing by one Gaussian pyramid step down and back up removes noise before the search.
-    cv::Mat& smoothed = workspace.smoothed;
-    image(cv::Rect(0, 0, width, height)).copyTo(smoothed);
-    cv::pyrDown(smoothed, workspace.half_image, workspace.half_image.size());
-    cv::pyrUp(workspace.half_image, smoothed, smoothed.size());
 
     // The sheet is grey by now (the alignment blackens coloured pixels): its grey image stands for
-    // the three colour planes, which differ by no more than the scanner's colour noise.
-    cv::cvtColor(smoothed, workspace.plane_image, cv::COLOR_BGR2GRAY);
-    find_plane_squares(workspace.plane_image, workspace.contour_image, squares);
+    // the three colour planes, which differ by no more than the scanner's colour noise. Smoothing by
+    // one Gaussian pyramid step down and back up removes noise before the search.
+    cv::Mat& grey = workspace.plane_image;
+    cv::cvtColor(image(cv::Rect(0, 0, width, height)), grey, cv::COLOR_BGR2GRAY);
+    cv::pyrDown(grey, workspace.half_image, workspace.half_image.size());
+    cv::pyrUp(workspace.half_image, grey, grey.size());
+    find_plane_squares(grey, workspace.contour_image, squares);
     return squares;
 }
 

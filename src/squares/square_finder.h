@@ -12,13 +12,9 @@
 struct squares_workspace {
     int width = 0;
     int height = 0;
-    cv::Mat contour_image; // 1 channel, width x height: edges or threshold of one colour plane
-    cv::Mat half_image;    // 3 channels, width/2 x height/2: the pyramid step down
-    cv::Mat plane_image;   // 1 channel, width x height: one colour plane of the smoothed sheet
-    cv::Mat smoothed;      // 3 channels, width x height: the sheet after the pyramid step
-    // The other two planes' images, width x height, 1 channel: the planes are searched side by side.
-    cv::Mat other_planes[2];
-    cv::Mat other_contours[2];
+    cv::Mat contour_image; // 1 channel, width x height: edges or threshold of the grey sheet
+    cv::Mat half_image;    // 1 channel, width/2 x height/2: the pyramid step down
+    cv::Mat plane_image;   // 1 channel, width x height: the sheet's grey image, smoothed
 };
 
 // A workspace for sheets of this one's size (rounded down to even numbers), with its work images.
@@ -27,11 +23,11 @@ squares_workspace make_squares_workspace(const cv::Mat& sheet);
 // The cosine of the angle at pt0 between the directions to pt1 and pt2 (0 when two points coincide).
 double square_corner_cosine(cv::Point pt1, cv::Point pt2, cv::Point pt0);
 
-// The threshold that level 1..10 of the search applies to a colour plane: (level + 1) * 255 / 11.
+// The threshold that level 1..10 of the search applies to the grey sheet: (level + 1) * 255 / 11.
 int square_level_threshold(int level);
 
 // Four corners per square found on the three-channel sheet, in the order of the approximated
-// polygon (the first and third are opposite). A square found on several planes and levels is
+// polygon (the first and third are opposite). A square found on several levels is
 // listed each time. The work images are the workspace's own (it shares them with the caller).
 std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace workspace);
 

@@ -144,7 +144,7 @@ private slots:
         const uchar* plane = workspace.plane_image.data;
         find_squares(sheet, workspace);
         QCOMPARE(workspace.plane_image.data, plane);
-        // The last plane searched is the red one of the smoothed sheet: dark where the square is.
+        // The grey image searched, smoothed: dark where the square is.
         QVERIFY(workspace.plane_image.at<uchar>(62, 62) < 50);
         QVERIFY(workspace.plane_image.at<uchar>(200, 200) > 200);
     }
