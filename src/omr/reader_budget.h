@@ -7,11 +7,11 @@
 #include <QtGlobal>
 
 // What a reader holds: its workspace's sheet-sized images and the library's work memory on its
-// thread, and per scan pixel the scan, its cleaned planes and masks and the warped copy (omr-run's
-// peak memory grows by about 95 MB a reader at 150 dpi and 170-210 MB at 300 dpi,
-// docs/performance.md).
-constexpr qint64 kReaderBytes = qint64(80) << 20;
-constexpr qint64 kReaderBytesPerPixel = 12;
+// thread, and per scan pixel the scan and the mark search's masks, with room for the black-and-white
+// background and its scan-sized copy that a cropped scan needs (omr-run's peak memory grows by about
+// 60 MB a reader at 150 dpi, 100 MB at 300 dpi and 250 MB at 600 dpi, docs/performance.md).
+constexpr qint64 kReaderBytes = qint64(50) << 20;
+constexpr qint64 kReaderBytesPerPixel = 10;
 // The readers' budget is an eighth of the machine's memory, never below this.
 constexpr qint64 kLeastReadingBudget = qint64(800) << 20;
 

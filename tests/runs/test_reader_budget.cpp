@@ -41,9 +41,9 @@ private slots:
         QTest::addColumn<qint64>("pixels");
         QTest::addColumn<int>("readers");
         QTest::newRow("one core") << 1 << qint64(2480) * 3508 << 1;
-        QTest::newRow("150 dpi, 8 cores") << 8 << qint64(1240) * 1754 << 7;
-        QTest::newRow("300 dpi, 8 cores") << 8 << qint64(2480) * 3508 << 4;
-        QTest::newRow("600 dpi, 8 cores") << 8 << qint64(4960) * 7016 << 1;
+        QTest::newRow("150 dpi, 8 cores") << 8 << qint64(1240) * 1754 << 8;
+        QTest::newRow("300 dpi, 8 cores") << 8 << qint64(2480) * 3508 << 6;
+        QTest::newRow("600 dpi, 8 cores") << 8 << qint64(4960) * 7016 << 2;
         QTest::newRow("a scan larger than the budget") << 8 << qint64(12000) * 12000 << 1;
     }
     // Within 800 MB, whatever the scans: one reader at least.
@@ -67,7 +67,7 @@ private slots:
         const qint64 largest = largest_scan_pixels(QDir(dir.path()), names, kLargestScanPixels);
         QCOMPARE(largest, qint64(4960) * 7016);
         const int readers = readers_within_budget(8, largest, kLeastReadingBudget);
-        QCOMPARE(readers, 1);
+        QCOMPARE(readers, 2);
         QVERIFY(readers * reader_bytes(largest) <= kLeastReadingBudget);
         // A scan over the largest the run accepts is refused unread and sizes nothing.
         QCOMPARE(largest_scan_pixels(QDir(dir.path()), names, qint64(1240) * 1754), qint64(1240) * 1754);
