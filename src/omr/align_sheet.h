@@ -34,11 +34,11 @@ struct AlignmentReport {
 // The scan-sized images of the alignment. A run keeps one set for all its sheets, so that each sheet
 // reuses their pixels instead of fresh pages of memory; their contents do not carry over.
 struct AlignmentBuffers {
-    KeptImage ink;         // one channel: the grey, light pixels
-    KeptImage colour_free; // one channel: the coloured or light pixels, then the mark mask
+    KeptImage ink;         // one channel: the grey, light pixels (a scan the warp does not cover)
+    KeptImage colour_free; // one channel: the coloured or light pixels, then the mark mask (bands)
     KeptImage scratch;     // one channel: the other half of every morphology step, then the line mask
     KeptImage warped;      // three channels: what shows where the warp does not reach, at the scan's size
-    KeptImage dark;        // one channel: the dark grey pixels
+    KeptImage dark;        // one channel: the dark grey pixels (bands)
 };
 
 // Side of the square element whose closing keeps only solid blobs on a scan of width x height:
@@ -46,8 +46,9 @@ struct AlignmentBuffers {
 int mark_kernel_width(int width, int height);
 
 // Aligns `input` (8-bit, 3 channels) so that the outer corners of its top-left, top-right and
-// bottom-left marks fall on the image corners, scales it into `resizedOutput` (8-bit, 3 channels,
-// allocated by the caller at the size wanted) and turns it upright when it was scanned upside down.
+// bottom-left marks fall on the image corners, warping it straight into `resizedOutput` (8-bit,
+// 3 channels, allocated by the caller at the size wanted), and turns it upright when it was scanned
+// upside down.
 // `input` is flattened (its paper brought to one white level, see paper_flattening.h) and cleaned
 // (coloured and dark pixels made black) in place on every path, and the warp reads it so.
 // `resizedOutput` is written only on success. `detect_marks` false refuses the sheet.

@@ -43,8 +43,8 @@ bool may_hold_a_square(const std::vector<cv::Point>& contour) {
     return double(box.width - 1) * double(box.height - 1) > kMinArea;
 }
 
-// The squares of one grey image of the smoothed sheet, level by level, appended to `squares`.
-void find_plane_squares(const cv::Mat& plane_image, cv::Mat& contour_image, std::vector<cv::Point>& squares) {
+// The squares of the smoothed grey sheet, level by level, appended to `squares`.
+void find_level_squares(const cv::Mat& plane_image, cv::Mat& contour_image, std::vector<cv::Point>& squares) {
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Point> polygon;
     for (int level = 0; level < kLevels; ++level) {
@@ -117,7 +117,7 @@ std::vector<cv::Point> find_squares(const cv::Mat& image, squares_workspace work
     cv::cvtColor(image(cv::Rect(0, 0, width, height)), grey, cv::COLOR_BGR2GRAY);
     cv::pyrDown(grey, workspace.half_image, workspace.half_image.size());
     cv::pyrUp(workspace.half_image, grey, grey.size());
-    find_plane_squares(grey, workspace.contour_image, squares);
+    find_level_squares(grey, workspace.contour_image, squares);
     return squares;
 }
 
