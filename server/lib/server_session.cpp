@@ -178,7 +178,7 @@ void ServerSession::finish_login(bool accepted) {
     if (state_ != State::Checking)
         return;
     if (!accepted) {
-        qCInfo(lcServer) << "login refused for" << user_name_;
+        qCInfo(lcServer) << "login refused for" << user_name_ << "from" << address_key(peer_);
         return refuse_login(gate_.failed(peer_));
     }
     release_login_place();
