@@ -1,7 +1,6 @@
 // scorvo-server: the test server of ScorVO, or one of its account commands.
 
 #include "database_lock.h"
-#include "password_hash.h"
 #include "server_command.h"
 #include "server_store.h"
 #include "test_server.h"
@@ -112,7 +111,7 @@ int main(int argc, char** argv) {
         err << "scorvo-server: there is no account yet; create one with: scorvo-server add-user NAME\n";
     err << "scorvo-server: up to " << server.queued_checks_limit() << " logins wait for their password check";
     if (command->options.max_queued_password_checks <= 0)
-        err << " (" << QString::number(password_check_ms(), 'f', 1) << " ms each)";
+        err << " until a crowd of logins has timed the checks";
     err << '\n';
     err << "scorvo-server: listening on " << command->bind.toString() << ':' << server.port() << ", data in "
         << command->database << '\n';

@@ -29,7 +29,7 @@ int check_queue_size(double check_ms, int threads, int wait_ms) {
 }
 
 LoginGate::LoginGate(const LoginLimits& limits, QObject* parent)
-    : QObject(parent), limits_(limits), check_ms_(limits.check_ms) {
+    : QObject(parent), limits_(limits), check_ms_(limits.check_ms > 0 ? limits.check_ms : limits.wait_ms) {
     clock_.start();
     pool_.setMaxThreadCount(limits_.check_threads > 0 ? limits_.check_threads
                                                       : qMax(1, QThread::idealThreadCount()));
@@ -52,8 +52,8 @@ bool LoginGate::submit(const QHostAddress& address, QObject* owner, std::functio
         return false;
     }
     ++state.pending;
-    if (state.waiting.isEmpty())
-        turns_.enqueue(key);
+    if (!state.turn)
+        state.turn = turns_.insert(turns_.end(), key);
     state.waiting.enqueue(Check{owner, std::move(check), std::move(done)});
     ++queued_;
     start_checks();
@@ -82,6 +82,10 @@ void LoginGate::release(const QHostAddress& address, QObject* owner) {
             --queued_;
         }
     }
+    // A turn goes with the last check it was kept for: an address that hangs up while it waits
+    // comes back at the end of the line, not with a turn to spare.
+    if (state.waiting.isEmpty())
+        drop_turn(state);
     if (state.pending > 0)
         --state.pending;
     if (state.pending == 0 && state.waiting.isEmpty() && (state.failures == 0 || failures_forgotten(state)))
@@ -100,17 +104,20 @@ int LoginGate::pending(const QHostAddress& address) const {
 }
 
 void LoginGate::start_checks() {
-    while (running_.size() < pool_.maxThreadCount() && !turns_.isEmpty()) {
+    while (running_.size() < pool_.maxThreadCount() && !turns_.empty()) {
         // Every address with checks waiting has one turn in `turns_`: each takes one check, then goes
         // to the back, so a flood from one address waits behind everyone else's next login.
-        const QString key = turns_.dequeue();
-        const auto found = addresses_.find(key);
-        if (found == addresses_.end() || found->waiting.isEmpty())
+        const auto found = addresses_.find(turns_.front());
+        turns_.pop_front();
+        if (found == addresses_.end())
+            continue;
+        found->turn.reset();
+        if (found->waiting.isEmpty())
             continue;
         Check next = found->waiting.dequeue();
         --queued_;
         if (!found->waiting.isEmpty())
-            turns_.enqueue(key);
+            found->turn = turns_.insert(turns_.end(), found.key());
         if (!next.owner)
             continue;
         const quint64 id = ++last_id_;
@@ -129,11 +136,21 @@ void LoginGate::start_checks() {
     }
 }
 
+void LoginGate::drop_turn(AddressState& state) {
+    if (!state.turn)
+        return;
+    turns_.erase(*state.turn);
+    state.turn.reset();
+}
+
 void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
     // Only a check that ran beside a full pool tells how fast the queue drains in a crowd: one that
     // ran alone is faster, and would let the queue grow past what the threads get through in time.
-    if (running_.size() >= pool_.maxThreadCount())
-        check_ms_ += kCheckTimeWeight * (took_ms - check_ms_);
+    // The first such check replaces the figure the gate started from, which was no measure.
+    if (running_.size() >= pool_.maxThreadCount()) {
+        check_ms_ = timed_ ? check_ms_ + kCheckTimeWeight * (took_ms - check_ms_) : took_ms;
+        timed_ = true;
+    }
     const Running done = running_.take(id);
     if (done.owner && done.done)
         done.done(verdict);

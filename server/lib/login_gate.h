@@ -12,6 +12,8 @@
 #include <QQueue>
 #include <QThreadPool>
 #include <functional>
+#include <list>
+#include <optional>
 
 // One key per client address; an IPv4 address mapped into IPv6 is its IPv4 self.
 QString address_key(const QHostAddress& address);
@@ -26,7 +28,9 @@ struct LoginLimits {
     // time the checks take (check_queue_size): first `check_ms`, then what the last checks took.
     int queued_checks = 0;
     int wait_ms = 10000;
-    double check_ms = 100;
+    // What a check is taken to take until one has been timed beside a full pool; 0 for the whole
+    // wait, so that no more logins wait than there are threads.
+    double check_ms = 0;
     int check_threads = 0;            // threads that check passwords; 0 for one per core
     int failure_delay_ms = 1000;      // before the first refusal of an address is answered
     int max_failure_delay_ms = 30000; // the delay doubles with every failure from the address up to this
@@ -53,6 +57,8 @@ public:
 
     int pending(const QHostAddress& address) const;
     int queued() const { return queued_; }
+    // Addresses with checks waiting, each holding one turn.
+    int waiting_addresses() const { return int(turns_.size()); }
     // How many checks may wait now; one address may fill half of it.
     int queue_limit() const;
 
@@ -66,25 +72,29 @@ private:
         QPointer<QObject> owner;
         std::function<void(bool)> done;
     };
+    using Turns = std::list<QString>;
     struct AddressState {
         int pending = 0;
         int failures = 0;
         qint64 last_failure_ms = 0;
         QQueue<Check> waiting;
+        std::optional<Turns::iterator> turn; // while checks wait
     };
 
     void start_checks();
+    void drop_turn(AddressState& state);
     void check_done(quint64 id, bool verdict, double took_ms);
     bool failures_forgotten(const AddressState& state) const;
     void forget_idle_addresses();
 
     LoginLimits limits_;
     QHash<QString, AddressState> addresses_;
-    QQueue<QString> turns_;           // addresses with waiting checks, each once, in the order of their turns
+    Turns turns_;                     // addresses with waiting checks, each once, in the order of their turns
     QHash<quint64, Running> running_; // checks on a thread, by number
     quint64 last_id_ = 0;
     int queued_ = 0;
     double check_ms_ = 0; // what a check takes on its thread while every thread checks, of late
+    bool timed_ = false;  // whether check_ms_ comes from a check rather than from the limits
     QElapsedTimer clock_;
     QThreadPool pool_;
 };

@@ -1,11 +1,7 @@
 #include "password_hash.h"
 
-#include <QElapsedTimer>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QThread>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -32,24 +28,6 @@ bool verify_password(const QByteArray& password, const PasswordHash& stored) {
     if (stored.iterations < 1 || stored.salt.isEmpty() || stored.hash.size() != kHashBytes)
         return false;
     return equal_in_constant_time(derive(password, stored.salt, stored.iterations), stored.hash);
-}
-
-double password_check_ms() {
-    // One check on every core at once, as a crowd of logins keeps them: alone, a check on a loaded
-    // machine looks faster than the threads then are.
-    static const double measured = [] {
-        const PasswordHash probe{QByteArray(kSaltBytes, 's'), QByteArray(kHashBytes, '\0'),
-                                 kDefaultHashIterations};
-        std::vector<std::thread> threads;
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < qMax(1, QThread::idealThreadCount()); ++i)
-            threads.emplace_back([&probe] { verify_password("probe", probe); });
-        for (std::thread& thread : threads)
-            thread.join();
-        return double(clock.nsecsElapsed()) / 1e6;
-    }();
-    return measured;
 }
 
 bool equal_in_constant_time(const QByteArray& a, const QByteArray& b) {

@@ -16,7 +16,4 @@ PasswordHash hash_password(const QByteArray& password, int iterations = kDefault
 // Whether the password gives the stored hash; the comparison takes the same time wherever the
 // hashes differ.
 bool verify_password(const QByteArray& password, const PasswordHash& stored);
-// How long one check of a password hashed with the default iterations takes on this machine while
-// every core checks one, in milliseconds: measured on the first call, the same figure afterwards.
-double password_check_ms();
 bool equal_in_constant_time(const QByteArray& a, const QByteArray& b);

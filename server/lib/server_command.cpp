@@ -54,7 +54,7 @@ QString server_usage() {
                "Serves on 127.0.0.1:7777 by default; FILE defaults to %1 (\":memory:\" keeps nothing).\n"
                "At most %2 connections at once, %3 from one address; each user may store %4 MiB of texts.\n"
                "Logins wait for their password check at most %5 s; the queue of checks is sized from the\n"
-               "measured time of one check unless --max-queued-logins gives its length.\n")
+               "time the checks take as they run unless --max-queued-logins gives its length.\n")
         .arg(default_database_path())
         .arg(ServerOptions().max_connections)
         .arg(ServerOptions().max_connections_per_address)

@@ -41,8 +41,6 @@ LoginLimits login_limits(const ServerOptions& options) {
     limits.check_threads = options.password_check_threads;
     limits.queued_checks = options.max_queued_password_checks;
     limits.wait_ms = options.login_wait_ms;
-    if (limits.queued_checks <= 0)
-        limits.check_ms = password_check_ms();
     limits.failure_delay_ms = options.failed_login_delay_ms;
     limits.max_failure_delay_ms = options.max_failed_login_delay_ms;
     return limits;

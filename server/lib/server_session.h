@@ -31,8 +31,8 @@ struct ServerOptions {
     int max_pending_logins_per_address = 256;
     // Password checks waiting for a thread, all addresses together; more logins are told the server is
     // busy, as are those of an address that would fill more than half of them. 0: as many as the check
-    // threads get through in login_wait_ms, at the time one check took when the server started, then
-    // at what the checks take of late.
+    // threads get through in login_wait_ms at what the checks take of late; one per thread until a
+    // crowd of logins has timed them.
     int max_queued_password_checks = 0;
     int login_wait_ms = 10000;
     int password_check_threads = 0; // 0: one per core
@@ -43,7 +43,7 @@ struct ServerOptions {
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 };
 
-// The login limits of the options; an unset queue of password checks is sized here.
+// The login limits of the options.
 LoginLimits login_limits(const ServerOptions& options);
 
 // The notice that tells a client its login was not checked because the server is busy. It is a

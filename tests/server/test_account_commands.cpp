@@ -228,7 +228,7 @@ private slots:
         QTest::addColumn<int>("connections");
         QTest::addColumn<int>("per_address");
         QTest::addColumn<qint64>("quota");
-        QTest::addColumn<int>("queued"); // 0: sized from the measured time of a password check
+        QTest::addColumn<int>("queued"); // 0: sized from the time the password checks take
         QTest::newRow("defaults") << QStringList{} << 1024 << 256 << (qint64(64) << 20) << 0;
         QTest::newRow("given")
             << QStringList{"--max-connections", "5000", "--max-connections-per-address", "100",

@@ -10,16 +10,6 @@
 
 namespace {
 
-// Hash iterations that take about `ms` to check on this machine.
-int iterations_for_ms(int ms) {
-    const PasswordHash probe = hash_password("probe", 20000);
-    QElapsedTimer clock;
-    clock.start();
-    verify_password("probe", probe);
-    const qint64 took = qMax<qint64>(1, clock.elapsed());
-    return int(qBound(qint64(1000), 20000 * ms / took, qint64(20000000)));
-}
-
 QHostAddress loopback(int last) {
     return QHostAddress(QStringLiteral("127.0.0.%1").arg(last));
 }
@@ -175,13 +165,13 @@ private slots:
         QCOMPARE(check_queue_size(check_ms, threads, 10000), queue);
     }
 
-    void an_unset_queue_is_sized_from_the_measured_check() {
+    // Nothing is timed before the server listens: until a crowd of logins has timed the checks, no
+    // more wait than there are threads.
+    void an_unset_queue_holds_one_login_per_thread_at_first() {
         ServerOptions options;
         options.password_check_threads = 2;
-        const double check_ms = password_check_ms();
-        QVERIFY(check_ms > 0);
         LoginGate gate(login_limits(options));
-        QCOMPARE(gate.queue_limit(), check_queue_size(check_ms, 2, options.login_wait_ms));
+        QCOMPARE(gate.queue_limit(), 2);
         options.max_queued_password_checks = 7;
         LoginGate fixed(login_limits(options));
         QCOMPARE(fixed.queue_limit(), 7);

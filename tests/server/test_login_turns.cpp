@@ -1,0 +1,215 @@
+// The turns of the password checks: every address with a login waiting has one turn, a turn goes
+// with the login it was kept for, and the time a check takes is learnt only in a crowd.
+
+#include "raw_client.h"
+#include "server_fixture.h"
+#include "test_registry.h"
+
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QHostAddress loopback(int last) {
+    return QHostAddress(QStringLiteral("127.0.0.%1").arg(last));
+}
+
+// A gate with one thread, held by a check of 127.0.0.9 until open() is called, so that every
+// login submitted meanwhile waits for its turn; the order in which the checks ran is kept.
+class HeldGate {
+public:
+    explicit HeldGate(LoginLimits limits = one_thread()) : gate(limits) {
+        gate.submit(
+            loopback(9), &holder,
+            [this] {
+                while (!opened)
+                    QThread::msleep(1);
+                return true;
+            },
+            [this](bool) { order << "Z"; });
+    }
+    ~HeldGate() { opened = true; }
+    static LoginLimits one_thread() {
+        LoginLimits limits;
+        limits.check_threads = 1;
+        limits.queued_checks = 4096;
+        return limits;
+    }
+
+    // A login of `address` that waits for its check; `label` goes into the order when it has run.
+    bool submit(const QHostAddress& address, QObject* owner, const QByteArray& label) {
+        return gate.submit(
+            address, owner, [] { return true; }, [this, label](bool) { order << label; });
+    }
+    QList<QByteArray> open(int checks) {
+        opened = true;
+        (void)QTest::qWaitFor([&] { return order.size() == checks; }, 10000);
+        return order;
+    }
+
+private:
+    // Before the gate, which waits for its checks when it goes.
+    std::atomic<bool> opened{false};
+    QObject holder;
+
+public:
+    LoginGate gate;
+    QList<QByteArray> order;
+};
+
+} // namespace
+
+class TestLoginTurns : public QObject {
+    Q_OBJECT
+private slots:
+    // 127.0.0.1 hangs up `hang_ups` logins while they wait, then sends five that stay; 127.0.0.2
+    // sends one after them. However often the first hung up, the second's login is the next but one.
+    void a_login_that_hangs_up_takes_its_turn_along_data() {
+        QTest::addColumn<int>("hang_ups");
+        QTest::newRow("none") << 0;
+        QTest::newRow("five") << 5;
+        QTest::newRow("a thousand") << 1000;
+    }
+    void a_login_that_hangs_up_takes_its_turn_along() {
+        QFETCH(int, hang_ups);
+        HeldGate held;
+        QObject gone;
+        for (int i = 0; i < hang_ups; ++i) {
+            QVERIFY(held.submit(loopback(1), &gone, "gone"));
+            held.gate.release(loopback(1), &gone);
+        }
+        QCOMPARE(held.gate.waiting_addresses(), 0);
+        QCOMPARE(held.gate.queued(), 0);
+        std::vector<std::unique_ptr<QObject>> owners;
+        for (int i = 0; i < 6; ++i)
+            owners.push_back(std::make_unique<QObject>());
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(held.submit(loopback(1), owners[i].get(), "A"));
+        QVERIFY(held.submit(loopback(2), owners[5].get(), "B"));
+        QCOMPARE(held.gate.waiting_addresses(), 2);
+        const QList<QByteArray> expected{"Z", "A", "B", "A", "A", "A", "A"};
+        QCOMPARE(held.open(expected.size()), expected);
+        for (int i = 0; i < 5; ++i)
+            held.gate.release(loopback(1), owners[i].get());
+        held.gate.release(loopback(2), owners[5].get());
+    }
+
+    // While another address waits, one address opens and closes logins as fast as it can, then
+    // sends three that stay: a third address coming after them waits for one of them only.
+    void a_connect_close_loop_keeps_one_turn() {
+        HeldGate held;
+        QObject b_login;
+        QVERIFY(held.submit(loopback(2), &b_login, "B"));
+        QObject gone;
+        for (int i = 0; i < 2000; ++i) {
+            QVERIFY(held.submit(loopback(1), &gone, "gone"));
+            held.gate.release(loopback(1), &gone);
+        }
+        std::vector<std::unique_ptr<QObject>> a_logins;
+        for (int i = 0; i < 3; ++i) {
+            a_logins.push_back(std::make_unique<QObject>());
+            QVERIFY(held.submit(loopback(1), a_logins.back().get(), "A"));
+        }
+        QObject c_login;
+        QVERIFY(held.submit(loopback(3), &c_login, "C"));
+        QCOMPARE(held.gate.waiting_addresses(), 3);
+        QCOMPARE(held.gate.queued(), 5);
+        const QList<QByteArray> expected{"Z", "B", "A", "C", "A", "A"};
+        QCOMPARE(held.open(expected.size()), expected);
+        held.gate.release(loopback(2), &b_login);
+        for (const auto& login : a_logins)
+            held.gate.release(loopback(1), login.get());
+        held.gate.release(loopback(3), &c_login);
+    }
+
+    // The same over the server: five connections of 127.0.0.2 hang up while a slow check holds the
+    // only thread, then five stay and 127.0.0.3 signs in behind them; it is served second.
+    void a_hung_up_connection_leaves_no_turn_behind() {
+        ServerFixture server;
+        server.options.password_check_threads = 1;
+        server.options.max_queued_password_checks = 64;
+        QVERIFY(server.start());
+        QVERIFY(server.store.add_user("slow", hash_password("turtle", iterations_for_ms(3000))) ==
+                ServerStore::Result::Ok);
+        QVERIFY(server.add_user("alice", "wonder"));
+        QList<QByteArray> served;
+        std::vector<std::unique_ptr<RawClient>> clients;
+        const auto sign_in = [&](const QByteArray& label, const QHostAddress& from, const QByteArray& user,
+                                 const QByteArray& password) {
+            auto client = std::make_unique<RawClient>();
+            RawClient* raw = client.get();
+            QObject::connect(&raw->socket, &QTcpSocket::readyRead, &raw->socket, [raw, label, &served] {
+                for (const ServerMessage& message : raw->messages)
+                    if (message.key == "USER_PATH" && !served.contains(label))
+                        served << label;
+            });
+            if (!client->connect_to(server.port(), from))
+                return false;
+            client->send_login(user, password);
+            client->socket.flush();
+            clients.push_back(std::move(client));
+            return true;
+        };
+        QVERIFY(sign_in("Z", loopback(9), "slow", "turtle"));
+        QTest::qWait(100);
+        for (int i = 0; i < 5; ++i) {
+            RawClient gone;
+            QVERIFY(gone.connect_to(server.port(), loopback(2)));
+            gone.send_login("alice", "wonder");
+            gone.socket.flush();
+            QVERIFY(QTest::qWaitFor([&] { return server.server->session_count() == 2; }, 5000));
+            QTest::qWait(50);
+            gone.socket.abort();
+            QVERIFY(QTest::qWaitFor([&] { return server.server->session_count() == 1; }, 5000));
+        }
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(sign_in("A" + QByteArray::number(i), loopback(2), "alice", "wonder"));
+        QTest::qWait(100);
+        QVERIFY(sign_in("B", loopback(3), "alice", "wonder"));
+        QVERIFY2(QTest::qWaitFor([&] { return served.size() == 7; }, 60000), served.join(' '));
+        QCOMPARE(served.mid(0, 3), (QList<QByteArray>{"Z", "A0", "B"}));
+    }
+
+    // Checks that ran while threads stood idle say nothing of a crowd: the queue stays as it was.
+    // Two that ran together set it.
+    void the_time_of_a_check_is_learnt_in_a_crowd_only() {
+        LoginLimits limits;
+        limits.check_threads = 2;
+        limits.wait_ms = 1000;
+        limits.check_ms = 500;
+        LoginGate gate(limits);
+        QCOMPARE(gate.queue_limit(), 4);
+        QObject owner;
+        for (int i = 0; i < 3; ++i) {
+            bool done = false;
+            QVERIFY(gate.submit(
+                loopback(2), &owner, [] { return true; }, [&](bool) { done = true; }));
+            QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+            gate.release(loopback(2), &owner);
+            QCOMPARE(gate.queue_limit(), 4);
+        }
+        std::atomic<int> started{0};
+        const auto together = [&started] {
+            ++started;
+            while (started < 2)
+                QThread::msleep(1);
+            QThread::msleep(20);
+            return true;
+        };
+        int done = 0;
+        QVERIFY(gate.submit(loopback(2), &owner, together, [&](bool) { ++done; }));
+        QVERIFY(gate.submit(loopback(3), &owner, together, [&](bool) { ++done; }));
+        QVERIFY(QTest::qWaitFor([&] { return done == 2; }, 10000));
+        // About 20 ms a check, against the 500 the gate started from: the first such check sets the
+        // figure.
+        QVERIFY2(gate.queue_limit() >= 8, qPrintable(QString::number(gate.queue_limit())));
+        gate.release(loopback(2), &owner);
+        gate.release(loopback(3), &owner);
+    }
+};
+
+SCORVO_TEST_CLASS(TestLoginTurns)
+#include "test_login_turns.moc"
