@@ -110,8 +110,17 @@ int main(int argc, char** argv) {
     if (store.list_users().isEmpty())
         err << "scorvo-server: there is no account yet; create one with: scorvo-server add-user NAME\n";
     err << "scorvo-server: up to " << server.queued_checks_limit() << " logins wait for their password check";
-    if (command->options.max_queued_password_checks <= 0)
-        err << " until a crowd of logins has timed the checks";
+    if (command->options.max_queued_password_checks <= 0) {
+        // Timed beside the logins, not before listening: a restart is served at once.
+        err << " until the checks have been timed";
+        QObject::connect(&server, &TestServer::password_checks_timed, &server, [&server, &err] {
+            err << "scorvo-server: up to " << server.queued_checks_limit()
+                << " logins wait for their password check ("
+                << QString::number(server.password_check_ms(), 'f', 1) << " ms each)\n";
+            err.flush();
+        });
+        server.time_password_checks();
+    }
     err << '\n';
     err << "scorvo-server: listening on " << command->bind.toString() << ':' << server.port() << ", data in "
         << command->database << '\n';

@@ -118,22 +118,29 @@ void LoginGate::start_checks() {
         --queued_;
         if (!found->waiting.isEmpty())
             found->turn = turns_.insert(turns_.end(), found.key());
-        if (!next.owner)
-            continue;
-        const quint64 id = ++last_id_;
-        running_.insert(id, Running{next.owner, std::move(next.done)});
-        pool_.start([this, id, check = std::move(next.check)] {
-            // Wall time: on a loaded machine the threads get less of the processors, and so do
-            // the logins waiting for them.
-            QElapsedTimer clock;
-            clock.start();
-            const bool verdict = check();
-            const double took_ms = double(clock.nsecsElapsed()) / 1e6;
-            QMetaObject::invokeMethod(
-                this, [this, id, verdict, took_ms] { check_done(id, verdict, took_ms); },
-                Qt::QueuedConnection);
-        });
+        if (next.owner)
+            run(next.owner, std::move(next.check), std::move(next.done));
     }
+}
+
+void LoginGate::time_checks(const std::function<bool()>& check) {
+    while (running_.size() < pool_.maxThreadCount())
+        run(this, check, {});
+}
+
+void LoginGate::run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done) {
+    const quint64 id = ++last_id_;
+    running_.insert(id, Running{owner, std::move(done)});
+    pool_.start([this, id, check = std::move(check)] {
+        // Wall time: on a loaded machine the threads get less of the processors, and so do the
+        // logins waiting for them.
+        QElapsedTimer clock;
+        clock.start();
+        const bool verdict = check();
+        const double took_ms = double(clock.nsecsElapsed()) / 1e6;
+        QMetaObject::invokeMethod(
+            this, [this, id, verdict, took_ms] { check_done(id, verdict, took_ms); }, Qt::QueuedConnection);
+    });
 }
 
 void LoginGate::drop_turn(AddressState& state) {
@@ -147,6 +154,7 @@ void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
     // Only a check that ran beside a full pool tells how fast the queue drains in a crowd: one that
     // ran alone is faster, and would let the queue grow past what the threads get through in time.
     // The first such check replaces the figure the gate started from, which was no measure.
+    const bool first = !timed_;
     if (running_.size() >= pool_.maxThreadCount()) {
         check_ms_ = timed_ ? check_ms_ + kCheckTimeWeight * (took_ms - check_ms_) : took_ms;
         timed_ = true;
@@ -155,6 +163,8 @@ void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
     if (done.owner && done.done)
         done.done(verdict);
     start_checks();
+    if (first && timed_)
+        emit checks_timed();
 }
 
 bool LoginGate::failures_forgotten(const AddressState& state) const {

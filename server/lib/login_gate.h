@@ -54,6 +54,9 @@ public:
     int failed(const QHostAddress& address);
     // The login is over: its place is given back; a check of the owner still waiting is dropped.
     void release(const QHostAddress& address, QObject* owner);
+    // Runs `check` on every thread at once and times it as a crowd's check, so that the queue is sized
+    // before the first crowd comes; logins submitted meanwhile wait behind it. checks_timed() follows.
+    void time_checks(const std::function<bool()>& check);
 
     int pending(const QHostAddress& address) const;
     int queued() const { return queued_; }
@@ -61,6 +64,12 @@ public:
     int waiting_addresses() const { return int(turns_.size()); }
     // How many checks may wait now; one address may fill half of it.
     int queue_limit() const;
+    // What a check takes of late while every thread checks, or what the gate started from.
+    double check_ms() const { return check_ms_; }
+
+signals:
+    // The first check that ran beside a full pool has been timed.
+    void checks_timed();
 
 private:
     struct Check {
@@ -82,6 +91,7 @@ private:
     };
 
     void start_checks();
+    void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done);
     void drop_turn(AddressState& state);
     void check_done(quint64 id, bool verdict, double took_ms);
     bool failures_forgotten(const AddressState& state) const;

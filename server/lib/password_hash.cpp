@@ -30,6 +30,10 @@ bool verify_password(const QByteArray& password, const PasswordHash& stored) {
     return equal_in_constant_time(derive(password, stored.salt, stored.iterations), stored.hash);
 }
 
+PasswordHash unmatched_hash() {
+    return PasswordHash{QByteArray(kSaltBytes, 's'), QByteArray(kHashBytes, '\0'), kDefaultHashIterations};
+}
+
 bool equal_in_constant_time(const QByteArray& a, const QByteArray& b) {
     if (a.size() != b.size())
         return false;

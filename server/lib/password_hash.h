@@ -16,4 +16,7 @@ PasswordHash hash_password(const QByteArray& password, int iterations = kDefault
 // Whether the password gives the stored hash; the comparison takes the same time wherever the
 // hashes differ.
 bool verify_password(const QByteArray& password, const PasswordHash& stored);
+// A hash of the default iterations that no password gives: checked against when there is no account,
+// so that a check takes as long either way.
+PasswordHash unmatched_hash();
 bool equal_in_constant_time(const QByteArray& a, const QByteArray& b);

@@ -17,11 +17,6 @@ constexpr qint64 kLoginReadChunk = 8 * 1024;
 // A client that asks and asks but never reads its replies is cut off before they pile up.
 constexpr qint64 kMaxPendingOutput = qint64(32) << 20;
 
-// Checked against when the user is unknown, so that a refusal takes as long either way.
-PasswordHash dummy_hash() {
-    return PasswordHash{QByteArray(16, 's'), QByteArray(32, '\0'), kDefaultHashIterations};
-}
-
 bool is_key(const QByteArray& key) {
     if (key.size() < 2 || !key.endsWith(':'))
         return false;
@@ -159,7 +154,7 @@ void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& v
     user_name_ = value;
     const std::optional<StoredUser> user = store_.find_user(user_name_);
     user_id_ = user ? user->id : 0;
-    const PasswordHash stored = user ? user->password : dummy_hash();
+    const PasswordHash stored = user ? user->password : unmatched_hash();
     const bool known = user.has_value();
     const QByteArray password = password_;
     password_.fill('\0');

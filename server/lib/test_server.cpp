@@ -1,5 +1,7 @@
 #include "test_server.h"
 
+#include "password_hash.h"
+
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -15,6 +17,7 @@ constexpr int kListenBacklog = 1024;
 TestServer::TestServer(ServerStore& store, ServerOptions options, QObject* parent)
     : QObject(parent), store_(store), options_(std::move(options)), gate_(login_limits(options_)) {
     connect(&server_, &QTcpServer::newConnection, this, &TestServer::accept_connections);
+    connect(&gate_, &LoginGate::checks_timed, this, &TestServer::password_checks_timed);
     // QTcpServer stops accepting for good after an error such as running out of file descriptors;
     // once other connections have closed, new clients must be taken again.
     connect(&server_, &QTcpServer::acceptError, this, [this] {
@@ -32,6 +35,10 @@ bool TestServer::listen(const QHostAddress& address, quint16 port) {
     server_.setMaxPendingConnections(128);
     server_.setListenBacklogSize(kListenBacklog);
     return server_.listen(address, port);
+}
+
+void TestServer::time_password_checks() {
+    gate_.time_checks([] { return verify_password("timing", unmatched_hash()); });
 }
 
 // A client turned away for load is told so, as a notice, rather than left to guess at a closed link.

@@ -22,6 +22,13 @@ public:
     int session_count() const;
     // How many password checks may wait at once, now.
     int queued_checks_limit() const { return gate_.queue_limit(); }
+    // Times a password check on every check thread, beside the logins: the queue of logins, when its
+    // length is not set, is sized once it is done. password_checks_timed() follows.
+    void time_password_checks();
+    double password_check_ms() const { return gate_.check_ms(); }
+
+signals:
+    void password_checks_timed();
 
 private:
     void accept_connections();

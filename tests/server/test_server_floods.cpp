@@ -3,6 +3,7 @@
 #include "test_registry.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <memory>
@@ -175,6 +176,26 @@ private slots:
         options.max_queued_password_checks = 7;
         LoginGate fixed(login_limits(options));
         QCOMPARE(fixed.queue_limit(), 7);
+    }
+
+    // The program times the checks once it listens, beside the logins: a login sent meanwhile is
+    // served behind the timing, and the queue is then sized from the time a check took.
+    void the_checks_are_timed_beside_the_logins() {
+        ServerFixture server;
+        server.options.password_check_threads = 2;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        QCOMPARE(server.server->queued_checks_limit(), 2);
+        QSignalSpy timed(server.server.get(), &TestServer::password_checks_timed);
+        server.server->time_password_checks();
+        RawClient member;
+        QVERIFY(member.sign_in(server.port(), "alice", "wonder"));
+        QVERIFY(timed.count() == 1 || timed.wait(30000));
+        const double check_ms = server.server->password_check_ms();
+        QVERIFY2(check_ms > 0 && check_ms < server.options.login_wait_ms,
+                 qPrintable(QString::number(check_ms)));
+        QCOMPARE(server.server->queued_checks_limit(),
+                 check_queue_size(check_ms, 2, server.options.login_wait_ms));
     }
 
     // Checks that take longer shorten the queue: the logins that would wait past the wait are told the
