@@ -81,14 +81,6 @@
         <translation>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</translation>
     </message>
     <message>
-        <source>The same sheet appears in more than one input file: </source>
-        <translation>The same sheet appears in more than one input file: </translation>
-    </message>
-    <message>
-        <source>Keep one row per sheet (the row of the later file, which holds its later edits), or keep all rows?</source>
-        <translation>Keep one row per sheet (the row of the later file, which holds its later edits), or keep all rows?</translation>
-    </message>
-    <message>
         <source>Keep one row per sheet</source>
         <translation>Keep one row per sheet</translation>
     </message>
@@ -106,6 +98,46 @@
     <message>
         <source>Files correctly combined!!!</source>
         <translation>Files correctly combined!!!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) appear more than once as the same scan (the same corrected image, or the same ID and answers): </source>
+        <translation>
+            <numerusform>%n sheet appears more than once as the same scan (the same corrected image, or the same ID and answers): </numerusform>
+            <numerusform>%n sheets appear more than once as the same scan (the same corrected image, or the same ID and answers): </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet (the row of the file lowest in this list that holds it, which holds its later edits), or keep all rows?</source>
+        <translation>Keep one row per sheet (the row of the file lowest in this list that holds it, which holds its later edits), or keep all rows?</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, modified %3</source>
+        <translation>Row %1: %2, modified %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet name(s) are also held by different scans: those sheets are all kept, each under a file name of its own.</source>
+        <translation>
+            <numerusform>%n sheet name is also held by different scans: those sheets are all kept, each under a file name of its own.</numerusform>
+            <numerusform>%n sheet names are also held by different scans: those sheets are all kept, each under a file name of its own.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full: the files were not combined and nothing was written. Please, free some space on the disk of the output folder, or select another folder, and try again!!</source>
+        <translation>The disk is full: the files were not combined and nothing was written. Please, free some space on the disk of the output folder, or select another folder, and try again!!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) are kept under a file name of their own, since other files already had their name: </source>
+        <translation>
+            <numerusform>%n sheet is kept under a file name of its own, since other files already had its name: </numerusform>
+            <numerusform>%n sheets are kept under a file name of their own, since other files already had their name: </numerusform>
+        </translation>
     </message>
 </context>
 <context>

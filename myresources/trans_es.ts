@@ -81,14 +81,6 @@
         <translation>No se pudo abrir el archivo de salida. Por favor, compruebe que tiene permiso para escribir en la carpeta elegida, ¡e inténtelo de nuevo!!</translation>
     </message>
     <message>
-        <source>The same sheet appears in more than one input file: </source>
-        <translation>La misma hoja aparece en más de un archivo de entrada: </translation>
-    </message>
-    <message>
-        <source>Keep one row per sheet (the row of the later file, which holds its later edits), or keep all rows?</source>
-        <translation>¿Conservar una fila por hoja (la del archivo posterior, que guarda sus últimas ediciones) o conservar todas las filas?</translation>
-    </message>
-    <message>
         <source>Keep one row per sheet</source>
         <translation>Conservar una fila por hoja</translation>
     </message>
@@ -106,6 +98,46 @@
     <message>
         <source>Files correctly combined!!!</source>
         <translation>¡¡¡Archivos combinados correctamente!!!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) appear more than once as the same scan (the same corrected image, or the same ID and answers): </source>
+        <translation>
+            <numerusform>%n hoja aparece más de una vez como el mismo escaneo (la misma imagen corregida, o el mismo ID y respuestas): </numerusform>
+            <numerusform>%n hojas aparecen más de una vez como el mismo escaneo (la misma imagen corregida, o el mismo ID y respuestas): </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet (the row of the file lowest in this list that holds it, which holds its later edits), or keep all rows?</source>
+        <translation>¿Conservar una fila por hoja (la del archivo más abajo en esta lista que la contiene, que guarda sus últimas ediciones) o conservar todas las filas?</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, modified %3</source>
+        <translation>Fila %1: %2, modificado el %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet name(s) are also held by different scans: those sheets are all kept, each under a file name of its own.</source>
+        <translation>
+            <numerusform>%n nombre de hoja lo tienen también escaneos distintos: se conservan todas esas hojas, cada una con un nombre de archivo propio.</numerusform>
+            <numerusform>%n nombres de hoja los tienen también escaneos distintos: se conservan todas esas hojas, cada una con un nombre de archivo propio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full: the files were not combined and nothing was written. Please, free some space on the disk of the output folder, or select another folder, and try again!!</source>
+        <translation>El disco está lleno: los archivos no se han combinado y no se ha escrito nada. Por favor, libere espacio en el disco de la carpeta de salida, o elija otra carpeta, ¡e inténtelo de nuevo!!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) are kept under a file name of their own, since other files already had their name: </source>
+        <translation>
+            <numerusform>%n hoja se conserva con un nombre de archivo propio, porque otros archivos ya tenían su nombre: </numerusform>
+            <numerusform>%n hojas se conservan con un nombre de archivo propio, porque otros archivos ya tenían su nombre: </numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,13 @@
 #include "results/combine_files.h"
 
-#include "model/save_file.h"
 #include "results/result_file.h"
 #include "results/text_lines.h"
+#include "results/whole_file_write.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
-#include <QSet>
-#include <QTextStream>
 
 namespace {
 
@@ -22,17 +19,6 @@ int number_or_zero(const QString& text) {
 
 QString tr_combine(const char* text) {
     return QCoreApplication::translate("combine_results", text);
-}
-
-// Copies one file into the output folder unless a file of that name is already there. False when the
-// source is missing or the copy fails, and, where the row kept must keep its own image and boxes, when
-// another file of that name is already there (an earlier input's, in the output's own folder).
-bool copy_beside(const QString& source, const QString& target, bool must_be_source) {
-    if (QFileInfo::exists(target))
-        return !must_be_source || is_same_file(source, target);
-    if (!QFileInfo::exists(source))
-        return false;
-    return QFile::copy(source, target);
 }
 
 } // namespace
@@ -187,143 +173,66 @@ bool is_plain_sheet_name(const QString& name) {
            !name.contains(QLatin1String(".."));
 }
 
-namespace {
-
-// Index of the column header of one input's lines.
-int header_line(const QStringList& lines, bool has_settings_block) {
-    if (!has_settings_block)
-        return 1;
-    const int end = int(lines.indexOf(QStringLiteral("TEST RESULTS:")));
-    return end >= 0 ? end + 1 : int(lines.size());
-}
-
-// The sheet file name of a row, empty when the row names none.
-QString sheet_name(const QString& row) {
-    const QStringList fields = row.split(QLatin1Char(','));
-    return fields.size() < 3 ? QString() : fields.at(2);
-}
-
-bool read_inputs(const QVector<MergeInput>& inputs, QVector<QStringList>& contents, QString& failed) {
-    for (const MergeInput& input : inputs) {
-        QStringList lines;
-        if (!read_text_lines(input.path, lines)) {
-            failed = input.path;
-            return false;
-        }
-        contents << lines;
-    }
-    return true;
-}
-
-// Per sheet file name, the last input that holds it.
-QHash<QString, int> last_input_of_sheets(const QVector<MergeInput>& inputs,
-                                         const QVector<QStringList>& contents) {
-    QHash<QString, int> last;
-    for (int i = 0; i < contents.size(); ++i) {
-        const QStringList& lines = contents.at(i);
-        for (int j = header_line(lines, inputs.at(i).has_settings_block) + 1; j < lines.size(); ++j) {
-            const QString name = sheet_name(lines.at(j));
-            if (!name.isEmpty())
-                last.insert(name, i);
-        }
-    }
-    return last;
-}
-
-} // namespace
-
-QStringList shared_sheet_names(const QVector<MergeInput>& inputs) {
-    QVector<QStringList> contents;
-    QString failed;
-    if (!read_inputs(inputs, contents, failed))
-        return {};
-    QStringList shared;
-    QSet<QString> names_before;
-    for (int i = 0; i < contents.size(); ++i) {
-        const QStringList& lines = contents.at(i);
-        QSet<QString> names_here;
-        for (int j = header_line(lines, inputs.at(i).has_settings_block) + 1; j < lines.size(); ++j) {
-            const QString name = sheet_name(lines.at(j));
-            if (name.isEmpty())
-                continue;
-            if (names_before.contains(name) && !shared.contains(name))
-                shared << name;
-            names_here.insert(name);
-        }
-        names_before.unite(names_here);
-    }
-    return shared;
-}
-
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
                                const QString& output_folder, SharedSheets shared) {
     MergeReport report;
-    // Every input is read before the output is touched, so a failure leaves nothing half written.
-    QVector<QStringList> contents;
-    if (!read_inputs(inputs, contents, report.failed_input)) {
+    InputRows read;
+    if (!read_input_rows(inputs, read, report.failed_input)) {
         report.outcome = MergeReport::InputNotReadable;
         return report;
     }
-    const QHash<QString, int> last_input = last_input_of_sheets(inputs, contents);
-
-    QSaveFile output(output_path);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        report.outcome = MergeReport::OutputNotWritable;
-        return report;
+    {
+        // An output that cannot be opened is told before anything is copied.
+        QSaveFile probe(output_path);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            report.outcome = probe.error() == QFileDevice::ResourceError ? MergeReport::DiskFull
+                                                                         : MergeReport::OutputNotWritable;
+            return report;
+        }
+        probe.cancelWriting();
     }
-    QTextStream out(&output);
-    out.setEncoding(QStringConverter::Utf8);
+    const MergePlan plan = plan_merge(inputs, read, output_folder, shared);
+    report.rows = plan.rows;
+    report.failed_copies = plan.unsafe_copies;
+    report.renamed = plan.renamed;
 
-    struct SheetCopy {
-        QString folder;
-        QString name;
+    // The result file comes last, so that a merge cut short leaves none that lacks its sheets.
+    QStringList copied;
+    const auto give_up = [&](MergeReport::Outcome outcome) {
+        for (const QString& path : copied)
+            QFile::remove(path);
+        report.outcome = outcome;
+        return report;
     };
-    QVector<SheetCopy> copies;
-    QSet<QString> kept_names;
-    bool first = true;
-    for (int i = 0; i < inputs.size(); ++i) {
-        const QStringList& lines = contents.at(i);
-        const int header = header_line(lines, inputs.at(i).has_settings_block);
-        for (int j = 0; j < lines.size(); ++j) {
-            const QString& line = lines.at(j);
-            if (first) {
-                if (j <= header)
-                    out << line << '\n';
-                if (j == header)
-                    first = false;
-                continue;
-            }
-            if (j <= header)
-                continue;
-            const QString name = sheet_name(line);
-            if (shared == SharedSheets::KeepLatest && !name.isEmpty() && last_input.value(name) != i)
-                continue;
-            out << line << '\n';
-            ++report.rows;
-            if (name.isEmpty())
-                continue;
-            if (!is_plain_sheet_name(name)) {
-                report.failed_copies += 2;
-                continue;
-            }
-            // A name that the kept input lists twice is copied once.
-            if (shared == SharedSheets::KeepLatest && kept_names.contains(name))
-                continue;
-            kept_names.insert(name);
-            copies << SheetCopy{inputs.at(i).folder, name};
+    for (const PlannedCopy& copy : plan.copies) {
+        switch (copy_whole(copy.source, copy.target)) {
+        case CopyOutcome::Copied:
+            copied << copy.target;
+            break;
+        case CopyOutcome::AlreadyThere:
+            break;
+        case CopyOutcome::SourceMissing:
+        case CopyOutcome::TargetTaken:
+        case CopyOutcome::Failed:
+            ++report.failed_copies;
+            break;
+        case CopyOutcome::DiskFull:
+            return give_up(MergeReport::DiskFull);
         }
     }
-    out.flush();
-    if (out.status() != QTextStream::Ok || !commit_save_file(output)) {
-        report.outcome = MergeReport::OutputNotWritable;
-        return report;
-    }
-    for (const SheetCopy& copy : copies) {
-        for (const QString& suffix : {QStringLiteral("_corrected.jpg"), QStringLiteral("_corrected.vbx")}) {
-            if (!copy_beside(copy.folder + copy.name + suffix, output_folder + copy.name + suffix,
-                             shared == SharedSheets::KeepLatest))
-                ++report.failed_copies;
-        }
+    QSaveFile output(output_path);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Text))
+        return give_up(MergeReport::OutputNotWritable);
+    QByteArray bytes;
+    for (const QString& line : plan.lines)
+        bytes += line.toUtf8() + '\n';
+    switch (write_and_commit(output, bytes)) {
+    case WriteOutcome::Written:
+        break;
+    case WriteOutcome::DiskFull:
+        return give_up(MergeReport::DiskFull);
+    case WriteOutcome::Failed:
+        return give_up(MergeReport::OutputNotWritable);
     }
     return report;
 }

@@ -2,6 +2,8 @@
 // Merging result files of one test: the check of each input against the test, and the merge into
 // one result file with the corrected images and box files of its sheets copied beside it.
 
+#include "results/merge_plan.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -25,38 +27,25 @@ ResultFileCheck check_result_file(const QString& path, const QString& test_code,
 // The refusal of a check, the path and the values appended (context "combine_results").
 QString check_message(const ResultFileCheck& check, const QString& path);
 
-struct MergeInput {
-    QString path;
-    QString folder; // ends in "/"
-    bool has_settings_block = true;
-};
-
 struct MergeReport {
-    enum Outcome { Merged, OutputNotWritable, InputNotReadable };
+    enum Outcome { Merged, OutputNotWritable, InputNotReadable, DiskFull };
     Outcome outcome = Merged;
     QString failed_input;
     int rows = 0;
     // Corrected images and box files that were missing, unreadable, or named outside their folder.
     int failed_copies = 0;
+    QStringList renamed; // "old name → new name" of the sheets kept under a name of their own
 };
-
-// What the merge does with a sheet file name that more than one input holds.
-enum class SharedSheets {
-    KeepLatest, // one row per name: the row of the last input holding it, with its image and box file
-    KeepAll,    // every row of every input
-};
-
-// The sheet file names that more than one input holds, in the order they are first met; empty when an
-// input cannot be read.
-QStringList shared_sheet_names(const QVector<MergeInput>& inputs);
 
 // Whether two paths name one file (the second need not exist).
 bool is_same_file(const QString& a, const QString& b);
 // A row's sheet file name that can be copied: no folder part and no "..".
 bool is_plain_sheet_name(const QString& name);
 
-// Writes the leading part of the first input (up to its column header) and the rows of every input
-// into output_path, then copies each row's corrected image and box file into output_folder without
-// replacing any file there. Nothing is written when an input cannot be read.
+// Copies each kept row's corrected image and box file into output_folder, never replacing another
+// file there, and then writes the leading part of the first input (up to its column header) and the
+// kept rows into output_path through a save file. All or nothing: when an input cannot be read nothing
+// is written, and when a copy or the result file cannot be written (a full disk among others) the
+// copies made are removed again and no result file is left.
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
                                const QString& output_folder, SharedSheets shared = SharedSheets::KeepAll);

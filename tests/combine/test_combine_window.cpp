@@ -1,3 +1,4 @@
+#include "combine_fixtures.h"
 #include "results/combine_files.h"
 #include "results/result_file.h"
 #include "results/settings_block.h"
@@ -16,78 +17,12 @@ namespace {
 
 using scorvo_test::ScriptedPrompter;
 
-const QString kCannotOpen =
-    QStringLiteral("Could not open the input file. Please, select a correct one!!\n Error in file: ");
-const QString kNoType =
-    QStringLiteral("Could not  find the file type. Please, select a correct one!!\n Error in file: ");
-const QString kCodeDiffers = QStringLiteral(
-    "File code doesn't match the test code. Please, select a correct result file!!\n Error in file: ");
-const QString kCountDiffers =
-    QStringLiteral("The number of questions of the selected file doesn't match the selected "
-                   "test number of questions. Please, select a correct result file!!\n "
-                   "Error in file: ");
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray read_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray block(const QString& code, int questions, int answers) {
-    std::ostringstream out;
-    write_results_header(out, code, QString::number(questions), QString::number(answers));
-    return QByteArray::fromStdString(out.str());
-}
-
-QString row(const QString& file, const QString& answer) {
-    return QStringList{"0", "12", file, link_cell(file), "1", "2", answer, answer, answer}.join(',');
-}
-
-// A results folder as a correction run leaves it: the result file and, per sheet, its image and box file.
-QString make_run(const QString& folder, const QString& code, const QStringList& sheets,
-                 bool with_images = true, const QString& answer = QStringLiteral("2")) {
-    QDir().mkpath(folder);
-    QByteArray bytes = block(code, 3, 4) + exam_column_header("DNI", 0, 3).toUtf8() + '\n';
-    for (const QString& sheet : sheets) {
-        bytes += row(sheet, answer).toUtf8() + '\n';
-        if (with_images) {
-            write_file(folder + "/" + sheet + "_corrected.jpg",
-                       "image of " + sheet.toUtf8() + " " + answer.toUtf8());
-            write_file(folder + "/" + sheet + "_corrected.vbx", "1,2,3,4\n");
-        }
-    }
-    const QString path = folder + "/" + result_file_name(code);
-    write_file(path, bytes);
-    return path;
-}
+using namespace combine_fixtures;
 
 } // namespace
 
 class TestCombineWindow : public QObject {
     Q_OBJECT
-private:
-    // Chooses the files for the first rows and the output through the window's own buttons.
-    static void choose(combine_results& window, ScriptedPrompter& prompter, const QStringList& inputs,
-                       const QString& output) {
-        const QList<QPushButton*> browse{window.pushButton_browse, window.pushButton_browse_2,
-                                         window.pushButton_browse_3};
-        if (inputs.size() > 2)
-            window.spinBox1->setValue(inputs.size());
-        for (int i = 0; i < inputs.size(); ++i) {
-            prompter.file_answers.enqueue(inputs.at(i));
-            QTest::mouseClick(browse.at(i), Qt::LeftButton);
-        }
-        if (!output.isEmpty()) {
-            prompter.file_answers.enqueue(output);
-            QTest::mouseClick(window.pushButton_browse_output, Qt::LeftButton);
-        }
-    }
-
 private slots:
     void new_window() {
         combine_results window("1234", 1, 3, 4, nullptr);
@@ -324,79 +259,6 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("out/escape.png_corrected.jpg")));
         QCOMPARE(QDir(dir.filePath("out/deep")).entryList(QDir::Files).size(), 4); // m.qz, same x2, lost.vbx
         QVERIFY(read_file(dir.filePath("out/deep/m.qz")).contains("../escape.png"));
-    }
-
-    // The same forty scans corrected on two days, or two classes whose scans share file names: the box
-    // lists the shared names and the merge follows its answer.
-    void sheets_found_in_two_files_data() {
-        QTest::addColumn<QString>("choice");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<QString>("kept_answer");
-        QTest::newRow("one row per sheet, the later") << "Keep one row per sheet" << 40 << "3";
-        QTest::newRow("all rows") << "Keep all rows" << 80 << "2";
-        QTest::newRow("cancel") << "" << -1 << "";
-    }
-    void sheets_found_in_two_files() {
-        QFETCH(QString, choice);
-        QFETCH(int, rows);
-        QFETCH(QString, kept_answer);
-        ScriptedPrompter prompter;
-        QTemporaryDir dir;
-        QStringList sheets;
-        for (int k = 1; k <= 40; ++k)
-            sheets << QStringLiteral("scan_%1.jpg").arg(k, 4, 10, QLatin1Char('0'));
-        const QString monday = make_run(dir.filePath("2026_03_02"), "1234", sheets, true, "2");
-        const QString tuesday = make_run(dir.filePath("2026_03_03"), "1234", sheets, true, "3");
-        QDir().mkpath(dir.filePath("merged"));
-        const QString output = dir.filePath("merged/all.qz");
-        combine_results window("1234", 1, 3, 4, nullptr);
-        choose(window, prompter, {monday, tuesday}, output);
-        if (!choice.isEmpty())
-            prompter.button_choices.enqueue(choice);
-        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
-
-        QCOMPARE(prompter.buttons_shown.size(), 1);
-        QCOMPARE(prompter.buttons_shown.at(0), (QStringList{"Keep one row per sheet", "Keep all rows"}));
-        QVERIFY(prompter.messages.at(0).text.startsWith(
-            "The same sheet appears in more than one input file: scan_0001.jpg, scan_0002.jpg, "));
-        QVERIFY(prompter.messages.at(0).text.contains("scan_0040.jpg"));
-        if (rows < 0) {
-            QCOMPARE(prompter.messages.size(), 1);
-            QVERIFY(!QFile::exists(output));
-            return;
-        }
-        QCOMPARE(prompter.messages.size(), 2);
-        QCOMPARE(prompter.last_text(), QStringLiteral("Files correctly combined!!!"));
-        MarkingSettings settings;
-        QVector<str_discard_questions> records;
-        LoadedResults results;
-        QCOMPARE(read_file_results(output, dir.filePath("merged/"), {}, settings, records, results),
-                 ResultLoad::Loaded);
-        QCOMPARE(int(results.record.num_overall_exams), rows);
-        const QByteArray merged = read_file(output);
-        QVERIFY(merged.contains(row("scan_0013.jpg", kept_answer).toUtf8()));
-        QCOMPARE(read_file(dir.filePath("merged/scan_0013.jpg_corrected.jpg")),
-                 "image of scan_0013.jpg " + kept_answer.toUtf8());
-    }
-
-    // Written into the earlier run's own folder, a kept later row cannot bring its image: that folder's
-    // image of the earlier row stays, and the teacher is told rather than shown the wrong image.
-    void kept_row_beside_another_image_is_reported() {
-        ScriptedPrompter prompter;
-        QTemporaryDir dir;
-        const QString monday = make_run(dir.filePath("mon"), "1234", {"scan_1.jpg"}, true, "2");
-        const QString tuesday = make_run(dir.filePath("tue"), "1234", {"scan_1.jpg"}, true, "3");
-        combine_results window("1234", 1, 3, 4, nullptr);
-        choose(window, prompter, {monday, tuesday}, dir.filePath("mon/all.qz"));
-        prompter.button_choices.enqueue(QStringLiteral("Keep one row per sheet"));
-        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
-        QCOMPARE(prompter.messages.size(), 2);
-        QCOMPARE(prompter.last_text(),
-                 QStringLiteral("Files combined, but 2 corrected image(s) or box file(s) could not be copied "
-                                "to the output folder."));
-        QVERIFY(read_file(dir.filePath("mon/all.qz")).contains(row("scan_1.jpg", "3").toUtf8()));
-        QCOMPARE(read_file(dir.filePath("mon/scan_1.jpg_corrected.jpg")),
-                 QByteArray("image of scan_1.jpg 2"));
     }
 
     void merge_layouts() {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 
 namespace {
 
@@ -206,31 +207,73 @@ void combine_results::doSomething() {
         inputs << MergeInput{path, input_folders.at(i), input_has_settings_block.at(i)};
     }
 
-    // A result file names each sheet by its scan's file name: the same scans corrected twice share
-    // every name, while two classes scanned apart may share names and still be different sheets.
     SharedSheets shared_sheets = SharedSheets::KeepAll;
-    const QStringList shared = shared_sheet_names(inputs);
-    if (!shared.isEmpty()) {
-        const int choice = prompts::current().choose_button(
-            this, QStringLiteral("ScorVO"),
-            tr("The same sheet appears in more than one input file: ") + shared.join(QStringLiteral(", ")) +
-                QStringLiteral("\n\n") +
-                tr("Keep one row per sheet (the row of the later file, which holds its later edits), or "
-                   "keep all rows?"),
-            {tr("Keep one row per sheet"), tr("Keep all rows")});
-        if (choice < 0)
-            return;
-        shared_sheets = choice == 0 ? SharedSheets::KeepLatest : SharedSheets::KeepAll;
-    }
+    const MergeQuestion question = merge_question(inputs, rows);
+    if (question == MergeQuestion::Cancelled)
+        return;
+    if (question == MergeQuestion::KeepLatest)
+        shared_sheets = SharedSheets::KeepLatest;
 
     setCursor(Qt::WaitCursor);
     const MergeReport report = merge_result_files(inputs, output_path, output_folder, shared_sheets);
     setCursor(Qt::ArrowCursor);
+    report_merge(report);
+}
+
+combine_results::MergeQuestion combine_results::merge_question(const QVector<MergeInput>& inputs,
+                                                               const QList<int>& rows) {
+    // A result file names each sheet by its scan's file name: the same scans corrected twice share
+    // their names, and so may two classes scanned apart, whose sheets are still different.
+    InputRows read;
+    QString failed;
+    if (!read_input_rows(inputs, read, failed))
+        return MergeQuestion::None; // the merge itself says which file it cannot read
+    const SheetNameSharing sharing = sheet_name_sharing(read);
+    if (sharing.same_scan.isEmpty())
+        return MergeQuestion::None;
+    QString text = tr("%n sheet(s) appear more than once as the same scan (the same corrected image, or the "
+                      "same ID and answers): ",
+                      nullptr, int(sharing.same_scan.size())) +
+                   short_list(sharing.same_scan) + QStringLiteral("\n\n") +
+                   tr("Keep one row per sheet (the row of the file lowest in this list that holds it, which "
+                      "holds its later edits), or keep all rows?");
+    for (int k = 0; k < inputs.size(); ++k) {
+        const QFileInfo file(inputs.at(k).path);
+        text += QLatin1Char('\n') + tr("Row %1: %2, modified %3")
+                                        .arg(rows.at(k) + 1)
+                                        .arg(file.dir().dirName() + QLatin1Char('/') + file.fileName(),
+                                             QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+    }
+    if (!sharing.different_scans.isEmpty())
+        text += QStringLiteral("\n\n") + tr("%n sheet name(s) are also held by different scans: those sheets "
+                                            "are all kept, each under a file name of its own.",
+                                            nullptr, int(sharing.different_scans.size()));
+    const int choice = prompts::current().choose_button(this, QStringLiteral("ScorVO"), text,
+                                                        {tr("Keep one row per sheet"), tr("Keep all rows")});
+    if (choice < 0)
+        return MergeQuestion::Cancelled;
+    return choice == 0 ? MergeQuestion::KeepLatest : MergeQuestion::KeepAll;
+}
+
+QString combine_results::short_list(const QStringList& names) {
+    constexpr int kShown = 8;
+    QString list = names.mid(0, kShown).join(QStringLiteral(", "));
+    if (names.size() > kShown)
+        list += tr(" and %n more", nullptr, int(names.size()) - kShown);
+    return list + QLatin1Char('.');
+}
+
+void combine_results::report_merge(const MergeReport& report) {
     switch (report.outcome) {
     case MergeReport::OutputNotWritable:
         prompts::warning(nullptr,
                          tr("Could not open the output file. Please, check that you have permissions to "
                             "write in the selected folder, and try again!!"));
+        return;
+    case MergeReport::DiskFull:
+        prompts::warning(nullptr, tr("The disk is full: the files were not combined and nothing was written. "
+                                     "Please, free some space on the disk of the output folder, or select "
+                                     "another folder, and try again!!"));
         return;
     case MergeReport::InputNotReadable:
         prompts::warning(
@@ -240,12 +283,19 @@ void combine_results::doSomething() {
     case MergeReport::Merged:
         break;
     }
+    const QString renamed = report.renamed.isEmpty() ? QString()
+                                                     : tr("%n sheet(s) are kept under a file name of their "
+                                                          "own, since other files already had their name: ",
+                                                          nullptr, int(report.renamed.size())) +
+                                                           short_list(report.renamed);
     if (report.failed_copies > 0)
-        prompts::warning(nullptr, tr("Files combined, but %n corrected image(s) or box file(s) could not be "
-                                     "copied to the output folder.",
-                                     nullptr, report.failed_copies));
+        prompts::warning_details(nullptr,
+                                 tr("Files combined, but %n corrected image(s) or box file(s) could not be "
+                                    "copied to the output folder.",
+                                    nullptr, report.failed_copies),
+                                 renamed);
     else
-        prompts::information(nullptr, tr("Files correctly combined!!!"));
+        prompts::information_details(nullptr, tr("Files correctly combined!!!"), renamed);
 }
 
 void combine_results::close_widget() {

@@ -1,6 +1,7 @@
 #pragma once
 // The window that checks several result files of one test and merges them into one.
 
+#include "results/combine_files.h"
 #include "ui_combine_resultsDLG.h"
 
 #include <QList>
@@ -70,6 +71,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class MergeQuestion { None, KeepLatest, KeepAll, Cancelled };
+    // Asks what to do with the sheets found more than once as the same scan; None when there are none.
+    MergeQuestion merge_question(const QVector<MergeInput>& inputs, const QList<int>& rows);
+    // The first names of a list, and how many more there are.
+    static QString short_list(const QStringList& names);
+    void report_merge(const MergeReport& report);
     void browse_row(int row);
     void delete_row(int row);
 

@@ -1,0 +1,82 @@
+#include "results/whole_file_write.h"
+
+#include "results/combine_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Qt reports a write refused for want of room as a resource error (ENOSPC, EDQUOT).
+WriteOutcome failure_of(const QSaveFile& file) {
+    return file.error() == QFileDevice::ResourceError ? WriteOutcome::DiskFull : WriteOutcome::Failed;
+}
+
+} // namespace
+
+WriteOutcome write_and_commit(QSaveFile& file, const QByteArray& bytes) {
+    // A write may stop short of the end without an error; the next one then says why.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    if (written < bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const WriteOutcome outcome = failure_of(file);
+        file.cancelWriting();
+        return outcome;
+    }
+    if (!file.commit())
+        return failure_of(file);
+    return WriteOutcome::Written;
+}
+
+bool files_alike(const QString& a, const QString& b) {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (!first.exists() || !second.exists())
+        return first.exists() == second.exists();
+    if (is_same_file(a, b))
+        return true;
+    if (first.size() != second.size())
+        return false;
+    QFile one(a);
+    QFile other(b);
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 16;
+    while (!one.atEnd()) {
+        if (one.read(kChunk) != other.read(kChunk))
+            return false;
+    }
+    return other.atEnd();
+}
+
+CopyOutcome copy_whole(const QString& source, const QString& target) {
+    if (QFileInfo::exists(target)) {
+        if (!QFileInfo::exists(source))
+            return CopyOutcome::SourceMissing;
+        return files_alike(source, target) ? CopyOutcome::AlreadyThere : CopyOutcome::TargetTaken;
+    }
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return CopyOutcome::SourceMissing;
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError)
+        return CopyOutcome::SourceMissing;
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly))
+        return output.error() == QFileDevice::ResourceError ? CopyOutcome::DiskFull : CopyOutcome::Failed;
+    switch (write_and_commit(output, bytes)) {
+    case WriteOutcome::Written:
+        return CopyOutcome::Copied;
+    case WriteOutcome::DiskFull:
+        return CopyOutcome::DiskFull;
+    case WriteOutcome::Failed:
+        break;
+    }
+    return CopyOutcome::Failed;
+}

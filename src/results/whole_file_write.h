@@ -1,0 +1,33 @@
+#pragma once
+// Writing one file whole through a save file, telling a full disk from other failures, and the copy
+// of a sheet's corrected image or box file into another folder without replacing a different file.
+
+#include <QByteArray>
+#include <QString>
+
+class QSaveFile;
+
+enum class WriteOutcome {
+    Written,
+    DiskFull, // the disk (or the user's share of it) has no room left
+    Failed,   // any other failure: the folder cannot be written, the source cannot be read
+};
+
+// Writes all of bytes into an open save file and commits it; on failure the writing is cancelled, so
+// that nothing is left at the file's path that was not there before.
+WriteOutcome write_and_commit(QSaveFile& file, const QByteArray& bytes);
+
+// Whether two files hold the same: both missing, the same file, or both there with equal bytes.
+bool files_alike(const QString& a, const QString& b);
+
+enum class CopyOutcome {
+    Copied,
+    AlreadyThere,  // the target already holds the same bytes
+    SourceMissing, // the source is missing or cannot be read
+    TargetTaken,   // another file of that name is already there; it is left as it is
+    DiskFull,
+    Failed, // the target cannot be written
+};
+
+// Copies source to target, whole or not at all; a different file at target is never replaced.
+CopyOutcome copy_whole(const QString& source, const QString& target);

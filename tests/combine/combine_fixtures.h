@@ -1,0 +1,125 @@
+#pragma once
+// Result files and results folders as correction runs leave them, for the tests of combining.
+
+#include "results/result_file.h"
+#include "results/settings_block.h"
+#include "results/ui/combine_results.h"
+#include "scripted_prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <sstream>
+
+namespace combine_fixtures {
+
+const QString kCannotOpen =
+    QStringLiteral("Could not open the input file. Please, select a correct one!!\n Error in file: ");
+const QString kNoType =
+    QStringLiteral("Could not  find the file type. Please, select a correct one!!\n Error in file: ");
+const QString kCodeDiffers = QStringLiteral(
+    "File code doesn't match the test code. Please, select a correct result file!!\n Error in file: ");
+const QString kCountDiffers =
+    QStringLiteral("The number of questions of the selected file doesn't match the selected "
+                   "test number of questions. Please, select a correct result file!!\n "
+                   "Error in file: ");
+
+inline void write_file(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+inline QByteArray read_file(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QByteArray block(const QString& code, int questions, int answers) {
+    std::ostringstream out;
+    write_results_header(out, code, QString::number(questions), QString::number(answers));
+    return QByteArray::fromStdString(out.str());
+}
+
+inline QString row(const QString& file, const QString& answer) {
+    return QStringList{"0", "12", file, link_cell(file), "1", "2", answer, answer, answer}.join(',');
+}
+
+// A results folder as a correction run leaves it: the result file and, per sheet, its image and box file.
+inline QString make_run(const QString& folder, const QString& code, const QStringList& sheets,
+                        bool with_images = true, const QString& answer = QStringLiteral("2")) {
+    QDir().mkpath(folder);
+    QByteArray bytes = block(code, 3, 4) + exam_column_header("DNI", 0, 3).toUtf8() + '\n';
+    for (const QString& sheet : sheets) {
+        bytes += row(sheet, answer).toUtf8() + '\n';
+        if (with_images) {
+            write_file(folder + "/" + sheet + "_corrected.jpg",
+                       "image of " + sheet.toUtf8() + " " + answer.toUtf8());
+            write_file(folder + "/" + sheet + "_corrected.vbx", "1,2,3,4\n");
+        }
+    }
+    const QString path = folder + "/" + result_file_name(code);
+    write_file(path, bytes);
+    return path;
+}
+
+// A row with its own ID and answers.
+inline QString row_with_id(const QString& file, const QString& id, const QString& answer) {
+    return QStringList{"0", id, file, link_cell(file), "1", "2", answer, answer, answer}.join(',');
+}
+
+// A class's results folder: sheet k has the ID id_base + k, and an image and box file that name the
+// class, so that a row's image tells whose sheet it shows.
+inline QString make_class_run(const QString& folder, const QString& code, const QStringList& sheets,
+                              int id_base, const QString& image_tag,
+                              const QString& answer = QStringLiteral("2")) {
+    QDir().mkpath(folder);
+    QByteArray bytes = block(code, 3, 4) + exam_column_header("DNI", 0, 3).toUtf8() + '\n';
+    for (int k = 0; k < sheets.size(); ++k) {
+        const QString& sheet = sheets.at(k);
+        bytes += row_with_id(sheet, QString::number(id_base + k), answer).toUtf8() + '\n';
+        write_file(folder + "/" + sheet + "_corrected.jpg", (image_tag + " " + sheet).toUtf8());
+        write_file(folder + "/" + sheet + "_corrected.vbx", (image_tag + " boxes\n").toUtf8());
+    }
+    const QString path = folder + "/" + result_file_name(code);
+    write_file(path, bytes);
+    return path;
+}
+
+inline QStringList scan_names(int count) {
+    QStringList names;
+    for (int k = 1; k <= count; ++k)
+        names << QStringLiteral("scan_%1.jpg").arg(k, 4, 10, QLatin1Char('0'));
+    return names;
+}
+
+// Chooses the files for the first rows and the output through the window's own buttons.
+inline void choose(combine_results& window, scorvo_test::ScriptedPrompter& prompter,
+                   const QStringList& inputs, const QString& output) {
+    const QList<QPushButton*> browse{window.pushButton_browse, window.pushButton_browse_2,
+                                     window.pushButton_browse_3};
+    if (inputs.size() > 2)
+        window.spinBox1->setValue(inputs.size());
+    for (int i = 0; i < inputs.size(); ++i) {
+        prompter.file_answers.enqueue(inputs.at(i));
+        QTest::mouseClick(browse.at(i), Qt::LeftButton);
+    }
+    if (!output.isEmpty()) {
+        prompter.file_answers.enqueue(output);
+        QTest::mouseClick(window.pushButton_browse_output, Qt::LeftButton);
+    }
+}
+
+// Loads a result file as the results window does; the per-sheet record.
+inline struct_correction load_results(const QString& path) {
+    MarkingSettings settings;
+    QVector<str_discard_questions> records;
+    LoadedResults results;
+    if (read_file_results(path, QFileInfo(path).absolutePath() + "/", {}, settings, records, results) !=
+        ResultLoad::Loaded)
+        return {};
+    return results.record;
+}
+
+} // namespace combine_fixtures
