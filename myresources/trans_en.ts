@@ -1185,6 +1185,10 @@ Results without (NC)
         <source>The folder of this test could not be renamed. Its scanned tests and results stay in %1.</source>
         <translation>The folder of this test could not be renamed. Its scanned tests and results stay in %1.</translation>
     </message>
+    <message>
+        <source>The folder of this test, with its scanned tests and results, has moved to follow its new name: %1</source>
+        <translation>The folder of this test, with its scanned tests and results, has moved to follow its new name: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -3115,6 +3119,14 @@ into one result file </translation>
     <message>
         <source>The server is busy, try again in a moment.</source>
         <translation>The server is busy, try again in a moment.</translation>
+    </message>
+    <message>
+        <source>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</source>
+        <translation>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</translation>
+    </message>
+    <message>
+        <source>Scanned tests or results of the test &quot;%1&quot; (code %2) are in %3, under an old name of the test. The test&apos;s own folder is %4</source>
+        <translation>Scanned tests or results of the test &quot;%1&quot; (code %2) are in %3, under an old name of the test. The test&apos;s own folder is %4</translation>
     </message>
 </context>
 </TS>

@@ -1185,6 +1185,10 @@ Resultados sin (NC)
         <source>The folder of this test could not be renamed. Its scanned tests and results stay in %1.</source>
         <translation>No se pudo renombrar la carpeta de este test. Sus tests escaneados y sus resultados siguen en %1.</translation>
     </message>
+    <message>
+        <source>The folder of this test, with its scanned tests and results, has moved to follow its new name: %1</source>
+        <translation>La carpeta de este test, con sus tests escaneados y sus resultados, se ha movido para seguir su nuevo nombre: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -3115,6 +3119,14 @@ en un único fichero </translation>
     <message>
         <source>The server is busy, try again in a moment.</source>
         <translation>El servidor está ocupado, inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</source>
+        <translation>La carpeta del test &quot;%1&quot; (código %2) tenía un nombre antiguo del test: se ha renombrado, con sus tests escaneados y sus resultados, a %3</translation>
+    </message>
+    <message>
+        <source>Scanned tests or results of the test &quot;%1&quot; (code %2) are in %3, under an old name of the test. The test&apos;s own folder is %4</source>
+        <translation>Hay tests escaneados o resultados del test &quot;%1&quot; (código %2) en %3, con un nombre antiguo del test. La carpeta propia del test es %4</translation>
     </message>
 </context>
 </TS>

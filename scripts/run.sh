@@ -56,7 +56,8 @@ make_first_account() {
     fi
 }
 
-mkdir -p "$data/user/my_tests" "$data/user/logos"
+# The users' scans, results and credentials are for their owner's eyes only.
+(umask 077 && mkdir -p "$data/user/my_tests" "$data/user/logos")
 
 server_pid=""
 stop_server() {

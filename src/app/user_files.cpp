@@ -1,6 +1,7 @@
 #include "app/user_files.h"
 
 #include "app/credential_cipher.h"
+#include "app/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,12 @@ QString user_tests_folder(const QString& user) {
 }
 
 bool make_user_tests_folder(const QString& user) {
-    return QDir().mkpath(user_tests_folder(user));
+    const QString folder = user_tests_folder(user);
+    if (!make_private_folder(folder))
+        return false;
+    // A folder made by an earlier version is open to every user; closing it closes every test below.
+    QFile::setPermissions(folder, kPrivateFolderPermissions);
+    return true;
 }
 
 QString user_config_file(const QString& user) {
@@ -68,7 +74,7 @@ bool write_user_config_file(const QString& path, const QString& language, int th
                             const QString& separator) {
     const QString text =
         language + QLatin1Char('\n') + QString::number(theme) + QLatin1Char('\n') + separator;
-    return save_text(path, text.toUtf8());
+    return save_text(path, text.toUtf8(), kPrivateFilePermissions);
 }
 
 std::optional<RememberedCredentials> read_credentials(const QString& path) {
@@ -93,5 +99,5 @@ std::optional<RememberedCredentials> read_credentials(const QString& path) {
 bool write_credentials(const QString& path, const QString& user, const QString& password) {
     CredentialCipher cipher(credential_key);
     const QString record = cipher.encrypt_text(user + QLatin1Char('\n') + password);
-    return save_text(path, record.toLatin1(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return save_text(path, record.toLatin1(), kPrivateFilePermissions);
 }

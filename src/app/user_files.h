@@ -12,15 +12,17 @@ QString safe_path_component(const QString& name);
 
 // "user/my_tests/<user>", relative to the working directory.
 QString user_tests_folder(const QString& user);
-// Makes the user's folder with its parents; false when it is not there afterwards.
+// Makes the user's folder with its parents, readable by its owner only (also when it was there
+// already); false when it is not there afterwards.
 bool make_user_tests_folder(const QString& user);
 
 // "<user>.conf", relative to the working directory.
 QString user_config_file(const QString& user);
 // The lines of the preferences file (terminators dropped); nothing when it cannot be opened.
 std::optional<QStringList> read_user_config_file(const QString& path);
-// Writes language, colour number and decimal separator, one a line, the last without a line break.
-// False when the file could not be written whole (an old file is then left as it was).
+// Writes language, colour number and decimal separator, one a line, the last without a line break,
+// readable and writable by its owner only. False when the file could not be written whole (an old file is
+// then left as it was).
 bool write_user_config_file(const QString& path, const QString& language, int theme,
                             const QString& separator);
 

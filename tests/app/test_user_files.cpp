@@ -2,6 +2,7 @@
 
 #include "app/credential_cipher.h"
 #include "app/user_files.h"
+#include "file_modes.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -70,6 +71,34 @@ private slots:
         QVERIFY(made);
         QVERIFY(again);
         QVERIFY(QFileInfo(dir.filePath("user/my_tests/___ana")).isDir());
+    }
+
+    // Under the usual file-creation mask, which would leave them open to every user of the computer.
+    void user_folder_and_preferences_are_readable_by_their_owner_only() {
+        using scorvo_test::file_mode;
+        const scorvo_test::UsualUmask mask;
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const bool made = make_user_tests_folder(QStringLiteral("ana"));
+        // A folder an earlier version made open to everyone is closed at the next sign-in.
+        const bool bob_made = QDir().mkpath(QStringLiteral("user/my_tests/bob")) &&
+                              make_user_tests_folder(QStringLiteral("bob"));
+        QDir::setCurrent(old);
+        QVERIFY(made);
+        QVERIFY(bob_made);
+        for (const char* folder : {"user", "user/my_tests", "user/my_tests/ana", "user/my_tests/bob"})
+            QCOMPARE(file_mode(dir.filePath(folder)), 0700);
+
+        const QString conf = dir.filePath("ana.conf");
+        QVERIFY(write_user_config_file(conf, "en", 2, ","));
+        QCOMPARE(file_mode(conf), 0600);
+        // One written by an earlier version is closed when it is next written.
+        QVERIFY(write_all(dir.filePath("bob.conf"), "en\n0\n."));
+        QCOMPARE(file_mode(dir.filePath("bob.conf")), 0644);
+        QVERIFY(write_user_config_file(dir.filePath("bob.conf"), "es", 1, "."));
+        QCOMPARE(file_mode(dir.filePath("bob.conf")), 0600);
+        QCOMPARE(*read_user_config_file(dir.filePath("bob.conf")), (QStringList{"es", "1", "."}));
     }
 
     void user_config_round_trip() {

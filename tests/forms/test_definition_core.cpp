@@ -3,7 +3,7 @@
 
 #include "forms/definition_checks.h"
 #include "forms/logo_store.h"
-#include "forms/test_folders.h"
+#include "app/test_folders.h"
 #include "model/exam_answer_grid.h"
 #include "test_registry.h"
 #include "working_folder.h"

@@ -197,9 +197,9 @@ private slots:
         session.client.next(kCmdUserExams);
         QVERIFY(session.stored_definition("1200").contains(";;;Poll 2;;;"));
         QCOMPARE(session.prompter.last_text(),
-                 QStringLiteral("You can put your scanned test in the following folder: ") +
-                     QFileInfo(QStringLiteral("user/my_tests/teacher1/1200_Poll 2/scanned_tests"))
-                         .absoluteFilePath());
+                 QStringLiteral("The folder of this test, with its scanned tests and results, has moved to "
+                                "follow its new name: ") +
+                     QFileInfo(QStringLiteral("user/my_tests/teacher1/1200_Poll 2")).absoluteFilePath());
         QVERIFY(
             QFileInfo::exists(QStringLiteral("user/my_tests/teacher1/1200_Poll 2/scanned_tests/scan_1.png")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("user/my_tests/teacher1/1200_Poll")));

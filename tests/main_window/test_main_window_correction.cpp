@@ -4,11 +4,13 @@
 #include "app/correction_folders.h"
 #include "app/program/window_openers_setup.h"
 #include "correction_fixture.h"
+#include "file_modes.h"
 #include "forms/ui/exam_form.h"
 #include "run_fixtures.h"
 #include "session_fixture.h"
 #include "test_registry.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 
 namespace {
@@ -80,6 +82,7 @@ private slots:
 
     void opens_the_panel_and_chooses_its_folders() {
         set_clock_hook([] { return QDate(2014, 3, 5); });
+        const scorvo_test::UsualUmask mask;
         ScriptedPeer peer;
         SessionFixture session;
         VentanaPrincipal& w = session.window();
@@ -121,6 +124,11 @@ private slots:
         QTest::mouseClick(w.pushButton_browse_2, Qt::LeftButton);
         QCOMPARE(prompter.file_dirs.last(), today + "/");
         QCOMPARE(w.lineEdit_2->text(), today + "/");
+        // The folders the program made are readable by their owner only.
+        for (const QString& folder :
+             {QStringLiteral("user/my_tests/ana"), test_folder, test_folder + "/scanned_tests",
+              test_folder + "/results", test_folder + "/results/5_3_2014"})
+            QCOMPARE(scorvo_test::file_mode(folder), 0700);
         QCOMPARE(prompter.file_captions,
                  (QStringList{"Choose a file inside to select the folder",
                               "Choose a file inside to select the folder", "Choose a folder to open",
@@ -337,7 +345,7 @@ private slots:
     }
 
     // The teacher renames a test whose scans wait in its folder: Correct → Browse opens them under the
-    // new name; when a folder of the new name exists already, the box says so and the old one stays.
+    // new name; when a folder of the new name holds files already, the box says so and the old one stays.
     void a_renamed_test_keeps_its_scans_data() {
         QTest::addColumn<bool>("new_name_taken");
         QTest::newRow("moved") << false;
@@ -356,8 +364,10 @@ private slots:
         QVERIFY(QDir().mkpath(old_folder + "/scanned_tests") &&
                 QDir().mkpath(old_folder + "/results/5_3_2026"));
         QVERIFY(session.folder.write(old_folder + "/scanned_tests/scan_0001.jpg", "scan"));
-        if (new_name_taken)
+        if (new_name_taken) {
             QVERIFY(QDir().mkpath(new_folder + "/scanned_tests"));
+            QVERIFY(session.folder.write(new_folder + "/scanned_tests/other.jpg", "other"));
+        }
 
         install_window_openers();
         w.action_edit->trigger();
@@ -383,8 +393,9 @@ private slots:
             return;
         }
         QCOMPARE(prompter.last_text(),
-                 QStringLiteral("You can put your scanned test in the following folder: ") +
-                     QFileInfo(new_folder + "/scanned_tests").absoluteFilePath());
+                 QStringLiteral("The folder of this test, with its scanned tests and results, has moved to "
+                                "follow its new name: ") +
+                     QFileInfo(new_folder).absoluteFilePath());
         QVERIFY(!QFileInfo::exists(old_folder));
         QVERIFY(QFileInfo::exists(new_folder + "/results/5_3_2026"));
 
@@ -393,6 +404,207 @@ private slots:
         const QString browsed = prompter.file_dirs.last();
         QCOMPARE(browsed, QDir(new_folder + "/scanned_tests").absolutePath());
         QCOMPARE(QDir(browsed).entryList(QDir::Files), QStringList{"scan_0001.jpg"});
+    }
+
+    // The server keeps a rename whose answer never comes back (the link is cut as the line leaves):
+    // without the answer the folder keeps its old name; after a restart the list names the test as the
+    // server kept it, the folder follows, and Browse opens the scans.
+    void a_rename_whose_answer_is_lost_keeps_its_scans() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        const QString old_folder = QStringLiteral("user/my_tests/ana/1111_Algebra");
+        const QString new_folder = QStringLiteral("user/my_tests/ana/1111_Algebra II");
+        QVERIFY(QDir().mkpath(old_folder + "/scanned_tests") &&
+                QDir().mkpath(old_folder + "/results/5_3_2026"));
+        QVERIFY(session.folder.write(old_folder + "/scanned_tests/scan_0001.jpg", "scan"));
+
+        install_window_openers();
+        session.window().action_edit->trigger();
+        QPointer<myQtApp> form = shown_windows<myQtApp>().value(0);
+        QVERIFY(form);
+        form->lineEdit_name->clear();
+        QTest::keyClicks(form->lineEdit_name, QStringLiteral("Algebra II"));
+        QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+        session.window().conn->disconnect();
+        set_exam_form_opener({});
+        QTRY_VERIFY(scorvo_test::stored_test(server, "ana", "1111")->definition.contains(";;;Algebra II;;;"));
+        QTRY_VERIFY(session.window().logged_out);
+        QTest::qWait(100);
+        QVERIFY2(QFileInfo::exists(old_folder + "/scanned_tests/scan_0001.jpg"),
+                 "the folder moved on a rename the server never confirmed");
+        QVERIFY(!QFileInfo::exists(new_folder));
+
+        // The program ends and starts again.
+        session.main.window.reset();
+        session.main.window = std::make_unique<VentanaPrincipal>();
+        VentanaPrincipal& w = session.window();
+        prompter.messages.clear();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QCOMPARE(w.exam_name, QStringLiteral("Algebra II"));
+        QVERIFY(!QFileInfo::exists(old_folder));
+        QVERIFY(QFileInfo::exists(new_folder + "/results/5_3_2026"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Information);
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("The folder of the test \"Algebra II\" (code 1111) had an old name of the test: "
+                           "it has been renamed, with its scanned tests and results, to ") +
+                QFileInfo(new_folder).absoluteFilePath());
+
+        w.action_correct->trigger();
+        QTest::mouseClick(w.pushButton_browse, Qt::LeftButton);
+        const QString browsed = prompter.file_dirs.last();
+        QCOMPARE(browsed, QDir(new_folder + "/scanned_tests").absolutePath());
+        QCOMPARE(QDir(browsed).entryList(QDir::Files), QStringList{"scan_0001.jpg"});
+    }
+
+    // A renamed test's folder moves once the server has confirmed the rename, never before: while the
+    // answer is awaited, and when the server refuses the rename or the link goes first, it stays.
+    void a_rename_moves_the_folder_once_confirmed_data() {
+        QTest::addColumn<QByteArray>("answer"); // a notice, or nothing when the link goes instead
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("confirmed") << QByteArray("VALIDATION:") << true;
+        QTest::newRow("refused") << QByteArray(
+                                        "VALIDATION:Test not saved: there is no test with the code 1111.")
+                                 << false;
+        QTest::newRow("link lost") << QByteArray() << false;
+    }
+    void a_rename_moves_the_folder_once_confirmed() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, moved);
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        const QString old_folder = QStringLiteral("user/my_tests/ana/1111_Algebra");
+        const QString new_folder = QStringLiteral("user/my_tests/ana/1111_Algebra II");
+        QVERIFY(QDir().mkpath(old_folder + "/scanned_tests"));
+        QVERIFY(session.folder.write(old_folder + "/scanned_tests/scan_0001.jpg", "scan"));
+
+        install_window_openers();
+        w.action_edit->trigger();
+        QPointer<myQtApp> form = shown_windows<myQtApp>().value(0);
+        QVERIFY(form);
+        form->lineEdit_name->clear();
+        QTest::keyClicks(form->lineEdit_name, QStringLiteral("Algebra II"));
+        prompter.messages.clear();
+        QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+        set_exam_form_opener({});
+        QVERIFY(peer.wait_for("CEN:ana---1111;;;"));
+        QTest::qWait(200);
+        QVERIFY2(QFileInfo::exists(old_folder + "/scanned_tests/scan_0001.jpg"),
+                 "the folder moved before the server confirmed the rename");
+        QVERIFY(!QFileInfo::exists(new_folder));
+
+        if (answer.isEmpty()) {
+            peer.close();
+            QTRY_VERIFY(w.logged_out);
+        } else {
+            peer.send(answer);
+        }
+        if (moved) {
+            QTRY_VERIFY(QFileInfo::exists(new_folder + "/scanned_tests/scan_0001.jpg"));
+            QVERIFY(!QFileInfo::exists(old_folder));
+            QCOMPARE(
+                prompter.last_text(),
+                QStringLiteral("The folder of this test, with its scanned tests and results, has moved to "
+                               "follow its new name: ") +
+                    QFileInfo(new_folder).absoluteFilePath());
+            return;
+        }
+        if (!answer.isEmpty())
+            QTRY_COMPARE(w.lineEdit_advertise->text(),
+                         QString::fromLatin1(answer.mid(answer.indexOf(':') + 1)));
+        QTest::qWait(200);
+        QVERIFY(QFileInfo::exists(old_folder + "/scanned_tests/scan_0001.jpg"));
+        QVERIFY(!QFileInfo::exists(new_folder));
+        QVERIFY(prompter.messages.isEmpty() || !prompter.last_text().contains(QStringLiteral("has moved")));
+    }
+
+    // Each list of tests looks for every listed test's folder by its code: a folder under an old name
+    // of the test is renamed to the test's name, and files of the test in folders the program cannot
+    // bring under that name are pointed out, once.
+    void a_list_finds_each_test_folder_data() {
+        QTest::addColumn<QStringList>("before"); // files below the user's folder; empty folders end in "/"
+        QTest::addColumn<int>("icon");           // of the box; -1 for none
+        QTest::addColumn<QString>("told");       // the box's text, its folders relative to the user's
+        QTest::addColumn<QStringList>("after");
+        const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
+        const QString current = QStringLiteral("1111_Algebra II");
+        const QString old = QStringLiteral("1111_Algebra");
+        QTest::newRow("in place") << QStringList{current + scan} << -1 << QString()
+                                  << QStringList{current + scan};
+        QTest::newRow("no folder") << QStringList{} << -1 << QString() << QStringList{};
+        QTest::newRow("under an old name")
+            << QStringList{old + scan} << int(prompts::Icon::Information)
+            << QStringLiteral(
+                   "The folder of the test \"Algebra II\" (code 1111) had an old name of the test: it "
+                   "has been renamed, with its scanned tests and results, to {1111_Algebra II}")
+            << QStringList{current + scan};
+        // As Browse left it when the folder did not follow the test.
+        QTest::newRow("an empty folder of the name")
+            << QStringList{old + scan, current + "/scanned_tests/"} << int(prompts::Icon::Warning)
+            << QStringLiteral("Scanned tests or results of the test \"Algebra II\" (code 1111) are in "
+                              "{1111_Algebra}, under an old name of the test. The test's own folder is "
+                              "{1111_Algebra II}")
+            << QStringList{old + scan};
+        // A deleted test's folder, whose code a new test has taken.
+        QTest::newRow("both hold files") << QStringList{old + scan, current + scan} << -1 << QString()
+                                         << QStringList{current + scan, old + scan};
+        QTest::newRow("two old names")
+            << QStringList{old + scan, "1111_Algebra I" + scan} << int(prompts::Icon::Warning)
+            << QStringLiteral(
+                   "Scanned tests or results of the test \"Algebra II\" (code 1111) are in "
+                   "{1111_Algebra}, {1111_Algebra I}, under an old name of the test. The test's own "
+                   "folder is {1111_Algebra II}")
+            << QStringList{"1111_Algebra I" + scan, old + scan};
+    }
+    void a_list_finds_each_test_folder() {
+        QFETCH(QStringList, before);
+        QFETCH(int, icon);
+        QFETCH(QString, told);
+        QFETCH(QStringList, after);
+        ScriptedPeer peer;
+        SessionFixture session;
+        ScriptedPrompter& prompter = session.prompter();
+        const QString user_folder = QStringLiteral("user/my_tests/ana/");
+        for (const QString& entry : before)
+            QVERIFY(entry.endsWith('/') ? QDir().mkpath(user_folder + entry)
+                                        : QDir().mkpath(QFileInfo(user_folder + entry).path()) &&
+                                              session.folder.write(user_folder + entry, "x"));
+        const QByteArray list = scorvo_test::exam_fields("1111", "Algebra II") + "---" +
+                                scorvo_test::exam_fields("1112", "Geometry");
+        QVERIFY(sign_in_to_peer(session, peer, list));
+
+        if (icon < 0) {
+            QVERIFY(prompter.messages.isEmpty());
+        } else {
+            QCOMPARE(prompter.messages.size(), 1);
+            QCOMPARE(int(prompter.messages[0].icon), icon);
+            QString text = told;
+            for (const QString& name : {QStringLiteral("1111_Algebra II"), QStringLiteral("1111_Algebra I"),
+                                        QStringLiteral("1111_Algebra")})
+                text.replace("{" + name + "}", QFileInfo(user_folder + name).absoluteFilePath());
+            QCOMPARE(prompter.last_text(), text);
+        }
+        QStringList files;
+        QDirIterator it(user_folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(QDir(user_folder).absolutePath())
+                         .relativeFilePath(QFileInfo(it.next()).absoluteFilePath());
+        files.sort();
+        QCOMPARE(files, after);
+
+        // The next list points out nothing it has pointed out already.
+        prompter.messages.clear();
+        peer.send("USER_EXAMS:" + list);
+        peer.send("USER_EX_DATE:6/3/2026---7/3/2026");
+        QTRY_VERIFY(session.row_of("1112") && session.row_of("1112")->text(2) == "7/3/2026");
+        QVERIFY(prompter.messages.isEmpty());
     }
 
     // The end of a run and "Open" both reach the real results window.

@@ -247,6 +247,8 @@ private:
     void clear_test_tree();
     void select_test_after_list();
     void forget_current_test();
+    // Brings each listed test's folder under its current name, or says where its files are.
+    void find_test_folders();
     void send_list_request(PendingReplies::Kind kind);
     bool reply_is_about_current_test(PendingReplies::Kind kind);
     bool refuse_without_test(const QString& text);

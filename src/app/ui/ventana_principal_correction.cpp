@@ -1,8 +1,9 @@
 // The correction frame, correction runs of the current test and opening result files.
 
 #include "app/correction_folders.h"
+#include "app/private_files.h"
+#include "app/test_folders.h"
 #include "app/ui/ventana_principal.h"
-#include "forms/test_folders.h"
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/prompts.h"
 #include "omr/ui/correct_folder.h"
@@ -57,7 +58,7 @@ void VentanaPrincipal::getPath() {
         return;
     const QString scans = scanned_tests_path(user, current_test.code, exam_name);
     // A test made elsewhere has no folders here yet.
-    QDir().mkpath(scans);
+    make_private_folder(scans);
     const QString start = lineEdit->text().isEmpty() ? QDir(scans).absolutePath() : lineEdit->text();
     const QString chosen = QDir::fromNativeSeparators(
         prompts::current().open_file(this, tr("Choose a file inside to select the folder"), start,
@@ -73,7 +74,7 @@ void VentanaPrincipal::getPath2() {
         return;
     const QString today =
         results_path(user, current_test.code, exam_name) + QLatin1Char('/') + date_folder_name(clock_today());
-    QDir().mkpath(today);
+    make_private_folder(today);
     const QString start = lineEdit_2->text().isEmpty() ? QDir(today).absolutePath() : lineEdit_2->text();
     const QString chosen = prompts::current().existing_directory(this, tr("Choose a folder to open"), start);
     if (!chosen.isEmpty())

@@ -250,6 +250,7 @@ void VentanaPrincipal::take_test_list(QString& list) {
     preview_area->hide();
     frame_test_info->hide();
     select_test_after_list();
+    find_test_folders();
 }
 
 void VentanaPrincipal::take_answer_keys(const QString& payload) {

@@ -2,6 +2,7 @@
 
 #include "app/client_connection.h"
 #include "app/server_protocol.h"
+#include "app/test_folders.h"
 #include "app/test_list.h"
 #include "app/ui/ventana_principal.h"
 #include "app/ui/window_openers.h"
@@ -10,6 +11,8 @@
 #include "model/ui/my_qtreewidgetitem.h"
 #include "model/ui/prompts.h"
 #include "results/ui/combine_results.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -99,6 +102,38 @@ void VentanaPrincipal::select_test_after_list() {
     QTreeWidgetItem* row = treeWidget->topLevelItem(selection.row);
     treeWidget->setCurrentItem(row);
     load_selected_exam(row);
+}
+
+// A rename whose answer was lost (link cut, program ended) left the test's folder under its old name;
+// the list says the name the server kept.
+void VentanaPrincipal::find_test_folders() {
+    const auto absolute = [](const QString& path) { return QFileInfo(path).absoluteFilePath(); };
+    QStringList renamed;
+    QStringList elsewhere;
+    for (const ListedTest& test : listed_tests(test_records)) {
+        const QString code = record_field(test.record, 1);
+        const QString name = record_field(test.record, 8);
+        const TestFolderSearch search = find_test_folder(user, code, name);
+        if (search.outcome == TestFolderSearch::Outcome::Renamed) {
+            first_telling_of(search.elsewhere);
+            renamed << tr("The folder of the test \"%1\" (code %2) had an old name of the test: it has been "
+                          "renamed, with its scanned tests and results, to %3")
+                           .arg(name, code, absolute(search.folder));
+        } else if (search.outcome == TestFolderSearch::Outcome::Elsewhere &&
+                   first_telling_of(search.elsewhere)) {
+            QStringList folders;
+            for (const QString& folder : search.elsewhere)
+                folders << absolute(folder);
+            elsewhere << tr("Scanned tests or results of the test \"%1\" (code %2) are in %3, under an old "
+                            "name of the test. The test's own folder is %4")
+                             .arg(name, code, folders.join(QStringLiteral(", ")), absolute(search.folder));
+        }
+    }
+    const QString text = (renamed + elsewhere).join(QStringLiteral("\n\n"));
+    if (!elsewhere.isEmpty())
+        prompts::warning(this, text);
+    else if (!renamed.isEmpty())
+        prompts::information(this, text);
 }
 
 // ---- Commands on the whole test -----------------------------------------------------------------

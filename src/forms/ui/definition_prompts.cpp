@@ -1,8 +1,8 @@
 #include "forms/ui/definition_prompts.h"
 
 #include "app/client_connection.h"
+#include "app/test_folders.h"
 #include "app/upload_confirmation.h"
-#include "forms/test_folders.h"
 #include "model/ui/prompts.h"
 
 #include <QCoreApplication>
@@ -75,16 +75,21 @@ void move_test_folder_and_tell(const QString& user, const QString& code, const Q
     case FolderMove::NothingToMove:
         return;
     case FolderMove::Moved:
-        prompts::information(nullptr, tr_text("You can put your scanned test in the following folder: ") +
-                                          absolute(scanned_tests_path(user, code, new_name)));
+        prompts::information(nullptr,
+                             tr_text("The folder of this test, with its scanned tests and results, has "
+                                     "moved to follow its new name: %1")
+                                 .arg(absolute(test_folder_path(user, code, new_name))));
         return;
     case FolderMove::NewNameTaken:
+        // The list of tests that follows points out no further the folder this box names.
+        first_telling_of({test_folder_path(user, code, old_name)});
         prompts::warning(nullptr, tr_text("A folder of the new test name exists already: %1. The scanned "
                                           "tests and results of this test stay in %2.")
                                       .arg(absolute(test_folder_path(user, code, new_name)),
                                            absolute(test_folder_path(user, code, old_name))));
         return;
     case FolderMove::Failed:
+        first_telling_of({test_folder_path(user, code, old_name)});
         prompts::warning(nullptr, tr_text("The folder of this test could not be renamed. Its scanned tests "
                                           "and results stay in %1.")
                                       .arg(absolute(test_folder_path(user, code, old_name))));

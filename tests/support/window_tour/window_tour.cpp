@@ -7,7 +7,7 @@
 #include "editors/ui/open_csv_delimiters_permutations.h"
 #include "editors/ui/set_names.h"
 #include "editors/ui/set_permutations.h"
-#include "forms/test_folders.h"
+#include "app/test_folders.h"
 #include "forms/ui/exam_form.h"
 #include "forms/ui/survey_form.h"
 #include "forms/ui/test_model_chooser.h"
