@@ -76,7 +76,7 @@ QString numbered_name(const QString& name, int number) {
     return dot <= 0 ? name + tag : name.left(dot) + tag + name.mid(dot);
 }
 
-// The row with its file name and link cells naming another sheet file.
+// The row with its file name and link cell naming another sheet file.
 QString renamed_row(const QString& line, const QString& name) {
     QStringList fields = line.split(QLatin1Char(','));
     fields[2] = name;

@@ -64,6 +64,6 @@ struct MergePlan {
 // The merged file and the copies that bring each kept row's own image and box file beside it. A row
 // keeps its sheet name unless a different sheet already holds it (in this merge or in the output
 // folder); it then takes the first free name with a number before the extension ("scan_1.jpg" from the
-// second input gives "scan_1_2.jpg"), and its file name and link cells are written with that name.
+// second input gives "scan_1_2.jpg"), and its file name and link cell are written with that name.
 MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, const QString& output_folder,
                      SharedSheets shared);
