@@ -1122,6 +1122,26 @@ Results without (NC)
         <source>This result file was written for a test of %1 questions with the code %2, but the test has %3 questions with the code %4. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
         <translation>This result file was written for a test of %1 questions with the code %2, but the test has %3 questions with the code %4. The file is opened read-only, so that nothing in it is lost: no change can be made.</translation>
     </message>
+    <message>
+        <source>This result file was written for a survey of %1 questions and %2 subjects with the code %3, but the survey has %4 questions and %5 subjects with the code %6. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>This result file was written for a survey of %1 questions and %2 subjects with the code %3, but the survey has %4 questions and %5 subjects with the code %6. The file is opened read-only, so that nothing in it is lost: no change can be made.</translation>
+    </message>
+    <message>
+        <source>This result file was not written for the test with the code %1 as it is now: its code or its answer columns differ. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>This result file was not written for the test with the code %1 as it is now: its code or its answer columns differ. The file is opened read-only, so that nothing in it is lost: no change can be made.</translation>
+    </message>
+    <message>
+        <source>The test&apos;s answer keys were not made for this file, so no mark is shown and the results cannot be exported to a spreadsheet.</source>
+        <translation>The test&apos;s answer keys were not made for this file, so no mark is shown and the results cannot be exported to a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>The test&apos;s answer keys were not made for this result file: it shows no mark and exports none.</source>
+        <translation>The test&apos;s answer keys were not made for this result file: it shows no mark and exports none.</translation>
+    </message>
+    <message>
+        <source>This result file was written for a survey of %1 answer boxes per subject, but the survey has %2. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>This result file was written for a survey of %1 answer boxes per subject, but the survey has %2. The file is opened read-only, so that nothing in it is lost: no change can be made.</translation>
+    </message>
 </context>
 <context>
     <name>definition_forms</name>

@@ -1122,6 +1122,26 @@ Resultados sin (NC)
         <source>This result file was written for a test of %1 questions with the code %2, but the test has %3 questions with the code %4. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
         <translation>Este archivo de resultados se escribió para un test de %1 preguntas con el código %2, pero el test tiene %3 preguntas con el código %4. El archivo se abre en modo de solo lectura para que no se pierda nada de él: no se puede hacer ningún cambio.</translation>
     </message>
+    <message>
+        <source>This result file was written for a survey of %1 questions and %2 subjects with the code %3, but the survey has %4 questions and %5 subjects with the code %6. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>Este archivo de resultados se escribió para una encuesta de %1 preguntas y %2 materias con el código %3, pero la encuesta tiene %4 preguntas y %5 materias con el código %6. El archivo se abre en modo de solo lectura para que no se pierda nada de él: no se puede hacer ningún cambio.</translation>
+    </message>
+    <message>
+        <source>This result file was not written for the test with the code %1 as it is now: its code or its answer columns differ. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>Este archivo de resultados no se escribió para el test con el código %1 tal como es ahora: su código o sus columnas de respuestas son distintos. El archivo se abre en modo de solo lectura para que no se pierda nada de él: no se puede hacer ningún cambio.</translation>
+    </message>
+    <message>
+        <source>The test&apos;s answer keys were not made for this file, so no mark is shown and the results cannot be exported to a spreadsheet.</source>
+        <translation>Las claves de respuestas del test no se hicieron para este archivo, así que no se muestra ninguna nota y los resultados no se pueden exportar a una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>The test&apos;s answer keys were not made for this result file: it shows no mark and exports none.</source>
+        <translation>Las claves de respuestas del test no se hicieron para este archivo de resultados: no muestra ninguna nota ni exporta ninguna.</translation>
+    </message>
+    <message>
+        <source>This result file was written for a survey of %1 answer boxes per subject, but the survey has %2. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
+        <translation>Este archivo de resultados se escribió para una encuesta de %1 casillas de respuesta por materia, pero la encuesta tiene %2. El archivo se abre en modo de solo lectura para que no se pierda nada de él: no se puede hacer ningún cambio.</translation>
+    </message>
 </context>
 <context>
     <name>definition_forms</name>

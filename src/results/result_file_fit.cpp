@@ -32,12 +32,53 @@ bool is_test_code(const QString& line) {
     });
 }
 
-// Every column of a header is followed by ",", so its last field is empty.
-int answer_columns_of(const QString& header) {
+// The answer columns of a header. Every column is followed by ",", so its last field is empty.
+QStringList answer_column_titles(const QString& header) {
     QStringList fields = header.split(QLatin1Char(','));
     if (!fields.isEmpty() && fields.last().isEmpty())
         fields.removeLast();
-    return std::max(int(fields.size()) - kFixedColumns, 0);
+    return fields.mid(kFixedColumns);
+}
+
+// A survey header names its first question's cells "Q1 Math", "Q1 Art", ...: the subjects in order.
+QStringList subjects_of_header(const QString& header, int subjects) {
+    const QStringList titles = answer_column_titles(header);
+    QStringList texts;
+    for (int s = 0; s < subjects && s < titles.size(); ++s) {
+        const QString& title = titles.at(s);
+        const int blank = title.indexOf(QLatin1Char(' '));
+        if (blank < 0)
+            return {};
+        texts << title.mid(blank + 1);
+    }
+    return texts.size() == subjects ? texts : QStringList();
+}
+
+// The box lines of the box file of a row's sheet, beside the result file; -1 when there is none.
+int box_lines_of_row(const QString& result_path, const QString& row) {
+    const QString file_name = row.section(QLatin1Char(','), 2, 2);
+    if (file_name.isEmpty())
+        return -1;
+    const QString folder = result_path.left(result_path.lastIndexOf(QLatin1Char('/')) + 1);
+    QStringList lines;
+    if (!read_text_lines(box_file_path(folder + corrected_image_name(file_name)), lines))
+        return -1;
+    return int(
+        std::count_if(lines.begin(), lines.end(), [](const QString& line) { return !line.isEmpty(); }));
+}
+
+// Whether a survey's box file was written with the test's boxes per subject: its sheet has one group of
+// boxes for every answer cell of the header, or for every cell the block states.
+bool survey_boxes_fit(const ResultFileShape& file, const TestShape& test) {
+    if (file.first_sheet_boxes < 0)
+        return true;
+    const int block_cells =
+        file.block_questions >= 0 && file.block_answers >= 0 ? file.block_questions * file.block_answers : -1;
+    for (const int cells : {file.answer_columns, block_cells}) {
+        if (cells > 0 && file.first_sheet_boxes == cells * test.boxes)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -61,6 +102,8 @@ ResultFileShape read_result_file_shape(const QString& path) {
                 shape.test_code = line.trimmed().section(QLatin1Char(':'), 1, 1);
             else if (key == QLatin1String("NUM_QUESTIONS") && shape.block_questions < 0)
                 shape.block_questions = whole_number(line.trimmed().section(QLatin1Char(':'), 1, 1));
+            else if (key == QLatin1String("NUM_ANSWERS") && shape.block_answers < 0)
+                shape.block_answers = whole_number(line.trimmed().section(QLatin1Char(':'), 1, 1));
             if (line == QLatin1String("TEST RESULTS:")) {
                 header = i + 1;
                 break;
@@ -71,17 +114,56 @@ ResultFileShape read_result_file_shape(const QString& path) {
     } else {
         shape.test_code = lines.value(0);
     }
-    if (header >= 0 && header < lines.size() && !lines.at(header).isEmpty())
-        shape.answer_columns = answer_columns_of(lines.at(header));
+    if (header >= 0 && header < lines.size() && !lines.at(header).isEmpty()) {
+        shape.column_header = lines.at(header);
+        shape.answer_columns = int(answer_column_titles(shape.column_header).size());
+        if (header + 1 < lines.size())
+            shape.first_sheet_boxes = box_lines_of_row(path, lines.at(header + 1));
+    }
     return shape;
 }
 
+bool result_file_code_fits(const ResultFileShape& file, const TestShape& test) {
+    return file.test_code.trimmed().isEmpty() || same_code(file.test_code, test.test_code);
+}
+
 bool result_file_fits(const ResultFileShape& file, const TestShape& test) {
-    if (!file.test_code.trimmed().isEmpty() && !same_code(file.test_code, test.test_code))
+    if (!result_file_code_fits(file, test))
         return false;
     if (file.block_questions >= 0 && file.block_questions != test.questions)
         return false;
-    if (!test.survey && file.answer_columns >= 0 && file.answer_columns != test.answer_columns)
+    if (!test.survey)
+        return file.answer_columns < 0 || file.answer_columns == test.answer_columns;
+    if (file.block_answers >= 0 && file.block_answers != test.subjects)
         return false;
-    return true;
+    return file.answer_columns <= test.answer_columns && survey_boxes_fit(file, test);
+}
+
+StatedLayout stated_layout(const ResultFileShape& file, bool survey) {
+    StatedLayout layout;
+    if (!survey) {
+        layout.questions = file.block_questions >= 0 ? file.block_questions : file.answer_columns;
+        layout.answers_per_row = layout.questions;
+        return layout;
+    }
+    // Only the block states a survey's questions and subjects: its header may leave subjects out.
+    if (file.block_questions < 0 || file.block_answers < 0)
+        return layout;
+    layout.questions = file.block_questions;
+    layout.subjects = file.block_answers;
+    layout.answers_per_row = layout.questions * layout.subjects;
+    if (layout.answers_per_row > 0 && file.first_sheet_boxes > 0 &&
+        file.first_sheet_boxes % layout.answers_per_row == 0)
+        layout.boxes = file.first_sheet_boxes / layout.answers_per_row;
+    if (file.answer_columns == layout.answers_per_row)
+        layout.subject_texts = subjects_of_header(file.column_header, layout.subjects);
+    return layout;
+}
+
+bool answer_keys_fit(const QVector<permutations_answers>& keys, int answers_per_row) {
+    if (keys.isEmpty() || answers_per_row <= 0)
+        return false;
+    return std::all_of(keys.begin(), keys.end(), [answers_per_row](const permutations_answers& key) {
+        return key.answers.size() == answers_per_row;
+    });
 }

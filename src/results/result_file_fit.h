@@ -1,15 +1,23 @@
 #pragma once
-// Whether a result file was written for the test it is opened with: its test code and its question
-// count against the test's. A file of another shape read into the results window would be rewritten
-// in the test's shape, losing the answers beyond the test's questions.
+// Whether a result file was written for the test it is opened with: its test code and everything that
+// lays out its answer columns against the test's. A file of another shape read into the results window
+// would be rewritten in the test's shape, losing or shifting its answers; such a file is shown as it
+// states itself, and marked only by answer keys that fit it.
+
+#include "model/test_records.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // What a result file states about its test.
 struct ResultFileShape {
-    QString test_code;        // empty when the file states none
-    int block_questions = -1; // "NUM_QUESTIONS" of the settings block; -1 without one
-    int answer_columns = -1;  // answer columns of the column header; -1 without a header
+    QString test_code;          // empty when the file states none
+    int block_questions = -1;   // "NUM_QUESTIONS" of the settings block; -1 without one
+    int block_answers = -1;     // "NUM_ANSWERS" of the block (exam: options, survey: subjects); -1 without
+    int answer_columns = -1;    // answer columns of the column header; -1 without a header
+    QString column_header;      // the column header as it stands; empty without one
+    int first_sheet_boxes = -1; // box lines of the first row's box file; -1 without a row or its file
 };
 
 // The shape of the file at path; every field unknown when it cannot be read.
@@ -21,9 +29,29 @@ struct TestShape {
     int questions = 0;      // the test's question count
     int answer_columns = 0; // answer columns of its rows (exam: questions; survey: questions x subjects)
     bool survey = false;
+    int subjects = 0; // survey only
+    int boxes = 0;    // survey only: answer boxes per subject
 };
 
 // True when nothing the file states contradicts the test: the same code (as texts, or as numbers when
-// both are decimal numbers), the block's question count and, for an exam, the header's answer columns.
-// A survey's header is not counted: the engine writes only the subjects its sheet uses.
+// both are decimal numbers) and the block's question count; for an exam the header's answer columns,
+// for a survey the block's subject count, no more header columns than the survey has cells (the
+// engine writes only the subjects its sheet uses) and, where a box file tells, the boxes per subject.
 bool result_file_fits(const ResultFileShape& file, const TestShape& test);
+
+// True when the file states no test code or the test's own.
+bool result_file_code_fits(const ResultFileShape& file, const TestShape& test);
+
+// The layout a result file states of itself, as far as it does: -1 where it does not.
+struct StatedLayout {
+    int questions = -1;
+    int subjects = -1;         // survey only
+    int answers_per_row = -1;  // exam: questions; survey: questions x subjects
+    int boxes = -1;            // survey: answer boxes per subject, as its first box file tells
+    QStringList subject_texts; // survey: the subjects its header names, when it names them all
+};
+StatedLayout stated_layout(const ResultFileShape& file, bool survey);
+
+// True when there is at least one key and every key holds exactly answers_per_row answers: keys of
+// another length would mark the file against a test it was not graded with.
+bool answer_keys_fit(const QVector<permutations_answers>& keys, int answers_per_row);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,6 +33,10 @@ const QString kNoType =
 const QString kNotWritten = QStringLiteral("The result file could not be written. Please, check that the "
                                            "folder exists and that there is enough space in the disc.\n "
                                            "Error in file: ");
+
+const QString kNoMarksNotice = QStringLiteral(
+    "\n\nThe test's answer keys were not made for this file, so no mark is shown and the results "
+    "cannot be exported to a spreadsheet.");
 
 constexpr int kQuestions = 20;
 const QByteArray kKey = "ABCDEABCDEABCDEABCDE";
@@ -316,10 +321,12 @@ private slots:
     void a_file_of_another_shape_opens_read_only_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        const QString text = QStringLiteral(
-            "This result file was written for a test of %1 questions with the code %2, but the test has 20 "
-            "questions with the code 77. The file is opened read-only, so that nothing in it is lost: no "
-            "change can be made.");
+        // The window's key (20 answers, code 77) fits none of these files: no mark is shown.
+        const QString text =
+            QStringLiteral("This result file was written for a test of %1 questions with the code %2, but "
+                           "the test has 20 questions with the code 77. The file is opened read-only, so "
+                           "that nothing in it is lost: no change can be made.") +
+            kNoMarksNotice;
         QStringList long_answers;
         for (int q = 0; q < 128; ++q)
             long_answers << QString::number(q % 5 + 1);
@@ -361,6 +368,118 @@ private slots:
         QVERIFY(w.isNull());
         QCOMPARE(read_file(path), bytes);
         QCOMPARE(prompter.messages.size(), 1);
+    }
+
+    // A file graded on one question count opened after the test was stored with another: its marks are
+    // the ones it was graded with when the keys fit it, else none, and then none are exported.
+    void a_file_of_another_shape_keeps_its_graded_marks_data() {
+        QTest::addColumn<int>("graded_questions");
+        QTest::addColumn<int>("test_questions");
+        QTest::addColumn<int>("key_answers");
+        QTest::newRow("graded on 40, test now 20, keys of 20") << 40 << 20 << 20;
+        QTest::newRow("graded on 40, test now 20, keys of 40") << 40 << 20 << 40;
+        QTest::newRow("graded on 20, test now 40, keys of 40") << 20 << 40 << 40;
+        QTest::newRow("graded on 20, test now 40, keys of 20") << 20 << 40 << 20;
+    }
+    void a_file_of_another_shape_keeps_its_graded_marks() {
+        QFETCH(int, graded_questions);
+        QFETCH(int, test_questions);
+        QFETCH(int, key_answers);
+        const QByteArray letters = QByteArray("ABCDE").repeated(8);
+        // Right answers in the first questions, wrong ones in the last: the count of questions marked
+        // changes every mark.
+        auto answers = [&](int right, int wrong) {
+            QStringList fields;
+            for (int q = 0; q < graded_questions; ++q) {
+                const int key = letters.at(q) - 'A' + 1;
+                if (q < right)
+                    fields << QString::number(key);
+                else if (q >= graded_questions - wrong)
+                    fields << QString::number(key % 5 + 1);
+                else
+                    fields << QString();
+            }
+            return fields;
+        };
+        const QByteArray bytes = engine_file({engine_row("11", "a.png", "3", "07", answers(15, 4)),
+                                              engine_row("12", "b.png", "3", "07", answers(9, 9))},
+                                             graded_questions);
+        const QString path = new_file(bytes);
+        const QString folder = QFileInfo(path).absolutePath();
+
+        ScriptedPrompter prompter;
+        const QString export_path = folder + "/shown.csv";
+        prompter.file_answers.enqueue(export_path);
+        QVector<permutations_answers> keys{key_of(3, 7, letters.left(key_answers))};
+        QVector<evaluated_person> people;
+        exam_parameters exam = exam_record(test_questions);
+        QString opened_path = path;
+        Opened w{new correction_results(keys, opened_path, exam, people, 0, nullptr)};
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+
+        QCOMPARE(prompter.messages.size(), 1);
+        const bool marks_shown = key_answers == graded_questions;
+        QCOMPARE(prompter.last_text().endsWith(kNoMarksNotice), !marks_shown);
+        // Every answer of the file is shown under its own question.
+        QCOMPARE(w->treeWidget->columnCount(), kFirstAnswer + graded_questions);
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer + graded_questions - 1), QString("A"));
+        QCOMPARE(w->pushButton_export_csv->isEnabled(), marks_shown);
+        QCOMPARE(w->pushButton_export_csv->toolTip().isEmpty(), marks_shown);
+        for (const int column : {kMark, kPassFail, kCorrect, kWrong, kBlank})
+            QCOMPARE(w->treeWidget->isColumnHidden(column), !marks_shown);
+        const QStringList marks = column_texts(w->treeWidget, kMark);
+        const QStringList verdicts = column_texts(w->treeWidget, kPassFail);
+        click(w->pushButton_export_csv);
+        click(w->pushButton_do);
+        flush_deletes();
+        QVERIFY(w.window.isNull());
+        QCOMPARE(read_file(path), bytes);
+        if (!marks_shown) {
+            QVERIFY(prompter.file_captions.isEmpty());
+            QVERIFY(!QFile::exists(export_path));
+            return;
+        }
+
+        // The same file opened with the test as it was when the sheets were graded.
+        ScriptedPrompter graded_prompter;
+        const QString graded_export = folder + "/graded.csv";
+        graded_prompter.file_answers.enqueue(graded_export);
+        exam_parameters graded_exam = exam_record(graded_questions);
+        Opened graded{new correction_results(keys, opened_path, graded_exam, people, 0, nullptr)};
+        graded->show();
+        QVERIFY(graded_prompter.messages.isEmpty());
+        QCOMPARE(marks, column_texts(graded->treeWidget, kMark));
+        QCOMPARE(verdicts, column_texts(graded->treeWidget, kPassFail));
+        click(graded->pushButton_export_csv);
+        QVERIFY(QFile::exists(graded_export));
+        QCOMPARE(read_file(export_path), read_file(graded_export));
+    }
+
+    // A file that states no question count is never said to hold "-1 questions".
+    void a_notice_names_no_unknown_count_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QString text =
+            QStringLiteral("This result file was not written for the test with the code 77 as it is now: "
+                           "its code or its answer columns differ. The file is opened read-only, so that "
+                           "nothing in it is lost: no change can be made.") +
+            kNoMarksNotice;
+        QTest::newRow("old layout, another code, no header") << QByteArray("78\n") << text;
+        QTest::newRow("block without questions, another code")
+            << QByteArray("%YAML:1.0\nTEST_CODE:78\nTEST RESULTS:\n") << text;
+    }
+    void a_notice_names_no_unknown_count() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        ScriptedPrompter prompter;
+        const QString path = new_file(bytes);
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY(!prompter.last_text().contains("-1"));
+        QCOMPARE(prompter.last_text(), message);
+        QVERIFY(!w->pushButton_export_csv->isEnabled());
+        QCOMPARE(read_file(path), bytes);
     }
 
     void damaged_files_data() {

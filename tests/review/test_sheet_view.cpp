@@ -319,6 +319,81 @@ private slots:
         QVERIFY(prompter.messages.isEmpty());
     }
 
+    // A survey stored again with fewer subjects or fewer boxes: its old file is shown under its own
+    // subjects and an edit can change neither the file nor the corrected image.
+    void a_survey_of_another_shape_is_never_rewritten_data() {
+        QTest::addColumn<QStringList>("subjects");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("notice");
+        const QString read_only =
+            " The file is opened read-only, so that nothing in it is lost: no change can be made.";
+        QTest::newRow("three subjects, now two")
+            << QStringList{"Math", "Art"} << 3
+            << "This result file was written for a survey of 4 questions and 3 subjects with the code 77, "
+               "but the "
+               "survey has 4 questions and 2 subjects with the code 77." +
+                   read_only;
+        QTest::newRow("three boxes a subject, now two") << QStringList{"Math", "Art", "Music"} << 2
+                                                        << "This result file was written for a survey of 3 "
+                                                           "answer boxes per subject, but the survey has 2." +
+                                                               read_only;
+    }
+    void a_survey_of_another_shape_is_never_rewritten() {
+        QFETCH(QStringList, subjects);
+        QFETCH(int, boxes);
+        QFETCH(QString, notice);
+        ScriptedPrompter prompter;
+        SheetFolder f = new_folder();
+        const QStringList graded_subjects{"Math", "Art", "Music"};
+        const QStringList answers{"1", "2", "3", "3", "", "1", "2", "2", "2", "1", "3", ""};
+        f.write(QString("4/3/") + survey_column_header("DNI", 1, 4, graded_subjects, true),
+                {engine_row("5", "s.png", "1", "2", answers)}, box_grid(12, 3));
+        const QByteArray bytes = read_file(f.result_path);
+        const QByteArray image = read_file(f.image_of("s.png"));
+        encuesta_parameters survey;
+        survey.QS_code_in = "77";
+        survey.QS_num_quest = "4";
+        survey.QS_num_ans = QString::number(subjects.size());
+        survey.QS_use_id = "1";
+        survey.QS_test_type = "2";
+        survey.QS_num_casillas_answers = QString::number(boxes);
+        survey.vec_questions = QStringList{"Q1?", "Q2?", "Q3?", "Q4?"};
+        survey.vec_subjects = subjects;
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QString path = f.result_path;
+        Opened w{new correction_results(keys, path, survey, people, 0, nullptr)};
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.last_text(), notice);
+        QCOMPARE(w->treeWidget->columnCount(), kFirstAnswer + 12);
+        QCOMPARE(w->treeWidget->headerItem()->text(kFirstAnswer + 11), QString("Q4S3"));
+        const QString letters = " ABC";
+        for (int column = 0; column < 12; ++column)
+            QCOMPARE(cell(w.window, 0, kFirstAnswer + column),
+                     QString(letters.at(answers.at(column).isEmpty() ? 0 : answers.at(column).toInt())));
+        QVERIFY(!w->toolBox->isItemEnabled(2));
+
+        // Neither the edit mode nor the edit panel changes anything, and closing writes nothing.
+        select_row(w.window, 0);
+        w->button_edit_res->click();
+        w->checkBox_mod_res->setChecked(true);
+        w->spinBox_ques->setValue(2);
+        w->comboBox_sub->setCurrentIndex(1);
+        w->comboBox_res->setCurrentIndex(0);
+        w->modify_result();
+        w->change_result(0, 1, 1);
+        QCOMPARE(cell(w.window, 0, kFirstAnswer + 4), QString(" "));
+        w->pushButton_do->click();
+        flush_deletes();
+        QVERIFY(w.window.isNull());
+        QCOMPARE(read_file(f.result_path), bytes);
+        QCOMPARE(read_file(f.image_of("s.png")), image);
+        QCOMPARE(prompter.messages.size(), 1);
+    }
+
     void panel_toggles_and_rings() {
         ScriptedPrompter prompter;
         SheetFolder f = new_folder();

@@ -97,10 +97,11 @@ int correction_results::number_of_questions() const {
                                     : _exam_parameters_in.QS_num_quest);
 }
 
-void correction_results::build_window(QVector<permutations_answers>& answer_keys,
+void correction_results::build_window(const QVector<permutations_answers>& given_keys,
                                       QString& path_file_respuestas, QVector<evaluated_person>& people,
                                       QWidget* main_window) {
     const bool exam = test_kind == 1;
+    QVector<permutations_answers> answer_keys = given_keys;
     setCursor(Qt::WaitCursor);
     qApp->installEventFilter(this);
 
@@ -134,6 +135,8 @@ void correction_results::build_window(QVector<permutations_answers>& answer_keys
     _legend_type = 2;
     _b_inspector_tab = true;
     _path_file_respuestas = path_file_respuestas;
+    // Before anything is sized by the test's questions: a file of another shape is shown in its own.
+    check_file_fits_test(answer_keys);
     if (exam) {
         checkBox_results_order_subject->hide();
         checkBox_results_order_subject->setEnabled(false);
@@ -192,7 +195,6 @@ void correction_results::build_window(QVector<permutations_answers>& answer_keys
         _answer_wrong = _answer_correct;
     }
     _b_discard_questions = exam && has_permutations;
-    read_only_ = !file_fits_test();
     read_record();
 
     _b_statistics_built = false;
@@ -253,13 +255,8 @@ void correction_results::build_window(QVector<permutations_answers>& answer_keys
     }
     if (!exam)
         toolBox->setItemEnabled(1, false);
-    if (read_only_) {
-        // Marking, discarding and editing all rewrite the file.
-        for (int page = 0; page < 3; ++page) {
-            toolBox->setItemEnabled(page, false);
-            toolBox->widget(page)->setEnabled(false);
-        }
-    }
+    if (read_only_)
+        lock_read_only_window();
     treeWidget->resizeColumnToContents(results_columns::kId);
     fit_captions();
     name_inputs();

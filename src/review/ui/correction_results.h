@@ -20,6 +20,7 @@
 #include "model/ui/my_qscrollarea.h"
 #include "results/marking.h"
 #include "results/result_file.h"
+#include "results/result_file_fit.h"
 #include "results/settings_block.h"
 #include "review/results_alerts.h"
 #include "review/sheet_score.h"
@@ -126,9 +127,11 @@ public:
     // The result file was read when the window opened; a file that was not is never written.
     bool _b_file_loaded = false;
 
-    // The file belongs to another test (another code or question count): the window shows it and
-    // never writes it.
+    // The file belongs to another test (another code, or other answer columns): the window shows it
+    // in its own layout and never writes it.
     bool read_only_ = false;
+    // Such a file's answer keys do not fit it: the window shows no mark and exports none.
+    bool marks_withheld_ = false;
 
     // The marking panel as the settings block writes it.
     MarkingSettings panel_settings() const;
@@ -294,14 +297,21 @@ private:
 
 private:
     // The steps both constructors share, after the test record has been copied in.
-    void build_window(QVector<permutations_answers>& answer_keys, QString& path_file_respuestas,
+    void build_window(const QVector<permutations_answers>& given_keys, QString& path_file_respuestas,
                       QVector<evaluated_person>& people, QWidget* main_window);
     // What the rewrite puts before the rows, from the test record.
     ResultFileHead file_head() const;
     // The result file as the window's state would write it.
     QString file_text() const;
-    // Whether the result file states this window's test; when not, says so.
-    bool file_fits_test() const;
+    // Whether the result file states this window's test. When not, the window is read-only, takes the
+    // layout the file states and keeps only answer keys that fit it, and says so.
+    void check_file_fits_test(QVector<permutations_answers>& keys);
+    // What the window says of a file that does not fit its test, naming only what the file states.
+    QString misfit_notice(const ResultFileShape& file, const TestShape& test,
+                          const StatedLayout& layout) const;
+    void take_file_layout(const StatedLayout& layout);
+    // Turns off what would rewrite the file or export marks it was not graded with.
+    void lock_read_only_window();
     // Reads the result file into an emptied record, its per-sheet lists sized to the sheets read.
     void read_record();
     // Builds the statistics pages of the window's kind from the record and counters as they stand.

@@ -132,7 +132,8 @@ void correction_results::edit_res() {
 
 void correction_results::change_answer(QTreeWidgetItem* item, int column, int first_box, int options,
                                        int answer, const QString& where) {
-    if (column < results_columns::kFirstAnswer || column >= treeWidget->columnCount())
+    // A read-only file's sheets are not drawn on either.
+    if (read_only_ || column < results_columns::kFirstAnswer || column >= treeWidget->columnCount())
         return;
     const std::optional<AnswerToggle> toggle = toggle_answer(item->text(column), answer, options);
     if (!toggle)
@@ -201,7 +202,7 @@ void correction_results::save_and_reload() {
 
 bool correction_results::apply_identity_edits() {
     QTreeWidgetItem* item = selected_row();
-    if (item == nullptr)
+    if (item == nullptr || read_only_)
         return false;
     struct IdentityField {
         QCheckBox* armed;
@@ -233,6 +234,8 @@ bool correction_results::apply_identity_edits() {
 }
 
 void correction_results::modify_result() {
+    if (read_only_)
+        return;
     setCursor(Qt::WaitCursor);
     bool reload = false;
     if (checkBox_mod_res->isChecked()) {

@@ -111,6 +111,8 @@ void correction_results::export_statistics_csv() {
 }
 
 void correction_results::write_file_results() {
+    if (marks_withheld_)
+        return;
     setCursor(Qt::WaitCursor);
     const QString chosen = prompts::current().save_file(
         this, tr("Save file"), export_start(_path_results_csv, QString()), QStringLiteral("*.csv"));

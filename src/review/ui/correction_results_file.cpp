@@ -227,26 +227,106 @@ bool correction_results::save_text_results() {
     return true;
 }
 
-bool correction_results::file_fits_test() const {
+void correction_results::check_file_fits_test(QVector<permutations_answers>& keys) {
     const ResultFileShape file = read_result_file_shape(_path_file_respuestas);
     TestShape test;
     test.survey = test_kind == 2;
     test.test_code = test.survey ? _encuesta_parameters_in.QS_code_in : _exam_parameters_in.QS_code_in;
     test.questions = number_of_questions();
+    test.subjects = _encuesta_parameters_in.QS_num_ans.trimmed().toInt();
+    test.boxes = _encuesta_parameters_in.QS_num_casillas_answers.trimmed().toInt();
     test.answer_columns =
         test.survey
             ? int(_encuesta_parameters_in.vec_questions.size() * _encuesta_parameters_in.vec_subjects.size())
             : test.questions;
     if (result_file_fits(file, test))
-        return true;
-    const int file_questions = file.block_questions >= 0 ? file.block_questions : file.answer_columns;
-    prompts::warning(nullptr, tr("This result file was written for a test of %1 questions with the code "
-                                 "%2, but the test has %3 questions with the code %4. The file is opened "
-                                 "read-only, so that nothing in it is lost: no change can be made.")
-                                  .arg(file_questions)
-                                  .arg(file.test_code.trimmed(), QString::number(test.questions),
-                                       test.test_code.trimmed()));
-    return false;
+        return;
+    read_only_ = true;
+    const StatedLayout layout = stated_layout(file, test.survey);
+    // Marks are worked out afresh at every opening: only keys of the file's own test and shape give
+    // the marks it was graded with.
+    marks_withheld_ = !keys.isEmpty() &&
+                      !(result_file_code_fits(file, test) && answer_keys_fit(keys, layout.answers_per_row));
+    if (marks_withheld_)
+        keys.clear();
+    take_file_layout(layout);
+
+    prompts::warning(nullptr, misfit_notice(file, test, layout));
+}
+
+QString correction_results::misfit_notice(const ResultFileShape& file, const TestShape& test,
+                                          const StatedLayout& layout) const {
+    const QString file_code = file.test_code.trimmed();
+    const QString test_code = test.test_code.trimmed();
+    const bool code_fits = result_file_code_fits(file, test);
+    const bool counts_differ = layout.questions != test.questions || layout.subjects != test.subjects;
+    QString notice;
+    if (!test.survey && layout.questions >= 0 && !file_code.isEmpty() &&
+        (layout.questions != test.questions || !code_fits))
+        notice = tr("This result file was written for a test of %1 questions with the code %2, but the test "
+                    "has %3 questions with the code %4. The file is opened read-only, so that nothing in it "
+                    "is lost: no change can be made.")
+                     .arg(layout.questions)
+                     .arg(file_code, QString::number(test.questions), test_code);
+    else if (test.survey && !counts_differ && code_fits && layout.boxes > 0 && layout.boxes != test.boxes)
+        notice =
+            tr("This result file was written for a survey of %1 answer boxes per subject, but the survey "
+               "has %2. The file is opened read-only, so that nothing in it is lost: no change can be made.")
+                .arg(layout.boxes)
+                .arg(test.boxes);
+    else if (test.survey && layout.questions >= 0 && !file_code.isEmpty() && (counts_differ || !code_fits))
+        notice =
+            tr("This result file was written for a survey of %1 questions and %2 subjects with the code "
+               "%3, but the survey has %4 questions and %5 subjects with the code %6. The file is opened "
+               "read-only, so that nothing in it is lost: no change can be made.")
+                .arg(layout.questions)
+                .arg(layout.subjects)
+                .arg(file_code, QString::number(test.questions), QString::number(test.subjects), test_code);
+    else
+        notice =
+            tr("This result file was not written for the test with the code %1 as it is now: its code or "
+               "its answer columns differ. The file is opened read-only, so that nothing in it is lost: "
+               "no change can be made.")
+                .arg(test_code);
+    if (marks_withheld_)
+        notice +=
+            QStringLiteral("\n\n") + tr("The test's answer keys were not made for this file, so no mark "
+                                        "is shown and the results cannot be exported to a spreadsheet.");
+    return notice;
+}
+
+void correction_results::take_file_layout(const StatedLayout& layout) {
+    if (layout.questions < 0)
+        return;
+    if (test_kind != 2) {
+        _exam_parameters_in.QS_num_quest = QString::number(layout.questions);
+        return;
+    }
+    encuesta_parameters& survey = _encuesta_parameters_in;
+    survey.QS_num_quest = QString::number(layout.questions);
+    survey.QS_num_ans = QString::number(layout.subjects);
+    if (layout.boxes > 0)
+        survey.QS_num_casillas_answers = QString::number(layout.boxes);
+    survey.vec_questions.resize(layout.questions);
+    if (!layout.subject_texts.isEmpty())
+        survey.vec_subjects = layout.subject_texts;
+    else
+        survey.vec_subjects.resize(layout.subjects);
+}
+
+void correction_results::lock_read_only_window() {
+    // Marking, discarding and editing all rewrite the file.
+    for (int page = 0; page < 3; ++page) {
+        toolBox->setItemEnabled(page, false);
+        toolBox->widget(page)->setEnabled(false);
+    }
+    if (marks_withheld_) {
+        pushButton_export_csv->setEnabled(false);
+        const QString why = tr("The test's answer keys were not made for this result file: it shows no mark "
+                               "and exports none.");
+        pushButton_export_csv->setToolTip(why);
+        pushButton_export_csv->setAccessibleDescription(why);
+    }
 }
 
 void correction_results::read_record() {
