@@ -1144,6 +1144,13 @@ Results without (NC)
     </message>
 </context>
 <context>
+    <name>csv_import_dialog</name>
+    <message>
+        <source>Some characters of this file are not UTF-8 (lines %1). Each of them has been read as a Western European (Windows) character. Please, verify those rows in the table.</source>
+        <translation>Some characters of this file are not UTF-8 (lines %1). Each of them has been read as a Western European (Windows) character. Please, verify those rows in the table.</translation>
+    </message>
+</context>
+<context>
     <name>definition_forms</name>
     <message>
         <source>Add logo</source>

@@ -1144,6 +1144,13 @@ Resultados sin (NC)
     </message>
 </context>
 <context>
+    <name>csv_import_dialog</name>
+    <message>
+        <source>Some characters of this file are not UTF-8 (lines %1). Each of them has been read as a Western European (Windows) character. Please, verify those rows in the table.</source>
+        <translation>Algunos caracteres de este archivo no están en UTF-8 (líneas %1). Cada uno de ellos se ha leído como un carácter de Europa occidental (Windows). Por favor, revise esas filas de la tabla.</translation>
+    </message>
+</context>
+<context>
     <name>definition_forms</name>
     <message>
         <source>Add logo</source>

@@ -15,7 +15,7 @@ int fields_at(const QString& line, QChar delimiter) {
     return line.contains(delimiter) ? int(line.count(delimiter)) + 1 : 0;
 }
 
-// A file that is not UTF-8 is read as Windows' Western code page, which spreadsheets write as "CSV":
+// What is not UTF-8 is read as Windows' Western code page, which spreadsheets write as "CSV":
 // Latin-1 but for 0x80-0x9F, where it keeps the euro sign, curly quotes, dashes and the ellipsis that
 // Latin-1 would turn into control characters (the five bytes it leaves unused stay so).
 QString from_windows_1252(const QByteArray& bytes) {
@@ -30,29 +30,98 @@ QString from_windows_1252(const QByteArray& bytes) {
     return text;
 }
 
+// The length of the well-formed UTF-8 sequence that starts at bytes[at], 0 when none does: no
+// overlong forms, no surrogates, nothing above U+10FFFF.
+int utf8_sequence_length(const QByteArray& bytes, qsizetype at) {
+    const auto byte = [&](qsizetype i) { return i < bytes.size() ? uchar(bytes.at(i)) : 0u; };
+    const uint lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    uint low = 0x80;
+    uint high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (int i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+            return 0;
+    return length;
+}
+
+// A file's text and the lines holding bytes that are not UTF-8.
+struct DecodedText {
+    QString text;
+    QList<int> foreign_lines; // counted from 1, each once
+    bool any_utf8 = false;    // a character beyond ASCII was read as UTF-8
+};
+
+// UTF-8 wherever the bytes are well-formed UTF-8; each byte that is not is read on its own as a
+// character of Windows' Western code page, so that one stray byte changes one character only.
+DecodedText decode_utf8_or_windows_text(const QByteArray& bytes) {
+    DecodedText decoded;
+    decoded.text.reserve(bytes.size());
+    int line = 1;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const char c = bytes.at(at);
+        // Line ends as decode_csv_lines counts them: CR LF, LF, or CR alone.
+        if (c == '\n' || (c == '\r' && (at + 1 >= bytes.size() || bytes.at(at + 1) != '\n')))
+            ++line;
+        if (uchar(c) < 0x80) {
+            decoded.text += QLatin1Char(c);
+            ++at;
+            continue;
+        }
+        const int length = utf8_sequence_length(bytes, at);
+        if (length == 0) {
+            decoded.text += from_windows_1252(bytes.mid(at, 1));
+            if (decoded.foreign_lines.isEmpty() || decoded.foreign_lines.last() != line)
+                decoded.foreign_lines << line;
+            ++at;
+            continue;
+        }
+        decoded.text += QString::fromUtf8(bytes.constData() + at, length);
+        decoded.any_utf8 = true;
+        at += length;
+    }
+    return decoded;
+}
+
 // UTF-16 with its byte-order mark (what spreadsheets write as "Unicode text"), else UTF-8 (a leading
-// byte-order mark dropped), else Windows' Western code page.
-QString decode_csv_text(const QByteArray& bytes) {
+// byte-order mark dropped) with a stray byte read from Windows' Western code page. A file with no
+// UTF-8 beyond ASCII at all is a Windows file: its bytes are no stray ones.
+DecodedText decode_csv_text(const QByteArray& bytes) {
+    DecodedText decoded;
     const bool utf16_le = bytes.startsWith("\xFF\xFE");
     if (utf16_le || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(utf16_le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                              QStringDecoder::Flag::Stateless);
-        return utf16.decode(bytes.mid(2));
+        decoded.text = utf16.decode(bytes.mid(2));
+        return decoded;
     }
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (utf8.hasError())
-        text = from_windows_1252(body);
-    return text;
+    decoded = decode_utf8_or_windows_text(body);
+    if (!decoded.any_utf8)
+        decoded.foreign_lines.clear();
+    return decoded;
 }
 
-} // namespace
-
-QStringList decode_csv_lines(const QByteArray& bytes) {
-    QString text = decode_csv_text(bytes);
+QStringList split_lines(QString text) {
     if (text.isEmpty())
         return {};
     // Line ends of every platform: CR LF, LF, and CR alone (older Mac spreadsheets).
@@ -65,11 +134,32 @@ QStringList decode_csv_lines(const QByteArray& bytes) {
     return lines;
 }
 
-std::optional<QStringList> read_csv_lines(const QString& path) {
+} // namespace
+
+DecodedCsv decode_csv_file(const QByteArray& bytes) {
+    DecodedText text = decode_csv_text(bytes);
+    DecodedCsv decoded;
+    decoded.lines = split_lines(std::move(text.text));
+    decoded.foreign_byte_lines = std::move(text.foreign_lines);
+    return decoded;
+}
+
+QStringList decode_csv_lines(const QByteArray& bytes) {
+    return decode_csv_file(bytes).lines;
+}
+
+std::optional<DecodedCsv> read_csv_file(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return decode_csv_lines(file.readAll());
+    return decode_csv_file(file.readAll());
+}
+
+std::optional<QStringList> read_csv_lines(const QString& path) {
+    const std::optional<DecodedCsv> decoded = read_csv_file(path);
+    if (!decoded)
+        return std::nullopt;
+    return decoded->lines;
 }
 
 QString guess_csv_delimiter(const QStringList& lines) {

@@ -2,17 +2,32 @@
 // The CSV files of the editors: reading a file's lines whatever its encoding, guessing the column
 // delimiter, splitting a line into its fields, and writing an exported table safely.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The file's lines in order, line ends removed (CR LF, LF or CR alone), empty lines kept. Bytes that
-// start with a UTF-16 byte-order mark are read as UTF-16 of that byte order; others as UTF-8 (a
-// leading byte-order mark is dropped) unless they are not valid UTF-8, in which case they are read
-// as Latin-1. Nothing when the file cannot be opened.
-std::optional<QStringList> read_csv_lines(const QString& path);
-// The decoding step of read_csv_lines, for bytes already in hand.
+// What a CSV file's bytes read as.
+struct DecodedCsv {
+    // The file's lines in order, line ends removed (CR LF, LF or CR alone), empty lines kept.
+    QStringList lines;
+    // The lines (counted from 1, in order) of a UTF-8 file that hold bytes which are not UTF-8: each
+    // such byte was read on its own as a character of Windows' Western code page (windows-1252).
+    // Empty for a file that is all UTF-8, for UTF-16, and for a file with no UTF-8 beyond ASCII.
+    QList<int> foreign_byte_lines;
+};
+
+// Bytes that start with a UTF-16 byte-order mark are read as UTF-16 of that byte order. Others are
+// read as UTF-8 (a leading byte-order mark is dropped) wherever they are well-formed UTF-8, and each
+// byte that is not is read on its own as a character of windows-1252 (Latin-1 but for 0x80-0x9F,
+// which hold the euro sign, curly quotes, dashes and the like), so that a stray byte changes one
+// character only, and a Windows file without any UTF-8 reads whole as windows-1252.
+DecodedCsv decode_csv_file(const QByteArray& bytes);
+// The same read from a file; nothing when the file cannot be opened.
+std::optional<DecodedCsv> read_csv_file(const QString& path);
+// The lines alone of decode_csv_file and read_csv_file.
 QStringList decode_csv_lines(const QByteArray& bytes);
+std::optional<QStringList> read_csv_lines(const QString& path);
 
 // The delimiter that most lines of 10 characters or more seem to use: ";" or a tab when that
 // delimiter gives two or more fields per counted line on average (the mean cut to a whole number);

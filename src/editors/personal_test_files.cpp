@@ -1,5 +1,7 @@
 #include "editors/personal_test_files.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kPdfSuffix = QStringLiteral(".pdf");
@@ -27,4 +29,10 @@ QString personal_test_file_name(const QString& base, const QString& name, const 
     const QChar sep = QLatin1Char('_');
     return base + sep + file_name_part(name) + sep + file_name_part(surname) + sep + file_name_part(id) +
            QStringLiteral("_tests_") + QString::number(row_number) + kPdfSuffix;
+}
+
+QString proposed_personal_tests_file(const QString& test_folder, const QString& code, const QString& name) {
+    const QString file = file_name_part(code) + QLatin1Char('_') + file_name_part(name) +
+                         QStringLiteral("_tests") + kPdfSuffix;
+    return QFileInfo(test_folder).isDir() ? test_folder + QLatin1Char('/') + file : file;
 }

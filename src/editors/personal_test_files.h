@@ -12,6 +12,10 @@ constexpr int kMaxFileNamePart = 40;
 // stays in the chosen folder.
 QString file_name_part(const QString& text);
 
+// The name the export proposes before the user chose one: "<code>_<name>_tests.pdf" in the test's
+// folder when that folder exists, else the name alone; the test's name made fit by file_name_part.
+QString proposed_personal_tests_file(const QString& test_folder, const QString& code, const QString& name);
+
 // base (see pdf_base_name) + "_" + name + "_" + surname + "_" + id + "_tests_" + row_number + ".pdf", the
 // three person texts made fit by file_name_part; row_number counts from 1.
 QString personal_test_file_name(const QString& base, const QString& name, const QString& surname,

@@ -47,6 +47,47 @@ private slots:
         QCOMPARE(decode_csv_lines(bytes), lines);
     }
 
+    // A UTF-8 file with a byte from a Windows program in it: that byte alone is read as the Windows
+    // character, and the lines holding such bytes are named.
+    void reads_a_stray_byte_as_one_character_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("foreign_lines");
+        QTest::newRow("one Windows byte among UTF-8")
+            << QByteArray("Jos\xC3\xA9;Ruiz\nNu\xF1"
+                          "ez;Mar\xC3\xAD"
+                          "a\n")
+            << QStringList{QString::fromUtf8("José;Ruiz"), QString::fromUtf8("Nuñez;María")} << QList<int>{2};
+        QTest::newRow("windows line ends, bytes on two lines")
+            << QByteArray("\xEF\xBB\xBF\xC3\xB1\r\nPe\xF1"
+                          "a\r\n\r\n5 \x80 \xE2\x82\xAC\r\n")
+            << QStringList{QString::fromUtf8("ñ"), QString::fromUtf8("Peña"), "", QString::fromUtf8("5 € €")}
+            << QList<int>{2, 4};
+        QTest::newRow("carriage returns alone")
+            << QByteArray("\xC3\xA9\r\xE9\r") << QStringList{QString::fromUtf8("é"), QString::fromUtf8("é")}
+            << QList<int>{2};
+        QTest::newRow("a cut sequence, an overlong form, a surrogate")
+            << QByteArray("\xC3\xA9 \xC3;\xC0\xAF;\xED\xA0\x80")
+            << QStringList{QString::fromUtf8("é Ã;À¯;í\u00A0€")} << QList<int>{1};
+        QTest::newRow("four-byte UTF-8 and a byte beside it")
+            << QByteArray("\xF0\x9F\x98\x80\xF0") << QStringList{QString::fromUtf8("😀ð")} << QList<int>{1};
+        QTest::newRow("all UTF-8") << QByteArray("Jos\xC3\xA9\n") << QStringList{QString::fromUtf8("José")}
+                                   << QList<int>{};
+        QTest::newRow("a Windows file: no UTF-8 beyond ASCII")
+            << QByteArray("Jos\xE9\nPe\xF1"
+                          "a\n")
+            << QStringList{QString::fromUtf8("José"), QString::fromUtf8("Peña")} << QList<int>{};
+    }
+    void reads_a_stray_byte_as_one_character() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, foreign_lines);
+        const DecodedCsv decoded = decode_csv_file(bytes);
+        QCOMPARE(decoded.lines, lines);
+        QCOMPARE(decoded.foreign_byte_lines, foreign_lines);
+        QCOMPARE(decode_csv_lines(bytes), lines);
+    }
+
     void reads_a_file_and_refuses_a_missing_one() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QString::fromUtf8("clave ñ.csv"));

@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(
             read_file(path),
             QString::fromUtf8("NAME;SURNAME;ID;CODE;GROUP;DATE;MAIL\n"
-                              "\"Jos\u00e9; Mar\u00eda\";\"Say \"\"hi\"\"\";00000002; ;05;1 May;j@x.org\n"
-                              "Ana;Ruiz;00000001;1;02;May;ana@x.org\n")
+                              "Ana;Ruiz;00000001;1;02;May;ana@x.org\n"
+                              "\"Jos\u00e9; Mar\u00eda\";\"Say \"\"hi\"\"\";00000002; ;05;1 May;j@x.org\n")
                 .toUtf8());
 
         // Back into an empty editor: the same table.
@@ -123,9 +123,9 @@ private slots:
                          "to 8 digits. Please, verify the ID numbers in the table."));
         QCOMPARE(table_contents(editor->table_data),
                  (QList<QStringList>{{"Zoe", "Alba", "12345678", "3", "04", "June", "z@x.org"},
-                                     {"Mia", "Sol", "00000009", "1", "01", "", ""},
                                      {"Ivo", "Gil", "98765432", "7", "45", " ", " "},
-                                     {"Eva", "Paz", "12345678", "1", " ", " ", " "}}));
+                                     {"Eva", "Paz", "12345678", "1", " ", " ", " "},
+                                     {"Mia", "Sol", "00000009", "1", "01", "", ""}}));
         delete editor;
     }
 
@@ -161,6 +161,57 @@ private slots:
                  (QList<QStringList>{{"Zoe", QString::fromUtf8("Núñez"), "12345678", "3", "04", " ", " "},
                                      {"Eva", "Paz", "00000002", "1", "02", " ", " "}}));
         QVERIFY(prompter.messages.isEmpty());
+        delete editor;
+    }
+
+    // A list saved as UTF-8 by one program and touched by a Windows one: only the stray byte reads
+    // as its Windows character, and the import says which line to check.
+    void imports_a_stray_byte_as_one_character() {
+        QTemporaryDir dir;
+        ScriptedPrompter prompter;
+        const QString path = dir.filePath("class.csv");
+        write_file(path, QByteArray("Jos\xC3\xA9;Ruiz;00000001;1;2\n"
+                                    "Nu\xF1"
+                                    "o;Pe\xC3\xB1"
+                                    "a;00000002;1;2\n"));
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), {});
+        open_csv_delimiters* window = import_file(*editor, prompter, path);
+        QVERIFY(window != nullptr);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
+        QCOMPARE(
+            prompter.last_text(),
+            QString("Some characters of this file are not UTF-8 (lines 2). Each of them has been read as "
+                    "a Western European (Windows) character. Please, verify those rows in the table."));
+        QTest::mouseClick(window->form.pushButton_accept, Qt::LeftButton);
+        QCOMPARE(table_contents(editor->table_data),
+                 (QList<QStringList>{
+                     {QString::fromUtf8("Nuño"), QString::fromUtf8("Peña"), "00000002", "1", "02", " ", " "},
+                     {QString::fromUtf8("José"), "Ruiz", "00000001", "1", "02", " ", " "}}));
+        delete editor;
+    }
+
+    // The preview's columns are as wide as the fields they show: no name is cut to "...".
+    void preview_shows_whole_fields() {
+        QTemporaryDir dir;
+        ScriptedPrompter prompter;
+        const QString path = dir.filePath("class.csv");
+        write_file(path, QString::fromUtf8("Maximiliano Alejandro;Fernández de la Concepción;12345678;3;4;"
+                                           "1 June 2026;maximiliano.fernandez@school.example.org\n"
+                                           "Eva;Paz;00000002;1;2\n")
+                             .toUtf8());
+        QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), {});
+        open_csv_delimiters* window = import_file(*editor, prompter, path);
+        QVERIFY(window != nullptr);
+        QTableWidget* preview = window->form.table_data;
+        const QAbstractItemView* view = preview; // the size hint is public in the base only
+        QCOMPARE(preview->rowCount(), 2);
+        for (int column = 0; column < preview->columnCount(); ++column)
+            QVERIFY2(preview->columnWidth(column) >= view->sizeHintForColumn(column),
+                     qPrintable(QString("column %1: %2 < %3")
+                                    .arg(column)
+                                    .arg(preview->columnWidth(column))
+                                    .arg(view->sizeHintForColumn(column))));
         delete editor;
     }
 

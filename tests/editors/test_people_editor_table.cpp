@@ -55,10 +55,13 @@ private slots:
         QCOMPARE(editor->windowTitle(), QString("SCORVO  -- Personalize tests for evaluated people"));
         QVERIFY(editor->isWindow());
         QCOMPARE(editor->windowModality(), Qt::ApplicationModal);
-        const QList<QStringList> expected{{"Dora", "Vila", "00000004", "4", "12", "June", "dora@x.org"},
-                                          {"Carla", "Mas", "00000003", "2", "07", "", "carla@x.org"},
+        // By surname, A to Z (it used to open sorted by name, Z to A).
+        QCOMPARE(editor->table_data->horizontalHeader()->sortIndicatorSection(), 1);
+        QCOMPARE(editor->table_data->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        const QList<QStringList> expected{{"Carla", "Mas", "00000003", "2", "07", "", "carla@x.org"},
+                                          {"Ana", "Ruiz", "00000001", " ", " ", "", ""},
                                           {"Bea", "Soto", "00000002", "1", "03", "May", "bea@x.org"},
-                                          {"Ana", "Ruiz", "00000001", " ", " ", "", ""}};
+                                          {"Dora", "Vila", "00000004", "4", "12", "June", "dora@x.org"}};
         QCOMPARE(table_contents(editor->table_data), expected);
         QCOMPARE(editor->current_row(), 3);
         QVERIFY(row_controls_enabled(*editor));
@@ -130,17 +133,17 @@ private slots:
         ScriptedPrompter prompter;
         QPointer<set_names> editor = open_editor(exam_record(12, 20, 4, true, true, true), unsorted_people());
         editor->activateWindow();
-        // Ana is the last row; renamed Zoe she sorts to the top, and Remove removes her.
-        type_into_cell(editor->table_data, row_of(*editor, "Ana"), 0, "Zoe");
-        QCOMPARE(row_of(*editor, "Zoe"), 0);
+        // Dora is the last row; her surname changed to Abad she sorts to the top, and Remove removes her.
+        type_into_cell(editor->table_data, row_of(*editor, "Dora"), 1, "Abad");
+        QCOMPARE(row_of(*editor, "Dora"), 0);
         QCOMPARE(editor->current_row(), 0);
-        QCOMPARE(editor->table_data->item(0, 2)->text(), QString("00000001"));
-        QCOMPARE(editor->print_record().QS_student_name, QString("Zoe"));
+        QCOMPARE(editor->table_data->item(0, 2)->text(), QString("00000004"));
+        QCOMPARE(editor->print_record().QS_student_surname, QString("Abad"));
         QTest::mouseClick(editor->pushButton_rem_row, Qt::LeftButton);
         QCOMPARE(editor->table_data->rowCount(), 3);
-        QCOMPARE(row_of(*editor, "Zoe"), -1);
+        QCOMPARE(row_of(*editor, "Dora"), -1);
         for (const QStringList& row : table_contents(editor->table_data))
-            QVERIFY2(row.at(2) != "00000001", qPrintable(row.join(',')));
+            QVERIFY2(row.at(2) != "00000004", qPrintable(row.join(',')));
         delete editor;
     }
 
@@ -164,7 +167,7 @@ private slots:
         QTest::mouseClick(editor->table_data->viewport(), Qt::LeftButton, {},
                           editor->table_data->visualItemRect(editor->table_data->item(1, 0)).center());
         QCOMPARE(editor->current_row(), 1);
-        QCOMPARE(editor->print_record().QS_student_name, QString("Carla"));
+        QCOMPARE(editor->print_record().QS_student_name, QString("Ana"));
         QVERIFY(editor->preview_image() != editor->template_image());
 
         prompter.button_answers << QMessageBox::Cancel;

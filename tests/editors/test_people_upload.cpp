@@ -139,11 +139,11 @@ private slots:
         ServerWithTest link;
         QVERIFY(link.start());
         ScriptedPrompter prompter;
-        // Rows 1 and 4 share an ID, rows 2 and 3 another: the first pair in scan order is named.
+        // By surname, rows 1 and 4 share an ID, rows 2 and 3 another: the first pair in scan order is named.
         QPointer<set_names> editor =
             open_editor(link.record,
-                        {person("Dora", "Vila", "00000007"), person("Carla", "Mas", "00000005"),
-                         person("Bea", "Soto", "00000005"), person("Ana", "Ruiz", "00000007")},
+                        {person("Dora", "Vila", "00000007"), person("Carla", "Mas", "00000007"),
+                         person("Bea", "Soto", "00000005"), person("Ana", "Ruiz", "00000005")},
                         &link.client.connection);
         QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
         QCOMPARE(prompter.messages.size(), 1);
@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(
             prompter.last_text(),
             QString("There are two entries with the same ID in lines: 1 and 4. The two entries are: \n\n "
-                    "Entry 1-> Name: Dora  Surname: Vila  ID: 00000007\n"
-                    "Entry 4-> Name: Ana  Surname: Ruiz  ID: 00000007\n"
+                    "Entry 1-> Name: Carla  Surname: Mas  ID: 00000007\n"
+                    "Entry 4-> Name: Dora  Surname: Vila  ID: 00000007\n"
                     "\nPlease, correct it!!!"));
         QVERIFY(!editor.isNull() && editor->isVisible());
         QCOMPARE(link.stored_payload(), QString());

@@ -2,13 +2,16 @@
 
 #include "editor_fixtures.h"
 #include "editors/personal_test_files.h"
+#include "editors/ui/open_csv_delimiters.h"
 #include "editors/ui/set_names.h"
+#include "forms/test_folders.h"
 #include "people_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,10 +77,10 @@ private slots:
         QCOMPARE(prompter.progress_labels, QStringList{"Export personalized Tests!!!"});
         QCOMPARE(prompter.progress_values, (QList<int>{0, 0, 1, 2, 3, 4}));
         QCOMPARE(prompter.last_text(), QString("Tests exported successfully!!!"));
-        // The table shows the rows in descending order of names.
-        QStringList expected{"class_Name2_Surname2_00000002_tests_1.pdf",
+        // The table shows the rows by surname, A to Z.
+        QStringList expected{QString::fromUtf8("class_Jos\u00e9_ _00000004_tests_1.pdf"),
                              "class_Name1_Surname1_00000001_tests_2.pdf",
-                             QString::fromUtf8("class_Jos\u00e9_ _00000004_tests_3.pdf"),
+                             "class_Name2_Surname2_00000002_tests_3.pdf",
                              "class__x_a_b_c_00000003_tests_4.pdf"};
         QStringList written = pdf_files(dir.path());
         expected.sort();
@@ -90,6 +93,55 @@ private slots:
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 4);
         delete editor;
+    }
+
+    // After a list was imported the export used to offer that very file, to be replaced, and wrote
+    // "list.csv_..._tests_1.pdf" beside it. It proposes a PDF named after the test, in the test's
+    // folder; once a name was given, that one.
+    void export_proposes_a_name_of_the_test_data() {
+        QTest::addColumn<bool>("test_folder_exists");
+        QTest::newRow("in the test's folder") << true;
+        QTest::newRow("no folder of the test here") << false;
+    }
+    void export_proposes_a_name_of_the_test() {
+        QFETCH(bool, test_folder_exists);
+        QTemporaryDir dir;
+        const QString working_dir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(working_dir); });
+        const QString folder = test_folder_path("ana", "12", "physics");
+        if (test_folder_exists)
+            QVERIFY(QDir().mkpath(folder));
+        const QString list = dir.filePath("list.csv");
+        QVERIFY(write_bytes(list, "Ana;Ruiz;00000001;1;2\nBea;Soto;00000002;1;2\n"));
+        {
+            ScriptedPrompter prompter;
+            QPointer<set_names> editor =
+                open_editor(exam_record(12, 20, 4, true, true, true), {}, nullptr, "ana");
+            prompter.file_answers << list;
+            QTest::mouseClick(editor->button_load_file, Qt::LeftButton);
+            QVERIFY(editor->import_window() != nullptr);
+            QTest::mouseClick(editor->import_window()->form.pushButton_accept, Qt::LeftButton);
+            QCOMPARE(editor->table_data->rowCount(), 2);
+
+            QTest::mouseClick(editor->button_personalized_tests, Qt::LeftButton); // cancelled
+            const QString proposed =
+                test_folder_exists ? folder + "/12_physics_tests.pdf" : "12_physics_tests.pdf";
+            QCOMPARE(prompter.file_dirs.last(), proposed);
+
+            prompter.file_answers << proposed;
+            QTest::mouseClick(editor->button_personalized_tests, Qt::LeftButton);
+            QCOMPARE(prompter.last_text(), QString("Tests exported successfully!!!"));
+            QVERIFY(QFileInfo::exists(QFileInfo(proposed).path() +
+                                      "/12_physics_tests_Ana_Ruiz_00000001_tests_1.pdf"));
+            QCOMPARE(read_bytes(list), QByteArray("Ana;Ruiz;00000001;1;2\nBea;Soto;00000002;1;2\n"));
+
+            prompter.file_answers << dir.filePath("other.pdf");
+            QTest::mouseClick(editor->button_personalized_tests, Qt::LeftButton);
+            QTest::mouseClick(editor->button_personalized_tests, Qt::LeftButton); // cancelled
+            QCOMPARE(prompter.file_dirs.last(), dir.filePath("other.pdf"));
+            delete editor;
+        }
     }
 
     void cancel_after_two_of_five() {
@@ -121,7 +173,7 @@ private slots:
         QTest::mouseClick(editor->button_personalized_tests, Qt::LeftButton);
         QCOMPARE(prompter.messages.size(), 2);
         QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
-        QVERIFY2(prompter.last_text().contains("class_Bea_Soto_00000002_tests_1.pdf"),
+        QVERIFY2(prompter.last_text().contains("class_Ana_Ruiz_00000001_tests_1.pdf"),
                  qPrintable(prompter.last_text()));
         QVERIFY(!prompter.last_text().contains("successfully"));
         QVERIFY(pdf_files(dir.path()).isEmpty());

@@ -22,6 +22,10 @@ using scorvo_test::SessionFixture;
 using scorvo_test::shown_windows;
 
 const QString kResultName = QStringLiteral("1111_scorvo_result_global.qz");
+
+QString rect_text(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
 const QByteArray kTwentyAnswers = "A;B;C;D;A;B;C;D;A;B;C;D;A;B;C;D;A;B;C;D";
 
 // A survey of three questions and two subjects, the second subject "été" as the server keeps it.
@@ -641,15 +645,42 @@ private slots:
         QCOMPARE(windows[0]->_path_file_respuestas, result_path);
         QCOMPARE(windows[0]->treeWidget->topLevelItemCount(), 1);
         QCOMPARE(shown_windows<correction_log>().size(), 1);
-        // The summary stands beside the results window, not over it.
+        // The summary stands beside the results window, not over it; where the screen is too small
+        // for both, it is above it (it used to open behind), whole on the screen, and clear of the
+        // results window's menu where the screen leaves room for that.
+        correction_log* summary = shown_windows<correction_log>()[0];
         const QRect results_frame = windows[0]->frameGeometry();
-        const QRect summary_frame = shown_windows<correction_log>()[0]->frameGeometry();
+        const QRect summary_frame = summary->frameGeometry();
         const QRect screen = windows[0]->screen()->availableGeometry();
-        QVERIFY(screen.contains(summary_frame.topLeft()) && screen.contains(results_frame.topLeft()));
+        const bool summary_fits =
+            summary_frame.width() <= screen.width() && summary_frame.height() <= screen.height();
+        QVERIFY2(
+            screen.contains(summary_fits ? summary_frame : QRect(summary_frame.topLeft(), QSize(1, 1))) &&
+                screen.contains(results_frame.topLeft()),
+            qPrintable(QString("summary %1, results %2, screen %3")
+                           .arg(rect_text(summary_frame), rect_text(results_frame), rect_text(screen))));
         if (results_frame.width() + summary_frame.width() < screen.width())
             QVERIFY(!results_frame.intersects(summary_frame));
-        else // too small a screen: the results window stays above
-            QTRY_COMPARE(QApplication::activeWindow(), windows[0]);
+        QTRY_COMPARE(QApplication::activeWindow(), summary);
+        const QRect menu(windows[0]->toolBox->mapToGlobal(QPoint(0, 0)), windows[0]->toolBox->size());
+        if (menu.left() - screen.left() >= summary_frame.width())
+            QVERIFY(!summary_frame.intersects(menu));
+        // The same two windows on the screens of the day: on the screen and above; clear of the menu
+        // where the results window fits the screen (on 1024 x 768 it does not: its menu starts where
+        // the summary ends).
+        for (const QRect& day_screen :
+             {QRect(0, 0, 1600, 1000), QRect(0, 0, 1024, 768), QRect(1600, 0, 1366, 768)}) {
+            place_summary_beside_results(windows[0], summary, day_screen);
+            const QRect placed = summary->frameGeometry();
+            const QRect day_menu(windows[0]->toolBox->mapToGlobal(QPoint(0, 0)), windows[0]->toolBox->size());
+            QVERIFY2(day_screen.contains(placed),
+                     qPrintable(QString("%1 on %2").arg(rect_text(placed), rect_text(day_screen))));
+            if (windows[0]->frameGeometry().width() <= day_screen.width())
+                QVERIFY2(!placed.intersects(day_menu),
+                         qPrintable(QString("%1 over %2").arg(rect_text(placed), rect_text(day_menu))));
+            QVERIFY(day_screen.contains(windows[0]->frameGeometry().topLeft()));
+            QTRY_COMPARE(QApplication::activeWindow(), summary);
+        }
         scorvo_test::close_opened_windows();
 
         w.action_open->trigger(); // the panel is open

@@ -147,30 +147,46 @@ private slots:
         QCOMPARE(centred_on_screen_position(screen, frame), position);
     }
 
-    // The results window and the correction summary beside it.
+    // The results window and the correction summary beside it; where they cannot stand apart, the
+    // summary above, on the screen, clear of the results window's menu (its right-hand part).
     void side_by_side_data() {
         QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("keep_clear");
         QTest::addColumn<QPoint>("first");
         QTest::addColumn<QPoint>("second");
         QTest::addColumn<bool>("overlap");
+        const QRect menu(800, 30, 290, 640);
         QTest::newRow("wide screen: together, centred")
-            << QRect(0, 0, 2560, 1400) << QPoint(320, 344) << QPoint(1440, 485) << false;
+            << QRect(0, 0, 2560, 1400) << menu << QPoint(320, 344) << QPoint(1440, 485) << false;
         QTest::newRow("screen right of another")
-            << QRect(1920, 0, 2560, 1400) << QPoint(2240, 344) << QPoint(3360, 485) << false;
-        QTest::newRow("narrow screen: at the two edges")
-            << QRect(0, 0, 1366, 740) << QPoint(0, 14) << QPoint(566, 155) << true;
+            << QRect(1920, 0, 2560, 1400) << menu << QPoint(2240, 344) << QPoint(3360, 485) << false;
+        QTest::newRow("1600 x 1000: the summary left, the results right")
+            << QRect(0, 0, 1600, 1000) << menu << QPoint(480, 144) << QPoint(10, 285) << true;
+        QTest::newRow("narrow screen right of another")
+            << QRect(1920, 0, 1366, 740) << menu << QPoint(2166, 14) << QPoint(1930, 155) << true;
+        QTest::newRow("nothing to keep clear")
+            << QRect(0, 0, 1366, 740) << QRect() << QPoint(246, 14) << QPoint(10, 155) << true;
         QTest::newRow("lower than a window")
-            << QRect(0, 0, 1366, 600) << QPoint(0, 0) << QPoint(566, 85) << true;
+            << QRect(0, 0, 1366, 600) << menu << QPoint(246, 0) << QPoint(10, 85) << true;
+        QTest::newRow("1024 x 768: both at the edge, the menu still clear")
+            << QRect(0, 0, 1024, 768) << menu << QPoint(0, 28) << QPoint(0, 169) << true;
     }
     void side_by_side() {
         QFETCH(QRect, screen);
+        QFETCH(QRect, keep_clear);
         QFETCH(QPoint, first);
         QFETCH(QPoint, second);
         QFETCH(bool, overlap);
-        const SideBySide placed = side_by_side_positions(QSize(1110, 711), QSize(800, 430), screen, 10);
+        const QSize first_size(1110, 711);
+        const QSize second_size(800, 430);
+        const SideBySide placed = side_by_side_positions(first_size, second_size, screen, 10, keep_clear);
         QCOMPARE(placed.first, first);
         QCOMPARE(placed.second, second);
         QCOMPARE(placed.overlap, overlap);
+        const QRect second_frame(placed.second, second_size);
+        QVERIFY(screen.contains(second_frame));
+        if (keep_clear.isValid())
+            QVERIFY(!second_frame.intersects(keep_clear.translated(placed.first)));
     }
 
     void center_child_moves_the_window() {

@@ -277,6 +277,53 @@ private slots:
         QVERIFY(prompter.messages.isEmpty());
     }
 
+    // A survey without the ID, code or group block has nothing in those columns: they are hidden
+    // (they used to stand empty); with the blocks they show.
+    void survey_hides_the_columns_of_unused_blocks_data() {
+        QTest::addColumn<QString>("use_id");
+        QTest::addColumn<QString>("use_code");
+        QTest::newRow("no blocks") << "0"
+                                   << "0";
+        QTest::newRow("ID only") << "1"
+                                 << "0";
+        QTest::newRow("code and group only") << "0"
+                                             << "1";
+        QTest::newRow("all blocks") << "1"
+                                    << "1";
+    }
+    void survey_hides_the_columns_of_unused_blocks() {
+        QFETCH(QString, use_id);
+        QFETCH(QString, use_code);
+        ScriptedPrompter prompter;
+        std::ostringstream out;
+        write_results_header(out, "77", "2", "3");
+        const QStringList subjects{"Math", "Art", "Music"};
+        const QByteArray bytes = QByteArray::fromStdString(out.str()) +
+                                 survey_column_header("DNI", 1, 2, subjects, true).toUtf8() + '\n' +
+                                 engine_row("5", "s.png", "1", "2", {"1", "2", "3", "4", "", "1"}).toUtf8() +
+                                 '\n';
+        QString file = new_file(bytes);
+        encuesta_parameters survey;
+        survey.QS_code_in = "77";
+        survey.QS_num_quest = "2";
+        survey.QS_num_ans = "3";
+        survey.QS_use_id = use_id;
+        survey.QS_use_code = use_code;
+        survey.QS_use_group = use_code;
+        survey.QS_test_type = "2";
+        survey.QS_num_casillas_answers = "4";
+        survey.vec_questions = QStringList{"How?", "Why?"};
+        survey.vec_subjects = subjects;
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        Opened w{new correction_results(keys, file, survey, people, 0, nullptr)};
+        w->show();
+        QCOMPARE(w->treeWidget->isColumnHidden(kId), use_id != "1");
+        QCOMPARE(w->treeWidget->isColumnHidden(kCode), use_code != "1");
+        QCOMPARE(w->treeWidget->isColumnHidden(kGroup), use_code != "1");
+        QVERIFY(!w->treeWidget->isColumnHidden(kFirstAnswer));
+    }
+
     void without_answer_keys() {
         ScriptedPrompter prompter;
         const QByteArray bytes = engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())});
@@ -708,6 +755,17 @@ private slots:
                  qPrintable(QString("%1 < %2").arg(info->width()).arg(info->sizeHint().width())));
         QVERIFY(!info->geometry().intersects(w->pushButton_export_tests->geometry()));
         QVERIFY(info->geometry().right() <= w->scrollArea_1->geometry().right());
+        // The export buttons show their whole captions ("Exportar a hoja de cálculo (.csv)" was cut).
+        for (QPushButton* button :
+             {w->pushButton_export_csv, w->pushButton_export_tests, w->pushButton_export_statistics_csv}) {
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QString("%1: %2 < %3")
+                                    .arg(button->objectName())
+                                    .arg(button->width())
+                                    .arg(button->sizeHint().width())));
+        }
+        QVERIFY(!w->pushButton_export_csv->geometry().intersects(info->geometry()));
+        QVERIFY(!w->pushButton_export_csv->geometry().intersects(w->pushButton_export_tests->geometry()));
         const QHeaderView* header = w->treeWidget->header();
         for (const int column : {kName, kSurname})
             QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),

@@ -25,6 +25,10 @@ void save_image(const QString& path, int width, int height) {
     QVERIFY(image.save(path));
 }
 
+QString rect_text(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 } // namespace
 
 class TestCorrectionLog : public QObject {
@@ -103,6 +107,47 @@ private slots:
         QCOMPARE(read_all(folder + "correction_info.txt"),
                  QByteArray("Corrected Tests: 1\na.png\n\n \n \nSkipped images: 2\n"
                             "b.png (alignment doubtful)\nx.png (sheet of another test)\n\n"));
+    }
+
+    // A reason is shown whole inside the narrow list, wrapped where it is long: it used to run past
+    // the list's edge ("corner m"), to be read only by scrolling across.
+    void skipped_reasons_are_not_cut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("English") << "scan_00015.jpg"
+                                 << "corner marks not found";
+        QTest::newRow("Spanish") << "scan_00015.jpg"
+                                 << QString::fromUtf8("no se encontraron las marcas de las esquinas");
+        QTest::newRow("a camera's long name")
+            << "IMG_20261214_101530_HDR.jpg" << QString::fromUtf8("la hoja es de otro test");
+    }
+    void skipped_reasons_are_not_cut() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QString input = folder;
+        QString output = folder;
+        std::vector<QString> corrected{"a.png"};
+        std::vector<QString> skipped{name};
+        QPointer<correction_log> window =
+            new correction_log(corrected, skipped, output, input, nullptr, {reason});
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTreeWidget* list = window->form().treeWidget_skipped;
+        const QAbstractItemView* view = list;
+        const QRect viewport = list->viewport()->rect();
+        const QRect name_cell = view->visualRect(list->model()->index(0, 0));
+        const QRect reason_cell = view->visualRect(list->model()->index(0, 1));
+        const QFontMetrics metrics(list->font());
+        // Wrapped a few pixels narrower than the cell, to leave the item's margins.
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, reason_cell.width() - 8, 1000), Qt::TextWordWrap, reason);
+        QVERIFY2(viewport.contains(reason_cell) && viewport.contains(name_cell),
+                 qPrintable(QString("cells %1, %2 in %3")
+                                .arg(rect_text(name_cell), rect_text(reason_cell), rect_text(viewport))));
+        QVERIFY2(reason_cell.height() >= wrapped.height(),
+                 qPrintable(QString("%1 high for %2").arg(reason_cell.height()).arg(wrapped.height())));
+        window->close();
     }
 
     void preview_keeps_the_image_shape_data() {

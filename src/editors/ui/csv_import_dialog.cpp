@@ -13,6 +13,23 @@
 
 csv_import_dialog::csv_import_dialog() : QWidget(nullptr) {}
 
+void csv_import_dialog::warn_of_foreign_bytes(QWidget* parent, const QList<int>& lines) {
+    if (lines.isEmpty())
+        return;
+    // A long list is cut: the first lines are enough to find the file's fault.
+    constexpr int kListedLines = 10;
+    QStringList numbers;
+    for (int i = 0; i < lines.size() && i < kListedLines; ++i)
+        numbers << QString::number(lines.at(i));
+    if (lines.size() > kListedLines)
+        numbers << QStringLiteral("...");
+    prompts::warning(parent,
+                     tr("Some characters of this file are not UTF-8 (lines %1). Each of them has been "
+                        "read as a Western European (Windows) character. Please, verify those rows "
+                        "in the table.")
+                         .arg(numbers.join(QStringLiteral(", "))));
+}
+
 void csv_import_dialog::set_up(const CsvImportWidgets& widgets, const QStringList& lines,
                                const QString& preselected, const CsvImportTarget& target,
                                const QStringList& header_labels) {
@@ -75,6 +92,8 @@ void csv_import_dialog::fill_table_apply_delimiter() {
             preview->setItem(row, c, new QTableWidgetItem(fields.at(c)));
         kept_rows.append(fields);
     }
+    // Every field whole: the preview scrolls across rather than cutting a name to "...".
+    preview->resizeColumnsToContents();
 }
 
 void csv_import_dialog::save_data() {

@@ -44,6 +44,10 @@ public:
     QString delimiter;
     QList<QStringList> kept_rows;
 
+    // Warns, over parent, that these lines of the file (counted from 1) held bytes that were not
+    // UTF-8 and were read as Windows' Western characters; says nothing when there are none.
+    static void warn_of_foreign_bytes(QWidget* parent, const QList<int>& lines);
+
 public slots:
     // Splits file_lines by delimiter into kept_rows and the preview, dropping the lines that the
     // editor would not take.

@@ -62,8 +62,8 @@ void set_names::build(const QList<evaluated_person>& vec_names, const QStringLis
 
     setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
     table_data->setHorizontalHeaderLabels(column_headers());
-    // The table is sorted by name, last name first, until the user sorts it otherwise.
-    table_data->horizontalHeader()->setSortIndicator(kPeopleName, Qt::DescendingOrder);
+    // A class list reads by surname, A to Z, until the user sorts it otherwise.
+    table_data->horizontalHeader()->setSortIndicator(kPeopleSurname, Qt::AscendingOrder);
     table_data->resizeColumnsToContents();
 
     fill_table(vec_names);

@@ -93,6 +93,8 @@ private:
     void show_blank_sheet();
     void redraw_preview();
     PersonPrintOptions print_options() const;
+    // What the personalised export proposes before it was given a name: a name of the test in its folder.
+    QString proposed_tests_file() const;
     // The seven translated column captions.
     QStringList column_headers() const;
     // Where a file dialog starts: its own last choice, else the first choice made in any of the

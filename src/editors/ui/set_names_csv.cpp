@@ -35,13 +35,14 @@ void set_names::open_csv() {
     const QString path = getPath_csv();
     if (path.isEmpty())
         return;
-    const std::optional<QStringList> lines = read_csv_lines(path);
-    if (!lines) {
+    const std::optional<DecodedCsv> file = read_csv_file(path);
+    if (!file) {
         prompts::information(this, tr("Try again."), tr("Error when opening the file"));
         return;
     }
+    const QStringList& lines = file->lines;
     auto* dialog =
-        new open_csv_delimiters(*lines, guess_csv_delimiter(*lines), use_ID, use_code, table_data,
+        new open_csv_delimiters(lines, guess_csv_delimiter(lines), use_ID, use_code, table_data,
                                 pushButton_rem_row, button_export_to_csv, button_personalized_tests,
                                 pushButton_rem_all_rows, &b_preview_on, column_headers());
     dialog->setParent(this);
@@ -52,6 +53,7 @@ void set_names::open_csv() {
     dialog->raise();
     dialog->activateWindow();
     csv_dialog = dialog;
+    csv_import_dialog::warn_of_foreign_bytes(dialog, file->foreign_byte_lines);
 }
 
 void set_names::export_to_csv() {

@@ -5,6 +5,7 @@
 #include "editors/sheet_pdf_files.h"
 #include "editors/ui/per_row_export.h"
 #include "editors/ui/set_names.h"
+#include "forms/test_folders.h"
 #include "model/ui/prompts.h"
 
 #include <QDir>
@@ -46,9 +47,16 @@ bool set_names::save_mask_image_label_pdf(QString& QS_path_save_images) {
     return write_personal_sheet_pdf(QS_path_save_images, sheet_test, student_sheet, print_options());
 }
 
+QString set_names::proposed_tests_file() const {
+    const QString name = sheet_test.survey ? encuesta_params.QS_name : exam_params.QS_name;
+    return proposed_personal_tests_file(test_folder_path(QS_user, code_exam, name), code_exam, name);
+}
+
 void set_names::export_personalized_tests() {
-    const QString answer = prompts::current().save_file(
-        this, tr("Save file"), dialog_start(QS_path_tests_export, QStringLiteral("test")), tr("PDF (*.pdf)"));
+    // Never the first choice of the other dialogs: that may be the imported list, which the export
+    // would offer to replace.
+    const QString start = !QS_path_tests_export.isEmpty() ? QS_path_tests_export : proposed_tests_file();
+    const QString answer = prompts::current().save_file(this, tr("Save file"), start, tr("PDF (*.pdf)"));
     if (answer.isEmpty())
         return;
     remember_choice(QS_path_tests_export, answer);

@@ -53,13 +53,14 @@ void set_permutations::open_csv() {
     const QString path = getPath_csv();
     if (path.isEmpty())
         return;
-    const std::optional<QStringList> lines = read_csv_lines(path);
-    if (!lines) {
+    const std::optional<DecodedCsv> file = read_csv_file(path);
+    if (!file) {
         prompts::information(this, tr("Try again."), tr("Error when opening the file"));
         return;
     }
+    const QStringList& lines = file->lines;
     auto* dialog = new open_csv_delimiters_permutations(
-        *lines, guess_csv_delimiter(*lines), table_answers,
+        lines, guess_csv_delimiter(lines), table_answers,
         {pushButton_rem_row, button_export_to_csv, button_permutation_tests, pushButton_duplicate,
          pushButton_rem_all_rows},
         &preview_enabled, header_labels, use_code, use_group, num_answers);
@@ -69,4 +70,5 @@ void set_permutations::open_csv() {
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+    csv_import_dialog::warn_of_foreign_bytes(dialog, file->foreign_byte_lines);
 }

@@ -40,7 +40,8 @@ int centred_in_height(const QRect& screen, int height) {
 
 } // namespace
 
-SideBySide side_by_side_positions(const QSize& first, const QSize& second, const QRect& screen, int gap) {
+SideBySide side_by_side_positions(const QSize& first, const QSize& second, const QRect& screen, int gap,
+                                  const QRect& first_keep_clear) {
     SideBySide placed;
     const int total = first.width() + gap + second.width();
     const int y_first = centred_in_height(screen, first.height());
@@ -52,25 +53,35 @@ SideBySide side_by_side_positions(const QSize& first, const QSize& second, const
         return placed;
     }
     placed.overlap = true;
-    placed.first = QPoint(screen.left(), y_first);
-    placed.second =
-        QPoint(std::max(screen.left(), screen.left() + screen.width() - second.width()), y_second);
+    const int screen_end = screen.left() + screen.width();
+    const int x_first = std::max(screen.left(), screen_end - gap - first.width());
+    // Left of what must stay uncovered, a gap away where there is room; never off the screen.
+    const int clear_left = first_keep_clear.isValid() ? x_first + first_keep_clear.left() - gap : screen_end;
+    const int x_second = std::max(screen.left(), std::min(screen.left() + gap, clear_left - second.width()));
+    placed.first = QPoint(x_first, y_first);
+    placed.second = QPoint(x_second, y_second);
     return placed;
 }
 
-void place_side_by_side(QWidget* first, QWidget* second) {
+void place_side_by_side(QWidget* first, QWidget* second, const QRect& first_keep_clear, const QRect& screen) {
     if (first == nullptr || second == nullptr)
         return;
-    const QScreen* screen = first->screen();
-    if (screen == nullptr)
-        return;
     constexpr int kGap = 10;
+    // The part to keep clear in the first's frame, which is what is placed.
+    const QRect keep_clear =
+        first_keep_clear.translated(first->geometry().topLeft() - first->frameGeometry().topLeft());
     const SideBySide placed = side_by_side_positions(
-        first->frameGeometry().size(), second->frameGeometry().size(), screen->availableGeometry(), kGap);
+        first->frameGeometry().size(), second->frameGeometry().size(), screen, kGap, keep_clear);
     first->move(placed.first);
     second->move(placed.second);
-    if (placed.overlap) {
-        first->raise();
-        first->activateWindow();
-    }
+    // Shown last, the second belongs on top; a window system without a manager would leave it
+    // wherever the first was raised.
+    second->raise();
+    second->activateWindow();
+}
+
+void place_side_by_side(QWidget* first, QWidget* second, const QRect& first_keep_clear) {
+    if (first == nullptr || second == nullptr || first->screen() == nullptr)
+        return;
+    place_side_by_side(first, second, first_keep_clear, first->screen()->availableGeometry());
 }

@@ -20,14 +20,19 @@ void center_child(QWidget* parent, QWidget* child);
 void center_on_screen(QWidget* window);
 
 // Where two windows go to stand side by side on a screen, each centred in height: together and centred
-// when the screen is wide enough; else the first at the screen's left edge and the second at its right
-// edge, overlapping.
+// when the screen is wide enough. Else they overlap, the second above: the second a gap from the
+// screen's left edge, the first a gap from its right edge (at the edges where there is no room for a
+// gap), and the second moved left up to the edge to leave first_keep_clear (a part of the first, in
+// its frame's coordinates, such as its menu) uncovered.
 struct SideBySide {
     QPoint first;
     QPoint second;
     bool overlap = false;
 };
-SideBySide side_by_side_positions(const QSize& first, const QSize& second, const QRect& screen, int gap);
-// Moves two top-level windows side by side on the first one's screen; where they must overlap, the
-// first stays above.
-void place_side_by_side(QWidget* first, QWidget* second);
+SideBySide side_by_side_positions(const QSize& first, const QSize& second, const QRect& screen, int gap,
+                                  const QRect& first_keep_clear = QRect());
+// Moves two top-level windows side by side on the first one's screen (or on the given screen area)
+// and raises the second: where they overlap, it is above, leaving first_keep_clear (in the first's
+// client coordinates) uncovered where the screen is wide enough.
+void place_side_by_side(QWidget* first, QWidget* second, const QRect& first_keep_clear = QRect());
+void place_side_by_side(QWidget* first, QWidget* second, const QRect& first_keep_clear, const QRect& screen);

@@ -12,6 +12,15 @@
 
 namespace {
 
+// Where the results window's menu of marking, discarding, editing and alerts ("toolBox") stands, in
+// the window's coordinates: the summary beside it leaves that uncovered.
+QRect results_menu_area(QWidget* results) {
+    const QWidget* menu = results->findChild<QWidget*>(QStringLiteral("toolBox"));
+    if (menu == nullptr)
+        return QRect();
+    return QRect(menu->mapTo(results, QPoint(0, 0)), menu->size());
+}
+
 std::function<void(const CorrectionResultsRequest&)>& results_opener() {
     static std::function<void(const CorrectionResultsRequest&)> opener;
     return opener;
@@ -166,11 +175,18 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     summary->setWindowFlags(Qt::Window);
     summary->show();
     if (results != nullptr && results != summary)
-        place_side_by_side(results, summary);
+        place_summary_beside_results(results, summary);
     return 0;
 }
 
 } // namespace
+
+void place_summary_beside_results(QWidget* results, QWidget* summary, const QRect& screen) {
+    if (screen.isValid())
+        place_side_by_side(results, summary, results_menu_area(results), screen);
+    else
+        place_side_by_side(results, summary, results_menu_area(results));
+}
 
 void set_results_window_opener(std::function<void(const CorrectionResultsRequest&)> opener) {
     results_opener() = std::move(opener);

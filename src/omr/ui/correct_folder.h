@@ -5,6 +5,7 @@
 #include "model/test_records.h"
 #include "results/marking.h"
 
+#include <QRect>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -27,6 +28,11 @@ struct CorrectionResultsRequest {
 void set_results_window_opener(std::function<void(const CorrectionResultsRequest&)> opener);
 // Opens the results window through that hook; false, and nothing opens, while none is set.
 bool open_results_window(const CorrectionResultsRequest& request);
+
+// Places the summary window beside the results window on the screen area (the results window's
+// screen when screen is empty): apart where there is room, else above it, on the screen and clear of
+// the results window's menu as far as the screen allows.
+void place_summary_beside_results(QWidget* results, QWidget* summary, const QRect& screen = QRect());
 
 // 0 for a run that ended in any way but a cancel, -1 for a cancelled run. The folders end with "/".
 // weights are taken for the caller's sake; the sheets are scored only to circle right answers.

@@ -8,11 +8,15 @@
 #include "omr/correction_run.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTreeWidgetItem>
+#include <algorithm>
 
 correction_log::correction_log(std::vector<QString>& corrected_images, std::vector<QString>& skipped_images,
                                QString& output_folder, QString& input_folder, QWidget* parent,
@@ -49,9 +53,7 @@ correction_log::correction_log(std::vector<QString>& corrected_images, std::vect
         item->setToolTip(0, skipped_why[i]);
         item->setToolTip(1, skipped_why[i]);
     }
-    // Whole reasons, the list scrolling across where they are long.
-    ui.treeWidget_skipped->resizeColumnToContents(0);
-    ui.treeWidget_skipped->resizeColumnToContents(1);
+    show_reasons_whole();
 
     connect(ui.treeWidget, &QTreeWidget::itemSelectionChanged, this, &correction_log::show_exam2);
     connect(ui.treeWidget, &QTreeWidget::itemClicked, this, &correction_log::show_exam);
@@ -62,6 +64,45 @@ correction_log::correction_log(std::vector<QString>& corrected_images, std::vect
 }
 
 correction_log::~correction_log() = default;
+
+// The list is narrow and the form fixes its width: a reason wider than the room beside its name is
+// wrapped onto further lines rather than run past the list's edge, and a long name gives up its middle.
+void correction_log::show_reasons_whole() {
+    QTreeWidget* list = ui.treeWidget_skipped;
+    list->setRootIsDecorated(false);
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->header()->setStretchLastSection(true);
+}
+
+// The columns share the list's width, room kept for a scroll bar, and each row is as high as its
+// wrapped reason (the list does not measure wrapped text by itself). Done once the window is
+// polished, with the fonts it is shown in.
+void correction_log::fit_reasons() {
+    QTreeWidget* list = ui.treeWidget_skipped;
+    const QStyle* style = list->style();
+    const int room = list->width() - 2 * list->frameWidth() -
+                     style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->resizeColumnToContents(0);
+    const int name_width = std::min(list->columnWidth(0), room / 2);
+    list->setColumnWidth(0, name_width);
+    const int reason_width = room - name_width;
+    // The item's text margins on either side.
+    const int text_width =
+        reason_width - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const QFontMetrics metrics = list->fontMetrics();
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, text_width), 100000),
+                                                   Qt::TextWordWrap, item->text(1));
+        item->setSizeHint(1, QSize(reason_width, std::max(wrapped.height(), metrics.height()) + 2));
+    }
+}
+
+void correction_log::showEvent(QShowEvent* event) {
+    fit_reasons();
+    QWidget::showEvent(event);
+}
 
 void correction_log::apply_style() {
     setStyleSheet(window_style_sheet(QStringLiteral("correction_log")));

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QMouseEvent;
+class QShowEvent;
 class QTreeWidgetItem;
 class my_QScrollArea;
 
@@ -41,9 +42,12 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void apply_style();
+    void show_reasons_whole();
+    void fit_reasons();
     void show_previewed_image();
 
     Ui_corr_log_DLG ui;

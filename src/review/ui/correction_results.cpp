@@ -242,6 +242,16 @@ void correction_results::build_window(const QVector<permutations_answers>& given
         treeWidget->hideColumn(results_columns::kName);
         treeWidget->hideColumn(results_columns::kSurname);
     }
+    if (!exam) {
+        // A survey sheet without the ID, code or group block leaves that column empty on every row.
+        const std::pair<int, const QString*> blocks[] = {
+            {results_columns::kId, &_encuesta_parameters_in.QS_use_id},
+            {results_columns::kCode, &_encuesta_parameters_in.QS_use_code},
+            {results_columns::kGroup, &_encuesta_parameters_in.QS_use_group}};
+        for (const auto& [column, use] : blocks)
+            if (number_of(*use) <= 0)
+                treeWidget->hideColumn(column);
+    }
     if (!has_marks) {
         for (const int column : {results_columns::kMark, results_columns::kPassFail,
                                  results_columns::kCorrect, results_columns::kWrong, results_columns::kBlank})

@@ -76,6 +76,11 @@ void correction_results::resize_widgets() {
 void correction_results::fit_captions() {
     QCheckBox* info = checkBox_display_correction_info;
     info->resize(std::max(info->width(), info->sizeHint().width()), info->height());
+    // The form fixes the export buttons' widths to the English captions; a longer translation widens
+    // them (there is room beside each).
+    for (QPushButton* button :
+         {pushButton_export_csv, pushButton_export_tests, pushButton_export_statistics_csv})
+        button->setFixedWidth(std::max(button->width(), button->sizeHint().width()));
     QHeaderView* header = treeWidget->header();
     for (const int column : {results_columns::kName, results_columns::kSurname})
         header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
