@@ -83,6 +83,9 @@ private:
     QImage sheet_image(const exam_parameters& exam);
     // True when the save may go on: the user accepted the counts that the stored test lost.
     bool confirm_changed_counts();
+    // Sends the definition; a new test then gets its folders and its sheet shown. Closes the form
+    // unless the line could not go.
+    void send_and_close(const exam_parameters& exam);
 
     std::unique_ptr<LogoWidgets> logo_widgets_;
     // The stored test's counts, and whether the widgets could not hold them.

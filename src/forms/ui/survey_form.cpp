@@ -142,10 +142,9 @@ void temp_enc_kvd::fill_fields() {
     spinBox_num_casillas->setValue(encuesta_param.QS_num_casillas_answers.toInt());
     checkBox->setChecked(encuesta_param.QS_use_id.toInt() == 1);
     checkBox_2->setChecked(encuesta_param.QS_use_code.toInt() == 1);
-    if (encuesta_param.QS_big_letters.toInt() == 1) {
-        big_letters = 1;
-        checkBox_big_letters->setChecked(true);
-    }
+    // A reloaded test may take the big letters away.
+    big_letters = encuesta_param.QS_big_letters.toInt() == 1 ? 1 : 0;
+    checkBox_big_letters->setChecked(big_letters == 1);
     update_questions_form(questions);
     update_subjects_form(subjects);
     // As plain text: a question such as "<b>1</b>" is kept as typed. A record short of texts
