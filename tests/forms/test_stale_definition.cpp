@@ -80,7 +80,8 @@ private slots:
         }
     }
 
-    // A test the server keeps as the form opened it is saved without a question.
+    // A test the server keeps as the form opened it is saved without a question, also after a
+    // preview of the form's own changes.
     void an_unchanged_test_is_saved_without_asking() {
         FormSession session;
         QVERIFY(session.start());
@@ -88,10 +89,13 @@ private slots:
         QPointer<myQtApp> form = open_exam_form(session.user_path, session.user, &session.client.connection,
                                                 session.listed_exam(list, "1111"), {1111}, nullptr);
         form->lineEdit_name->setText(QStringLiteral("Newer"));
+        form->lineEdit_test_logo->setText(QStringLiteral("crest.png"));
+        QTest::mouseClick(form->pushButton_preview, Qt::LeftButton);
         save(form);
         QTRY_VERIFY(form.isNull());
         QVERIFY(session.prompter.messages.isEmpty());
         QTRY_VERIFY(session.stored_definition("1111").contains(";;;Newer;;;"));
+        QVERIFY(session.stored_definition("1111").contains(";;;crest.png;;;"));
     }
 };
 

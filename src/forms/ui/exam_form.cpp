@@ -70,6 +70,7 @@ myQtApp::myQtApp(const QString& user_path, const QString& user, ClientConnection
     : myQtApp(user_path, user, connection, codes, opener) {
     editing = true;
     exam_param = exam;
+    opened_exam_ = exam;
     spinBox_code->setEnabled(false);
     logo_widgets_->apply_stored_logo(exam_param.QS_logo);
     connect_slots();
@@ -244,10 +245,11 @@ void myQtApp::doSomething() {
     }
     check_stored_definition(
         this, pushButton_do, client_connection, QS_user, exam.QS_code_in,
-        [this](const TestSelection& stored) { return same_definition(stored.exam, exam_param); },
+        [this](const TestSelection& stored) { return same_definition(stored.exam, opened_exam_); },
         [this, exam](StoredDefinitionChoice choice, const TestSelection& stored) {
             if (choice == StoredDefinitionChoice::Reload) {
                 exam_param = stored.exam;
+                opened_exam_ = stored.exam;
                 fill_fields();
             } else if (choice != StoredDefinitionChoice::Keep && choice != StoredDefinitionChoice::Unread) {
                 send_and_close(exam);

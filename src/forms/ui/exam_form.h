@@ -92,4 +92,7 @@ private:
     int stored_questions_ = 0;
     int stored_answers_ = 0;
     bool counts_lost_ = false;
+    // The stored test as the form opened (or reloaded) it, which a save checks the server keeps still;
+    // unlike exam_param, a preview does not change its logo name.
+    exam_parameters opened_exam_;
 };

@@ -34,6 +34,7 @@ temp_enc_kvd::temp_enc_kvd(const QString& user_path, const QString& user, Client
                            const encuesta_parameters& survey, const std::vector<int>& codes, QWidget* opener)
     : parent_widget(opener), QS_user_path(user_path), QS_user(user), client_connection(connection),
       encuesta_param(survey), editing(true), test_codes(codes) {
+    opened_survey_ = survey;
     build_form(opener);
     spinBox_code->setEnabled(false);
     logo_widgets_->apply_stored_logo(encuesta_param.QS_logo);

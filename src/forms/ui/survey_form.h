@@ -118,4 +118,7 @@ private:
     std::array<QLabel*, kSubjectRows> subject_labels_{};
     std::array<QTextEdit*, kSubjectRows> subject_edits_{};
     std::unique_ptr<LogoWidgets> logo_widgets_;
+    // The stored survey as the form opened (or reloaded) it, which a save checks the server keeps
+    // still; unlike encuesta_param, a preview does not change its logo name.
+    encuesta_parameters opened_survey_;
 };

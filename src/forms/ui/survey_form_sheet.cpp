@@ -154,10 +154,11 @@ void temp_enc_kvd::doSomething() {
     }
     check_stored_definition(
         this, pushButton_do, client_connection, QS_user, survey.QS_code_in,
-        [this](const TestSelection& stored) { return same_definition(stored.survey, encuesta_param); },
+        [this](const TestSelection& stored) { return same_definition(stored.survey, opened_survey_); },
         [this, survey](StoredDefinitionChoice choice, const TestSelection& stored) {
             if (choice == StoredDefinitionChoice::Reload) {
                 encuesta_param = stored.survey;
+                opened_survey_ = stored.survey;
                 fill_fields();
             } else if (choice != StoredDefinitionChoice::Keep && choice != StoredDefinitionChoice::Unread) {
                 send_and_close(survey);
