@@ -5,6 +5,7 @@
 #include "form_session.h"
 #include "forms/ui/definition_windows.h"
 #include "forms/ui/exam_form.h"
+#include "survey_form_helpers.h"
 #include "test_registry.h"
 
 #include <QPointer>
@@ -78,6 +79,37 @@ private slots:
             QTRY_VERIFY(session.stored_definition("1111").startsWith("1111;;;30;;;"));
             QVERIFY(session.stored_definition("1111").contains(";;;New;;;"));
         }
+    }
+
+    // The same for a survey whose question another computer changed: Reload shows that question.
+    void a_stale_survey_save_asks_and_reloads() {
+        FormSession session;
+        QVERIFY(session.start());
+        session.client.connection.send(survey_definition_request(
+            session.user, plain_survey("1200", "Poll", {"One"}, {"Art"}, 5), false));
+        const QString list = session.client.next(kCmdUserExams);
+        encuesta_parameters listed;
+        for (const QStringList& record : test_records_from_list(session.user_path, list))
+            if (record.value(1) == QStringLiteral("1200"))
+                listed = parse_test_record(record).survey;
+        QPointer<temp_enc_kvd> form = open_survey_form(session.user_path, session.user,
+                                                       &session.client.connection, listed, {1200}, nullptr);
+
+        scorvo_test::SignedInClient other;
+        QVERIFY(other.sign_in(session.server.port(), session.user, QStringLiteral("secret")));
+        other.connection.send(
+            survey_definition_request(session.user, plain_survey("1200", "Poll", {"Uno"}, {"Art"}, 5), true));
+        QVERIFY(other.next(kCmdUserExams).contains(QStringLiteral(";;;One;;;")));
+        QVERIFY(other.next(kCmdUserExams).contains(QStringLiteral(";;;Uno;;;")));
+
+        session.prompter.button_choices << QStringLiteral("Reload");
+        QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+        QTRY_COMPARE(session.prompter.messages.size(), 1);
+        QVERIFY(
+            session.prompter.last_text().startsWith(QStringLiteral("This test was changed on the server")));
+        QTRY_COMPARE(form->question_edit(1)->toPlainText(), QStringLiteral("Uno"));
+        QVERIFY(session.stored_definition("1200").contains(";;;Uno;;;"));
+        delete form;
     }
 
     // A test the server keeps as the form opened it is saved without a question, also after a
