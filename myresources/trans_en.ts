@@ -1216,6 +1216,26 @@ Results without (NC)
         <source>The folder of this test, with its scanned tests and results, has moved to follow its new name: %1</source>
         <translation>The folder of this test, with its scanned tests and results, has moved to follow its new name: %1</translation>
     </message>
+    <message>
+        <source>This test was changed on the server after this form opened it, perhaps from another computer; the server keeps it now as &quot;%1&quot;.
+
+Reload shows the test the server keeps now, in place of your changes here. Replace saves your test over it.</source>
+        <translation>This test was changed on the server after this form opened it, perhaps from another computer; the server keeps it now as &quot;%1&quot;.
+
+Reload shows the test the server keeps now, in place of your changes here. Replace saves your test over it.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>The server did not give the test it keeps, so your test was not saved over it. Please, save it again in a moment.</source>
+        <translation>The server did not give the test it keeps, so your test was not saved over it. Please, save it again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2154,6 +2174,18 @@ Buttons Functionality:
         <source>The server did not confirm that it saved the list. The editor stays open with your changes; save them again once the connection is back.</source>
         <translation>The server did not confirm that it saved the list. The editor stays open with your changes; save them again once the connection is back.</translation>
     </message>
+    <message>
+        <source>The list of people of this test was changed on the server after this editor opened it, perhaps from another computer.
+
+Reload shows the list the server keeps now, in place of your changes here. Replace saves your list over it.</source>
+        <translation>The list of people of this test was changed on the server after this editor opened it, perhaps from another computer.
+
+Reload shows the list the server keeps now, in place of your changes here. Replace saves your list over it.</translation>
+    </message>
+    <message>
+        <source>The server did not give the list it keeps, so your list was not saved over it. The editor stays open with your changes; save them again in a moment.</source>
+        <translation>The server did not give the list it keeps, so your list was not saved over it. The editor stays open with your changes; save them again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>set_perm_DLG</name>
@@ -2320,6 +2352,18 @@ Buttons Functionality:
         <source>The server did not confirm that it saved the answer keys. The editor stays open with your changes; save them again once the connection is back.</source>
         <translation>The server did not confirm that it saved the answer keys. The editor stays open with your changes; save them again once the connection is back.</translation>
     </message>
+    <message>
+        <source>The answer keys of this test were changed on the server after this editor opened them, perhaps from another computer.
+
+Reload shows the keys the server keeps now, in place of your changes here. Replace saves your keys over them.</source>
+        <translation>The answer keys of this test were changed on the server after this editor opened them, perhaps from another computer.
+
+Reload shows the keys the server keeps now, in place of your changes here. Replace saves your keys over them.</translation>
+    </message>
+    <message>
+        <source>The server did not give the answer keys it keeps, so your keys were not saved over them. The editor stays open with your changes; save them again in a moment.</source>
+        <translation>The server did not give the answer keys it keeps, so your keys were not saved over them. The editor stays open with your changes; save them again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>set_separator_DLG</name>
@@ -2461,6 +2505,17 @@ Buttons Functionality:
     <message>
         <source>File preview:</source>
         <translation>File preview:</translation>
+    </message>
+</context>
+<context>
+    <name>stored_rows_check</name>
+    <message>
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
     </message>
 </context>
 <context>

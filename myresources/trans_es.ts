@@ -1216,6 +1216,26 @@ Resultados sin (NC)
         <source>The folder of this test, with its scanned tests and results, has moved to follow its new name: %1</source>
         <translation>La carpeta de este test, con sus tests escaneados y sus resultados, se ha movido para seguir su nuevo nombre: %1</translation>
     </message>
+    <message>
+        <source>This test was changed on the server after this form opened it, perhaps from another computer; the server keeps it now as &quot;%1&quot;.
+
+Reload shows the test the server keeps now, in place of your changes here. Replace saves your test over it.</source>
+        <translation>Este test se ha cambiado en el servidor después de que este formulario lo abriera, quizá desde otro ordenador; el servidor lo guarda ahora como &quot;%1&quot;.
+
+Recargar muestra el test que guarda ahora el servidor, en lugar de sus cambios aquí. Reemplazar guarda su test encima de él.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>The server did not give the test it keeps, so your test was not saved over it. Please, save it again in a moment.</source>
+        <translation>El servidor no ha dado el test que guarda, así que su test no se ha guardado encima de él. Por favor, vuelva a guardarlo dentro de un momento.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2154,6 +2174,18 @@ Funciones de los botones:
         <source>The server did not confirm that it saved the list. The editor stays open with your changes; save them again once the connection is back.</source>
         <translation>El servidor no ha confirmado que guardara la lista. El editor sigue abierto con sus cambios; vuelva a guardarlos cuando la conexión se haya restablecido.</translation>
     </message>
+    <message>
+        <source>The list of people of this test was changed on the server after this editor opened it, perhaps from another computer.
+
+Reload shows the list the server keeps now, in place of your changes here. Replace saves your list over it.</source>
+        <translation>La lista de personas de este test se ha cambiado en el servidor después de que este editor la abriera, quizá desde otro ordenador.
+
+Recargar muestra la lista que guarda ahora el servidor, en lugar de sus cambios aquí. Reemplazar guarda su lista encima de ella.</translation>
+    </message>
+    <message>
+        <source>The server did not give the list it keeps, so your list was not saved over it. The editor stays open with your changes; save them again in a moment.</source>
+        <translation>El servidor no ha dado la lista que guarda, así que su lista no se ha guardado encima de ella. El editor sigue abierto con sus cambios; vuelva a guardarlos dentro de un momento.</translation>
+    </message>
 </context>
 <context>
     <name>set_perm_DLG</name>
@@ -2320,6 +2352,18 @@ Funciones de los botones:
         <source>The server did not confirm that it saved the answer keys. The editor stays open with your changes; save them again once the connection is back.</source>
         <translation>El servidor no ha confirmado que guardara las claves de respuestas. El editor sigue abierto con sus cambios; vuelva a guardarlas cuando la conexión se haya restablecido.</translation>
     </message>
+    <message>
+        <source>The answer keys of this test were changed on the server after this editor opened them, perhaps from another computer.
+
+Reload shows the keys the server keeps now, in place of your changes here. Replace saves your keys over them.</source>
+        <translation>Las claves de respuestas de este test se han cambiado en el servidor después de que este editor las abriera, quizá desde otro ordenador.
+
+Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambios aquí. Reemplazar guarda sus claves encima de ellas.</translation>
+    </message>
+    <message>
+        <source>The server did not give the answer keys it keeps, so your keys were not saved over them. The editor stays open with your changes; save them again in a moment.</source>
+        <translation>El servidor no ha dado las claves de respuestas que guarda, así que sus claves no se han guardado encima de ellas. El editor sigue abierto con sus cambios; vuelva a guardarlas dentro de un momento.</translation>
+    </message>
 </context>
 <context>
     <name>set_separator_DLG</name>
@@ -2461,6 +2505,17 @@ Funciones de los botones:
     <message>
         <source>File preview:</source>
         <translation>Vista previa del archivo:</translation>
+    </message>
+</context>
+<context>
+    <name>stored_rows_check</name>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class ClientConnection;
 class QWidget;
@@ -16,7 +17,9 @@ struct AnswerKeyEditorRequest {
     // user's folder), then the definition's fields in order.
     QStringList test_record;
     QList<permutations_answers> keys; // the test's keys as last received ("USER_EX_ANS")
-    QString exam_code;                // the test code, as the upload line carries it
+    // That reply's payload: the editor's Save checks that the server keeps these rows still.
+    std::optional<QString> stored_rows;
+    QString exam_code; // the test code, as the upload line carries it
     int use_code = 0;
     int use_group = 0;
     int num_questions = 0;

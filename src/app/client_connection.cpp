@@ -26,6 +26,7 @@ bool ClientConnection::connectToServer(const QString& host, quint16 port, const 
                                        const QString& password, const QString& version, int timeout_ms) {
     socket->abort();
     recv_buffer.clear();
+    ledger.clear();
     ++link_generation;
     is_connected = false;
     this->user = user;
@@ -42,10 +43,26 @@ bool ClientConnection::connectToServer(const QString& host, quint16 port, const 
 }
 
 bool ClientConnection::send(const QString& line) {
+    return write_request(line, false) != 0;
+}
+
+quint64 ClientConnection::sendForSenderOnly(const QString& line) {
+    return write_request(line, true);
+}
+
+quint64 ClientConnection::write_request(const QString& line, bool sender_only) {
     if (socket->state() != QAbstractSocket::ConnectedState)
-        return false;
+        return 0;
     const QByteArray bytes = line.toLatin1();
-    return socket->write(bytes) == bytes.size();
+    const qint64 written = socket->write(bytes);
+    if (written <= 0)
+        return 0;
+    // A line the socket took in part still reaches the server as far as it went; its answer may come.
+    const quint64 ticket = ledger.sent(RequestLedger::kind_of(line), sender_only);
+    if (written != bytes.size())
+        return 0;
+    last_request = ticket;
+    return ticket;
 }
 
 bool ClientConnection::sendBytes(const QByteArray& block) {
@@ -67,6 +84,7 @@ void ClientConnection::disconnect() {
     is_connected = false;
     socket->close();
     recv_buffer.clear();
+    ledger.clear();
     ++link_generation;
     emit disconnected(this, user);
 }
@@ -110,8 +128,16 @@ void ClientConnection::parseLine(const QByteArray& line) {
     // A NUL byte ends the text of a line.
     const qsizetype nul = line.indexOf('\0');
     const QString text = QString::fromLatin1(nul >= 0 ? line.left(nul) : line);
-    if (const std::optional<ServerMessage> message = split_server_message(text))
+    const std::optional<ServerMessage> message = split_server_message(text);
+    if (!message)
+        return;
+    const RequestLedger::Match match = ledger.received(message->command);
+    const quint64 generation = link_generation;
+    if (!match.sender_only)
         emit newMessage(this, message->command, message->payload);
+    // A handler of newMessage may have closed the link: its requests went with it.
+    if (match.ticket != 0 && generation == link_generation)
+        emit requestAnswered(this, match.ticket, message->command, message->payload, match.last);
 }
 
 void ClientConnection::displayError(QAbstractSocket::SocketError socketError) {

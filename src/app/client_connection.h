@@ -2,6 +2,8 @@
 // The program's one link to the test server: connects and logs in, cuts the received stream into
 // messages and hands each on by its key, and writes request lines and raw blocks.
 
+#include "app/request_ledger.h"
+
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
@@ -28,6 +30,11 @@ public:
     // Writes a finished line (key and terminator included, see server_protocol.h) as Latin-1 bytes.
     // False when there is no connected socket or the socket did not take every byte.
     bool send(const QString& line);
+    // The ticket of the last line send() wrote: its replies come with it in requestAnswered.
+    quint64 lastRequest() const { return last_request; }
+    // Writes a request whose replies only its sender hears (requestAnswered, never newMessage), such as
+    // a read that must not stir the main window. Its ticket; 0 when it did not go out.
+    quint64 sendForSenderOnly(const QString& line);
     // Writes a block unchanged ("IMG:"). False, with the warning "transmit error!", when it did not go out.
     bool sendBytes(const QByteArray& block);
 
@@ -45,6 +52,10 @@ public slots:
 signals:
     // One received server message: command is its key without the colon, message its payload.
     void newMessage(ClientConnection* connection, const QString& command, const QString& message);
+    // The same message once more, with the request it answers; last when that request has all its
+    // answer. Only messages that answer a request of this link come here.
+    void requestAnswered(ClientConnection* connection, quint64 request, const QString& command,
+                         const QString& message, bool last);
     // Kept for the main window's wiring; the link reports a login only through newMessage.
     void connected(ClientConnection* connection, const QString& user, const QString& password,
                    const QString& version);
@@ -59,6 +70,7 @@ private slots:
 
 private:
     void parseLine(const QByteArray& line);
+    quint64 write_request(const QString& line, bool sender_only);
 
     QTcpSocket* socket = nullptr;
     bool is_connected = false;
@@ -67,6 +79,9 @@ private:
     // Counts the links opened and closed, so that a receive loop notices a handler closing its link.
     quint64 link_generation = 0;
     QByteArray recv_buffer;
+    // The requests of the open link still waiting for their answer, in the order they went out.
+    RequestLedger ledger;
+    quint64 last_request = 0;
     QString user;
     QString password;
     QString version;

@@ -146,6 +146,10 @@ QString delete_test_request(const QString& user, const QString& code) {
     return user_request(kKeyDelete, user, code);
 }
 
+QString stored_tests_request(const QString& user) {
+    return user_request(kKeyEditExam, user, QString());
+}
+
 QString exam_definition_request(const QString& user, const exam_parameters& exam, bool editing) {
     const QStringList fields = {
         exam.QS_code_in,

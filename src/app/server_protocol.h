@@ -92,6 +92,10 @@ QString keep_alive_request(const QString& user);                       // "IAMHE
 QString answers_request(const QString& user, const QString& code);     // "ANS:"
 QString names_request(const QString& user, const QString& code);       // "NAM:"
 QString delete_test_request(const QString& user, const QString& code); // "DIN:"
+// Reads the test list again: "CEN:" with no field. The protocol has no plain read of the list, but the
+// server answers every test request, kept or refused, with its notice and the list, and it refuses a
+// definition of no fields without storing anything.
+QString stored_tests_request(const QString& user);
 
 // "CIN:" (new) or "CEN:" (editing) with the 19 fields of exam. The record holds the values as the
 // form prepared them (captions, title, statement and title fields as UTF-8 carrier text); here the

@@ -5,12 +5,22 @@
 
 namespace {
 
+int upload_wait_ms = kUploadAnswerMs;
+
 // As in the main window's notice line, a notice of two characters or fewer says nothing.
 bool is_empty_notice(const QString& notice) {
     return notice.size() <= 2;
 }
 
 } // namespace
+
+int upload_answer_wait_ms() {
+    return upload_wait_ms;
+}
+
+void set_upload_answer_wait_ms(int ms) {
+    upload_wait_ms = ms;
+}
 
 UploadConfirmation::UploadConfirmation(ClientConnection* connection, int timeout_ms, QObject* parent)
     : QObject(parent), connection_(connection) {
@@ -22,9 +32,11 @@ UploadConfirmation::UploadConfirmation(ClientConnection* connection, int timeout
             this, [this] { finish(Outcome::Unconfirmed, QString()); }, Qt::QueuedConnection);
         return;
     }
-    connect(connection, &ClientConnection::newMessage, this,
-            [this](ClientConnection*, const QString& command, const QString& message) {
-                take_message(command, message);
+    request_ = connection->lastRequest();
+    connect(connection, &ClientConnection::requestAnswered, this,
+            [this](ClientConnection*, quint64 request, const QString& command, const QString& message, bool) {
+                if (request == request_)
+                    take_message(command, message);
             });
     connect(connection, &ClientConnection::disconnected, this,
             [this] { finish(Outcome::Unconfirmed, QString()); });
@@ -32,8 +44,7 @@ UploadConfirmation::UploadConfirmation(ClientConnection* connection, int timeout
 }
 
 void UploadConfirmation::take_message(const QString& command, const QString& message) {
-    // The server answers the requests of one link in order, and nothing else is sent while the
-    // upload waits: the next notice is the upload's.
+    // The upload's answer is its notice; a definition's is followed by the test list.
     if (command != kCmdValidation)
         return;
     if (is_empty_notice(message))

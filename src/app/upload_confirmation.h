@@ -1,6 +1,8 @@
 #pragma once
 // Waits for the server's answer to one upload of a test, its answer keys or its people. The server
 // answers each with a notice: an empty one when it stored them, one that says why when it did not.
+// Only the notice that answers this upload counts: one left over from an earlier request, answered
+// after its own wait ended, confirms nothing.
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +13,9 @@ class ClientConnection;
 
 // How long an editor waits for the server to answer its save.
 constexpr int kUploadAnswerMs = 30000;
+// The wait the editors use: kUploadAnswerMs unless a test shortened it.
+int upload_answer_wait_ms();
+void set_upload_answer_wait_ms(int ms);
 
 class UploadConfirmation : public QObject {
     Q_OBJECT
@@ -31,6 +36,7 @@ private:
     void finish(Outcome outcome, const QString& notice);
 
     QPointer<ClientConnection> connection_;
+    quint64 request_ = 0;
     QTimer timer_;
     bool done_ = false;
 };

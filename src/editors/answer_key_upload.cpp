@@ -36,11 +36,23 @@ AnswerKeyTableCheck check_answer_key_table(const QList<QStringList>& rows, int u
     return AnswerKeyTableCheck::kFine;
 }
 
+namespace {
+
+QStringList sent_rows(const QList<QStringList>& rows, int use_code, int use_group) {
+    QStringList sent;
+    for (const QStringList& row : rows)
+        sent << answer_key_row(sent_code(row, use_code), sent_group(row, use_group),
+                               row.mid(kFirstAnswerColumn));
+    return sent;
+}
+
+} // namespace
+
 QString answer_keys_upload_line(const QString& user, const QString& exam_code, const QList<QStringList>& rows,
                                 int use_code, int use_group) {
-    QStringList sent_rows;
-    for (const QStringList& row : rows)
-        sent_rows << answer_key_row(sent_code(row, use_code), sent_group(row, use_group),
-                                    row.mid(kFirstAnswerColumn));
-    return answers_upload_request(user, exam_code, sent_rows);
+    return answers_upload_request(user, exam_code, sent_rows(rows, use_code, use_group));
+}
+
+QString answer_keys_payload(const QList<QStringList>& rows, int use_code, int use_group) {
+    return sent_rows(rows, use_code, use_group).join(kRowSeparator);
 }

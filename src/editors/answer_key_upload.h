@@ -19,3 +19,5 @@ AnswerKeyTableCheck check_answer_key_table(const QList<QStringList>& rows, int u
 // the answers joined by ";".
 QString answer_keys_upload_line(const QString& user, const QString& exam_code, const QList<QStringList>& rows,
                                 int use_code, int use_group);
+// The rows as that line carries them, which is how the server gives them back ("USER_EX_ANS:").
+QString answer_keys_payload(const QList<QStringList>& rows, int use_code, int use_group);

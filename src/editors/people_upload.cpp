@@ -85,11 +85,23 @@ QList<RowPair> cells_outside_latin1(const QList<PeopleRow>& rows) {
     return found;
 }
 
-QString people_upload_line(const QString& user, const QString& code, const QList<PeopleRow>& rows) {
-    QStringList safe_rows;
+namespace {
+
+QStringList safe_rows(const QList<PeopleRow>& rows) {
+    QStringList safe;
     for (const PeopleRow& row : rows)
-        safe_rows << person_row(row);
-    return names_upload_request(user, code, safe_rows);
+        safe << person_row(row);
+    return safe;
+}
+
+} // namespace
+
+QString people_upload_line(const QString& user, const QString& code, const QList<PeopleRow>& rows) {
+    return names_upload_request(user, code, safe_rows(rows));
+}
+
+QString people_rows_payload(const QList<PeopleRow>& rows) {
+    return safe_rows(rows).join(kRowSeparator);
 }
 
 bool upload_line_fits(const QString& line) {

@@ -33,5 +33,7 @@ QList<RowPair> cells_outside_latin1(const QList<PeopleRow>& rows);
 
 // "NAM_MOD:" + user + "---" + code + "---" + the rows made safe, joined by "|", then the terminator.
 QString people_upload_line(const QString& user, const QString& code, const QList<PeopleRow>& rows);
+// The rows as that line carries them, which is how the server gives them back ("USER_EX_NAM:").
+QString people_rows_payload(const QList<PeopleRow>& rows);
 // Whether the line fits the server's limit once written as Latin-1, terminator excluded.
 bool upload_line_fits(const QString& line);

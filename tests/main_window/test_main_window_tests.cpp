@@ -164,6 +164,29 @@ private slots:
         QCOMPARE(openers.people_editors[0].test_code, QStringLiteral("1112"));
     }
 
+    // Each editor opens with the rows of the reply it opens on, as the server sent them: its Save
+    // compares them with what the server keeps then.
+    void an_editor_opens_with_the_rows_it_was_read_from() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Zoology")}));
+        const qint64 test = scorvo_test::stored_test(server, "ana", "1111")->id;
+        QVERIFY(server.store().set_answer_keys(test, {{"1", "2", "A;B;C"}}));
+        QVERIFY(server.store().set_people(test, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}}));
+        scorvo_test::RecordingOpeners openers;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTRY_VERIFY(w.pending_replies.empty());
+
+        QTest::mouseClick(w.pushButton_NEncuesta_setans, Qt::LeftButton);
+        QTRY_COMPARE(openers.answer_key_editors.size(), 1);
+        QCOMPARE(openers.answer_key_editors[0].stored_rows.value_or("none"), QStringLiteral("1+++2+++A;B;C"));
+        QTest::mouseClick(w.pushButton_NEncuesta_set_names, Qt::LeftButton);
+        QTRY_COMPARE(openers.people_editors.size(), 1);
+        QCOMPARE(openers.people_editors[0].stored_rows.value_or("none"),
+                 QStringLiteral("Eva+++Diaz+++12345678+++1+++2+++ +++ "));
+    }
+
     void commands_without_current_test_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("text");

@@ -18,6 +18,7 @@ void open_answer_key_editor(const ListEditorRequest& r) {
     AnswerKeyEditorRequest request;
     request.test_record = r.test_record;
     request.keys = r.keys;
+    request.stored_rows = r.stored_rows;
     request.exam_code = r.test_code;
     request.use_code = r.use_code;
     request.use_group = r.use_group;
@@ -33,6 +34,7 @@ void open_people_editor(const ListEditorRequest& r) {
     PeopleEditorRequest request;
     request.test_record = r.test_record;
     request.people = r.people;
+    request.stored_rows = r.stored_rows;
     request.test_code = r.test_code;
     request.use_id = r.use_id;
     request.use_code = r.use_code;

@@ -257,7 +257,8 @@ private:
     void open_template_viewer(const QImage& image);
     // The launch's checks of the two folder fields, asking before a run replaces earlier results.
     bool correction_folders_ready();
-    ListEditorRequest list_editor_request();
+    // stored_rows: the payload of the reply the editor opens on.
+    ListEditorRequest list_editor_request(const QString& stored_rows);
 
     void load_language(const QString& code);
     bool switch_translator(QTranslator& translator, const QString& file_name);

@@ -264,7 +264,7 @@ void VentanaPrincipal::take_answer_keys(const QString& payload) {
         return;
     n_questions = record_field(current_test.record, 2).trimmed().toInt();
     if (use_code == 1 || use_group == 1)
-        request_answer_keys_editor(list_editor_request());
+        request_answer_keys_editor(list_editor_request(payload));
     else
         prompts::warning(nullptr, tr("Your test does not have code or group to define a permutation."));
     form_pending = false;
@@ -281,7 +281,7 @@ void VentanaPrincipal::take_people(const QString& payload) {
         return;
     n_questions = record_field(current_test.record, 2).trimmed().toInt();
     if (current_test.use_id == 1)
-        request_people_editor(list_editor_request());
+        request_people_editor(list_editor_request(payload));
     else
         prompts::warning(
             nullptr,
@@ -296,8 +296,9 @@ bool VentanaPrincipal::reply_is_about_current_test(PendingReplies::Kind kind) {
     return code && has_current_test() && *code == current_test.code;
 }
 
-ListEditorRequest VentanaPrincipal::list_editor_request() {
+ListEditorRequest VentanaPrincipal::list_editor_request(const QString& stored_rows) {
     ListEditorRequest request;
+    request.stored_rows = stored_rows;
     request.test_record = current_test.record;
     request.test_type = exam_type;
     request.test_code = current_test.code;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class ClientConnection;
 class QWidget;
@@ -57,6 +58,9 @@ struct ListEditorRequest {
     int num_answers = 0;              // exam: answers per question; survey: number of subjects
     QList<permutations_answers> keys; // the test's answer keys as the server last sent them
     QList<evaluated_person> people;   // the test's people as the server last sent them
+    // The payload of the reply the editor opens on ("USER_EX_ANS:" or "USER_EX_NAM:"): its Save checks
+    // that the server keeps these rows still before it replaces them.
+    std::optional<QString> stored_rows;
     QString user;
     ClientConnection* connection = nullptr;
     QWidget* main_window = nullptr;

@@ -10,7 +10,7 @@
 void wait_for_save_answer(QWidget* editor, QPushButton* save, ClientConnection* connection,
                           const SaveAnswerTexts& texts, QWidget* box_parent) {
     save->setEnabled(false);
-    auto* answer = new UploadConfirmation(connection, kUploadAnswerMs, editor);
+    auto* answer = new UploadConfirmation(connection, upload_answer_wait_ms(), editor);
     QObject::connect(answer, &UploadConfirmation::answered, editor,
                      [editor, save, answer, texts, box_parent = QPointer<QWidget>(box_parent)](
                          UploadConfirmation::Outcome outcome, const QString& notice) {

@@ -208,6 +208,8 @@ set_names* open_set_names(const PeopleEditorRequest& request) {
                             : new set_names(request.user, request.connection, request.people, request.use_id,
                                             request.use_code, request.use_group, request.test_code, questions,
                                             answers, test.exam, request.test_record, request.parent);
+    if (request.stored_rows)
+        editor->set_stored_rows(*request.stored_rows);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->setWindowFlags(editor->windowFlags() | Qt::Window);
     editor->setWindowModality(Qt::ApplicationModal);

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class ClientConnection;
 class QMouseEvent;
@@ -53,6 +54,9 @@ public:
     open_csv_delimiters* import_window() const;
     // The seven cell texts of a row (an absent cell as an empty text).
     QStringList row_cells(int row) const;
+    // The rows the server kept when the list was read for this editor ("USER_EX_NAM:" payload): Save
+    // first checks that the server keeps them still, and asks before it replaces others.
+    void set_stored_rows(const QString& payload) { stored_rows = payload; }
 
 public slots:
     void cancel_new_exam();
@@ -106,6 +110,10 @@ private:
     void make_current(int row);
     // After the list went out: closes once the server confirms it, else says why and stays open.
     void wait_for_save_answer();
+    // Sends the list and waits for the server's answer.
+    void send_list(const QString& line, const QString& rows_payload);
+    // Shows the rows the server keeps now in place of the table's.
+    void reload_stored_rows(const QString& payload);
 
     my_QScrollArea* scrollArea_preview = nullptr;
     // The test the sheets are drawn from, read from the record the editor was opened with.
@@ -132,6 +140,10 @@ private:
     QString QS_path_common;
     QPointer<ImageViewer> sheet_viewer;
     QPointer<open_csv_delimiters> csv_dialog;
+    // The rows the server kept when the editor opened, then the rows it was last sent from here;
+    // unset for an editor not opened on the server's rows, whose Save replaces them unchecked.
+    std::optional<QString> stored_rows;
+    QString sent_rows;
 };
 
 // Everything the people editor is opened with, as copies.
@@ -139,6 +151,8 @@ struct PeopleEditorRequest {
     // The test's record as the main window keeps it: element 0 its own, then the definition fields.
     QStringList test_record;
     QList<evaluated_person> people;
+    // The "USER_EX_NAM:" payload the people were read from; see set_names::set_stored_rows.
+    std::optional<QString> stored_rows;
     QString test_code;
     int use_id = 1;
     int use_code = 0;

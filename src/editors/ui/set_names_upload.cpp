@@ -1,10 +1,13 @@
 // Saving the people list to the server: the checks of the table, then one "NAM_MOD:" line.
 
 #include "app/client_connection.h"
+#include "app/server_payloads.h"
+#include "app/server_protocol.h"
 #include "editors/people_cells.h"
 #include "editors/people_upload.h"
 #include "editors/ui/save_answer_wait.h"
 #include "editors/ui/set_names.h"
+#include "editors/ui/stored_rows_check.h"
 #include "model/ui/prompts.h"
 
 void set_names::send_answers_to_bbdd() {
@@ -51,13 +54,47 @@ void set_names::send_answers_to_bbdd() {
                                      "shorten the longest texts or save fewer people."));
         return;
     }
+    const QString rows_payload = people_rows_payload(rows);
+    if (!stored_rows) {
+        send_list(line, rows_payload);
+        return;
+    }
+    const StoredRowsTexts texts{
+        tr("The list of people of this test was changed on the server after this editor opened it, "
+           "perhaps from another computer.\n\nReload shows the list the server keeps now, in place of "
+           "your changes here. Replace saves your list over it."),
+        tr("The server did not give the list it keeps, so your list was not saved over it. The editor "
+           "stays open with your changes; save them again in a moment.")};
+    check_stored_rows(this, pushButton_do, con, names_request(QS_user, code_exam), kCmdUserExNam,
+                      {*stored_rows, sent_rows}, texts,
+                      [this, line, rows_payload](StoredRowsChoice choice, const QString& stored) {
+                          if (choice == StoredRowsChoice::Unchanged || choice == StoredRowsChoice::Replace ||
+                              choice == StoredRowsChoice::LinkDown)
+                              send_list(line, rows_payload);
+                          else if (choice == StoredRowsChoice::Reload)
+                              reload_stored_rows(stored);
+                      });
+}
+
+void set_names::send_list(const QString& line, const QString& rows_payload) {
     if (con.isNull() || !con->send(line)) {
         prompts::warning(nullptr, tr("The list could not be sent to the server: the connection is not open. "
                                      "The editor stays open with your changes; you can export them to a .csv "
                                      "file and import them again once you are signed in."));
         return;
     }
+    sent_rows = rows_payload;
     wait_for_save_answer();
+}
+
+void set_names::reload_stored_rows(const QString& payload) {
+    QList<evaluated_person> people;
+    parse_names(payload, use_code, use_group, people);
+    fill_table(people);
+    set_row_controls_enabled(!people.isEmpty());
+    table_data->resizeColumnsToContents();
+    make_current(table_data->rowCount() - 1);
+    stored_rows = payload;
 }
 
 void set_names::wait_for_save_answer() {

@@ -173,6 +173,7 @@ set_permutations* open_set_permutations(const AnswerKeyEditorRequest& request) {
         editor = new set_permutations(request.user, request.connection, request.keys, request.use_code,
                                       request.use_group, request.exam_code, request.num_questions, request.n,
                                       parsed.exam, request.test_record, request.parent);
+    editor->stored_rows = request.stored_rows;
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->setWindowFlags(editor->windowFlags() | Qt::Window);
     editor->setWindowModality(Qt::ApplicationModal);

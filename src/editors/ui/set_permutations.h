@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class ClientConnection;
 class ImageViewer;
@@ -74,6 +75,11 @@ public:
     QString QS_path_export_csv;
     QString QS_path_export_pdf;
     QString QS_path_shared;
+    // The rows the server kept when the keys were read for this editor ("USER_EX_ANS:" payload), then
+    // the rows last sent from here: Save first checks that the server keeps one of them still, and
+    // asks before it replaces others. Unset for an editor not opened on the server's keys.
+    std::optional<QString> stored_rows;
+    QString sent_rows;
 
 public slots:
     void cancel_new_exam();
@@ -113,6 +119,9 @@ private:
     void append_row(const QStringList& cells);
     // After the keys went out: closes once the server confirms them, else says why and stays open.
     void wait_for_save_answer();
+    void send_keys(const QString& line, const QString& rows_payload);
+    // Shows the keys the server keeps now in place of the table's.
+    void reload_stored_rows(const QString& payload);
 };
 
 // Opens the answer-key editor of the request's test as an application-modal window that deletes

@@ -1,12 +1,14 @@
 #include "forms/ui/exam_form.h"
 
 #include "app/server_protocol.h"
+#include "app/stored_copy.h"
 #include "forms/definition_checks.h"
 #include "forms/definition_texts.h"
 #include "forms/logo_store.h"
 #include "forms/ui/definition_prompts.h"
 #include "forms/ui/definition_widgets.h"
 #include "forms/ui/definition_windows.h"
+#include "forms/ui/stored_definition_check.h"
 #include "model/conversions.h"
 #include "model/exam_sheet_builders.h"
 #include "model/global_settings.h"
@@ -68,6 +70,7 @@ myQtApp::myQtApp(const QString& user_path, const QString& user, ClientConnection
     : myQtApp(user_path, user, connection, codes, opener) {
     editing = true;
     exam_param = exam;
+    opened_exam_ = exam;
     spinBox_code->setEnabled(false);
     logo_widgets_->apply_stored_logo(exam_param.QS_logo);
     connect_slots();
@@ -106,10 +109,9 @@ void myQtApp::fill_fields() {
     checkBox->setChecked(exam_param.QS_use_id.toInt() == 1);
     checkBox_2->setChecked(exam_param.QS_use_code.toInt() == 1);
     checkBox_4->setChecked(exam_param.QS_correct_file.toInt() == 1);
-    if (exam_param.QS_big_letters.toInt() == 1) {
-        big_letters = 1;
-        checkBox_big_letters->setChecked(true);
-    }
+    // A reloaded test may take the big letters away.
+    big_letters = exam_param.QS_big_letters.toInt() == 1 ? 1 : 0;
+    checkBox_big_letters->setChecked(big_letters == 1);
     lineEdit_DNI->setText(from_utf8_qstring(exam_param.QS_id_title));
     lineEdit_CODE->setText(from_utf8_qstring(exam_param.QS_code_title));
     lineEdit_GROUP->setText(from_utf8_qstring(exam_param.QS_group_title));
@@ -237,6 +239,25 @@ void myQtApp::doSomething() {
     const exam_parameters exam = exam_from_widgets();
     if (!names_can_be_sent(exam.QS_name, exam.QS_logo) || !confirm_changed_counts())
         return;
+    if (!editing) {
+        send_and_close(exam);
+        return;
+    }
+    check_stored_definition(
+        this, pushButton_do, client_connection, QS_user, exam.QS_code_in,
+        [this](const TestSelection& stored) { return same_definition(stored.exam, opened_exam_); },
+        [this, exam](StoredDefinitionChoice choice, const TestSelection& stored) {
+            if (choice == StoredDefinitionChoice::Reload) {
+                exam_param = stored.exam;
+                opened_exam_ = stored.exam;
+                fill_fields();
+            } else if (choice != StoredDefinitionChoice::Keep && choice != StoredDefinitionChoice::Unread) {
+                send_and_close(exam);
+            }
+        });
+}
+
+void myQtApp::send_and_close(const exam_parameters& exam) {
     if (!send_definition(client_connection, exam_definition_request(QS_user, exam, editing)))
         return;
     if (editing) {

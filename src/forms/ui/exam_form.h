@@ -83,10 +83,16 @@ private:
     QImage sheet_image(const exam_parameters& exam);
     // True when the save may go on: the user accepted the counts that the stored test lost.
     bool confirm_changed_counts();
+    // Sends the definition; a new test then gets its folders and its sheet shown. Closes the form
+    // unless the line could not go.
+    void send_and_close(const exam_parameters& exam);
 
     std::unique_ptr<LogoWidgets> logo_widgets_;
     // The stored test's counts, and whether the widgets could not hold them.
     int stored_questions_ = 0;
     int stored_answers_ = 0;
     bool counts_lost_ = false;
+    // The stored test as the form opened (or reloaded) it, which a save checks the server keeps still;
+    // unlike exam_param, a preview does not change its logo name.
+    exam_parameters opened_exam_;
 };

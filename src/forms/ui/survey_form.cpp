@@ -34,6 +34,7 @@ temp_enc_kvd::temp_enc_kvd(const QString& user_path, const QString& user, Client
                            const encuesta_parameters& survey, const std::vector<int>& codes, QWidget* opener)
     : parent_widget(opener), QS_user_path(user_path), QS_user(user), client_connection(connection),
       encuesta_param(survey), editing(true), test_codes(codes) {
+    opened_survey_ = survey;
     build_form(opener);
     spinBox_code->setEnabled(false);
     logo_widgets_->apply_stored_logo(encuesta_param.QS_logo);
@@ -142,10 +143,9 @@ void temp_enc_kvd::fill_fields() {
     spinBox_num_casillas->setValue(encuesta_param.QS_num_casillas_answers.toInt());
     checkBox->setChecked(encuesta_param.QS_use_id.toInt() == 1);
     checkBox_2->setChecked(encuesta_param.QS_use_code.toInt() == 1);
-    if (encuesta_param.QS_big_letters.toInt() == 1) {
-        big_letters = 1;
-        checkBox_big_letters->setChecked(true);
-    }
+    // A reloaded test may take the big letters away.
+    big_letters = encuesta_param.QS_big_letters.toInt() == 1 ? 1 : 0;
+    checkBox_big_letters->setChecked(big_letters == 1);
     update_questions_form(questions);
     update_subjects_form(subjects);
     // As plain text: a question such as "<b>1</b>" is kept as typed. A record short of texts

@@ -107,6 +107,9 @@ private:
     bool save_input_passes();
     // False, after a box naming it, when a sent text holds a character Latin-1 cannot carry.
     bool texts_can_be_sent(const encuesta_parameters& survey);
+    // Sends the definition; a new survey then gets its folders and its sheet shown. Closes the form
+    // unless the line could not go.
+    void send_and_close(const encuesta_parameters& survey);
     // The sheet of a survey with its logo painted in; sets the held record's logo name.
     QImage sheet_image(const encuesta_parameters& survey);
 
@@ -115,4 +118,7 @@ private:
     std::array<QLabel*, kSubjectRows> subject_labels_{};
     std::array<QTextEdit*, kSubjectRows> subject_edits_{};
     std::unique_ptr<LogoWidgets> logo_widgets_;
+    // The stored survey as the form opened (or reloaded) it, which a save checks the server keeps
+    // still; unlike encuesta_param, a preview does not change its logo name.
+    encuesta_parameters opened_survey_;
 };

@@ -3,12 +3,14 @@
 #include "forms/ui/survey_form.h"
 
 #include "app/server_protocol.h"
+#include "app/stored_copy.h"
 #include "forms/definition_checks.h"
 #include "forms/definition_texts.h"
 #include "forms/logo_store.h"
 #include "forms/ui/definition_prompts.h"
 #include "forms/ui/definition_widgets.h"
 #include "forms/ui/definition_windows.h"
+#include "forms/ui/stored_definition_check.h"
 #include "model/conversions.h"
 #include "model/sheet_geometry.h"
 #include "model/survey_sheet.h"
@@ -146,6 +148,25 @@ void temp_enc_kvd::doSomething() {
     const encuesta_parameters survey = survey_from_widgets();
     if (!texts_can_be_sent(survey))
         return;
+    if (!editing) {
+        send_and_close(survey);
+        return;
+    }
+    check_stored_definition(
+        this, pushButton_do, client_connection, QS_user, survey.QS_code_in,
+        [this](const TestSelection& stored) { return same_definition(stored.survey, opened_survey_); },
+        [this, survey](StoredDefinitionChoice choice, const TestSelection& stored) {
+            if (choice == StoredDefinitionChoice::Reload) {
+                encuesta_param = stored.survey;
+                opened_survey_ = stored.survey;
+                fill_fields();
+            } else if (choice != StoredDefinitionChoice::Keep && choice != StoredDefinitionChoice::Unread) {
+                send_and_close(survey);
+            }
+        });
+}
+
+void temp_enc_kvd::send_and_close(const encuesta_parameters& survey) {
     if (!send_definition(client_connection, survey_definition_request(QS_user, survey, editing)))
         return;
     if (editing) {

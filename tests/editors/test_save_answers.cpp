@@ -1,0 +1,143 @@
+// An editor's Save closes the editor only on the server's answer to that save: not on an answer that
+// came too late for an earlier save, not on any other message, not without an answer at all. The
+// server is played here by a socket of the test, so that it can answer late, wrongly or never.
+
+#include "app/client_connection.h"
+#include "app/server_protocol.h"
+#include "app/upload_confirmation.h"
+#include "editor_fixtures.h"
+#include "editors/ui/set_names.h"
+#include "people_fixtures.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace editor_test;
+using namespace people_test;
+using scorvo_test::ScriptedPrompter;
+
+namespace {
+
+const QString kUnconfirmed = QStringLiteral("The server did not confirm that it saved the list.");
+
+// A server played by the test: it takes the link, reads the lines and writes what the test says.
+struct PlayedServer {
+    QTcpServer server;
+    ClientConnection client;
+    QTcpSocket* peer = nullptr;
+    QByteArray received;
+
+    bool open() {
+        if (!server.listen(QHostAddress::LocalHost) ||
+            !client.connectToServer(QStringLiteral("127.0.0.1"), server.serverPort(), QStringLiteral("ana"),
+                                    QStringLiteral("pw"), kClientVersion) ||
+            !server.waitForNewConnection(2000))
+            return false;
+        peer = server.nextPendingConnection();
+        // The three login lines.
+        return peer && lines_with("CON:", 1);
+    }
+
+    // Waits until `count` lines starting with key have come.
+    bool lines_with(const QByteArray& key, int count) {
+        return QTest::qWaitFor(
+            [&] {
+                received += peer->readAll();
+                int found = 0;
+                for (const QByteArray& line : received.split('\n'))
+                    found += line.startsWith('\r' + key) || line.startsWith(key) ? 1 : 0;
+                return found >= count;
+            },
+            3000);
+    }
+
+    void write(const QByteArray& message) {
+        peer->write(message + "\n\r");
+        peer->flush();
+    }
+};
+
+QPointer<set_names> open_people_editor(ClientConnection* connection) {
+    return open_editor(exam_record(4321, 20, 4, true, true, true), {person("Ana", "Ruiz", "00000001")},
+                       connection);
+}
+
+} // namespace
+
+class TestSaveAnswers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { set_upload_answer_wait_ms(300); }
+    void cleanup() { set_upload_answer_wait_ms(kUploadAnswerMs); }
+
+    // The first save's answer comes after its wait ended, while the second save waits: it confirms
+    // neither, and the second save is refused by its own answer.
+    void a_late_answer_confirms_no_later_save() {
+        PlayedServer played;
+        QVERIFY(played.open());
+        ScriptedPrompter prompter;
+        QPointer<set_names> editor = open_people_editor(&played.client);
+
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QVERIFY(played.lines_with("NAM_MOD:", 1));
+        QTRY_COMPARE(prompter.messages.size(), 1);
+        QVERIFY(prompter.last_text().startsWith(kUnconfirmed));
+        QVERIFY(!editor.isNull());
+
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QVERIFY(played.lines_with("NAM_MOD:", 2));
+        played.write("VALIDATION:");
+        played.write("VALIDATION:People not saved: the storage of this account is full.");
+        QTRY_COMPARE(prompter.messages.size(), 2);
+        QVERIFY(prompter.last_text().contains(QStringLiteral("the storage of this account is full")));
+        QVERIFY(!editor.isNull() && editor->isVisible());
+        delete editor;
+    }
+
+    // Only the save's own notice confirms it; any other message, or none, leaves the editor open and
+    // says that the save was not confirmed.
+    void only_the_save_notice_confirms_it_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("no answer") << QByteArray();
+        QTest::newRow("people") << QByteArray("USER_EX_NAM:Ana+++Ruiz+++00000001+++1+++01+++ +++ ");
+        QTest::newRow("answer keys") << QByteArray("USER_EX_ANS:1+++01+++A;B");
+        QTest::newRow("test list") << QByteArray("USER_EXAMS:");
+        QTest::newRow("dates") << QByteArray("USER_EX_DATE:");
+        QTest::newRow("user path") << QByteArray("USER_PATH:user/my_tests/ana");
+        QTest::newRow("nick list") << QByteArray("NICKLIST:");
+        QTest::newRow("message") << QByteArray("MSGFROM:");
+    }
+    void only_the_save_notice_confirms_it() {
+        QFETCH(QByteArray, answer);
+        PlayedServer played;
+        QVERIFY(played.open());
+        ScriptedPrompter prompter;
+        QPointer<set_names> editor = open_people_editor(&played.client);
+
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QVERIFY(played.lines_with("NAM_MOD:", 1));
+        if (!answer.isEmpty())
+            played.write(answer);
+        QTRY_COMPARE(prompter.messages.size(), 1);
+        QVERIFY(prompter.last_text().startsWith(kUnconfirmed));
+        QVERIFY(!editor.isNull() && editor->isVisible());
+        QVERIFY(editor->pushButton_do->isEnabled());
+
+        // The server answers in order: the first save's notice, late, then the second's, which closes
+        // the editor.
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QVERIFY(played.lines_with("NAM_MOD:", 2));
+        played.write("VALIDATION:");
+        QTest::qWait(50);
+        QVERIFY(!editor.isNull());
+        played.write("VALIDATION:");
+        QTRY_VERIFY(editor.isNull());
+    }
+};
+
+SCORVO_TEST_CLASS(TestSaveAnswers)
+#include "test_save_answers.moc"
