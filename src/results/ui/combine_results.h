@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -68,6 +69,8 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A language chosen while the window is open shows at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     void browse_row(int row);
