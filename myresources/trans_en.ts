@@ -1850,6 +1850,14 @@ correction file</translation>
         <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</source>
         <translation>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</translation>
     </message>
+    <message>
+        <source>Corrected Tests: </source>
+        <translation>Corrected Tests: </translation>
+    </message>
+    <message>
+        <source>Skipped images: </source>
+        <translation>Skipped images: </translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

@@ -454,7 +454,7 @@ a descartar</translation>
     </message>
     <message>
         <source>Edit Results</source>
-        <translation>Edit. Result.</translation>
+        <translation>Edición de resultados</translation>
     </message>
     <message>
         <source>Edit results</source>
@@ -1506,15 +1506,15 @@ Recargar muestra el test que guarda ahora el servidor, en lugar de sus cambios a
     </message>
     <message>
         <source>Title Field 1</source>
-        <translation>Título Info 1</translation>
+        <translation>Encabezado 1</translation>
     </message>
     <message>
         <source>Title Field 2</source>
-        <translation>Título Info 2</translation>
+        <translation>Encabezado 2</translation>
     </message>
     <message>
         <source>Title Field 3</source>
-        <translation>Título Info 3</translation>
+        <translation>Encabezado 3</translation>
     </message>
     <message>
         <source>Test Title</source>
@@ -1849,6 +1849,14 @@ con fila de corrección</translation>
     <message>
         <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</source>
         <translation>Sus imágenes anotadas se corregirían como escaneos nuevos. Por favor, ¡¡¡seleccione la carpeta de las imágenes escaneadas, o saque ese archivo de ella si de verdad contiene sus escaneos!!!</translation>
+    </message>
+    <message>
+        <source>Corrected Tests: </source>
+        <translation>Tests corregidos: </translation>
+    </message>
+    <message>
+        <source>Skipped images: </source>
+        <translation>Imágenes omitidas: </translation>
     </message>
 </context>
 <context>
@@ -2613,15 +2621,15 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     </message>
     <message>
         <source>Title Field 1</source>
-        <translation>Título Info 1</translation>
+        <translation>Encabezado 1</translation>
     </message>
     <message>
         <source>Title Field 2</source>
-        <translation>Título Info 2</translation>
+        <translation>Encabezado 2</translation>
     </message>
     <message>
         <source>Title Field 3</source>
-        <translation>Título Info 3</translation>
+        <translation>Encabezado 3</translation>
     </message>
     <message>
         <source>NamE</source>

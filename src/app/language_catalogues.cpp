@@ -1,11 +1,27 @@
 #include "app/language_catalogues.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLocale>
 
 QString language_code_of_locale(const QString& locale_name) {
     const qsizetype cut = locale_name.lastIndexOf(QLatin1Char('_'));
     return cut < 0 ? QString() : locale_name.left(cut);
+}
+
+QString native_language_name(const QString& code) {
+    // Qt names a bare code after the territory it picks for it ("español de España", "American
+    // English"); the languages the program ships a catalogue for are named plainly.
+    static const QHash<QString, QString> shipped{{QStringLiteral("es"), QStringLiteral("Español")},
+                                                 {QStringLiteral("en"), QStringLiteral("English")}};
+    if (const auto it = shipped.constFind(code); it != shipped.constEnd())
+        return it.value();
+    const QLocale locale(code);
+    QString name = locale.nativeLanguageName();
+    if (name.isEmpty())
+        return QLocale::languageToString(locale.language());
+    name[0] = name.at(0).toUpper();
+    return name;
 }
 
 QString catalogue_language_code(const QString& file_name) {
@@ -26,7 +42,7 @@ QList<LanguageOption> language_options(const QString& folder, const QString& loc
         LanguageOption option;
         option.file_name = file;
         option.code = catalogue_language_code(file);
-        option.name = QLocale::languageToString(QLocale(option.code).language());
+        option.name = native_language_name(option.code);
         option.checked = !system_language.isEmpty() && option.code == system_language;
         options.append(option);
     }

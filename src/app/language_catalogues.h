@@ -6,7 +6,7 @@
 
 struct LanguageOption {
     QString code;      // "es", "pt_BR"
-    QString name;      // the language's English name: "Spanish"
+    QString name;      // the language's name in its own tongue: "Español"
     QString file_name; // "trans_es.qm"
     bool checked = false;
 };
@@ -14,6 +14,9 @@ struct LanguageOption {
 // The language part of a locale name: the name cut before its last "_" ("es_ES" gives "es");
 // empty for a name without "_" (such as "C").
 QString language_code_of_locale(const QString& locale_name);
+// The name a speaker of the language gives it, as a menu item: "Español" for "es", "English" for
+// "en", "Português" for "pt_BR".
+QString native_language_name(const QString& code);
 // The code of a catalogue file name: "trans_pt_BR.qm" gives "pt_BR".
 QString catalogue_language_code(const QString& file_name);
 // One option per "trans_*.qm" of folder, by file name with letter case ignored; the option whose code is

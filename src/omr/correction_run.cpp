@@ -433,12 +433,11 @@ QString one_line_name(QString name) {
 
 QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped,
                              const std::vector<QString>& skip_reasons) {
-    QString text =
-        QStringLiteral("Corrected Tests: ") + QString::number(corrected.size()) + QLatin1Char('\n');
+    QString text = tr_text("Corrected Tests: ") + QString::number(corrected.size()) + QLatin1Char('\n');
     for (const QString& name : corrected)
         text += one_line_name(name) + QLatin1Char('\n');
     text += QStringLiteral("\n \n \n");
-    text += QStringLiteral("Skipped images: ") + QString::number(skipped.size()) + QLatin1Char('\n');
+    text += tr_text("Skipped images: ") + QString::number(skipped.size()) + QLatin1Char('\n');
     for (size_t i = 0; i < skipped.size(); ++i) {
         text += one_line_name(skipped[i]);
         if (i < skip_reasons.size() && !skip_reasons[i].isEmpty())

@@ -6,11 +6,13 @@
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <sstream>
 
 namespace {
@@ -281,6 +283,30 @@ private slots:
         QVERIFY(!is_plain_sheet_name("a\\b.png"));
         QVERIFY(!is_plain_sheet_name(".."));
         QVERIFY(!is_plain_sheet_name(""));
+    }
+
+    // A language chosen while the window is open shows at once; what the window was given and what
+    // was typed into it stay.
+    void an_open_window_follows_the_language() {
+        ScriptedPrompter prompter;
+        auto* window = open_combine_results("1234", 1, 3, 4, nullptr);
+        QPointer<combine_results> guard(window);
+        window->lineEdit->setText(QStringLiteral("first.qz"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Combine Results"));
+
+        QTranslator spanish;
+        QVERIFY(spanish.load(QStringLiteral("trans_es.qm"), QCoreApplication::applicationDirPath()));
+        QCoreApplication::installTranslator(&spanish);
+        QTRY_COMPARE(window->windowTitle(), QStringLiteral("Combinar resultados"));
+        QCOMPARE(window->label_code->text(), QStringLiteral("Código del test: 1234"));
+        QCOMPARE(window->lineEdit->accessibleName(), QStringLiteral("Archivo de entrada 1"));
+        QCOMPARE(window->lineEdit->text(), QStringLiteral("first.qz"));
+
+        QCoreApplication::removeTranslator(&spanish);
+        QTRY_COMPARE(window->windowTitle(), QStringLiteral("Combine Results"));
+        QCOMPARE(window->label_code->text(), QStringLiteral("Test Code: 1234"));
+        window->close();
+        QTRY_VERIFY(guard.isNull());
     }
 
     void back_closes_without_writing() {

@@ -847,7 +847,7 @@ private slots:
 
     void the_teacher_leaves_and_comes_back() {
         trigger("Blue");
-        trigger("Spanish");
+        trigger("Espa\u00f1ol");
         // The windows take the new language when its change reaches them.
         QTRY_COMPARE(part<QToolButton>(main(), "pushButton_NEncuesta_correct")->text(), QString("Corregir"));
         QVERIFY(QFileInfo::exists(kUser + ".conf"));

@@ -54,15 +54,36 @@ private slots:
         QCOMPARE(options[0].code, QStringLiteral("en"));
         QCOMPARE(options[0].name, QStringLiteral("English"));
         QCOMPARE(options[1].code, QStringLiteral("es"));
-        QCOMPARE(options[1].name, QStringLiteral("Spanish"));
+        QCOMPARE(options[1].name, QStringLiteral("Español"));
         QCOMPARE(options[2].code, QStringLiteral("pt_BR"));
-        QCOMPARE(options[2].name, QStringLiteral("Portuguese"));
+        QCOMPARE(options[2].name, QStringLiteral("Português"));
         QCOMPARE(options[2].file_name, QStringLiteral("trans_pt_BR.qm"));
         QStringList checked_codes;
         for (const LanguageOption& option : options)
             if (option.checked)
                 checked_codes << option.code;
         QCOMPARE(checked_codes, checked.isEmpty() ? QStringList() : QStringList{checked});
+    }
+
+    // Each language is named as its speakers name it, whatever the language in force.
+    void a_language_is_named_in_its_own_tongue_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("es") << "es"
+                            << "Español";
+        QTest::newRow("en") << "en"
+                            << "English";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Português";
+        QTest::newRow("fr") << "fr"
+                            << "Français";
+        QTest::newRow("de") << "de"
+                            << "Deutsch";
+    }
+    void a_language_is_named_in_its_own_tongue() {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QCOMPARE(native_language_name(code), name);
     }
 
     void no_catalogue_gives_no_option() {

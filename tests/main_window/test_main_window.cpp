@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(texts_of(w.menu_preferences->actions()),
                  (QStringList{"&Language", "&Color", "&Decimal separator"}));
         QCOMPARE(w.tool_bar->actions(), (QList<QAction*>{w.action_new, w.action_export, w.action_delete}));
-        QCOMPARE(w.tool_bar->windowTitle(), QStringLiteral("&File"));
+        QCOMPARE(w.tool_bar->windowTitle(), QStringLiteral("File"));
     }
 
     void option_groups() {
@@ -349,7 +349,7 @@ private slots:
         for (QAction* action : w.language_group->actions())
             codes << action->data().toString();
         QCOMPARE(codes, (QStringList{"en", "es"}));
-        QCOMPARE(texts_of(w.language_group->actions()), (QStringList{"English", "Spanish"}));
+        QCOMPARE(texts_of(w.language_group->actions()), (QStringList{"English", "Español"}));
         QCOMPARE(w.app_dir, QCoreApplication::applicationDirPath());
     }
 

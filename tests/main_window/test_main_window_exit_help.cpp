@@ -7,7 +7,9 @@
 #include "main_window_fixture.h"
 #include "test_registry.h"
 
+#include <QActionGroup>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QUrl>
@@ -121,6 +123,45 @@ private slots:
             QCOMPARE(fixture.prompter.last_text(),
                      QStringLiteral("The user guide could not be opened: ") + guide);
         }
+    }
+
+    // Help → Manual opens the guide in the language the window shows, chosen in the language menu.
+    void manual_follows_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Spanish") << "es"
+                                 << "user-guide.es.html"
+                                 << "Guía de uso de ScorVO";
+        QTest::newRow("English") << "en"
+                                 << "user-guide.html"
+                                 << "ScorVO user guide";
+        QTest::newRow("English after Spanish") << "es,en"
+                                               << "user-guide.html"
+                                               << "ScorVO user guide";
+    }
+    void manual_follows_the_language() {
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        QFETCH(QString, heading);
+        scorvo_test::MainWindowFixture fixture;
+        VentanaPrincipal& w = *fixture.window;
+        for (const QString& code : language.split(QLatin1Char(','))) {
+            QAction* chosen = nullptr;
+            for (QAction* action : w.language_group->actions())
+                if (action->data().toString() == code)
+                    chosen = action;
+            QVERIFY2(chosen, qPrintable(code));
+            chosen->trigger();
+        }
+        w.action_manual->trigger();
+        const QString guide = QCoreApplication::applicationDirPath() + QStringLiteral("/manual/") + page;
+        QCOMPARE(fixture.opened_in_browser, QList<QUrl>{QUrl::fromLocalFile(guide)});
+        QFile file(guide);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("<h1")) && text.contains(heading), qPrintable(guide));
+        QVERIFY(fixture.prompter.messages.isEmpty());
     }
 
     void account_links_open_in_the_browser() {

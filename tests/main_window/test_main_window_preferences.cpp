@@ -4,6 +4,7 @@
 #include "test_registry.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
@@ -43,6 +44,19 @@ QMap<QString, QString> shown_texts(VentanaPrincipal& window) {
     texts.insert(QStringLiteral("tree tip"), window.treeWidget->statusTip());
     texts.insert(QStringLiteral("notice name"), window.lineEdit_advertise->accessibleName());
     texts.insert(QStringLiteral("tool bar"), window.tool_bar->windowTitle());
+    // What a screen reader says of each widget.
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        // The status bar is named by the message it shows.
+        if (qobject_cast<QStatusBar*>(widget))
+            continue;
+        const QString key =
+            widget->objectName().isEmpty()
+                ? QString::fromLatin1(widget->metaObject()->className()) + QString::number(n++)
+                : widget->objectName();
+        texts.insert(key + QStringLiteral(" accessible name"), widget->accessibleName());
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget))
+            texts.insert(key + QStringLiteral(" spoken name"), accessible->text(QAccessible::Name));
+    }
     QMap<QString, QString> shown;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         if (!it.value().isEmpty())
@@ -65,7 +79,7 @@ private slots:
         QVERIFY(spanish);
         spanish->trigger();
         QTRY_COMPARE(w.pushButton_login_accept->text(), QStringLiteral("Aceptar"));
-        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Idioma cambiado a Spanish"));
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Idioma cambiado a Español"));
         QCOMPARE(language_code, QStringLiteral("es"));
         QCOMPARE(w.current_language, QStringLiteral("es"));
         QVERIFY(spanish->isChecked());
@@ -95,7 +109,7 @@ private slots:
             // form's two Spanish actions.
             if (it.key() == QStringLiteral("header 2"))
                 QCOMPARE(again.value(it.key()), QStringLiteral("Date"));
-            else if (it.key() == QStringLiteral("label_test_code"))
+            else if (it.key().startsWith(QStringLiteral("label_test_code")))
                 QCOMPARE(again.value(it.key()), QStringLiteral("Test code: #"));
             else if (it.value() == QStringLiteral("Abrir"))
                 QCOMPARE(again.value(it.key()), QStringLiteral("Open"));

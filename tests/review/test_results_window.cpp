@@ -903,6 +903,71 @@ private slots:
         QCOMPARE(w->treeWidget->headerItem()->text(kName), texts.at(5));
     }
 
+    // The engine's pass and fail texts show in the user's language, in the table and the panel, and
+    // stay as stored in the file; texts the teacher chose show as they are, in any language.
+    void verdicts_follow_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("stored_pass");
+        QTest::addColumn<QByteArray>("stored_fail");
+        QTest::addColumn<QStringList>("shown"); // pass, fail
+        QTest::newRow("es, engine's texts")
+            << "es" << QByteArray("Pass") << QByteArray("Failed") << QStringList{"Apto", "No apto"};
+        QTest::newRow("en, engine's texts")
+            << "en" << QByteArray("Pass") << QByteArray("Failed") << QStringList{"Pass", "Failed"};
+        QTest::newRow("es, teacher's texts")
+            << "es" << QByteArray("Bien") << QByteArray("Repetir") << QStringList{"Bien", "Repetir"};
+        QTest::newRow("en, Spanish texts")
+            << "en" << QByteArray("Apto") << QByteArray("No apto") << QStringList{"Apto", "No apto"};
+    }
+    void verdicts_follow_the_language() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, stored_pass);
+        QFETCH(QByteArray, stored_fail);
+        QFETCH(QStringList, shown);
+        ScriptedPrompter prompter;
+        QTranslator translator;
+        QVERIFY(translator.load(":/myresources/trans_" + language));
+        QCoreApplication::installTranslator(&translator);
+        QByteArray bytes = engine_file({engine_row("1", "a.png", "3", "07", answer_fields(20, 0)),
+                                        engine_row("5", "c.png", "3", "07", answer_fields(0, 20))});
+        bytes.replace("TEXT_APPROVED:Pass", "TEXT_APPROVED:" + stored_pass);
+        bytes.replace("TEXT_FAILED:Failed", "TEXT_FAILED:" + stored_fail);
+        const QString path = new_file(bytes);
+        QPointer<correction_results> w = open_exam({key_of(3, 7)}, path);
+        QCOMPARE(column_texts(w->treeWidget, kPassFail), shown);
+        QCOMPARE(w->lineEdit_approved->text(), shown.at(0));
+        QCOMPARE(w->lineEdit_failed->text(), shown.at(1));
+        click(w->button_apply_threshold);
+        QCOMPARE(column_texts(w->treeWidget, kPassFail), shown);
+        w->close();
+        flush_deletes();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(w.isNull());
+        QCOMPARE(lines_starting(path, "TEXT_"),
+                 (QStringList{"TEXT_APPROVED:" + QString::fromUtf8(stored_pass),
+                              "TEXT_FAILED:" + QString::fromUtf8(stored_fail)}));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // A text typed into the panel is what the file keeps, the default's translation included.
+    void a_typed_verdict_is_stored() {
+        ScriptedPrompter prompter;
+        QTranslator translator;
+        QVERIFY(translator.load(":/myresources/trans_es"));
+        QCoreApplication::installTranslator(&translator);
+        const QString path =
+            new_file(engine_file({engine_row("1", "a.png", "3", "07", answer_fields(20, 0))}));
+        QPointer<correction_results> w = open_exam({key_of(3, 7)}, path);
+        w->lineEdit_approved->setText(QStringLiteral("Aprobado"));
+        click(w->button_apply_threshold);
+        QCOMPARE(column_texts(w->treeWidget, kPassFail), QStringList{"Aprobado"});
+        w->close();
+        flush_deletes();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(lines_starting(path, "TEXT_APPROVED:"), QStringList{"TEXT_APPROVED:Aprobado"});
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
     void tool_refuses_bad_arguments_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("nothing") << QStringList();

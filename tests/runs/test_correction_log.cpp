@@ -4,12 +4,14 @@
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -148,6 +150,27 @@ private slots:
         QVERIFY2(reason_cell.height() >= wrapped.height(),
                  qPrintable(QString("%1 high for %2").arg(reason_cell.height()).arg(wrapped.height())));
         window->close();
+    }
+
+    // The summary file speaks the language of the program that wrote it, as its reasons do.
+    void summary_file_in_spanish() {
+        QTranslator spanish;
+        QVERIFY(spanish.load(QStringLiteral("trans_es.qm"), QCoreApplication::applicationDirPath()));
+        QCoreApplication::installTranslator(&spanish);
+        scorvo_test::ScriptedPrompter prompter;
+        QString input = folder;
+        QString output = folder;
+        std::vector<QString> corrected{"a.png"};
+        std::vector<QString> skipped{"b.png"};
+        QPointer<correction_log> window =
+            new correction_log(corrected, skipped, output, input, nullptr, {"alineación dudosa"});
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QTest::mouseClick(window->form().pushButton_do, Qt::LeftButton);
+        QCoreApplication::removeTranslator(&spanish);
+        QCOMPARE(QString::fromUtf8(read_all(folder + "correction_info.txt")),
+                 QStringLiteral("Tests corregidos: 1\na.png\n\n \n \nImágenes omitidas: 1\n"
+                                "b.png (alineación dudosa)\n\n"));
     }
 
     void preview_keeps_the_image_shape_data() {

@@ -1,7 +1,8 @@
 // Every window a teacher meets, opened by the program's own buttons on a demo account, with the
 // Spanish catalogue installed: each input is named, each control is reached by Tab in the order its
-// form gives, no text the catalogue translates shows in English, and no text a window or a message
-// box shows is missing from the catalogue.
+// form gives, no text the catalogue translates shows in English (accessible names and the rows of
+// lists and tables included), and no text a window or a message box shows is missing from the
+// catalogue; then with the English catalogue, where no Spanish may show.
 
 #include "app/program/window_openers_setup.h"
 #include "catalogue.h"
@@ -35,6 +36,7 @@ struct Findings {
     QStringList tab_order;
     QStringList untranslated;
     QStringList uncatalogued;
+    QStringList spanish_left; // in the English program
 };
 
 void add_once(QStringList& list, const QStringList& items) {
@@ -72,7 +74,6 @@ class TestWindowAccess : public QObject {
     QTemporaryDir folder;
     QString old_folder;
     LiveServer server;
-    QTranslator translator;
     QMap<QString, Findings> findings; // by "stop (form)"
     QStringList visited_forms;
 
@@ -97,33 +98,80 @@ class TestWindowAccess : public QObject {
         });
     }
 
+    // The same windows in the English program: what Spanish shows there is left over.
+    void check_english_window(const QString& stop, QWidget* window, const Catalogue& english,
+                              const QHash<QString, QString>& source_of) {
+        Findings& found = findings[QStringLiteral("English: ") + stop];
+        for_each_page(window, [&](const QString&) {
+            add_once(found.spanish_left, untranslated_texts(window, source_of));
+            add_once(found.uncatalogued, uncatalogued_texts(window, english));
+        });
+    }
+
+    // Walks the windows on a demo account of its own, in a folder of its own, with the catalogue of
+    // `language` installed.
+    bool tour_in(const QString& language, const scorvo_tour::TourVisit& visit, QStringList* prompted,
+                 QString* error) {
+        scorvo_tour::TourSettings settings;
+        settings.account.user = QStringLiteral("demo_") + language;
+        if (!server.add_user(settings.account.user.toLatin1(), settings.account.password.toLatin1())) {
+            *error = QStringLiteral("no account for ") + settings.account.user;
+            return false;
+        }
+        settings.port = server.port();
+        const QString where = folder.filePath(language);
+        QDir().mkpath(where);
+        QDir::setCurrent(where);
+        QTranslator translator;
+        if (!translator.load(QStringLiteral(":/myresources/trans_") + language)) {
+            *error = QStringLiteral("no catalogue for ") + language;
+            return false;
+        }
+        QCoreApplication::installTranslator(&translator);
+        scorvo_tour::WindowTour tour(settings);
+        const bool done = tour.run(visit, error);
+        QCoreApplication::removeTranslator(&translator);
+        *prompted = prompted_texts(tour.prompter());
+        return done;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
         old_folder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         QVERIFY(server.start());
-        scorvo_tour::TourSettings settings;
-        QVERIFY(server.add_user(settings.account.user.toLatin1(), settings.account.password.toLatin1()));
-        settings.port = server.port();
+        install_window_openers();
 
         const Catalogue spanish = read_catalogue(kSourceDir + QStringLiteral("/myresources/trans_es.ts"));
         QVERIFY2(spanish.error.isEmpty(), qPrintable(spanish.error));
         const QHash<QString, QString> translation_of = changed_translations(spanish);
-        QVERIFY(translator.load(QStringLiteral(":/myresources/trans_es")));
-        QCoreApplication::installTranslator(&translator);
-
-        install_window_openers();
         QString error;
-        scorvo_tour::WindowTour tour(settings);
-        const bool done =
-            tour.run([&](const QString& stop,
-                         QWidget* window) { check_window(stop, window, spanish, translation_of); },
-                     &error);
-        QCoreApplication::removeTranslator(&translator);
-        QVERIFY2(done, qPrintable(error));
+        QStringList prompted;
+        QVERIFY2(tour_in(
+                     QStringLiteral("es"),
+                     [&](const QString& stop, QWidget* window) {
+                         check_window(stop, window, spanish, translation_of);
+                     },
+                     &prompted, &error),
+                 qPrintable(error));
         findings[QStringLiteral("message boxes and dialogs")].uncatalogued =
-            uncatalogued_texts(prompted_texts(tour.prompter()), spanish);
+            uncatalogued_texts(prompted, spanish);
+
+        const Catalogue english = read_catalogue(kSourceDir + QStringLiteral("/myresources/trans_en.ts"));
+        QVERIFY2(english.error.isEmpty(), qPrintable(english.error));
+        const QHash<QString, QString> source_of = sources_of_translations(spanish);
+        QVERIFY2(tour_in(
+                     QStringLiteral("en"),
+                     [&](const QString& stop, QWidget* window) {
+                         check_english_window(stop, window, english, source_of);
+                     },
+                     &prompted, &error),
+                 qPrintable(error));
+        Findings& english_boxes = findings[QStringLiteral("English: message boxes and dialogs")];
+        english_boxes.uncatalogued = uncatalogued_texts(prompted, english);
+        for (const QString& text : prompted)
+            if (source_of.contains(text))
+                add_once(english_boxes.spanish_left, {text});
     }
     void cleanupTestCase() {
         qunsetenv("SCORVO_SERVER_PORT");
@@ -159,6 +207,12 @@ private slots:
 
     void every_text_shows_in_spanish() {
         const QString problems = report(findings, &Findings::untranslated);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // The reverse: the English program shows no Spanish.
+    void no_text_shows_in_spanish_in_english() {
+        const QString problems = report(findings, &Findings::spanish_left);
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 

@@ -1,16 +1,20 @@
 #include "window_checks.h"
 
+#include "app/language_catalogues.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
@@ -171,7 +175,13 @@ QStringList shown_texts(QWidget* window) {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->window() != window || !widget->isVisibleTo(window))
             continue;
-        texts << widget->toolTip() << widget->statusTip() << widget->whatsThis();
+        texts << widget->toolTip() << widget->statusTip() << widget->whatsThis() << widget->accessibleName()
+              << widget->accessibleDescription();
+        // What a screen reader says of it, its own name or the one it takes from its text or label.
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget))
+            texts << accessible->text(QAccessible::Name) << accessible->text(QAccessible::Description);
+        if (qobject_cast<const QToolBar*>(widget))
+            texts << widget->windowTitle();
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             texts << label->text();
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
@@ -198,6 +208,34 @@ QStringList shown_texts(QWidget* window) {
         for (const QAction* action : main->menuBar()->actions())
             if (action->menu())
                 add_texts(texts, action->menu());
+    return texts;
+}
+
+// The texts of the rows of the window's lists, tables, trees and combo boxes.
+QStringList item_texts(QWidget* window) {
+    QStringList texts;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisibleTo(window))
+            continue;
+        if (const auto* tree = qobject_cast<const QTreeWidget*>(widget)) {
+            // Top-level rows only: the rows beneath them (a test's fields in the main window's
+            // tree) hold the texts of the record as the teacher typed them.
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    texts << tree->topLevelItem(i)->text(c) << tree->topLevelItem(i)->toolTip(c);
+        } else if (const auto* table = qobject_cast<const QTableWidget*>(widget)) {
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (const QTableWidgetItem* item = table->item(r, c))
+                        texts << item->text() << item->toolTip();
+        } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+            for (int r = 0; r < list->count(); ++r)
+                texts << list->item(r)->text();
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int r = 0; r < combo->count(); ++r)
+                texts << combo->itemText(r);
+        }
+    }
     return texts;
 }
 
@@ -335,14 +373,19 @@ QStringList uncatalogued_texts(const QStringList& texts, const Catalogue& catalo
              message.numerus ? message.numerus_forms : QStringList{message.translation}) {
             const QString text = plain(translation);
             whole.insert(text);
-            if (text.size() >= 4 && text.contains(words))
-                prefixes << text;
+            // A text with place markers is composed from its part before the first one.
+            static const QRegularExpression marker(QStringLiteral("%(?:L?\\d{1,2}|n)"));
+            const QString fixed = text.left(text.indexOf(marker));
+            if (fixed.size() >= 4 && fixed.contains(words))
+                prefixes << fixed;
         }
     // The program's name, and the language menu's names of the languages, in English whatever the
     // language in force.
     whole.insert(QStringLiteral("ScorVO"));
     for (int language = QLocale::AnyLanguage + 1; language <= QLocale::LastLanguage; ++language)
         whole.insert(QLocale::languageToString(QLocale::Language(language)));
+    for (const LanguageOption& option : language_options(QCoreApplication::applicationDirPath(), QString()))
+        whole.insert(option.name);
 
     QStringList problems;
     for (const QString& shown : texts) {
@@ -374,10 +417,25 @@ QHash<QString, QString> changed_translations(const Catalogue& catalogue) {
     return changed;
 }
 
+QHash<QString, QString> sources_of_translations(const Catalogue& catalogue) {
+    QHash<QString, QString> sources;
+    QSet<QString> source_texts;
+    for (const CatalogueMessage& message : catalogue.messages)
+        source_texts.insert(message.source);
+    for (const CatalogueMessage& message : catalogue.messages)
+        // A translation that is also some source is a text of both languages ("Inspector").
+        if (!message.numerus && message.translation != message.source &&
+            !source_texts.contains(message.translation))
+            sources.insert(message.translation, message.source);
+    return sources;
+}
+
 QStringList untranslated_texts(QWidget* window, const QHash<QString, QString>& translation_of) {
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d_]{2,}"));
     QStringList problems;
-    for (const QString& text : shown_texts(window))
-        if (!text.isEmpty() && translation_of.contains(text)) {
+    for (const QString& text : shown_texts(window) + item_texts(window))
+        // A text without a word (a letter of an answer, a number) is the same in both languages.
+        if (text.contains(word) && translation_of.contains(text)) {
             const QString problem =
                 QStringLiteral("\"%1\" (not \"%2\")").arg(text, translation_of.value(text));
             if (!problems.contains(problem))

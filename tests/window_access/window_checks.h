@@ -39,8 +39,11 @@ QStringList tab_order_differences(QWidget* window, const QStringList& walk_order
 // The form's tab stops, in order, from its .ui file; empty when it sets none.
 QStringList form_tab_stops(const QString& ui_path);
 
-// Texts the window shows (title, labels, buttons, tabs, headers, menus, tips) that the catalogue
-// translates but the window shows in the source language.
+// Texts the window shows (title, labels, buttons, tabs, headers, menus, tips, accessible names, the
+// rows of its lists and tables) that are keys of translation_of: with the source → translation map of
+// changed_translations, texts the catalogue translates but the window shows in the source language;
+// with the translation → source map of sources_of_translations, texts shown translated in a program
+// that shows the sources.
 QStringList untranslated_texts(QWidget* window, const QHash<QString, QString>& translation_of);
 // Texts the window shows that are no translation of the catalogue (of the language in force): texts
 // the code shows as they stand. A text that starts with a translation ("User: " and a name) counts
@@ -48,6 +51,9 @@ QStringList untranslated_texts(QWidget* window, const QHash<QString, QString>& t
 QStringList uncatalogued_texts(QWidget* window, const Catalogue& catalogue);
 // The same for texts shown otherwise (message boxes, dialogs' captions).
 QStringList uncatalogued_texts(const QStringList& texts, const Catalogue& catalogue);
+// Translation → source text, for the messages whose translation differs from their source and is
+// no source of its own.
+QHash<QString, QString> sources_of_translations(const Catalogue& catalogue);
 // Source text → translation, for the messages whose translation differs from their source.
 QHash<QString, QString> changed_translations(const Catalogue& catalogue);
 

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 void VentanaPrincipal::accionSalirLanzada() {
@@ -31,7 +32,9 @@ void VentanaPrincipal::closeEvent(QCloseEvent* event) {
 }
 
 void VentanaPrincipal::accionManualLanzada() {
-    const QString guide = user_guide_path();
+    // The default locale follows the language the window shows: the system's at start, then each one
+    // chosen or restored.
+    const QString guide = user_guide_path(QLocale().name());
     if (!QFileInfo::exists(guide) || !open_in_browser(QUrl::fromLocalFile(guide)))
         prompts::warning(this,
                          tr("The user guide could not be opened: %1").arg(QDir::toNativeSeparators(guide)));

@@ -3,6 +3,7 @@
 #include "app/language_catalogues.h"
 #include "app/ui/ventana_principal.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -54,7 +55,11 @@ void VentanaPrincipal::set_menu_titles() {
     menu_color->setTitle(tr("&Color"));
     menu_decimal->setTitle(tr("&Decimal separator"));
     menu_preferences->setTitle(tr("&Preferences"));
-    tool_bar->setWindowTitle(tr("&File"));
+    // The title is the tool bar's name for a screen reader, which would spell a shortcut mark out.
+    tool_bar->setWindowTitle(tr("&File").remove(QLatin1Char('&')));
+    // Qt's accessible tool bar keeps the title it was made with: a new one takes the new language.
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tool_bar))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
 }
 
 void VentanaPrincipal::set_action_texts() {

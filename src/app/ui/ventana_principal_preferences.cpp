@@ -74,10 +74,9 @@ void VentanaPrincipal::load_language(const QString& code) {
     current_language = code;
     const QLocale locale(code);
     QLocale::setDefault(locale);
-    const QString language_name = QLocale::languageToString(locale.language());
     use_qt_catalogue(code);
     if (switch_translator(translator, QStringLiteral("trans_%1.qm").arg(code)))
-        statusBar()->showMessage(tr("Current Language changed to %1").arg(language_name));
+        statusBar()->showMessage(tr("Current Language changed to %1").arg(native_language_name(code)));
 }
 
 // The catalogue is sought beside the program, where the language menu found it, then among the

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -73,6 +74,14 @@ combine_results::combine_results(QString test_code_in, int test_kind_in, int num
     connect(pushButton_do, &QPushButton::clicked, this, &combine_results::doSomething);
     connect(Button_cancel, &QPushButton::clicked, this, &combine_results::close_widget);
     connect(spinBox1, qOverload<int>(&QSpinBox::valueChanged), this, &combine_results::update_questions_form);
+}
+
+void combine_results::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        label_code->setText(label_code->text() + QLatin1Char(' ') + test_code);
+    }
+    QWidget::changeEvent(event);
 }
 
 void combine_results::apply_style() {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -69,6 +70,8 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A language chosen while the window is open shows at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     enum class MergeQuestion { None, KeepLatest, KeepAll, Cancelled };

@@ -126,6 +126,10 @@ public:
 
     // The result file was read when the window opened; a file that was not is never written.
     bool _b_file_loaded = false;
+    // The pass and fail texts as the result file holds them, written back while the panel shows them
+    // unchanged.
+    QString file_text_approved_ = MarkingSettings().text_approved;
+    QString file_text_failed_ = MarkingSettings().text_failed;
 
     // The file belongs to another test (another code, or other answer columns): the window shows it
     // in its own layout and never writes it.

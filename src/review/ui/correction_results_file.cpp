@@ -7,6 +7,7 @@
 #include "results/result_file_fit.h"
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
+#include "review/verdict_texts.h"
 
 #include <QSignalBlocker>
 
@@ -26,8 +27,10 @@ MarkingSettings correction_results::panel_settings() const {
     s.blank_score = spin_box_blank->value();
     s.use_threshold_mark = checkBox_apto->isChecked();
     s.threshold = spin_box_threshold->value();
-    s.text_approved = lineEdit_approved->text();
-    s.text_failed = lineEdit_failed->text();
+    s.text_approved = stored_verdict_text(lineEdit_approved->text(), file_text_approved_,
+                                          MarkingSettings().text_approved, tr("Pass"));
+    s.text_failed = stored_verdict_text(lineEdit_failed->text(), file_text_failed_,
+                                        MarkingSettings().text_failed, tr("Failed"));
     s.numeric = radioButton_numeric->isChecked();
     s.max_mark = doubleSpinBox_max_mark->value();
     s.qualitative = radioButton_letters->isChecked();
@@ -132,8 +135,11 @@ void correction_results::apply_settings_to_panel(const MarkingSettings& s) {
         set_apto_no_apto();
     }
     spin_box_threshold->setValue(s.threshold);
-    lineEdit_approved->setText(s.text_approved);
-    lineEdit_failed->setText(s.text_failed);
+    file_text_approved_ = s.text_approved;
+    file_text_failed_ = s.text_failed;
+    lineEdit_approved->setText(
+        shown_verdict_text(s.text_approved, MarkingSettings().text_approved, tr("Pass")));
+    lineEdit_failed->setText(shown_verdict_text(s.text_failed, MarkingSettings().text_failed, tr("Failed")));
     if (s.numeric != panel.numeric) {
         radioButton_numeric->setChecked(s.numeric);
         radioButton_numeric_pressed(s.numeric);
