@@ -4,7 +4,7 @@
 #include "editors/personal_test_files.h"
 #include "editors/ui/open_csv_delimiters.h"
 #include "editors/ui/set_names.h"
-#include "forms/test_folders.h"
+#include "app/test_folders.h"
 #include "people_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"

@@ -5,7 +5,7 @@
 #include "editors/sheet_pdf_files.h"
 #include "editors/ui/per_row_export.h"
 #include "editors/ui/set_names.h"
-#include "forms/test_folders.h"
+#include "app/test_folders.h"
 #include "model/ui/prompts.h"
 
 #include <QDir>
