@@ -1767,6 +1767,14 @@ correction file</translation>
         <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</source>
         <translation>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</translation>
     </message>
+    <message>
+        <source>an annotated image this program wrote, not a scan</source>
+        <translation>an annotated image this program wrote, not a scan</translation>
+    </message>
+    <message>
+        <source>page number unreadable</source>
+        <translation>page number unreadable</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

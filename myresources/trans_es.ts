@@ -1767,6 +1767,14 @@ con fila de corrección</translation>
         <source>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</source>
         <translation>Sus imágenes anotadas se corregirían como escaneos nuevos. Por favor, ¡¡¡seleccione la carpeta de las imágenes escaneadas, o saque ese archivo de ella si de verdad contiene sus escaneos!!!</translation>
     </message>
+    <message>
+        <source>an annotated image this program wrote, not a scan</source>
+        <translation>una imagen anotada que escribió este programa, no un escaneo</translation>
+    </message>
+    <message>
+        <source>page number unreadable</source>
+        <translation>número de página ilegible</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>
