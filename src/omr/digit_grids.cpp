@@ -26,10 +26,13 @@ box_rows columns_of(const std::vector<DigitGrid>& grids) {
 
 } // namespace
 
-void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& measuring, int inset,
-                      double sheet_threshold, double dark, cv::Mat& annotated) {
+void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& working, const cv::Mat& measuring,
+                      int inset, double sheet_threshold, double dark, cv::Mat& annotated) {
     const box_rows columns = columns_of(grids);
     const LuminanceTable table = measure_boxes(columns, measuring, inset);
+    // What the sheet's one threshold marks on the working copy counts too: the answers' rule only adds
+    // marks to a grid (a cross lighter than the grid's other crosses is no residue for that rule).
+    const LuminanceTable as_printed = measure_boxes(columns, working, inset);
     const LuminanceTable cover = paper_ink_shares(measured_windows(columns, inset), measuring);
     const LuminanceTable thresholds = answer_thresholds(table, sheet_threshold, dark, cover);
     // A box the paper rule alone sets aside still keeps its column from reading the other mark.
@@ -44,8 +47,10 @@ void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& measur
             int candidates = 0;
             for (int d = 0; d < columns[column].size(); ++d) {
                 const double luminance = table[size_t(column)][size_t(d)];
-                candidates += is_marked(luminance, plain[size_t(column)][size_t(d)]);
-                if (!is_marked(luminance, thresholds[size_t(column)][size_t(d)]))
+                const bool marked_as_printed =
+                    is_marked(as_printed[size_t(column)][size_t(d)], sheet_threshold);
+                candidates += marked_as_printed || is_marked(luminance, plain[size_t(column)][size_t(d)]);
+                if (!marked_as_printed && !is_marked(luminance, thresholds[size_t(column)][size_t(d)]))
                     continue;
                 ++marks;
                 (*grid.indices)[size_t(c)] = d;

@@ -24,6 +24,7 @@ struct DigitGrid {
 };
 
 // Reads every grid on `measuring` (make_measuring_copy) with windows of `inset`, against the sheet's
-// threshold and dark reference; every box that counts gets a black X on `annotated`.
-void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& measuring, int inset,
-                      double sheet_threshold, double dark, cv::Mat& annotated);
+// threshold and dark reference; a box the sheet's threshold marks on `working` (the working copy) counts
+// as well, as every digit box was judged before. Every box that counts gets a black X on `annotated`.
+void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& working, const cv::Mat& measuring,
+                      int inset, double sheet_threshold, double dark, cv::Mat& annotated);
