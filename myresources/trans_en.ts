@@ -1858,6 +1858,14 @@ correction file</translation>
         <source>Skipped images: </source>
         <translation>Skipped images: </translation>
     </message>
+    <message>
+        <source>an annotated image this program wrote, not a scan</source>
+        <translation>an annotated image this program wrote, not a scan</translation>
+    </message>
+    <message>
+        <source>page number unreadable</source>
+        <translation>page number unreadable</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

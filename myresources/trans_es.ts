@@ -1858,6 +1858,14 @@ con fila de corrección</translation>
         <source>Skipped images: </source>
         <translation>Imágenes omitidas: </translation>
     </message>
+    <message>
+        <source>an annotated image this program wrote, not a scan</source>
+        <translation>una imagen anotada que escribió este programa, no un escaneo</translation>
+    </message>
+    <message>
+        <source>page number unreadable</source>
+        <translation>número de página ilegible</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

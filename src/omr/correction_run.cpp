@@ -1,6 +1,7 @@
 #include "omr/correction_run.h"
 
 #include "model/save_file.h"
+#include "omr/annotated_image_file.h"
 #include "omr/annotation.h"
 #include "omr/box_file_writer.h"
 #include "omr/image_listing.h"
@@ -61,16 +62,6 @@ bool is_not_encodable(const QString& name, const QString& path) {
     return name.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path);
 }
 
-bool save_annotated(const QString& path, const cv::Mat& image) {
-    if (image.empty())
-        return false;
-    try {
-        return cv::imwrite(QFile::encodeName(path).toStdString(), image);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // Why a test cannot be corrected, or nothing when it can: its sheet must be drawable with at least
 // one question, one to 13 options ("A" to "M") and a code the 13 code marks can carry.
 QString test_refusal(TemplateStatus status, const SheetTemplate& sheet) {
@@ -123,6 +114,10 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     } else if (is_too_small(header_size)) {
         report.verdict = SheetVerdict::kTooSmall;
         report.size = header_size;
+    } else if (is_annotated_image_file(path)) {
+        // A run's own picture of a sheet it read, without the result file beside it that would
+        // have the folder refused as a whole.
+        report.verdict = SheetVerdict::kAnnotatedImage;
     } else {
         decode_scan(path, workspace.scan);
         cv::Mat& scan = workspace.scan.image();
@@ -142,6 +137,8 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
             report.verdict = SheetVerdict::kAlignmentDoubtful;
         else if (result.outcome == SheetOutcome::kOtherTest)
             report.verdict = SheetVerdict::kOtherTest;
+        else if (result.outcome == SheetOutcome::kPageNumberDoubtful)
+            report.verdict = SheetVerdict::kPageNumberDoubtful;
         else
             report.verdict = SheetVerdict::kCorrected;
     }
@@ -174,7 +171,7 @@ void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString&
         draw_result_summary(result.annotated, result.score.num_ok, result.score.num_wrong,
                             unsigned(sheet.question_count));
     const QString image_path = base + QStringLiteral("_corrected.jpg");
-    if (!save_annotated(image_path, result.annotated))
+    if (!save_annotated_image(image_path, result.annotated))
         outcome.unwritten_files << image_path;
     const QString box_path = base + QStringLiteral("_corrected.vbx");
     const bool boxes_written = sheet.kind == SheetKind::kExam
@@ -381,6 +378,10 @@ const char* skip_reason_source(SheetVerdict verdict) {
         return QT_TRANSLATE_NOOP("QObject", "its name is not valid in the file-name encoding");
     case SheetVerdict::kTooSmall:
         return QT_TRANSLATE_NOOP("QObject", "image too small to read");
+    case SheetVerdict::kAnnotatedImage:
+        return QT_TRANSLATE_NOOP("QObject", "an annotated image this program wrote, not a scan");
+    case SheetVerdict::kPageNumberDoubtful:
+        return QT_TRANSLATE_NOOP("QObject", "page number unreadable");
     }
     return "";
 }

@@ -1,11 +1,13 @@
 #include "omr/page_number_cells.h"
 
 #include "model/sheet_header.h"
+#include "omr/mark_decisions.h"
 #include "omr/sheet_reader_core.h"
 #include "omr/sheet_template.h"
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -56,4 +58,18 @@ LuminanceTable measure_page_cells(const box_rows& cells, const cv::Mat& working,
         }
     }
     return table;
+}
+
+bool page_cells_decided(const LuminanceTable& cells, double threshold, double dark) {
+    const double paper = 2.0 * threshold - dark;
+    const double span = paper - dark;
+    if (!(span > 0.0))
+        return false;
+    for (const std::vector<double>& row : cells)
+        for (double luminance : row) {
+            const double share = (paper - luminance) / span;
+            if (std::isnan(share) || (is_marked(luminance, threshold) && share < kMarkedCellShare))
+                return false;
+        }
+    return true;
 }

@@ -20,3 +20,16 @@ cv::Mat page_cell_caption_ink(const encuesta_parameters& survey);
 // the captions mostly cover is measured as it is; an empty caption_ink changes nothing.
 LuminanceTable measure_page_cells(const box_rows& cells, const cv::Mat& working, int inset,
                                   const cv::Mat& caption_ink);
+
+// A page-number mark is printed solid black, as the code marks are: a cell the sheet's threshold counts
+// as marked lies all the way from the paper to the sheet's dark reference (the code marks' darkest,
+// never above 100), scanned at any resolution the reader takes. A cell past the threshold but short
+// of kMarkedCellShare of the way is no mark a page prints: captions printed heavier than their known
+// ink (a dark printer, weight 1.5 and more), a smudge, a stroke through the cell. Its page number
+// would be a guess.
+constexpr double kMarkedCellShare = 0.85;
+
+// Whether every cell of `cells` (measure_page_cells) is blank or marked as a printed page number
+// is, the paper taken as the light reference of the sheet's threshold ((dark + paper) / 2). A cell
+// that is not a number is neither.
+bool page_cells_decided(const LuminanceTable& cells, double threshold, double dark);

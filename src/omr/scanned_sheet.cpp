@@ -81,7 +81,9 @@ bool registration_sound(const SheetTemplate& sheet, SheetResult& result) {
 void read_sheet_boxes(const cv::Mat& normalised, const SheetTemplate& sheet, SheetResult& result) {
     const ReadOutcome read = read_sheet(normalised, result.mask, reader_input(sheet, result.moved_boxes),
                                         result.annotated, result.reading);
-    result.outcome = read == kSheetRead ? SheetOutcome::kRead : SheetOutcome::kOtherTest;
+    result.outcome = read == kSheetRead            ? SheetOutcome::kRead
+                     : read == kPageNumberDoubtful ? SheetOutcome::kPageNumberDoubtful
+                                                   : SheetOutcome::kOtherTest;
 }
 
 void score_sheet(const SheetTemplate& sheet, const QVector<permutations_answers>& keys, SheetResult& result) {

@@ -34,6 +34,7 @@ enum class SheetOutcome {
     kNotAligned = -1,        // corner marks missing or orientation undecided: skipped
     kOtherTest = 0,          // the printed test code is not the test's: skipped
     kRead = 1,               // read (and, for an exam, scored)
+    kPageNumberDoubtful = 2, // a survey sheet whose page number cannot be told: skipped
 };
 
 struct SheetResult {

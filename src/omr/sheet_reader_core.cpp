@@ -3,24 +3,19 @@
 #include "omr/annotation.h"
 #include "omr/answer_thresholds.h"
 #include "omr/box_luminance.h"
+#include "omr/digit_grids.h"
 #include "omr/mark_decisions.h"
 #include "omr/page_number_cells.h"
 #include "omr/paper_ink.h"
-#include "omr/pixel_operations.h"
 
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 
 namespace {
 
 constexpr int kCodeBits = 13;
-constexpr int kBinaryThreshold = 180;
-constexpr int kCornerWindow = 25;
-constexpr int kCornerTolerance = 15;
 constexpr uchar kAnswerBoxMaskLevel = 24;
 constexpr uchar kAnswerBoxRed = 150;
 
@@ -46,13 +41,6 @@ void circle_box(const box_row& row, unsigned char option, cv::Mat& annotated) {
         const cv::Point c = box_centre(row[option]);
         draw_box_circle(annotated, c.x, c.y, kCircleRed);
     }
-}
-
-std::vector<int> read_digit_group(const box_rows& rows, const cv::Mat& working, int inset, cv::Mat& annotated,
-                                  double threshold) {
-    const LuminanceTable table = measure_boxes(rows, working, inset);
-    draw_box_markers(rows, table, annotated, threshold);
-    return read_digit_columns(table, threshold);
 }
 
 } // namespace
@@ -111,28 +99,6 @@ cv::Mat make_measuring_copy(const cv::Mat& working) {
     return measuring;
 }
 
-bool corner_square_agrees(const cv::Mat& working, const cv::Mat& mask) {
-    cv::Mat binary = working.clone();
-    binarize_rgb(binary, kBinaryThreshold);
-    cv::erode(binary, binary, cv::Mat());
-    cv::dilate(binary, binary, cv::Mat());
-    const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5), cv::Point(2, 2));
-    cv::dilate(binary, binary, element, cv::Point(2, 2));
-    cv::erode(binary, binary, element, cv::Point(2, 2));
-
-    const int w = mask.cols;
-    const int h = mask.rows;
-    cv::Point on_mask;
-    cv::Point on_sheet;
-    find_dark_bounds_corner(mask, w - kCornerWindow, h - kCornerWindow, w, h, &on_mask);
-    find_dark_bounds_corner(binary, w - kCornerWindow, h - kCornerWindow, w, h, &on_sheet);
-    const bool agrees = std::abs(on_mask.x - on_sheet.x) <= kCornerTolerance &&
-                        std::abs(on_mask.y - on_sheet.y) <= kCornerTolerance;
-    if (!agrees)
-        std::cerr << "La detecciÃ³n del cuadradito de abajo ha fallado, no se hace unDistort" << std::endl;
-    return agrees;
-}
-
 void paint_annotated_base(const cv::Mat& working, const cv::Mat& mask, cv::Mat& annotated) {
     annotated = working.clone();
     const int w = std::min(mask.cols, annotated.cols);
@@ -182,7 +148,6 @@ DecidedAnswers decide_answers(const box_rows& answer_rows,
 ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetReaderInput& input,
                        cv::Mat& annotated, SheetReading& reading) {
     const cv::Mat working = make_working_copy(sheet);
-    reading.corner_square_agrees = corner_square_agrees(working, mask);
     paint_annotated_base(working, mask, annotated);
 
     const int inset = outline_inset(input.answer_rows, working);
@@ -209,15 +174,19 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     if (input.read_page_number) {
         const LuminanceTable page_table =
             measure_page_cells(input.page_marks, working, inset, input.page_mark_caption_ink);
+        if (!page_cells_decided(page_table, threshold, dark_reference(code_table)))
+            return kPageNumberDoubtful;
         bits_to_number(kCodeBits, marks_from_threshold_per_question(page_table, threshold),
                        &reading.page_number);
     }
+    std::vector<DigitGrid> grids;
     if (input.use_id != 0)
-        reading.id_indices = read_digit_group(input.id_rows, working, inset, annotated, threshold);
+        grids.push_back({&input.id_rows, &reading.id_indices});
     if (input.use_group != 0)
-        reading.group_indices = read_digit_group(input.group_rows, working, inset, annotated, threshold);
+        grids.push_back({&input.group_rows, &reading.group_indices});
     if (input.use_code != 0)
-        reading.code_indices = read_digit_group(input.code_rows, working, inset, annotated, threshold);
+        grids.push_back({&input.code_rows, &reading.code_indices});
+    read_digit_grids(grids, working, measuring, inset, threshold, dark_reference(code_table), annotated);
 
     reading.answer_paper_ink = paper_ink_shares(measured_windows(input.answer_rows, inset), measuring);
     reading.answer_thresholds =

@@ -40,15 +40,17 @@ struct SheetReaderInput {
 enum ReadOutcome {
     kSheetOfAnotherTest = 0, // the code printed on the sheet is not the test's
     kSheetRead = 1,
+    // Surveys: a page-number cell is neither marked nor blank (page_cells_decided); the sheet is not
+    // read further and its page number is left 0.
+    kPageNumberDoubtful = 2,
 };
 
 struct SheetReading {
     // Always written.
     int code_read = 0;
-    double threshold = 0.0;           // of the code marks, the digits and the page number
+    double threshold = 0.0;           // of the code marks and the page number
     LuminanceTable answer_thresholds; // per answer box (written only when the sheet was read)
     LuminanceTable answer_paper_ink;  // per answer box, omr/paper_ink.h
-    bool corner_square_agrees = true;
     // Written only when the sheet was read; digit lists only for the fields in use.
     int page_number = 0;
     std::vector<int> id_indices; // per column the row 0..9 of its one marked box, else -1
@@ -90,10 +92,6 @@ cv::Mat make_working_copy(const cv::Mat& sheet);
 constexpr int kPaperLevel = 180;
 cv::Mat make_measuring_copy(const cv::Mat& working);
 
-// Diagnostic: whether the dark square in the bottom-right 25 x 25 pixels of the binarised working
-// copy lies within 15 pixels of where the mask shows one. A disagreement is written to stderr.
-bool corner_square_agrees(const cv::Mat& working, const cv::Mat& mask);
-
 // `annotated` becomes the working copy, with the red byte set to 150 where the mask is 24 or less
 // (the answer boxes of this sheet).
 void paint_annotated_base(const cv::Mat& working, const cv::Mat& mask, cv::Mat& annotated);
@@ -106,9 +104,10 @@ DecidedAnswers decide_answers(const box_rows& answer_rows,
                               cv::Mat& annotated);
 
 // Reads one sheet (8-bit, 3 channels, 795 x 1124) with its box mask (one channel, 0 on the answer
-// boxes of this sheet). The code marks, digits and page number are judged against one threshold
-// taken from the code marks (with the answer boxes as the light reference when every code mark is
-// dark); the answer boxes against the thresholds of their options (omr/answer_thresholds.h).
+// boxes of this sheet). The code marks and page number are judged against one threshold taken from
+// the code marks (with the answer boxes as the light reference when every code mark is dark); the
+// answer boxes against the thresholds of their options (omr/answer_thresholds.h), and the digit boxes
+// by the same rule (omr/digit_grids.h).
 // `annotated` is replaced by the picture of the reading, also for a sheet of another test.
 ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetReaderInput& input,
                        cv::Mat& annotated, SheetReading& reading);

@@ -21,8 +21,9 @@ int read_survey_sheet(const cv::Mat& sheet, const cv::Mat& mask, int use_id, int
     input.page_marks = page_marks;
 
     SheetReading reading;
-    if (read_sheet(sheet, mask, input, annotated, reading) != kSheetRead)
-        return 0;
+    const ReadOutcome outcome = read_sheet(sheet, mask, input, annotated, reading);
+    if (outcome != kSheetRead)
+        return outcome;
     page_number = reading.page_number;
     if (use_id != 0)
         id_indices = reading.id_indices;

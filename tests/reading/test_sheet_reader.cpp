@@ -9,6 +9,8 @@
 #include "test_registry.h"
 
 #include <QTest>
+#include <iostream>
+#include <sstream>
 
 using namespace reading_test;
 
@@ -198,6 +200,25 @@ private slots:
                  1);
         QCOMPARE(page_number, 5);
         QCOMPARE(as_strings(cells), (QStringList{"", "C", "", ""}));
+    }
+
+    // Reading a sheet writes nothing to the error stream, whatever lies in its bottom-right corner:
+    // a check of a small square there, whose verdict nothing used, printed a garbled line for every
+    // sheet where the mask shows no square.
+    void reading_is_silent() {
+        cv::Mat sheet(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+        sheet(cv::Rect(kSheetWidth - 25, kSheetHeight - 25, 10, 10)).setTo(cv::Scalar::all(0));
+        const cv::Mat mask(kSheetHeight, kSheetWidth, CV_8UC1, cv::Scalar(255));
+        SheetReaderInput input;
+        input.code_marks = {{{300, 300, 320, 310}}};
+        input.answer_rows = two_rows();
+        cv::Mat annotated;
+        SheetReading reading;
+        std::ostringstream captured;
+        std::streambuf* const saved = std::cerr.rdbuf(captured.rdbuf());
+        read_sheet(sheet, mask, input, annotated, reading);
+        std::cerr.rdbuf(saved);
+        QCOMPARE(QString::fromStdString(captured.str()), QString());
     }
 
     // Boxes moved partly past the edge of the sheet are measured on their pixels inside it.

@@ -36,24 +36,46 @@ private slots:
 
     void this_machine_has_memory() { QVERIFY(physical_memory_bytes() > 256 * kMegabyte); }
 
+    void reader_bytes_per_scan_data() {
+        QTest::addColumn<qint64>("pixels");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("no scan: 50 MB") << qint64(0) << qint64(52'428'800);
+        QTest::newRow("A4 at 150 dpi") << qint64(1240) * 1754 << qint64(74'178'400);
+        QTest::newRow("A4 at 300 dpi") << qint64(2480) * 3508 << qint64(139'427'200);
+        QTest::newRow("A4 at 600 dpi") << qint64(4960) * 7016 << qint64(400'422'400);
+    }
+    // 50 MB a reader and 10 bytes a scan pixel, worked out by hand.
+    void reader_bytes_per_scan() {
+        QFETCH(qint64, pixels);
+        QFETCH(qint64, bytes);
+        QCOMPARE(reader_bytes(pixels), bytes);
+    }
+
     void readers_within_the_budget_data() {
         QTest::addColumn<int>("cores");
         QTest::addColumn<qint64>("pixels");
+        QTest::addColumn<qint64>("budget");
         QTest::addColumn<int>("readers");
-        QTest::newRow("one core") << 1 << qint64(2480) * 3508 << 1;
-        QTest::newRow("150 dpi, 8 cores") << 8 << qint64(1240) * 1754 << 8;
-        QTest::newRow("300 dpi, 8 cores") << 8 << qint64(2480) * 3508 << 6;
-        QTest::newRow("600 dpi, 8 cores") << 8 << qint64(4960) * 7016 << 2;
-        QTest::newRow("a scan larger than the budget") << 8 << qint64(12000) * 12000 << 1;
+        const qint64 a4_150 = qint64(1240) * 1754; // 74,178,400 bytes a reader
+        const qint64 a4_300 = qint64(2480) * 3508; // 139,427,200 bytes a reader
+        const qint64 a4_600 = qint64(4960) * 7016; // 400,422,400 bytes a reader
+        const qint64 least = kLeastReadingBudget;  // 838,860,800 bytes
+        QTest::newRow("one core, room for 11") << 1 << a4_150 << least << 1;
+        QTest::newRow("150 dpi, 8 cores, room for 11") << 8 << a4_150 << least << 8;
+        QTest::newRow("150 dpi, 16 cores, room for 11") << 16 << a4_150 << least << 11;
+        QTest::newRow("300 dpi, 8 cores") << 8 << a4_300 << least << 6;
+        QTest::newRow("600 dpi, 8 cores") << 8 << a4_600 << least << 2;
+        QTest::newRow("300 dpi, room for exactly 3") << 8 << a4_300 << qint64(418'281'600) << 3;
+        QTest::newRow("300 dpi, a byte short of 3") << 8 << a4_300 << qint64(418'281'599) << 2;
+        QTest::newRow("a scan larger than the budget") << 8 << qint64(12000) * 12000 << least << 1;
     }
-    // Within 800 MB, whatever the scans: one reader at least.
+    // At least one reader, at most one per core, else as many as the budget holds whole.
     void readers_within_the_budget() {
         QFETCH(int, cores);
         QFETCH(qint64, pixels);
+        QFETCH(qint64, budget);
         QFETCH(int, readers);
-        QCOMPARE(readers_within_budget(cores, pixels, kLeastReadingBudget), readers);
-        if (readers > 1)
-            QVERIFY(readers * reader_bytes(pixels) <= kLeastReadingBudget);
+        QCOMPARE(readers_within_budget(cores, pixels, budget), readers);
     }
 
     // A folder that starts with a small scan and goes on with 600 dpi ones is sized on the largest,
@@ -68,7 +90,6 @@ private slots:
         QCOMPARE(largest, qint64(4960) * 7016);
         const int readers = readers_within_budget(8, largest, kLeastReadingBudget);
         QCOMPARE(readers, 2);
-        QVERIFY(readers * reader_bytes(largest) <= kLeastReadingBudget);
         // A scan over the largest the run accepts is refused unread and sizes nothing.
         QCOMPARE(largest_scan_pixels(QDir(dir.path()), names, qint64(1240) * 1754), qint64(1240) * 1754);
     }

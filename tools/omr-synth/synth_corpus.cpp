@@ -138,12 +138,14 @@ QString mark_answer_row(Plan& plan, Dice& dice, int row, int options, std::vecto
 QString mark_digits(Plan& plan, Dice& dice, BoxGrid grid, int columns, std::vector<BoxFill>& fills) {
     QString field;
     const auto digit_row = [](int digit) { return digit == 0 ? 9 : digit - 1; };
+    // Columns marked twice: 2 % unless held ("digit_doubles", a share of the columns left unblank).
+    const double doubles = plan.value("digit_doubles", [] { return 0.02; });
     for (int c = 0; c < columns; ++c) {
         const double p = dice.uniform(0.0, 1.0);
         const int digit = dice.integer(0, 9);
         if (p < 0.03) {
             field += QLatin1Char('?');
-        } else if (p < 0.05) {
+        } else if (p < 0.03 + doubles) {
             const int other = (digit + dice.integer(1, 9)) % 10;
             fills.push_back(plan.mark(grid, digit_row(digit), c));
             fills.push_back(plan.mark(grid, digit_row(other), c));
@@ -313,6 +315,8 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
             truth.answers << decided(row_marks[r]);
     }
     truth.page = sheet.page_number;
+    // Only when held: the corpora drawn without it stay as they were.
+    sheet.old_captions = test.survey && plan.value("old_captions", [] { return 0.0; }) != 0.0;
     truth.id = mark_digits(plan, dice, BoxGrid::kId, layout.id_columns, sheet.fills);
     truth.code = mark_digits(plan, dice, BoxGrid::kCode, layout.code_columns, sheet.fills);
     truth.group = mark_digits(plan, dice, BoxGrid::kGroup, layout.group_columns, sheet.fills);
@@ -362,6 +366,8 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
     };
     if (settings.placed)
         truth.conditions += {{"placed", sheet.placed ? "1" : "0"}};
+    if (sheet.old_captions)
+        truth.conditions += {{"old_captions", "1"}};
     if (settings.profile == CorpusProfile::kHard)
         plan_hard_conditions(settings, layout, index, step, sheet, truth);
     return sheet;

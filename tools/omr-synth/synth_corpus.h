@@ -50,7 +50,9 @@ struct CorpusSettings {
     // "paper" (0 white, 1 yellowish, 2 grey), "paper_level" (its weakest channel), "falloff"
     // (fraction), "vignette" (0 a gradient, 1 a vignette), "keystone" (difference of two opposite
     // edges, percent), "keystone_dir" (0 top against bottom, 1 left against right), "crop" (0/1),
-    // "weight" (print weight, 1 as drawn).
+    // "weight" (print weight, 1 as drawn). "old_captions" (0/1, never drawn) prints a survey's identity
+    // captions over its page-number cells, as surveys were printed before the captions moved.
+    // "digit_doubles" (share of the digit columns marked twice, 0.02 unless held).
     QMap<QString, double> fixed;
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/exam_sheet_builders.h"
 #include "model/sheet_geometry.h"
+#include "model/sheet_header.h"
 #include "model/sheet_page.h"
 #include "model/survey_sheet.h"
 #include "model/test_record_parser.h"
@@ -193,6 +194,29 @@ QRectF covered_area(const QRectF& box, const BoxFill& fill, double unit) {
     return QRectF(box.center().x() - w / 2, box.center().y() - h / 2, w, h);
 }
 
+// The identity captions where older survey prints put them, over the page-number cells: the
+// captions' page laid over the sheet, placed as the sheet is.
+void print_old_captions(const SynthTest& test, DrawnPage& drawn) {
+    const encuesta_parameters& s = test.survey_record;
+    SheetHeaderValues values;
+    values.use_id = record_number(s.QS_use_id);
+    values.use_code = record_number(s.QS_use_code);
+    values.use_group = record_number(s.QS_use_group);
+    values.id_caption = s.QS_id_title;
+    values.code_caption = s.QS_code_title;
+    values.group_caption = s.QS_group_title;
+    const QImage captions = identity_captions_above_blocks(values);
+    QPainter painter(&drawn.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Darken);
+    if (drawn.path == RenderPath::kPdf) {
+        painter.scale(drawn.page_scale, drawn.page_scale);
+        painter.setWorldTransform(drawn.placement, true);
+        painter.scale(kPdfScaleX, kPdfScaleY);
+    }
+    painter.drawImage(QPointF(0, 0), captions);
+}
+
 // Prints the blank sheet heavier: every stroke grows by (weight - 1) / 2 design units on each side,
 // the fraction of a pixel as a partly darkened edge.
 void print_heavier(DrawnPage& drawn, double weight) {
@@ -261,6 +285,8 @@ cv::Mat synthesize_scan(const SynthTest& test, const SheetPlan& plan) {
     DrawnPage drawn;
     if (!draw_page(test, plan, drawn) || drawn.image.isNull())
         return cv::Mat();
+    if (test.survey && plan.old_captions)
+        print_old_captions(test, drawn);
     print_heavier(drawn, plan.print_weight);
     fill_boxes(drawn, plan);
     scorvo_test::ScanParams params = plan.scan;

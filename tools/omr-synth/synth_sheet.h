@@ -63,6 +63,9 @@ struct SheetPlan {
     // PDF path: the sheet placed inside the printer's reach as the program prints it, not over the
     // whole page as PDF files were written before.
     bool placed = false;
+    // Surveys: the identity captions printed above their blocks, through the page-number cells, as
+    // sheets were printed before the captions moved under the blocks.
+    bool old_captions = false;
     scorvo_test::ScanParams scan; // scale is relative to the scan resolution (1.0 = exact dpi)
 };
 

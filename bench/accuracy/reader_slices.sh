@@ -1,0 +1,41 @@
+#!/bin/sh
+# The reader's slices beside the shared corpora: digit grids filled with crosses, marked twice or in
+# light pencil, and surveys printed before the identity captions moved under their blocks (captions
+# through the page-number cells) at print weights 1 to 2. Straight, evenly lit scans of the hard
+# profile on white paper, no sheet of another test, no corner mark lost.
+#   bench/accuracy/reader_slices.sh BUILD_DIR WORK_DIR [JOBS]
+# Draws WORK_DIR/digits-* and WORK_DIR/oldprint-* (kept when already drawn), JOBS at a time; correct
+# them with run_engine.sh like the shared corpora.
+set -eu
+bin=$1/bin
+work=$2
+jobs=${3:-4}
+mkdir -p "$work"
+
+neutral="--profile hard --other-test 0 --missing-mark 0 --set turned=0 --set paper=0 --set falloff=0 \
+--set keystone=0 --set crop=0"
+
+slices() {
+    for d in 150 300; do
+        echo "digits-cross-$d --seed 501 --count 20 --set weight=1 --set dpi=$d --set style=7"
+        echo "digits-double-$d --seed 502 --count 20 --set weight=1 --set dpi=$d --set digit_doubles=0.5"
+    done
+    for g in 120 150 170 175 180 185; do
+        echo "digits-pencil-$g --seed 503 --count 10 --set weight=1 --set dpi=300 --set style=2 --set fill=0.85 --set grey=$g"
+    done
+    for w in 1 1.25 1.5 1.75 1.86 2; do
+        echo "oldprint-$w --seed 504 --count 20 --survey --set old_captions=1 --set weight=$w"
+    done
+}
+
+export bin work neutral
+# shellcheck disable=SC2016
+slices | xargs -P "$jobs" -I{} sh -c '
+    set -- $1
+    name=$1
+    shift
+    [ -f "$work/$name/test.txt" ] && exit 0
+    # shellcheck disable=SC2086
+    "$bin/omr-synth" --out "$work/$name" $neutral "$@" 2>"$work/$name.synth.log"
+' sh {}
+ls "$work"

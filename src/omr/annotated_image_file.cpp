@@ -1,0 +1,89 @@
+#include "omr/annotated_image_file.h"
+
+#include "model/save_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <exception>
+#include <opencv2/imgcodecs.hpp>
+#include <vector>
+
+namespace {
+
+constexpr uchar kMarker = 0xFF;
+constexpr uchar kStartOfImage = 0xD8;
+constexpr uchar kStartOfScan = 0xDA;
+constexpr uchar kComment = 0xFE;
+
+bool is_marker(const QByteArray& bytes, int at, uchar code) {
+    return at + 1 < bytes.size() && uchar(bytes[at]) == kMarker && uchar(bytes[at + 1]) == code;
+}
+
+} // namespace
+
+QByteArray annotated_jpeg_bytes(const cv::Mat& image) {
+    if (image.empty())
+        return QByteArray();
+    std::vector<uchar> encoded;
+    try {
+        if (!cv::imencode(".jpg", image, encoded))
+            return QByteArray();
+    } catch (const std::exception&) {
+        return QByteArray();
+    }
+    const QByteArray jpeg(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
+    if (!is_marker(jpeg, 0, kStartOfImage))
+        return QByteArray();
+    const int length = int(kAnnotatedImageComment.size()) + 2;
+    QByteArray comment;
+    comment.append(char(kMarker)).append(char(kComment));
+    comment.append(char(length >> 8)).append(char(length & 0xFF));
+    comment.append(kAnnotatedImageComment);
+    return jpeg.left(2) + comment + jpeg.mid(2);
+}
+
+bool save_annotated_image(const QString& path, const cv::Mat& image) {
+    const QByteArray bytes = annotated_jpeg_bytes(image);
+    return !bytes.isEmpty() && save_file_bytes(path, bytes);
+}
+
+namespace {
+
+// Walks the segments before the image data, reading only their headers and the comments.
+bool carries_comment(QIODevice& device) {
+    QByteArray head = device.read(2);
+    if (!is_marker(head, 0, kStartOfImage))
+        return false;
+    for (;;) {
+        head = device.read(2);
+        while (head.size() == 2 && uchar(head[0]) == kMarker && uchar(head[1]) == kMarker)
+            head = head.mid(1) + device.read(1); // fill bytes before a marker
+        if (head.size() < 2 || uchar(head[0]) != kMarker || uchar(head[1]) == kStartOfScan)
+            return false;
+        const QByteArray size = device.read(2);
+        if (size.size() < 2)
+            return false;
+        const int length = (uchar(size[0]) << 8) | uchar(size[1]);
+        if (length < 2)
+            return false;
+        if (uchar(head[1]) == kComment && length - 2 == kAnnotatedImageComment.size()) {
+            if (device.read(length - 2) == kAnnotatedImageComment)
+                return true;
+        } else if (!device.seek(device.pos() + length - 2)) {
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+bool has_annotated_comment(const QByteArray& jpeg) {
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    return buffer.open(QIODevice::ReadOnly) && carries_comment(buffer);
+}
+
+bool is_annotated_image_file(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && carries_comment(file);
+}
