@@ -202,12 +202,12 @@ private slots:
     }
 
     // Checks that ran while threads stood idle say nothing of a crowd: the queue stays as it was.
-    // Two that ran together set it.
+    // Two that ran together set it. The figures leave a loaded machine's threads a wide margin.
     void the_time_of_a_check_is_learnt_in_a_crowd_only() {
         LoginLimits limits;
         limits.check_threads = 2;
-        limits.wait_ms = 1000;
-        limits.check_ms = 500;
+        limits.wait_ms = 10000;
+        limits.check_ms = 5000;
         LoginGate gate(limits);
         QCOMPARE(gate.queue_limit(), 4);
         QObject owner;
@@ -231,8 +231,8 @@ private slots:
         QVERIFY(gate.submit(loopback(2), &owner, together, [&](bool) { ++done; }));
         QVERIFY(gate.submit(loopback(3), &owner, together, [&](bool) { ++done; }));
         QVERIFY(QTest::qWaitFor([&] { return done == 2; }, 10000));
-        // About 20 ms a check, against the 500 the gate started from: the first such check sets the
-        // figure.
+        // About 20 ms a check, against the 5000 the gate started from: the first such check sets the
+        // figure (a fifth of the way would leave the queue at 4).
         QVERIFY2(gate.queue_limit() >= 8, qPrintable(QString::number(gate.queue_limit())));
         gate.release(loopback(2), &owner);
         gate.release(loopback(3), &owner);
