@@ -1,9 +1,9 @@
 // The forms' core without windows: code proposal, the checks and their order, the answers
 // maximum against the sheet's grid, the test folders and the logo store.
 
+#include "app/test_folders.h"
 #include "forms/definition_checks.h"
 #include "forms/logo_store.h"
-#include "app/test_folders.h"
 #include "model/exam_answer_grid.h"
 #include "test_registry.h"
 #include "working_folder.h"

@@ -17,6 +17,11 @@ QByteArray header(int questions) {
     return exam_column_header(QStringLiteral("DNI"), 0, questions).toUtf8() + '\n';
 }
 
+bool write_file(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 TestShape exam_of(int questions, const QString& code = QStringLiteral("77")) {
     return TestShape{code, questions, questions, false};
 }
@@ -62,10 +67,7 @@ private slots:
         QFETCH(bool, fits);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("77_scorvo_result_global.qz"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
+        QVERIFY(write_file(path, content));
         QCOMPARE(result_file_fits(read_result_file_shape(path), test), fits);
     }
 
@@ -84,12 +86,10 @@ private slots:
         QFETCH(int, boxes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("77_scorvo_result_global.qz"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("%YAML:1.0\nTEST_CODE:77\nNUM_QUESTIONS:2\nNUM_ANSWERS:3\nTEST RESULTS:\n" +
-                   survey_column_header("DNI", 1, 2, {"Math", "Art", "Music"}, true).toUtf8() + "\n" +
-                   "5,12,s.png," + link_cell("s.png").toUtf8() + ",1,2,1,2,3,4,,1\n");
-        file.close();
+        QVERIFY(
+            write_file(path, "%YAML:1.0\nTEST_CODE:77\nNUM_QUESTIONS:2\nNUM_ANSWERS:3\nTEST RESULTS:\n" +
+                                 survey_column_header("DNI", 1, 2, {"Math", "Art", "Music"}, true).toUtf8() +
+                                 "\n" + "5,12,s.png," + link_cell("s.png").toUtf8() + ",1,2,1,2,3,4,,1\n"));
         if (box_lines >= 0) {
             QFile box_file(dir.filePath(QStringLiteral("s.png_corrected.vbx")));
             QVERIFY(box_file.open(QIODevice::WriteOnly));
@@ -137,10 +137,7 @@ private slots:
         QFETCH(bool, survey);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("77_scorvo_result_global.qz"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
+        QVERIFY(write_file(path, content));
         const StatedLayout layout = stated_layout(read_result_file_shape(path), survey);
         QTEST(layout.questions, "questions");
         QTEST(layout.subjects, "subjects");

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -59,6 +60,63 @@ public:
     LoginGate gate;
     QList<QByteArray> order;
 };
+
+// The order in which the server answers the logins: "Z" holds the only thread with a check of about
+// `hold_ms`, five logins of 127.0.0.2 hang up while they wait, five more of it ("A0" ...) stay, and
+// "B" of 127.0.0.3 comes last. `held` tells whether Z was still checked when B was sent.
+std::optional<QList<QByteArray>> served_behind_hang_ups(int hold_ms, bool& held) {
+    ServerFixture server;
+    server.options.password_check_threads = 1;
+    server.options.max_queued_password_checks = 64;
+    if (!server.start() ||
+        server.store.add_user("slow", hash_password("turtle", iterations_for_ms(hold_ms))) !=
+            ServerStore::Result::Ok ||
+        !server.add_user("alice", "wonder"))
+        return std::nullopt;
+    QList<QByteArray> served;
+    std::vector<std::unique_ptr<RawClient>> clients;
+    const auto sign_in = [&](const QByteArray& label, const QHostAddress& from, const QByteArray& user,
+                             const QByteArray& password) {
+        auto client = std::make_unique<RawClient>();
+        RawClient* raw = client.get();
+        QObject::connect(&raw->socket, &QTcpSocket::readyRead, &raw->socket, [raw, label, &served] {
+            for (const ServerMessage& message : raw->messages)
+                if (message.key == "USER_PATH" && !served.contains(label))
+                    served << label;
+        });
+        if (!client->connect_to(server.port(), from))
+            return false;
+        client->send_login(user, password);
+        client->socket.flush();
+        clients.push_back(std::move(client));
+        return true;
+    };
+    if (!sign_in("Z", loopback(9), "slow", "turtle"))
+        return std::nullopt;
+    QTest::qWait(100);
+    for (int i = 0; i < 5; ++i) {
+        RawClient gone;
+        if (!gone.connect_to(server.port(), loopback(2)))
+            return std::nullopt;
+        gone.send_login("alice", "wonder");
+        gone.socket.flush();
+        if (!QTest::qWaitFor([&] { return server.server->session_count() == 2; }, 5000))
+            return std::nullopt;
+        QTest::qWait(50);
+        gone.socket.abort();
+        if (!QTest::qWaitFor([&] { return server.server->session_count() == 1; }, 5000))
+            return std::nullopt;
+    }
+    for (int i = 0; i < 5; ++i)
+        if (!sign_in("A" + QByteArray::number(i), loopback(2), "alice", "wonder"))
+            return std::nullopt;
+    QTest::qWait(100);
+    held = served.isEmpty();
+    if (!sign_in("B", loopback(3), "alice", "wonder") ||
+        !QTest::qWaitFor([&] { return served.size() == 7; }, 60000 + 2 * hold_ms))
+        return std::nullopt;
+    return served;
+}
 
 } // namespace
 
@@ -128,58 +186,28 @@ private slots:
     // The same over the server: five connections of 127.0.0.2 hang up while a slow check holds the
     // only thread, then five stay and 127.0.0.3 signs in behind them; it is served second.
     void a_hung_up_connection_leaves_no_turn_behind() {
-        ServerFixture server;
-        server.options.password_check_threads = 1;
-        server.options.max_queued_password_checks = 64;
-        QVERIFY(server.start());
-        QVERIFY(server.store.add_user("slow", hash_password("turtle", iterations_for_ms(3000))) ==
-                ServerStore::Result::Ok);
-        QVERIFY(server.add_user("alice", "wonder"));
-        QList<QByteArray> served;
-        std::vector<std::unique_ptr<RawClient>> clients;
-        const auto sign_in = [&](const QByteArray& label, const QHostAddress& from, const QByteArray& user,
-                                 const QByteArray& password) {
-            auto client = std::make_unique<RawClient>();
-            RawClient* raw = client.get();
-            QObject::connect(&raw->socket, &QTcpSocket::readyRead, &raw->socket, [raw, label, &served] {
-                for (const ServerMessage& message : raw->messages)
-                    if (message.key == "USER_PATH" && !served.contains(label))
-                        served << label;
-            });
-            if (!client->connect_to(server.port(), from))
-                return false;
-            client->send_login(user, password);
-            client->socket.flush();
-            clients.push_back(std::move(client));
-            return true;
-        };
-        QVERIFY(sign_in("Z", loopback(9), "slow", "turtle"));
-        QTest::qWait(100);
-        for (int i = 0; i < 5; ++i) {
-            RawClient gone;
-            QVERIFY(gone.connect_to(server.port(), loopback(2)));
-            gone.send_login("alice", "wonder");
-            gone.socket.flush();
-            QVERIFY(QTest::qWaitFor([&] { return server.server->session_count() == 2; }, 5000));
-            QTest::qWait(50);
-            gone.socket.abort();
-            QVERIFY(QTest::qWaitFor([&] { return server.server->session_count() == 1; }, 5000));
+        // The slow check is timed on this machine as it is loaded now; should the load drop and the
+        // check end before the last login is sent, the round proves nothing and one with a longer
+        // check follows.
+        for (int hold_ms = 3000;; hold_ms *= 2) {
+            bool held = false;
+            const std::optional<QList<QByteArray>> served = served_behind_hang_ups(hold_ms, held);
+            QVERIFY(served);
+            if (held) {
+                QCOMPARE(served->mid(0, 3), (QList<QByteArray>{"Z", "A0", "B"}));
+                return;
+            }
+            QVERIFY2(hold_ms < 24000, "the slow check never outlasted the logins sent behind it");
         }
-        for (int i = 0; i < 5; ++i)
-            QVERIFY(sign_in("A" + QByteArray::number(i), loopback(2), "alice", "wonder"));
-        QTest::qWait(100);
-        QVERIFY(sign_in("B", loopback(3), "alice", "wonder"));
-        QVERIFY2(QTest::qWaitFor([&] { return served.size() == 7; }, 60000), served.join(' '));
-        QCOMPARE(served.mid(0, 3), (QList<QByteArray>{"Z", "A0", "B"}));
     }
 
     // Checks that ran while threads stood idle say nothing of a crowd: the queue stays as it was.
-    // Two that ran together set it.
+    // Two that ran together set it. The figures leave a loaded machine's threads a wide margin.
     void the_time_of_a_check_is_learnt_in_a_crowd_only() {
         LoginLimits limits;
         limits.check_threads = 2;
-        limits.wait_ms = 1000;
-        limits.check_ms = 500;
+        limits.wait_ms = 10000;
+        limits.check_ms = 5000;
         LoginGate gate(limits);
         QCOMPARE(gate.queue_limit(), 4);
         QObject owner;
@@ -203,8 +231,8 @@ private slots:
         QVERIFY(gate.submit(loopback(2), &owner, together, [&](bool) { ++done; }));
         QVERIFY(gate.submit(loopback(3), &owner, together, [&](bool) { ++done; }));
         QVERIFY(QTest::qWaitFor([&] { return done == 2; }, 10000));
-        // About 20 ms a check, against the 500 the gate started from: the first such check sets the
-        // figure.
+        // About 20 ms a check, against the 5000 the gate started from: the first such check sets the
+        // figure (a fifth of the way would leave the queue at 4).
         QVERIFY2(gate.queue_limit() >= 8, qPrintable(QString::number(gate.queue_limit())));
         gate.release(loopback(2), &owner);
         gate.release(loopback(3), &owner);

@@ -66,6 +66,7 @@ bool ServerProcess::start(QString* error, const QStringList& options) {
             said += server_.readAllStandardError();
             if (said.contains("listening on")) {
                 port_ = port;
+                start_output_ = said;
                 return true;
             }
         }

@@ -2,6 +2,7 @@
 // The program's own test server run as a process on a free port, over a database of the caller's,
 // for as long as this object lives.
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -20,10 +21,13 @@ public:
     // command line; true once it listens.
     bool start(QString* error, const QStringList& options = {});
     quint16 port() const { return port_; }
+    // What the server wrote on its error output until it said it listens (and what came with it).
+    const QByteArray& start_output() const { return start_output_; }
 
 private:
     QString program_;
     QString database_;
     QProcess server_;
     quint16 port_ = 0;
+    QByteArray start_output_;
 };

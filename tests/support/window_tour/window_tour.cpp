@@ -2,12 +2,12 @@
 
 #include "app/correction_folders.h"
 #include "app/network_watcher.h"
+#include "app/test_folders.h"
 #include "app/ui/ventana_principal.h"
 #include "editors/ui/open_csv_delimiters.h"
 #include "editors/ui/open_csv_delimiters_permutations.h"
 #include "editors/ui/set_names.h"
 #include "editors/ui/set_permutations.h"
-#include "app/test_folders.h"
 #include "forms/ui/exam_form.h"
 #include "forms/ui/survey_form.h"
 #include "forms/ui/test_model_chooser.h"
