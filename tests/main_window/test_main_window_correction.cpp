@@ -12,8 +12,28 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <functional>
+#include <utility>
 
 namespace {
+
+// Runs an action when its window closes: the moment a form that sends and closes has sent.
+class OnClose : public QObject {
+public:
+    OnClose(QWidget* window, std::function<void()> action) : action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && action_)
+            std::exchange(action_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 using scorvo_test::RecordingResultsOpener;
 using scorvo_test::ScriptedPeer;
@@ -431,8 +451,11 @@ private slots:
         QVERIFY(form);
         form->lineEdit_name->clear();
         QTest::keyClicks(form->lineEdit_name, QStringLiteral("Algebra II"));
+        // The form reads the stored test again first, then sends the rename and closes: the link
+        // goes right after the rename's line.
+        OnClose cut_link(form, [&session] { session.window().conn->disconnect(); });
         QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
-        session.window().conn->disconnect();
+        QTRY_VERIFY(!form || !form->isVisible());
         set_exam_form_opener({});
         QTRY_VERIFY(scorvo_test::stored_test(server, "ana", "1111")->definition.contains(";;;Algebra II;;;"));
         QTRY_VERIFY(session.window().logged_out);
@@ -484,6 +507,13 @@ private slots:
         VentanaPrincipal& w = session.window();
         ScriptedPrompter& prompter = session.prompter();
         QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        // The selected test's keys and people, asked for at sign-in.
+        QVERIFY(peer.wait_for("NAM:ana---1111\n\r"));
+        QTest::qWait(200);
+        for (int asked = peer.received.count("NAM:ana---1111\n\r"); asked > 0; --asked) {
+            peer.send("USER_EX_ANS:NULL");
+            peer.send("USER_EX_NAM:NULL");
+        }
         const QString old_folder = QStringLiteral("user/my_tests/ana/1111_Algebra");
         const QString new_folder = QStringLiteral("user/my_tests/ana/1111_Algebra II");
         QVERIFY(QDir().mkpath(old_folder + "/scanned_tests"));
@@ -498,7 +528,13 @@ private slots:
         prompter.messages.clear();
         QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
         set_exam_form_opener({});
-        QVERIFY(peer.wait_for("CEN:ana---1111;;;"));
+        // The form reads the stored test again before it replaces it: the server refuses the empty
+        // definition and answers with the list, which still holds the test as the form opened it.
+        QVERIFY(peer.wait_for("CEN:ana---\n\r"));
+        peer.send("VALIDATION:Test not saved.");
+        peer.send("USER_EXAMS:" + scorvo_test::exam_fields("1111", "Algebra"));
+        peer.send("USER_EX_DATE:6/3/2026");
+        QVERIFY2(peer.wait_for("CEN:ana---1111;;;"), peer.received.constData());
         QTest::qWait(200);
         QVERIFY2(QFileInfo::exists(old_folder + "/scanned_tests/scan_0001.jpg"),
                  "the folder moved before the server confirmed the rename");
