@@ -702,8 +702,8 @@ private slots:
         if (menu.left() - screen.left() >= summary_frame.width())
             QVERIFY(!summary_frame.intersects(menu));
         // The same two windows on the screens of the day: on the screen and above; clear of the menu
-        // where the results window fits the screen (on 1024 x 768 it does not: its menu starts where
-        // the summary ends).
+        // where the screen leaves the summary room left of it (on 1024 x 768 the results window fits,
+        // but the summary is wider than what its menu leaves).
         for (const QRect& day_screen :
              {QRect(0, 0, 1600, 1000), QRect(0, 0, 1024, 768), QRect(1600, 0, 1366, 768)}) {
             place_summary_beside_results(windows[0], summary, day_screen);
@@ -711,7 +711,7 @@ private slots:
             const QRect day_menu(windows[0]->toolBox->mapToGlobal(QPoint(0, 0)), windows[0]->toolBox->size());
             QVERIFY2(day_screen.contains(placed),
                      qPrintable(QString("%1 on %2").arg(rect_text(placed), rect_text(day_screen))));
-            if (windows[0]->frameGeometry().width() <= day_screen.width())
+            if (day_menu.left() - day_screen.left() >= placed.width())
                 QVERIFY2(!placed.intersects(day_menu),
                          qPrintable(QString("%1 over %2").arg(rect_text(placed), rect_text(day_menu))));
             QVERIFY(day_screen.contains(windows[0]->frameGeometry().topLeft()));

@@ -134,6 +134,35 @@ private slots:
         QCOMPARE(w.label_test_code->text(), QStringLiteral("C\u00f3digo del test: #  1234"));
     }
 
+    // A long test name is cut to the room beside the tree, never clipped, and shown whole in the tip.
+    void a_long_test_name_fits_its_label_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Test name: ");
+        QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("Nombre del test: ");
+    }
+    void a_long_test_name_fits_its_label() {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        scorvo_test::MainWindowFixture fixture;
+        VentanaPrincipal& w = *fixture.window;
+        w.logged_out = false;
+        w.user = QStringLiteral("u1");
+        w.exam_name = QStringLiteral("Walk exam renamed for the second term");
+        w.exam_code = "1234";
+        language_action(w, QStringLiteral("es"))->trigger();
+        if (language != QStringLiteral("es"))
+            language_action(w, language)->trigger();
+        const QString whole = caption + QLatin1Char(' ') + w.exam_name;
+        QTRY_COMPARE(w.label_test_name->toolTip(), whole);
+        QLabel* label = w.label_test_name;
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+        QVERIFY(w.frame_test_info->contentsRect().contains(label->geometry()));
+        QVERIFY2(label->text().startsWith(caption) && label->text().endsWith(QChar(0x2026)),
+                 qPrintable(label->text()));
+    }
+
     void a_language_without_catalogue_says_nothing() {
         scorvo_test::MainWindowFixture fixture;
         VentanaPrincipal& w = *fixture.window;

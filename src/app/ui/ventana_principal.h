@@ -234,6 +234,9 @@ private:
     void create_language_menu();
     void connect_actions_and_buttons();
     void connect_command_buttons();
+    // Shows text ("Test name: …") in the test's name label, elided to the label's frame, whole in its
+    // tool tip.
+    void show_test_name(const QString& text);
 
     // Server messages, one handler a key.
     void show_server_notice(const QString& notice);

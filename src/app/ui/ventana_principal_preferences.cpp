@@ -97,7 +97,7 @@ void VentanaPrincipal::changeEvent(QEvent* event) {
         fill_links();
         if (!logged_out) {
             label_user->setText(label_user->text() + QLatin1Char(' ') + user);
-            label_test_name->setText(label_test_name->text() + QLatin1Char(' ') + exam_name);
+            show_test_name(label_test_name->text() + QLatin1Char(' ') + exam_name);
             label_test_code->setText(label_test_code->text() + QLatin1Char(' ') +
                                      QString::fromLatin1(exam_code.data(), qsizetype(exam_code.size())));
         }

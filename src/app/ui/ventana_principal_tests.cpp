@@ -265,7 +265,7 @@ void VentanaPrincipal::load_selected_exam(QTreeWidgetItem* item) {
 
     label_4->setText(tr("Test to correct: ") + current_test.name + QStringLiteral(" ;   #") +
                      current_test.code);
-    label_test_name->setText(tr("Test name: ") + exam_name);
+    show_test_name(tr("Test name: ") + exam_name);
     label_test_code->setText(tr("Test code: #") + current_test.code);
     frame_4->setEnabled(true);
     frame_4->show();

@@ -45,6 +45,15 @@ void VentanaPrincipal::make_frames_flat() {
         make_flat(frame);
 }
 
+void VentanaPrincipal::show_test_name(const QString& text) {
+    // A test's name may be longer than the small frame beside the tree has room for.
+    QLabel* label = label_test_name;
+    label->setGeometry(label->x(), label->y(), frame_test_info->contentsRect().width() - label->x(),
+                       label->height());
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width()));
+    label->setToolTip(text);
+}
+
 void VentanaPrincipal::set_up_test_tree() {
     pushButton_NEncuesta->setGeometry(380, 340, 191, 51);
     pushButton_NEncuesta->setEnabled(false);

@@ -108,6 +108,9 @@ void correction_results::build_window(const QVector<permutations_answers>& given
     setupUi(this);
     label8_base_width_ = label_8->width();
     numeric_list_base_width_ = listWidget_numeric_mark->width();
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{this, tabWidget, treeWidget, toolBox, scrollArea_1, scrollArea})
+        form_minimum_sizes_.emplace_back(part, part->minimumSize());
     center_child(main_window, this);
     change_bg_color();
     update_questions_form(1);
@@ -426,6 +429,8 @@ correction_results* open_correction_results(const CorrectionResultsRequest& requ
     window->setWindowFlags(Qt::Window);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
+    // The frame the window system gives the window is known once it is shown.
+    window->fit_to_screen();
     window->raise();
     window->activateWindow();
     return window;

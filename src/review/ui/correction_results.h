@@ -38,6 +38,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCloseEvent;
@@ -201,6 +202,10 @@ public slots:
     void resize_widgets();
     // Widens the correction-info switch and the name headers to their whole texts in the language shown.
     void fit_captions();
+    // Where the form is larger than the available area of the window's screen, lowers the smallest
+    // sizes of the window and of its large parts by what is missing and shrinks it to that area; then
+    // moves it within the area. On a screen with room nothing changes but the position.
+    void fit_to_screen();
     void enable_disable_buttons(int index);
     void checkBox_show_toolBox_pressed(bool checked);
     void change_bg_color();
@@ -351,6 +356,8 @@ private:
     // The form's own widths of the two captions that the placement widens.
     int label8_base_width_ = 0;
     int numeric_list_base_width_ = 0;
+    // The form's smallest sizes of the window and of the parts that give way on a small screen.
+    std::vector<std::pair<QWidget*, QSize>> form_minimum_sizes_;
     bool closing_ = false;
     // The file as the window last wrote it, or as the window's state stood once it was built.
     QString saved_text_;

@@ -1,0 +1,167 @@
+// The results window on the screens teachers grade on: opened on a screen smaller than its form it
+// gives way to the screen's available area, its buttons on the screen; on a larger one it keeps the
+// form's size.
+
+#include "omr/ui/correct_folder.h"
+#include "results/result_file.h"
+#include "review/ui/correction_results.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+
+namespace {
+
+// Set in the run that opens the window: the screen it was started on, "<width>x<height>".
+constexpr char kScreenVariable[] = "SCORVO_RESULTS_SCREEN";
+const QSize kFormSize(1110, 711);
+
+QString screen_config(const QSize& screen) {
+    return QStringLiteral(R"({"screens": [{"name": "grading", "x": 0, "y": 0, "width": %1, "height": %2,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+        .arg(screen.width())
+        .arg(screen.height());
+}
+
+QByteArray result_file() {
+    std::ostringstream out;
+    write_results_header(out, "77", "20", "5");
+    QByteArray bytes = QByteArray::fromStdString(out.str());
+    bytes += exam_column_header("DNI", 0, 20).toUtf8() + '\n';
+    const QString file = QStringLiteral("sheet_1.jpg");
+    bytes += (QStringList{"0", "12345678", file, link_cell(file), "1", "1"}.join(',') + ',' +
+              QStringList(20, QStringLiteral("1")).join(','))
+                 .toUtf8() +
+             '\n';
+    return bytes;
+}
+
+CorrectionResultsRequest exam_request(const QString& path) {
+    CorrectionResultsRequest request;
+    request.exam.QS_code_in = "77";
+    request.exam.QS_num_quest = "20";
+    request.exam.QS_num_answers = "5";
+    request.exam.QS_use_id = "1";
+    request.exam.QS_use_code = "1";
+    request.exam.QS_use_group = "1";
+    request.exam.QS_correct_file = "0";
+    request.exam.QS_name = "Physics";
+    request.exam.QS_test_type = "1";
+    permutations_answers key;
+    key.code = 1;
+    key.group = 1;
+    key.answers = "ABCDEABCDEABCDEABCDE";
+    request.answer_keys = {key};
+    request.result_path = path;
+    return request;
+}
+
+QRect global_rect(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QString rect_text(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class TestResultsWindowScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fits_the_screen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+    }
+    // A second run of this program, on an offscreen screen of the row's size, opens the window.
+    void fits_the_screen() {
+        QFETCH(QSize, screen);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile config(dir.filePath(QStringLiteral("screen.json")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(screen_config(screen).toUtf8());
+        config.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + config.fileName());
+        environment.insert(QString::fromLatin1(kScreenVariable),
+                           QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setWorkingDirectory(dir.path());
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--class"), QStringLiteral("ResultsWindowOnThisScreen")});
+        QVERIFY(run.waitForFinished(120000));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : ResultsWindowOnThisScreen::opens_within_the_screen()"),
+                 output.constData());
+    }
+};
+SCORVO_TEST_CLASS(TestResultsWindowScreen)
+
+// The run that TestResultsWindowScreen starts; on its own it has no screen size to check against.
+class ResultsWindowOnThisScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opens_within_the_screen() {
+        const QStringList size = QString::fromLatin1(qgetenv(kScreenVariable)).split(QLatin1Char('x'));
+        if (size.size() != 2)
+            QSKIP("Started by TestResultsWindowScreen on a screen of a given size.");
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(available.size(), QSize(size[0].toInt(), size[1].toInt()));
+
+        scorvo_test::ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("77_scorvo_result_global.qz"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(result_file());
+        file.close();
+        QPointer<correction_results> window = open_correction_results(exam_request(path));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(rect_text(frame) + " on " + rect_text(available)));
+        for (QWidget* button : {static_cast<QWidget*>(window->pushButton_export_csv),
+                                static_cast<QWidget*>(window->pushButton_export_tests),
+                                static_cast<QWidget*>(window->pushButton_do)}) {
+            QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+            QVERIFY2(available.contains(global_rect(button)) &&
+                         global_rect(window).contains(global_rect(button)),
+                     qPrintable(button->objectName() + ": " + rect_text(global_rect(button))));
+        }
+        // The first tab's parts stand side by side within it, none over another.
+        const QRect page = global_rect(window->tab);
+        const QWidget* parts[] = {window->treeWidget, window->scrollArea_1, window->toolBox};
+        for (const QWidget* part : parts)
+            QVERIFY2(page.contains(global_rect(part)), qPrintable(part->objectName()));
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j)
+                QVERIFY2(!global_rect(parts[i]).intersects(global_rect(parts[j])),
+                         qPrintable(parts[i]->objectName() + " over " + parts[j]->objectName()));
+        QVERIFY(!global_rect(window->pushButton_export_csv).intersects(global_rect(window->treeWidget)));
+        // Where the form has room, it keeps its size.
+        if (available.width() >= kFormSize.width() + 10 && available.height() >= kFormSize.height() + 10)
+            QCOMPARE(window->size(), kFormSize);
+        window->close();
+    }
+};
+SCORVO_TEST_CLASS(ResultsWindowOnThisScreen)
+
+#include "test_results_window_screen.moc"
