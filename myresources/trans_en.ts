@@ -815,6 +815,10 @@ Results without (NC)
         <translation>     Questions discarded: </translation>
     </message>
     <message>
+        <source>Exam Code: </source>
+        <translation>Exam Code: </translation>
+    </message>
+    <message>
         <source>Threshold mark pass/fail: </source>
         <translation>Threshold mark pass/fail: </translation>
     </message>

@@ -815,6 +815,10 @@ Resultados sin (NC)
         <translation>     Preguntas descartadas: </translation>
     </message>
     <message>
+        <source>Exam Code: </source>
+        <translation>Código del test: </translation>
+    </message>
+    <message>
         <source>Threshold mark pass/fail: </source>
         <translation>Nota de corte apto/no apto: </translation>
     </message>
@@ -2561,7 +2565,7 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     </message>
     <message>
         <source>Person and permutation identification</source>
-        <translation>Identificativo de persona i permutación</translation>
+        <translation>Identificativo de persona y permutación</translation>
     </message>
     <message>
         <source>Personalize titles</source>

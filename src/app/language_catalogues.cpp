@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHash>
 #include <QLocale>
+#include <QTranslator>
 
 QString language_code_of_locale(const QString& locale_name) {
     const qsizetype cut = locale_name.lastIndexOf(QLatin1Char('_'));
@@ -47,4 +48,10 @@ QList<LanguageOption> language_options(const QString& folder, const QString& loc
         options.append(option);
     }
     return options;
+}
+
+bool load_start_catalogue(QTranslator& translator, const QString& locale_name) {
+    const QString prefix = QStringLiteral(":/myresources/trans_");
+    // "C", "POSIX" or a language without a catalogue would leave every "%n sheet(s)" as it stands.
+    return translator.load(prefix + locale_name) || translator.load(prefix + QStringLiteral("en"));
 }

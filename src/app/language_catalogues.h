@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class QTranslator;
+
 struct LanguageOption {
     QString code;      // "es", "pt_BR"
     QString name;      // the language's name in its own tongue: "Español"
@@ -22,3 +24,9 @@ QString catalogue_language_code(const QString& file_name);
 // One option per "trans_*.qm" of folder, by file name with letter case ignored; the option whose code is
 // the language of locale_name is checked.
 QList<LanguageOption> language_options(const QString& folder, const QString& locale_name);
+
+// Loads into translator the catalogue the program starts in: the one of the system's locale
+// (":/myresources/trans_es_ES" falls back to "trans_es" by the translator's own search), else the
+// English one, whose plural forms read "1 sheet" and "300 sheets" where the texts say "sheet(s)". False
+// when neither could be loaded.
+bool load_start_catalogue(QTranslator& translator, const QString& locale_name);

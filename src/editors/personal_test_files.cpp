@@ -32,7 +32,6 @@ QString personal_test_file_name(const QString& base, const QString& name, const 
 }
 
 QString proposed_personal_tests_file(const QString& test_folder, const QString& code, const QString& name) {
-    const QString file = file_name_part(code) + QLatin1Char('_') + file_name_part(name) +
-                         QStringLiteral("_tests") + kPdfSuffix;
+    const QString file = file_name_part(code) + QLatin1Char('_') + file_name_part(name) + kPdfSuffix;
     return QFileInfo(test_folder).isDir() ? test_folder + QLatin1Char('/') + file : file;
 }

@@ -12,8 +12,9 @@ constexpr int kMaxFileNamePart = 40;
 // stays in the chosen folder.
 QString file_name_part(const QString& text);
 
-// The name the export proposes before the user chose one: "<code>_<name>_tests.pdf" in the test's
-// folder when that folder exists, else the name alone; the test's name made fit by file_name_part.
+// The name the export proposes before the user chose one: "<code>_<name>.pdf" in the test's folder
+// when that folder exists, else the name alone; the test's name made fit by file_name_part. Each
+// person's file adds "_tests_" after it, so the word stands once in every file name.
 QString proposed_personal_tests_file(const QString& test_folder, const QString& code, const QString& name);
 
 // base (see pdf_base_name) + "_" + name + "_" + surname + "_" + id + "_tests_" + row_number + ".pdf", the

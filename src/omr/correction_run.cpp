@@ -437,7 +437,7 @@ QString correction_info_text(const std::vector<QString>& corrected, const std::v
     QString text = tr_text("Corrected Tests: ") + QString::number(corrected.size()) + QLatin1Char('\n');
     for (const QString& name : corrected)
         text += one_line_name(name) + QLatin1Char('\n');
-    text += QStringLiteral("\n \n \n");
+    text += QStringLiteral("\n\n\n");
     text += tr_text("Skipped images: ") + QString::number(skipped.size()) + QLatin1Char('\n');
     for (size_t i = 0; i < skipped.size(); ++i) {
         text += one_line_name(skipped[i]);

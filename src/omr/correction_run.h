@@ -127,8 +127,8 @@ QString one_line_name(QString name);
 
 // The summary file the summary window writes into the results folder.
 inline const QString kCorrectionInfoName = QStringLiteral("correction_info.txt");
-// Its text, headings in the user's language: the corrected count and names, an empty line, two lines of one
-// blank, the skipped count and names (a line break in a name written "\n"), each skipped name followed by its
+// Its text, headings in the user's language: the corrected count and names, three empty lines, the
+// skipped count and names (a line break in a name written "\n"), each skipped name followed by its
 // reason in brackets where skip_reasons holds one, then an empty line.
 QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped,
                              const std::vector<QString>& skip_reasons = {});

@@ -27,7 +27,7 @@ QString fields_line(const QStringList& cells) {
 
 QStringList results_csv_lines(const ResultsCsvInput& in) {
     QStringList lines;
-    lines << QStringLiteral("Exam Code: ") + in.test_code << QString()
+    lines << T::tr("Exam Code: ") + in.test_code << QString()
           << T::tr("Threshold mark pass/fail: ") + csv_number(in.threshold, in.decimal_separator)
           << QString();
     if (!in.discards.isEmpty()) {

@@ -1,10 +1,10 @@
 // One personalised PDF per person: the file names, the run with its progress, cancel and failures.
 
+#include "app/test_folders.h"
 #include "editor_fixtures.h"
 #include "editors/personal_test_files.h"
 #include "editors/ui/open_csv_delimiters.h"
 #include "editors/ui/set_names.h"
-#include "app/test_folders.h"
 #include "people_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
@@ -97,11 +97,12 @@ private slots:
 
     // After a list was imported the export used to offer that very file, to be replaced, and wrote
     // "list.csv_..._tests_1.pdf" beside it. It proposes a PDF named after the test, in the test's
-    // folder; once a name was given, that one.
+    // folder, made there for a test from another computer; once a name was given, that one. Each
+    // file carries "tests" once.
     void export_proposes_a_name_of_the_test_data() {
         QTest::addColumn<bool>("test_folder_exists");
         QTest::newRow("in the test's folder") << true;
-        QTest::newRow("no folder of the test here") << false;
+        QTest::newRow("test made on another computer") << false;
     }
     void export_proposes_a_name_of_the_test() {
         QFETCH(bool, test_folder_exists);
@@ -109,6 +110,8 @@ private slots:
         const QString working_dir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         const auto restore = qScopeGuard([&] { QDir::setCurrent(working_dir); });
+        // The user's folder is made at sign-in.
+        QVERIFY(QDir().mkpath("user/my_tests/ana"));
         const QString folder = test_folder_path("ana", "12", "physics");
         if (test_folder_exists)
             QVERIFY(QDir().mkpath(folder));
@@ -125,15 +128,18 @@ private slots:
             QCOMPARE(editor->table_data->rowCount(), 2);
 
             QTest::mouseClick(editor->button_personalized_tests, Qt::LeftButton); // cancelled
-            const QString proposed =
-                test_folder_exists ? folder + "/12_physics_tests.pdf" : "12_physics_tests.pdf";
+            const QString proposed = folder + "/12_physics.pdf";
             QCOMPARE(prompter.file_dirs.last(), proposed);
+            QVERIFY(QFileInfo(folder).isDir());
 
             prompter.file_answers << proposed;
             QTest::mouseClick(editor->button_personalized_tests, Qt::LeftButton);
             QCOMPARE(prompter.last_text(), QString("Tests exported successfully!!!"));
-            QVERIFY(QFileInfo::exists(QFileInfo(proposed).path() +
-                                      "/12_physics_tests_Ana_Ruiz_00000001_tests_1.pdf"));
+            QCOMPARE(pdf_files(folder), (QStringList{"12_physics_Ana_Ruiz_00000001_tests_1.pdf",
+                                                     "12_physics_Bea_Soto_00000002_tests_2.pdf"}));
+            for (const QString& file : pdf_files(folder))
+                QCOMPARE(file.count(QStringLiteral("tests")), 1);
+            QVERIFY(pdf_files(dir.path()).isEmpty());
             QCOMPARE(read_bytes(list), QByteArray("Ana;Ruiz;00000001;1;2\nBea;Soto;00000002;1;2\n"));
 
             prompter.file_answers << dir.filePath("other.pdf");

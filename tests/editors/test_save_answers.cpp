@@ -11,9 +11,11 @@
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QAccessible>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <utility>
 
 using namespace editor_test;
 using namespace people_test;
@@ -136,6 +138,90 @@ private slots:
         QVERIFY(!editor.isNull());
         played.write("VALIDATION:");
         QTRY_VERIFY(editor.isNull());
+    }
+
+    // A screen reader can press Save behind one of the editor's own dialogs. The save's answer closes
+    // the editor only once that dialog has returned: deleted under the dialog, the editor freed it
+    // twice and the program aborted.
+    void a_save_behind_a_dialog_closes_once_it_returned_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Open .csv file with names") << "button_load_file";
+        QTest::newRow("export to .csv") << "button_export_to_csv";
+        QTest::newRow("personalized tests") << "button_personalized_tests";
+    }
+    void a_save_behind_a_dialog_closes_once_it_returned() {
+        QFETCH(QString, button);
+        PlayedServer played;
+        QVERIFY(played.open());
+        ScriptedPrompter prompter;
+        QPointer<set_names> editor = open_people_editor(&played.client);
+        auto* opener = editor->findChild<QPushButton*>(button);
+        QVERIFY(opener && opener->isEnabled());
+
+        bool dialog_ran = false;
+        bool saved = false;
+        bool alive_after_save = false;
+        prompter.on_file_dialog = [&](const QString&) {
+            if (std::exchange(dialog_ran, true))
+                return;
+            QAccessibleInterface* save = QAccessible::queryAccessibleInterface(editor->pushButton_do);
+            if (!save || !save->actionInterface())
+                return;
+            save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            if (!played.lines_with("NAM_MOD:", 1))
+                return;
+            played.write("VALIDATION:");
+            saved = QTest::qWaitFor([&] { return editor.isNull() || editor->pushButton_do->isEnabled(); });
+            QTest::qWait(50);
+            alive_after_save = !editor.isNull() && editor->isVisible();
+        };
+        QTest::mouseClick(opener, Qt::LeftButton);
+        prompter.on_file_dialog = nullptr;
+        QVERIFY(dialog_ran);
+        QVERIFY(saved);
+        QVERIFY(alive_after_save);
+        QVERIFY(prompter.messages.isEmpty());
+        QTRY_VERIFY(editor.isNull());
+    }
+
+    // "NULL" is the server's word for rows it could not read: the check before a save never takes it for
+    // the rows the server keeps (which would offer to reload an empty list over the editor's), and saves
+    // nothing.
+    void a_null_reply_is_never_the_stored_list_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("NULL") << QByteArray("NULL");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("NULL with blanks") << QByteArray(" NULL ");
+    }
+    void a_null_reply_is_never_the_stored_list() {
+        QFETCH(QByteArray, reply);
+        PlayedServer played;
+        QVERIFY(played.open());
+        ScriptedPrompter prompter;
+        PeopleEditorRequest request;
+        request.test_record = exam_record(4321, 20, 4, true, true, true);
+        request.people = {person("Ana", "Ruiz", "00000001")};
+        request.stored_rows = QStringLiteral("Ana+++Ruiz+++00000001+++1+++01+++ +++ ");
+        request.test_code = QStringLiteral("4321");
+        request.use_code = 1;
+        request.use_group = 1;
+        request.user = QStringLiteral("ana");
+        request.connection = &played.client;
+        QPointer<set_names> editor = open_set_names(request);
+        const QList<QStringList> rows = table_contents(editor->table_data);
+
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QVERIFY(played.lines_with("NAM:", 1));
+        played.write("USER_EX_NAM:" + reply);
+        QTRY_COMPARE(prompter.messages.size(), 1);
+        QVERIFY2(prompter.last_text().startsWith(QStringLiteral("The server did not give the list it keeps")),
+                 qPrintable(prompter.last_text()));
+        QVERIFY(prompter.buttons_shown.isEmpty());
+        QVERIFY(!played.lines_with("NAM_MOD:", 1));
+        QVERIFY(!editor.isNull() && editor->isVisible());
+        QCOMPARE(table_contents(editor->table_data), rows);
+        QVERIFY(editor->pushButton_do->isEnabled());
+        delete editor;
     }
 };
 

@@ -3,9 +3,11 @@
 #include "app/language_catalogues.h"
 #include "test_registry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 class TestLanguageOptions : public QObject {
     Q_OBJECT
@@ -26,6 +28,38 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, code);
         QCOMPARE(language_code_of_locale(locale), code);
+    }
+
+    // Where no catalogue matches the system's language (LANG=C, say) the program starts in English, so
+    // plural texts read "300 sheets", not "300 sheet(s)".
+    void start_catalogue_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("many");
+        const QString en_one = QStringLiteral("1 sheet is kept under a file name of its own");
+        const QString en_many = QStringLiteral("300 sheets are kept under a file name of their own");
+        QTest::newRow("C") << "C" << en_one << en_many;
+        QTest::newRow("POSIX") << "POSIX" << en_one << en_many;
+        QTest::newRow("no catalogue: de_DE") << "de_DE" << en_one << en_many;
+        QTest::newRow("en_GB") << "en_GB" << en_one << en_many;
+        QTest::newRow("es_ES") << "es_ES"
+                               << QStringLiteral("1 hoja se conserva con un nombre de archivo propio")
+                               << QStringLiteral("300 hojas se conservan con un nombre de archivo propio");
+    }
+    void start_catalogue() {
+        QFETCH(QString, locale);
+        QFETCH(QString, one);
+        QFETCH(QString, many);
+        QTranslator translator;
+        QVERIFY(load_start_catalogue(translator, locale));
+        QCoreApplication::installTranslator(&translator);
+        const char* source = "%n sheet(s) are kept under a file name of their own, since other files already "
+                             "had their name: ";
+        const QString read_one = QCoreApplication::translate("combine_results", source, nullptr, 1);
+        const QString read_many = QCoreApplication::translate("combine_results", source, nullptr, 300);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(read_one.startsWith(one), qPrintable(read_one));
+        QVERIFY2(read_many.startsWith(many), qPrintable(read_many));
     }
 
     void one_option_per_catalogue_data() {

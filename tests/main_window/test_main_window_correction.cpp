@@ -3,6 +3,7 @@
 
 #include "app/correction_folders.h"
 #include "app/program/window_openers_setup.h"
+#include "app/server_protocol.h"
 #include "correction_fixture.h"
 #include "file_modes.h"
 #include "forms/ui/exam_form.h"
@@ -490,6 +491,43 @@ private slots:
 
     // A renamed test's folder moves once the server has confirmed the rename, never before: while the
     // answer is awaited, and when the server refuses the rename or the link goes first, it stays.
+    // The second computer's edit form finds the test renamed from the first and reloads it: the main
+    // window's list names the test as the server keeps it at once, not at the next sign-in.
+    void reload_in_the_form_renames_the_listed_test() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+
+        install_window_openers();
+        w.action_edit->trigger();
+        QPointer<myQtApp> form = shown_windows<myQtApp>().value(0);
+        set_exam_form_opener({});
+        QVERIFY(form);
+
+        scorvo_test::SignedInClient other;
+        QVERIFY(other.sign_in(server.port(), QStringLiteral("ana"), QStringLiteral("secret")));
+        exam_parameters renamed = w.exam_parameters;
+        renamed.QS_name = QStringLiteral("Algebra II");
+        other.connection.send(exam_definition_request(QStringLiteral("ana"), renamed, true));
+        QVERIFY(other.next(kCmdUserExams).contains(QStringLiteral(";;;Algebra;;;")));
+        QVERIFY(other.next(kCmdUserExams).contains(QStringLiteral(";;;Algebra II;;;")));
+
+        prompter.messages.clear();
+        prompter.button_choices << QStringLiteral("Reload");
+        QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+        QTRY_COMPARE(form->lineEdit_name->text(), QStringLiteral("Algebra II"));
+        QVERIFY(form->isVisible());
+        QTRY_COMPARE(session.row_of("1111") ? session.row_of("1111")->text(0) : QString(),
+                     QStringLiteral("Algebra II"));
+        QTRY_COMPARE(w.exam_name, QStringLiteral("Algebra II"));
+        QCOMPARE(w.current_test.code, QStringLiteral("1111"));
+        QCOMPARE(prompter.messages.size(), 1);
+        delete form;
+    }
+
     void a_rename_moves_the_folder_once_confirmed_data() {
         QTest::addColumn<QByteArray>("answer"); // a notice, or nothing when the link goes instead
         QTest::addColumn<bool>("moved");

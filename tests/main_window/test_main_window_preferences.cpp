@@ -129,9 +129,10 @@ private slots:
         w.exam_name = QStringLiteral("Final");
         w.exam_code = "1234";
         language_action(w, QStringLiteral("es"))->trigger();
-        QTRY_COMPARE(w.label_user->text(), QStringLiteral("Usuario:  u1"));
-        QCOMPARE(w.label_test_name->text(), QStringLiteral("Nombre del test:  Final"));
-        QCOMPARE(w.label_test_code->text(), QStringLiteral("C\u00f3digo del test: #  1234"));
+        // As the sign-in and the selection write them: one blank after each caption.
+        QTRY_COMPARE(w.label_user->text(), QStringLiteral("Usuario: u1"));
+        QCOMPARE(w.label_test_name->text(), QStringLiteral("Nombre del test: Final"));
+        QCOMPARE(w.label_test_code->text(), QStringLiteral("C\u00f3digo del test: #1234"));
     }
 
     // A long test name is cut to the room beside the tree, never clipped, and shown whole in the tip.
@@ -153,7 +154,7 @@ private slots:
         language_action(w, QStringLiteral("es"))->trigger();
         if (language != QStringLiteral("es"))
             language_action(w, language)->trigger();
-        const QString whole = caption + QLatin1Char(' ') + w.exam_name;
+        const QString whole = caption + w.exam_name;
         QTRY_COMPARE(w.label_test_name->toolTip(), whole);
         QLabel* label = w.label_test_name;
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),

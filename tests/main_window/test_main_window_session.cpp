@@ -117,6 +117,28 @@ private slots:
         QVERIFY(session.folder.exists("user/my_tests/ ana "));
     }
 
+    void return_in_the_password_field_signs_in_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void return_in_the_password_field_signs_in() {
+        QFETCH(int, key);
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "A")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        qputenv("SCORVO_SERVER_PORT", QByteArray::number(server.port()));
+        QTest::keyClicks(w.lineEdit_user, QStringLiteral("ana"));
+        QTest::keyClicks(w.lineEdit_pass, QStringLiteral("secret"));
+        QTest::keyClick(w.lineEdit_pass, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(w.awaiting_validation || !w.logged_out);
+        QTRY_VERIFY(!w.logged_out && w.has_current_test());
+        QCOMPARE(w.current_test.code, QStringLiteral("1111"));
+        QVERIFY(session.prompter().messages.isEmpty());
+    }
+
     void preferences_file_applied_at_login_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("language");

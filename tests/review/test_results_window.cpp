@@ -767,12 +767,20 @@ private slots:
         QVERIFY(!w->pushButton_export_csv->geometry().intersects(info->geometry()));
         QVERIFY(!w->pushButton_export_csv->geometry().intersects(w->pushButton_export_tests->geometry()));
         const QHeaderView* header = w->treeWidget->header();
-        for (const int column : {kName, kSurname})
-            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
-                     qPrintable(QString("%1: %2 < %3")
+        // Every header before the answer columns, "Pass/Fail" and "Respuestas correctas" among them.
+        const QFontMetrics bold_metrics = header->fontMetrics();
+        for (int column = kName; column < kFirstAnswer; ++column) {
+            if (w->treeWidget->isColumnHidden(column))
+                continue;
+            const QString caption = w->treeWidget->headerItem()->text(column);
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column) &&
+                         header->sectionSize(column) > bold_metrics.horizontalAdvance(caption),
+                     qPrintable(QString("%1 \"%2\": %3 < %4")
                                     .arg(column)
+                                    .arg(caption)
                                     .arg(header->sectionSize(column))
                                     .arg(header->sectionSizeHint(column))));
+        }
     }
 
     void closing_writes_the_panel() {

@@ -67,12 +67,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("two and one")
             << std::vector<QString>{"c1.png", "c2.png"} << std::vector<QString>{"s1.png"}
-            << "Corrected Tests: 2\nc1.png\nc2.png\n\n \n \nSkipped images: 1\ns1.png\n\n";
+            << "Corrected Tests: 2\nc1.png\nc2.png\n\n\n\nSkipped images: 1\ns1.png\n\n";
         QTest::newRow("none skipped") << std::vector<QString>{"c.png"} << std::vector<QString>{}
-                                      << "Corrected Tests: 1\nc.png\n\n \n \nSkipped images: 0\n\n";
+                                      << "Corrected Tests: 1\nc.png\n\n\n\nSkipped images: 0\n\n";
         QTest::newRow("line break in a skipped name")
             << std::vector<QString>{"c.png"} << std::vector<QString>{"two\nlines.png"}
-            << "Corrected Tests: 1\nc.png\n\n \n \nSkipped images: 1\ntwo\\nlines.png\n\n";
+            << "Corrected Tests: 1\nc.png\n\n\n\nSkipped images: 1\ntwo\\nlines.png\n\n";
     }
     void summary_text() {
         QFETCH(std::vector<QString>, corrected);
@@ -84,7 +84,7 @@ private slots:
     void summary_text_with_reasons() {
         QCOMPARE(correction_info_text({"c.png"}, {"photo.jpg", "x.png"},
                                       {"corner marks not found", "sheet of another test"}),
-                 QStringLiteral("Corrected Tests: 1\nc.png\n\n \n \nSkipped images: 2\n"
+                 QStringLiteral("Corrected Tests: 1\nc.png\n\n\n\nSkipped images: 2\n"
                                 "photo.jpg (corner marks not found)\nx.png (sheet of another test)\n\n"));
     }
 
@@ -107,7 +107,7 @@ private slots:
                  QStringLiteral("sheet of another test"));
         QTest::mouseClick(window->form().pushButton_do, Qt::LeftButton);
         QCOMPARE(read_all(folder + "correction_info.txt"),
-                 QByteArray("Corrected Tests: 1\na.png\n\n \n \nSkipped images: 2\n"
+                 QByteArray("Corrected Tests: 1\na.png\n\n\n\nSkipped images: 2\n"
                             "b.png (alignment doubtful)\nx.png (sheet of another test)\n\n"));
     }
 
@@ -169,7 +169,7 @@ private slots:
         QTest::mouseClick(window->form().pushButton_do, Qt::LeftButton);
         QCoreApplication::removeTranslator(&spanish);
         QCOMPARE(QString::fromUtf8(read_all(folder + "correction_info.txt")),
-                 QStringLiteral("Tests corregidos: 1\na.png\n\n \n \nImágenes omitidas: 1\n"
+                 QStringLiteral("Tests corregidos: 1\na.png\n\n\n\nImágenes omitidas: 1\n"
                                 "b.png (alineación dudosa)\n\n"));
     }
 
@@ -222,7 +222,7 @@ private slots:
         QPointer<correction_log> window = open_summary({"b.png", "a.png"}, {});
         QTest::mouseClick(window->form().pushButton_do, Qt::LeftButton);
         QCOMPARE(read_all(folder + "correction_info.txt"),
-                 QByteArray("Corrected Tests: 2\nb.png\na.png\n\n \n \nSkipped images: 0\n\n"));
+                 QByteArray("Corrected Tests: 2\nb.png\na.png\n\n\n\nSkipped images: 0\n\n"));
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Information));
         QCOMPARE(prompter.messages[0].text,

@@ -1,3 +1,4 @@
+#include "stats/results_csv.h"
 #include "stats/statistics_files.h"
 #include "stats/statistics_painter.h"
 #include "test_registry.h"
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 #include <limits>
 
@@ -142,6 +144,28 @@ private slots:
         QCOMPARE(read_all(path), QByteArray("x\n"));
         QCOMPARE(write_csv_file(dir.filePath("missing/s.csv"), {"x"}), CsvWrite::CannotOpen);
         QCOMPARE(write_csv_file(QString(), {"x"}), CsvWrite::CannotOpen);
+    }
+
+    // The results sheet opens in the interface's language, its first line too.
+    void results_csv_heading_in_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("heading");
+        QTest::newRow("en") << "en" << QStringList{"Exam Code: 77", "", "Threshold mark pass/fail: 5", ""};
+        QTest::newRow("es") << "es"
+                            << QStringList{QString::fromUtf8("C\u00f3digo del test: 77"), "",
+                                           "Nota de corte apto/no apto: 5", ""};
+    }
+    void results_csv_heading_in_the_language() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, heading);
+        QTranslator translator;
+        QVERIFY(translator.load(":/myresources/trans_" + language));
+        QCoreApplication::installTranslator(&translator);
+        ResultsCsvInput input;
+        input.test_code = "77";
+        const QStringList lines = results_csv_lines(input);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(lines.mid(0, 4), heading);
     }
 
     void page_image_is_written_whole_or_not_at_all() {

@@ -49,6 +49,8 @@ QMessageBox::StandardButton ScriptedPrompter::message_with_details(
 QString ScriptedPrompter::open_file(QWidget*, const QString& caption, const QString& dir, const QString&) {
     file_captions.append(caption);
     file_dirs.append(dir);
+    if (on_file_dialog)
+        on_file_dialog(caption);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();
 }
 
@@ -56,18 +58,24 @@ QStringList ScriptedPrompter::open_files(QWidget*, const QString& caption, const
                                          const QString&) {
     file_captions.append(caption);
     file_dirs.append(dir);
+    if (on_file_dialog)
+        on_file_dialog(caption);
     return files_answers.isEmpty() ? QStringList() : files_answers.dequeue();
 }
 
 QString ScriptedPrompter::save_file(QWidget*, const QString& caption, const QString& dir, const QString&) {
     file_captions.append(caption);
     file_dirs.append(dir);
+    if (on_file_dialog)
+        on_file_dialog(caption);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();
 }
 
 QString ScriptedPrompter::existing_directory(QWidget*, const QString& caption, const QString& dir) {
     file_captions.append(caption);
     file_dirs.append(dir);
+    if (on_file_dialog)
+        on_file_dialog(caption);
     return file_answers.isEmpty() ? QString() : file_answers.dequeue();
 }
 

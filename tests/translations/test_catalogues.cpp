@@ -235,6 +235,10 @@ private slots:
                                          << "VentanaPrincipal"
                                          << "User vacio"
                                          << "vacio";
+        QTest::newRow("person and permutation (es)") << "es"
+                                                     << "temp_enc_kvdDLG"
+                                                     << "Person and permutation identification"
+                                                     << "i";
     }
     void translations_say_what_happens() {
         QFETCH(QString, language);

@@ -1,5 +1,6 @@
 // ScorVO: the program opens its main window on the login frame and runs until a confirmed exit.
 
+#include "app/language_catalogues.h"
 #include "app/program/window_openers_setup.h"
 #include "app/qt_catalogue.h"
 #include "app/ui/ventana_principal.h"
@@ -14,9 +15,8 @@ int main(int argc, char** argv) {
     std::cout.rdbuf(nullptr);
     QApplication app(argc, argv);
 
-    // ":/myresources/trans_es_ES" falls back to "trans_es" by the translator's own search.
     QTranslator translator;
-    if (translator.load(QStringLiteral(":/myresources/trans_") + QLocale::system().name()))
+    if (load_start_catalogue(translator, QLocale::system().name()))
         QApplication::installTranslator(&translator);
     use_qt_catalogue(QLocale::system().name());
 

@@ -95,6 +95,8 @@ void VentanaPrincipal::connect_actions_and_buttons() {
     connect(pushButton_do, &QPushButton::clicked, this, &VentanaPrincipal::do_correction);
     connect(but_f2_cancel, &QPushButton::clicked, this, &VentanaPrincipal::cancel_f2);
     connect(pushButton_login_accept, &QPushButton::clicked, this, &VentanaPrincipal::check_user);
+    // Return or keypad Enter in the password field signs in, as "Accept" does.
+    connect(lineEdit_pass, &QLineEdit::returnPressed, pushButton_login_accept, &QPushButton::click);
 }
 
 void VentanaPrincipal::connect_command_buttons() {

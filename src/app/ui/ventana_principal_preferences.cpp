@@ -95,10 +95,12 @@ void VentanaPrincipal::changeEvent(QEvent* event) {
         retranslateUi(this);
         retranslate_menus();
         fill_links();
+        // The form's captions end in a blank of their own: the labels read as the sign-in and the
+        // selection of a test write them.
         if (!logged_out) {
-            label_user->setText(label_user->text() + QLatin1Char(' ') + user);
-            show_test_name(label_test_name->text() + QLatin1Char(' ') + exam_name);
-            label_test_code->setText(label_test_code->text() + QLatin1Char(' ') +
+            label_user->setText(tr("User: ") + user);
+            show_test_name(tr("Test name: ") + exam_name);
+            label_test_code->setText(tr("Test code: #") +
                                      QString::fromLatin1(exam_code.data(), qsizetype(exam_code.size())));
         }
     } else if (event->type() == QEvent::LocaleChange) {

@@ -8,6 +8,7 @@
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/window_placement.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -169,6 +170,12 @@ void set_names::show_in_preview(const QImage& image) {
 void set_names::show_blank_sheet() {
     image_preview = image_template;
     show_in_preview(image_preview);
+}
+
+void set_names::closeEvent(QCloseEvent* event) {
+    if (running_dialogs.hold_close(event))
+        return;
+    QWidget::closeEvent(event);
 }
 
 void set_names::mousePressEvent(QMouseEvent* event) {

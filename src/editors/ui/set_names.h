@@ -6,6 +6,7 @@
 #include "editors/editor_sheet.h"
 #include "editors/person_sheet_drawing.h"
 #include "editors/student_sheet.h"
+#include "editors/ui/running_dialogs.h"
 #include "model/sheet_geometry.h"
 #include "model/test_records.h"
 #include "model/ui/image_viewer.h"
@@ -21,6 +22,7 @@
 #include <optional>
 
 class ClientConnection;
+class QCloseEvent;
 class QMouseEvent;
 class my_QScrollArea;
 class open_csv_delimiters;
@@ -83,6 +85,8 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // A close asked while one of the editor's dialogs runs waits for the dialog to return.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build(const QList<evaluated_person>& vec_names, const QStringList& test_record);
@@ -140,6 +144,8 @@ private:
     QString QS_path_common;
     QPointer<ImageViewer> sheet_viewer;
     QPointer<open_csv_delimiters> csv_dialog;
+    // The editor's dialogs that run now: the editor is not deleted under them.
+    RunningDialogs running_dialogs{this};
     // The rows the server kept when the editor opened, then the rows it was last sent from here;
     // unset for an editor not opened on the server's rows, whose Save replaces them unchecked.
     std::optional<QString> stored_rows;

@@ -21,6 +21,7 @@ QStringList set_names::column_headers() const {
 }
 
 QString set_names::getPath_csv() {
+    const RunningDialogs::Scope running(running_dialogs);
     QString path =
         prompts::current().open_file(this, tr("Open .csv file with names"),
                                      dialog_start(QS_path_csv_open, kCsvFolder), tr("Excel Files (*.csv )"));
@@ -37,6 +38,7 @@ void set_names::open_csv() {
         return;
     const std::optional<DecodedCsv> file = read_csv_file(path);
     if (!file) {
+        const RunningDialogs::Scope running(running_dialogs);
         prompts::information(this, tr("Try again."), tr("Error when opening the file"));
         return;
     }
@@ -53,10 +55,12 @@ void set_names::open_csv() {
     dialog->raise();
     dialog->activateWindow();
     csv_dialog = dialog;
+    const RunningDialogs::Scope running(running_dialogs);
     csv_import_dialog::warn_of_foreign_bytes(dialog, file->foreign_byte_lines);
 }
 
 void set_names::export_to_csv() {
+    const RunningDialogs::Scope running(running_dialogs);
     const QString answer = prompts::current().save_file(
         this, tr("Save File"), dialog_start(QS_path_csv_export, kCsvFolder), tr("excel .csv (*.csv)"));
     if (answer.isEmpty())

@@ -1,14 +1,15 @@
 // The sheets of the people editor: the blank sheet, the preview of the current person, and one
 // personalised PDF file per person.
 
+#include "app/test_folders.h"
 #include "editors/personal_test_files.h"
 #include "editors/sheet_pdf_files.h"
 #include "editors/ui/per_row_export.h"
 #include "editors/ui/set_names.h"
-#include "app/test_folders.h"
 #include "model/ui/prompts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 
 void set_names::compute_template_image() {
@@ -49,10 +50,16 @@ bool set_names::save_mask_image_label_pdf(QString& QS_path_save_images) {
 
 QString set_names::proposed_tests_file() const {
     const QString name = sheet_test.survey ? encuesta_params.QS_name : exam_params.QS_name;
-    return proposed_personal_tests_file(test_folder_path(QS_user, code_exam, name), code_exam, name);
+    const QString folder = test_folder_path(QS_user, code_exam, name);
+    // A test made on another computer has no folder here yet; its sheets belong in it all the same. The
+    // user's own folder is there from the sign-in on.
+    if (!QFileInfo(folder).isDir() && QFileInfo(kMyTestsFolder + QS_user).isDir())
+        create_test_folders(QS_user, code_exam, name);
+    return proposed_personal_tests_file(folder, code_exam, name);
 }
 
 void set_names::export_personalized_tests() {
+    const RunningDialogs::Scope running(running_dialogs);
     // Never the first choice of the other dialogs: that may be the imported list, which the export
     // would offer to replace.
     const QString start = !QS_path_tests_export.isEmpty() ? QS_path_tests_export : proposed_tests_file();

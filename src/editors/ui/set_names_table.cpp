@@ -50,6 +50,7 @@ void set_names::do_removeRow() {
 }
 
 void set_names::do_removeRow_all() {
+    const RunningDialogs::Scope running(running_dialogs);
     const QMessageBox::StandardButton answer =
         prompts::current().message_with_details(this, prompts::Icon::Warning, QStringLiteral("ScorVO"),
                                                 tr("You are going to remove the content of the table."),
@@ -115,6 +116,7 @@ void set_names::show_help() {
            "for "
            "each user. This button allows to create a personalized test for each one of the evaluated people "
            "that appears in the table.");
+    const RunningDialogs::Scope running(running_dialogs);
     prompts::current().message(this, prompts::Icon::Information, QStringLiteral("ScorVO"), text,
                                QMessageBox::Ok, QMessageBox::Ok);
 }

@@ -11,6 +11,7 @@
 #include "model/ui/prompts.h"
 
 void set_names::send_answers_to_bbdd() {
+    const RunningDialogs::Scope running(running_dialogs);
     const QList<PeopleRow> rows = table_rows();
 
     if (const std::optional<RowPair> shared_id = first_shared_id(rows)) {
@@ -65,19 +66,22 @@ void set_names::send_answers_to_bbdd() {
            "your changes here. Replace saves your list over it."),
         tr("The server did not give the list it keeps, so your list was not saved over it. The editor "
            "stays open with your changes; save them again in a moment.")};
-    check_stored_rows(this, pushButton_do, con, names_request(QS_user, code_exam), kCmdUserExNam,
-                      {*stored_rows, sent_rows}, texts,
-                      [this, line, rows_payload](StoredRowsChoice choice, const QString& stored) {
-                          if (choice == StoredRowsChoice::Unchanged || choice == StoredRowsChoice::Replace ||
-                              choice == StoredRowsChoice::LinkDown)
-                              send_list(line, rows_payload);
-                          else if (choice == StoredRowsChoice::Reload)
-                              reload_stored_rows(stored);
-                      });
+    check_stored_rows(
+        this, pushButton_do, con, names_request(QS_user, code_exam), kCmdUserExNam, {*stored_rows, sent_rows},
+        texts,
+        [this, line, rows_payload](StoredRowsChoice choice, const QString& stored) {
+            if (choice == StoredRowsChoice::Unchanged || choice == StoredRowsChoice::Replace ||
+                choice == StoredRowsChoice::LinkDown)
+                send_list(line, rows_payload);
+            else if (choice == StoredRowsChoice::Reload)
+                reload_stored_rows(stored);
+        },
+        &running_dialogs);
 }
 
 void set_names::send_list(const QString& line, const QString& rows_payload) {
     if (con.isNull() || !con->send(line)) {
+        const RunningDialogs::Scope running(running_dialogs);
         prompts::warning(nullptr, tr("The list could not be sent to the server: the connection is not open. "
                                      "The editor stays open with your changes; you can export them to a .csv "
                                      "file and import them again once you are signed in."));

@@ -3,11 +3,13 @@
 #include "app/client_connection.h"
 #include "app/stored_copy.h"
 #include "app/upload_confirmation.h"
+#include "editors/ui/running_dialogs.h"
 #include "model/ui/prompts.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
@@ -30,7 +32,8 @@ StoredRowsChoice ask(QWidget* editor, const QString& text) {
 void check_stored_rows(QWidget* editor, QPushButton* save, ClientConnection* connection,
                        const QString& read_line, const QString& reply_command, const QStringList& known,
                        const StoredRowsTexts& texts,
-                       const std::function<void(StoredRowsChoice, const QString& stored)>& then) {
+                       const std::function<void(StoredRowsChoice, const QString& stored)>& then,
+                       RunningDialogs* dialogs) {
     if (!connection || connection->socketState() != QAbstractSocket::ConnectedState) {
         then(StoredRowsChoice::LinkDown, QString());
         return;
@@ -38,9 +41,12 @@ void check_stored_rows(QWidget* editor, QPushButton* save, ClientConnection* con
     save->setEnabled(false);
     auto* read = new StoredCopyRead(connection, read_line, reply_command, upload_answer_wait_ms(), editor);
     QObject::connect(read, &StoredCopyRead::done, editor,
-                     [editor, save, read, known, texts, then](bool answered, const QString& stored) {
+                     [editor, save, read, known, texts, then, dialogs](bool answered, const QString& stored) {
                          read->deleteLater();
                          save->setEnabled(true);
+                         std::optional<RunningDialogs::Scope> running;
+                         if (dialogs)
+                             running.emplace(*dialogs);
                          if (!answered || is_unread_rows(stored)) {
                              prompts::warning(editor, texts.unread);
                              then(StoredRowsChoice::Unread, QString());

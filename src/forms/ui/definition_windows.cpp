@@ -3,6 +3,7 @@
 #include "forms/ui/exam_form.h"
 #include "forms/ui/survey_form.h"
 #include "forms/ui/test_model_chooser.h"
+#include "model/ui/window_placement.h"
 
 void show_definition_window(QWidget* window, QWidget* parent) {
     if (parent)
@@ -10,6 +11,8 @@ void show_definition_window(QWidget* window, QWidget* parent) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowFlags(Qt::Window);
     window->setWindowModality(Qt::ApplicationModal);
+    // Centred on its opener, a tall form could reach below the screen's bottom edge.
+    keep_within_screen(window);
     window->show();
     window->raise();
     window->activateWindow();

@@ -7,6 +7,7 @@
 #include "model/ui/prompts.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -45,7 +46,8 @@ void check_stored_definition(
     auto* read = new StoredCopyRead(connection, stored_tests_request(user), kCmdUserExams,
                                     upload_answer_wait_ms(), form);
     QObject::connect(read, &StoredCopyRead::done, form,
-                     [form, save, read, code, unchanged, then](bool answered, const QString& list) {
+                     [form, save, read, code, unchanged, then, link = QPointer<ClientConnection>(connection),
+                      user](bool answered, const QString& list) {
                          read->deleteLater();
                          save->setEnabled(true);
                          if (!answered) {
@@ -64,6 +66,12 @@ void check_stored_definition(
                              then(StoredDefinitionChoice::Unchanged, *stored);
                              return;
                          }
-                         then(ask(form, *stored), *stored);
+                         const StoredDefinitionChoice choice = ask(form, *stored);
+                         // The list read here reached this form only; unless a save follows (which
+                         // brings its own), the main window asks again so that its tests show what the
+                         // server keeps now.
+                         if (choice != StoredDefinitionChoice::Replace && link)
+                             link->send(stored_tests_request(user));
+                         then(choice, *stored);
                      });
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -30,6 +31,37 @@ void center_on_screen(QWidget* window) {
         return;
     window->move(
         centred_on_screen_position(screens.first()->geometry().size(), window->frameGeometry().size()));
+}
+
+namespace {
+
+int within_span(int start, int length, int low, int room) {
+    return std::max(low, std::min(start, low + room - length));
+}
+
+} // namespace
+
+QPoint within_area_position(const QPoint& top_left, const QSize& frame_size, const QRect& area) {
+    return QPoint(within_span(top_left.x(), frame_size.width(), area.x(), area.width()),
+                  within_span(top_left.y(), frame_size.height(), area.y(), area.height()));
+}
+
+void keep_within_screen(QWidget* window) {
+    if (window == nullptr || !window->isWindow())
+        return;
+    QSize frame_size = window->frameGeometry().size();
+    // Before the window is shown no window system has put a frame round it yet.
+    if (frame_size == window->size())
+        frame_size += QSize(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    const QRect frame(window->frameGeometry().topLeft(), frame_size);
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr)
+        screen = window->screen();
+    if (screen == nullptr)
+        return;
+    const QPoint placed = within_area_position(frame.topLeft(), frame_size, screen->availableGeometry());
+    if (placed != frame.topLeft())
+        window->move(placed);
 }
 
 namespace {

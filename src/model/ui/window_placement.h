@@ -1,6 +1,7 @@
 #pragma once
 // Where a newly built window goes: centred on the window that opened it, or on the screen.
-// No clamping: a window larger than its parent or the screen gets a position above or left of it.
+// Centring does not clamp: a window larger than its parent or the screen gets a position above or left
+// of it; keep_within_screen then brings a window onto its screen's available area.
 
 #include <QPoint>
 #include <QRect>
@@ -18,6 +19,13 @@ QPoint centred_on_screen_position(const QSize& screen_size, const QSize& frame_s
 void center_child(QWidget* parent, QWidget* child);
 // Moves window so that its frame is centred on the first screen.
 void center_on_screen(QWidget* window);
+
+// Top-left that brings a frame of frame_size standing at top_left within area, moved as little as
+// possible; along a side where the frame is larger than the area it starts at the area's start.
+QPoint within_area_position(const QPoint& top_left, const QSize& frame_size, const QRect& area);
+// Moves a top-level window so that its frame stands within the available area of the screen it is
+// on; a frame the window system has not told yet is taken with room for a title bar.
+void keep_within_screen(QWidget* window);
 
 // Where two windows go to stand side by side on a screen, each centred in height: together and centred
 // when the screen is wide enough. Else they overlap, the second above: the second a gap from the

@@ -81,8 +81,10 @@ void correction_results::fit_captions() {
     for (QPushButton* button :
          {pushButton_export_csv, pushButton_export_tests, pushButton_export_statistics_csv})
         button->setFixedWidth(std::max(button->width(), button->sizeHint().width()));
+    // Every header from Name to Blank Answers shows its whole caption in the language in force ("Pass/Fail",
+    // "Apto/No apto", "Respuestas correctas"); the answer columns keep their narrow width.
     QHeaderView* header = treeWidget->header();
-    for (const int column : {results_columns::kName, results_columns::kSurname})
+    for (int column = results_columns::kName; column < results_columns::kFirstAnswer; ++column)
         header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
 }
 

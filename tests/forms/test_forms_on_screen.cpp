@@ -1,0 +1,169 @@
+// The definition forms on the screens teachers work on: opened from a main window that does not fill
+// the screen from its top, each form stands within the screen's available area, its last rows and
+// its buttons in sight.
+
+#include "forms/ui/definition_windows.h"
+#include "forms/ui/exam_form.h"
+#include "forms/ui/survey_form.h"
+#include "forms/ui/test_model_chooser.h"
+#include "scripted_prompter.h"
+#include "survey_form_helpers.h"
+#include "test_registry.h"
+#include "working_folder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Set in the run that opens the forms: the screen it was started on, "<width>x<height>".
+constexpr char kScreenVariable[] = "SCORVO_FORMS_SCREEN";
+
+QString screen_config(const QSize& screen) {
+    return QStringLiteral(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": %1, "height": %2,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+        .arg(screen.width())
+        .arg(screen.height());
+}
+
+QRect global_rect(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QString rect_text(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+enum class Opened { NewSurvey, EditedSurvey, NewExam };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Opened)
+
+class TestFormsOnScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fits_the_screen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+    }
+    // A second run of this program, on an offscreen screen of the row's size, opens the forms.
+    void fits_the_screen() {
+        QFETCH(QSize, screen);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile config(dir.filePath(QStringLiteral("screen.json")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(screen_config(screen).toUtf8());
+        config.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + config.fileName());
+        environment.insert(QString::fromLatin1(kScreenVariable),
+                           QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setWorkingDirectory(dir.path());
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--class"), QStringLiteral("FormsOnThisScreen")});
+        QVERIFY(run.waitForFinished(120000));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains(" 0 failed, 0 skipped"), output.constData());
+    }
+};
+SCORVO_TEST_CLASS(TestFormsOnScreen)
+
+// The run that TestFormsOnScreen starts; on its own it has no screen size to check against.
+class FormsOnThisScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opens_within_the_screen_data() {
+        QTest::addColumn<Opened>("opened");
+        QTest::newRow("new survey from the chooser") << Opened::NewSurvey;
+        QTest::newRow("survey edited from the main window") << Opened::EditedSurvey;
+        QTest::newRow("new exam from the chooser") << Opened::NewExam;
+    }
+    void opens_within_the_screen() {
+        QFETCH(Opened, opened);
+        const QStringList size = QString::fromLatin1(qgetenv(kScreenVariable)).split(QLatin1Char('x'));
+        if (size.size() != 2)
+            QSKIP("Started by TestFormsOnScreen on a screen of a given size.");
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(available.size(), QSize(size[0].toInt(), size[1].toInt()));
+
+        WorkingFolder work;
+        QVERIFY(work.ok());
+        scorvo_test::ScriptedPrompter prompter;
+        // A main window below a panel and its own title bar: its middle is well below the screen's.
+        QWidget main_window;
+        main_window.setGeometry(0, 100, available.width(), available.height() - 100);
+        main_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+
+        QPointer<QWidget> form;
+        if (opened == Opened::EditedSurvey) {
+            form = open_survey_form(
+                QStringLiteral("user/my_tests/teacher1"), QStringLiteral("teacher1"), nullptr,
+                plain_survey(QStringLiteral("1111"), QStringLiteral("Canteen"),
+                             QStringList(5, QStringLiteral("Q")), QStringList(12, QStringLiteral("S"))),
+                {1111}, &main_window);
+        } else {
+            QPointer<myQtApp_encuesta> chooser =
+                open_test_model_chooser(QStringLiteral("user/my_tests/teacher1"), QStringLiteral("teacher1"),
+                                        {}, nullptr, &main_window);
+            QVERIFY(QTest::qWaitForWindowExposed(chooser));
+            QCheckBox* model =
+                opened == Opened::NewSurvey ? chooser->checkBox_temp_kvd : chooser->checkBox_temp_basic;
+            model->setChecked(true);
+            QTest::mouseClick(chooser->pushButton_next, Qt::LeftButton);
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                const bool wanted = opened == Opened::NewSurvey
+                                        ? qobject_cast<temp_enc_kvd*>(window) != nullptr
+                                        : qobject_cast<myQtApp*>(window) != nullptr;
+                if (wanted && window->isVisible())
+                    form = window;
+            }
+        }
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+
+        const QRect frame = form->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(rect_text(frame) + " on " + rect_text(available)));
+        QList<QWidget*> in_sight;
+        if (auto* survey = qobject_cast<temp_enc_kvd*>(form.data())) {
+            if (opened == Opened::NewSurvey) {
+                survey->spinBox1->setValue(5);
+                survey->spinBox2->setValue(12);
+            }
+            in_sight = {survey->question_edit(5), survey->subject_edit(12), survey->checkBox_logo,
+                        survey->pushButton_do, survey->Button_cancel};
+        } else {
+            auto* exam = qobject_cast<myQtApp*>(form.data());
+            QVERIFY(exam);
+            in_sight = {exam->pushButton_do, exam->Button_cancel};
+        }
+        for (QWidget* widget : in_sight) {
+            QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+            QVERIFY2(available.contains(global_rect(widget)),
+                     qPrintable(widget->objectName() + ": " + rect_text(global_rect(widget))));
+        }
+        // Every window of the row goes with it, so that the next row finds only its own.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != &main_window)
+                window->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+SCORVO_TEST_CLASS(FormsOnThisScreen)
+
+#include "test_forms_on_screen.moc"
