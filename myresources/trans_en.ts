@@ -1787,6 +1787,14 @@ correction file</translation>
         <translation>Please, select the correct test template to analyze, or a correct path for the exams!!!</translation>
     </message>
     <message>
+        <source>The folder holds sheets this program wrote, not scans.</source>
+        <translation>The folder holds sheets this program wrote, not scans.</translation>
+    </message>
+    <message>
+        <source>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</source>
+        <translation>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>Tests corrected!!!</translation>
     </message>

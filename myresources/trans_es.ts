@@ -1787,6 +1787,14 @@ con fila de corrección</translation>
         <translation>Por favor, ¡¡¡elija la plantilla de test correcta para analizar, o una ruta correcta para los exámenes!!!</translation>
     </message>
     <message>
+        <source>The folder holds sheets this program wrote, not scans.</source>
+        <translation>La carpeta contiene hojas que escribió este programa, no escaneos.</translation>
+    </message>
+    <message>
+        <source>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</source>
+        <translation>Las hojas corregidas y las exportadas desde la ventana de resultados llevan dibujadas las marcas leídas y no se vuelven a corregir. Por favor, ¡¡¡elija la carpeta que contiene los tests escaneados!!!</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>¡¡¡Tests corregidos!!!</translation>
     </message>

@@ -3,7 +3,9 @@
 
 #include "omr/annotated_image_file.h"
 #include "omr/correction_run.h"
+#include "omr/ui/correct_folder.h"
 #include "run_fixtures.h"
+#include "scripted_prompter.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace runs_test;
 
@@ -93,6 +96,62 @@ private slots:
         QCOMPARE(result_rows(outcome.result_path), QStringList());
         QVERIFY(!QFile::exists(input.output_folder + "first.png_corrected.jpg_corrected.jpg"));
         QVERIFY(finished_run_report(outcome) != RunReport::kSuccess);
+    }
+
+    // The run's end box names the reason, not the scanning or the test, in the user's language; a
+    // picture of another kind beside them changes nothing of it.
+    void end_box_says_why_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("informative");
+        QTest::newRow("English") << "en"
+                                 << "The folder holds sheets this program wrote, not scans."
+                                 << "Corrected sheets and the sheets exported from the results window carry "
+                                    "the marks read drawn on them, and they are not graded again. Please, "
+                                    "choose the folder that holds the scanned tests!!!";
+        QTest::newRow("Spanish")
+            << "es"
+            << "La carpeta contiene hojas que escribió este programa, no escaneos."
+            << "Las hojas corregidas y las exportadas desde la ventana de resultados "
+               "llevan dibujadas las marcas leídas y no se vuelven a corregir. Por favor, "
+               "¡¡¡elija la carpeta que contiene los tests escaneados!!!";
+    }
+    void end_box_says_why() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, informative);
+        const QString scans = dir.filePath("with_chart_" + language) + "/";
+        QVERIFY(QDir().mkpath(scans));
+        for (const QString& name : QDir(moved).entryList(QDir::Files))
+            QVERIFY(QFile::copy(moved + name, scans + name));
+        QImage chart(900, 1200, QImage::Format_RGB32);
+        chart.fill(Qt::white);
+        QVERIFY(chart.save(scans + "chart.png"));
+        const QString output = dir.filePath("boxed_" + language) + "/";
+        QVERIFY(QDir().mkpath(output));
+
+        QTranslator spanish;
+        if (language == "es") {
+            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
+            QCoreApplication::installTranslator(&spanish);
+        }
+        scorvo_test::ScriptedPrompter prompter;
+        bool results_opened = false;
+        set_results_window_opener(
+            [&results_opened](const CorrectionResultsRequest&) { results_opened = true; });
+        exam_parameters exam = exam_record(kCode, 6, 4);
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        const int returned =
+            correct_exam_folder(scans, exam, output, keys, str_punctuation(), people, false, nullptr);
+        set_results_window_opener({});
+        QCoreApplication::removeTranslator(&spanish);
+        QCOMPARE(returned, 0);
+        QVERIFY(!results_opened);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text, text);
+        QCOMPARE(prompter.messages[0].informative_text, informative);
+        QCOMPARE(result_rows(output + "654_scorvo_result_global.qz"), QStringList());
     }
 
     void omr_run_says_why() {
