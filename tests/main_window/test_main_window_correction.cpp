@@ -565,6 +565,11 @@ private slots:
         QVERIFY(QFileInfo::exists(old_folder + "/scanned_tests/scan_0001.jpg"));
         QVERIFY(!QFileInfo::exists(new_folder));
         QVERIFY(prompter.messages.isEmpty() || !prompter.last_text().contains(QStringLiteral("has moved")));
+        // A refused rename is forgotten; one whose answer was lost stays noted, for the next list.
+        const std::optional<TestFolderIdentity> identity = read_test_folder_identity(old_folder);
+        QVERIFY(identity);
+        QCOMPARE(identity->name, QStringLiteral("Algebra"));
+        QCOMPARE(identity->renaming_to, answer.isEmpty() ? QStringLiteral("Algebra II") : QString());
     }
 
     // A code that is not digits names no folder: the list lets none through, and should one become
