@@ -1205,6 +1205,10 @@ Results without (NC)
         <translation>You can put your scanned test in the following folder: </translation>
     </message>
     <message>
+        <source>Scanned tests or results of a deleted test that had the code %1 are in %2. They stay there, apart from this new test.</source>
+        <translation>Scanned tests or results of a deleted test that had the code %1 are in %2. They stay there, apart from this new test.</translation>
+    </message>
+    <message>
         <source>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</source>
         <translation>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</translation>
     </message>
@@ -3233,6 +3237,14 @@ into one result file </translation>
     <message>
         <source>Scanned tests or results of the test &quot;%1&quot; (code %2) are in %3, under an old name of the test. The test&apos;s own folder is %4</source>
         <translation>Scanned tests or results of the test &quot;%1&quot; (code %2) are in %3, under an old name of the test. The test&apos;s own folder is %4</translation>
+    </message>
+    <message>
+        <source>Scanned tests or results of the code %2 are in %3, which nothing shows to be the folder of the test &quot;%1&quot;: it may be a deleted test&apos;s. It is left as it is. The test&apos;s own folder is %4</source>
+        <translation>Scanned tests or results of the code %2 are in %3, which nothing shows to be the folder of the test &quot;%1&quot;: it may be a deleted test&apos;s. It is left as it is. The test&apos;s own folder is %4</translation>
+    </message>
+    <message>
+        <source>The test code &quot;%1&quot; cannot name a folder: a test code holds digits only.</source>
+        <translation>The test code &quot;%1&quot; cannot name a folder: a test code holds digits only.</translation>
     </message>
 </context>
 </TS>
