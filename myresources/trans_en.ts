@@ -1209,6 +1209,10 @@ Results without (NC)
         <translation>You can put your scanned test in the following folder: </translation>
     </message>
     <message>
+        <source>Scanned tests or results of a deleted test that had the code %1 are in %2. They stay there, apart from this new test.</source>
+        <translation>Scanned tests or results of a deleted test that had the code %1 are in %2. They stay there, apart from this new test.</translation>
+    </message>
+    <message>
         <source>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</source>
         <translation>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</translation>
     </message>
@@ -1789,6 +1793,14 @@ correction file</translation>
     <message>
         <source>Please, select the correct test template to analyze, or a correct path for the exams!!!</source>
         <translation>Please, select the correct test template to analyze, or a correct path for the exams!!!</translation>
+    </message>
+    <message>
+        <source>The folder holds sheets this program wrote, not scans.</source>
+        <translation>The folder holds sheets this program wrote, not scans.</translation>
+    </message>
+    <message>
+        <source>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</source>
+        <translation>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</translation>
     </message>
     <message>
         <source>Tests corrected!!!</source>
@@ -3229,6 +3241,14 @@ into one result file </translation>
     <message>
         <source>Scanned tests or results of the test &quot;%1&quot; (code %2) are in %3, under an old name of the test. The test&apos;s own folder is %4</source>
         <translation>Scanned tests or results of the test &quot;%1&quot; (code %2) are in %3, under an old name of the test. The test&apos;s own folder is %4</translation>
+    </message>
+    <message>
+        <source>Scanned tests or results of the code %2 are in %3, which nothing shows to be the folder of the test &quot;%1&quot;: it may be a deleted test&apos;s. It is left as it is. The test&apos;s own folder is %4</source>
+        <translation>Scanned tests or results of the code %2 are in %3, which nothing shows to be the folder of the test &quot;%1&quot;: it may be a deleted test&apos;s. It is left as it is. The test&apos;s own folder is %4</translation>
+    </message>
+    <message>
+        <source>The test code &quot;%1&quot; cannot name a folder: a test code holds digits only.</source>
+        <translation>The test code &quot;%1&quot; cannot name a folder: a test code holds digits only.</translation>
     </message>
 </context>
 </TS>

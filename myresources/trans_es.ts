@@ -1209,6 +1209,10 @@ Resultados sin (NC)
         <translation>Puede poner sus tests escaneados en la siguiente carpeta: </translation>
     </message>
     <message>
+        <source>Scanned tests or results of a deleted test that had the code %1 are in %2. They stay there, apart from this new test.</source>
+        <translation>Hay tests escaneados o resultados de un test borrado que tenía el código %1 en %2. Se quedan allí, aparte de este test nuevo.</translation>
+    </message>
+    <message>
         <source>A folder of the new test name exists already: %1. The scanned tests and results of this test stay in %2.</source>
         <translation>Ya existe una carpeta con el nuevo nombre del test: %1. Los tests escaneados y los resultados de este test siguen en %2.</translation>
     </message>
@@ -1789,6 +1793,14 @@ con fila de corrección</translation>
     <message>
         <source>Please, select the correct test template to analyze, or a correct path for the exams!!!</source>
         <translation>Por favor, ¡¡¡elija la plantilla de test correcta para analizar, o una ruta correcta para los exámenes!!!</translation>
+    </message>
+    <message>
+        <source>The folder holds sheets this program wrote, not scans.</source>
+        <translation>La carpeta contiene hojas que escribió este programa, no escaneos.</translation>
+    </message>
+    <message>
+        <source>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</source>
+        <translation>Las hojas corregidas y las exportadas desde la ventana de resultados llevan dibujadas las marcas leídas y no se vuelven a corregir. Por favor, ¡¡¡elija la carpeta que contiene los tests escaneados!!!</translation>
     </message>
     <message>
         <source>Tests corrected!!!</source>
@@ -3229,6 +3241,14 @@ en un único fichero </translation>
     <message>
         <source>Scanned tests or results of the test &quot;%1&quot; (code %2) are in %3, under an old name of the test. The test&apos;s own folder is %4</source>
         <translation>Hay tests escaneados o resultados del test &quot;%1&quot; (código %2) en %3, con un nombre antiguo del test. La carpeta propia del test es %4</translation>
+    </message>
+    <message>
+        <source>Scanned tests or results of the code %2 are in %3, which nothing shows to be the folder of the test &quot;%1&quot;: it may be a deleted test&apos;s. It is left as it is. The test&apos;s own folder is %4</source>
+        <translation>Hay tests escaneados o resultados del código %2 en %3, y nada indica que sea la carpeta del test &quot;%1&quot;: puede ser la de un test borrado. Se deja tal como está. La carpeta propia del test es %4</translation>
+    </message>
+    <message>
+        <source>The test code &quot;%1&quot; cannot name a folder: a test code holds digits only.</source>
+        <translation>El código de test &quot;%1&quot; no puede dar nombre a una carpeta: un código de test solo lleva dígitos.</translation>
     </message>
 </context>
 </TS>

@@ -12,16 +12,30 @@ inline const QString kResultsFolder = QStringLiteral("results");
 
 // "user/my_tests/<user>/<code>_<name>". The name is made safe as the definition line carries it
 // (quotes doubled), so the name as typed and the name as the server lists it give one folder;
-// "/", "\" and control characters become "_" so that the name stays one folder.
+// "/", "\" and control characters become "_" so that the name stays one folder. Empty when the code
+// is not a test code (digits only): no path is built from it, and every caller refuses an empty one.
 QString test_folder_path(const QString& user, const QString& code, const QString& name);
-// The same with "/scanned_tests" or "/results" after it.
+// The same with "/scanned_tests" or "/results" after it; empty as above.
 QString scanned_tests_path(const QString& user, const QString& code, const QString& name);
 QString results_path(const QString& user, const QString& code, const QString& name);
 
 // Makes the test folder with its two subfolders where they are missing, readable by their owner
-// only, leaving what exists as it is. Returns the folders that could not be made (none when all exist
-// afterwards).
+// only, leaving what exists as it is, and records in it the test it was made for. Returns the folders
+// that could not be made (none when all exist afterwards); for a code that is not a test code, the
+// test folder's name alone, as nothing can be made for it.
 QStringList create_test_folders(const QString& user, const QString& code, const QString& name);
+
+// For a new test, before its folders are made: its code was free, so every folder of that code here
+// is an earlier, deleted test's. They are marked as such, so that no test takes them for its own; one
+// that has the new test's very name, holding files, is set aside as "deleted_<code>_<name>" (a number
+// after it when that is taken). Returns those of them that hold files, where they are afterwards.
+QStringList set_aside_deleted_test_folders(const QString& user, const QString& code, const QString& name);
+
+// While a rename waits for the server's answer, the test's folder records the new name it is going
+// to have: a rename whose answer never comes back is then known by it. The answer decides:
+// move_test_folder once the server kept the rename, rename_refused when it did not.
+void rename_sent(const QString& user, const QString& code, const QString& old_name, const QString& new_name);
+void rename_refused(const QString& user, const QString& code, const QString& old_name);
 
 // What moving a renamed test's folder to its new name did.
 enum class FolderMove {
@@ -31,26 +45,31 @@ enum class FolderMove {
     Failed,        // the folder could not be renamed: it is left as it is
 };
 // Moves the test folder of old_name to the new name, when the new name's folder does not exist yet or
-// holds only empty folders (which go).
+// holds only empty folders (which go); the folder then records the new name.
 FolderMove move_test_folder(const QString& user, const QString& code, const QString& old_name,
                             const QString& new_name);
 
-// What looking for a listed test's folder found, or did. A test's folder is known by its code: a rename
-// whose answer never came back leaves it under the test's old name.
+// What looking for a listed test's folder found, or did. A rename whose answer never came back leaves
+// the test's folder under its old name, recording the name it was going to have; other folders of the
+// code may be deleted tests' (a new test can take a freed code) and are never taken for the test's.
 struct TestFolderSearch {
     enum class Outcome {
         InPlace,   // the folder of the test's name is there, holding files or with no other to point out
         NoFolder,  // there is no folder of the test's name, and no other folder of its code holds files
         Renamed,   // the test's one folder, under an old name, now has the test's name
-        Elsewhere, // the test's own folder is missing or holds no file; other folders of its code hold
-                   // files and are left as they are
+        Elsewhere, // the test's own folder is missing or holds no file; folders known to be the test's,
+                   // under old names, hold files and are left as they are
+        NotKnown,  // the test's own folder is missing or holds no file; other folders of its code hold
+                   // files, but nothing says they are the test's: they are left as they are
     };
     Outcome outcome = Outcome::NoFolder;
-    QString folder;        // the folder of the test's name
-    QStringList elsewhere; // Renamed: the old folder; Elsewhere: the folders of the code that hold files
+    QString folder;        // the folder of the test's name; empty for a code that is not a test code
+    QStringList elsewhere; // Renamed: the old folder; Elsewhere: the test's folders under old names
+    QStringList not_known; // Elsewhere and NotKnown: the other folders of the code that hold files
 };
-// Finds the folder of the test of this code and name. When there is no folder of that name and one
-// folder of the code under another name, that folder is renamed to it.
+// Finds the folder of the test of this code and name, and records in it the test it belongs to. When
+// there is no folder of that name, or one that holds nothing, and one folder of the code records that
+// it was being renamed to that name, that folder is renamed to it.
 TestFolderSearch find_test_folder(const QString& user, const QString& code, const QString& name);
 
 // Whether the user is yet to be told, in this run of the program, that a test's files lie in these

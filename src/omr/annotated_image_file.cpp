@@ -42,7 +42,25 @@ QByteArray annotated_jpeg_bytes(const cv::Mat& image) {
     return jpeg.left(2) + comment + jpeg.mid(2);
 }
 
+QByteArray annotated_jpeg_bytes(const QImage& image) {
+    if (image.isNull())
+        return QByteArray();
+    // Blue, green, red bytes are the layout OpenCV encodes: the window's picture goes through the
+    // same encoder, at the same quality, as the run's.
+    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
+    if (bgr.isNull())
+        return QByteArray();
+    const cv::Mat wrapped(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar*>(bgr.constBits()),
+                          size_t(bgr.bytesPerLine()));
+    return annotated_jpeg_bytes(wrapped);
+}
+
 bool save_annotated_image(const QString& path, const cv::Mat& image) {
+    const QByteArray bytes = annotated_jpeg_bytes(image);
+    return !bytes.isEmpty() && save_file_bytes(path, bytes);
+}
+
+bool save_annotated_image(const QString& path, const QImage& image) {
     const QByteArray bytes = annotated_jpeg_bytes(image);
     return !bytes.isEmpty() && save_file_bytes(path, bytes);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The annotated sheet images a run writes carry a JPEG comment that names them as the program's own
-// output, so that a later run given them as scans passes over them instead of grading them.
+// The one writer of annotated sheet images: a run's picture of each sheet it read, the results window's
+// rewrite of it after an edit and its exported copies. Each carries a JPEG comment that names it as the
+// program's own output, so that a later run given it as a scan passes over it instead of grading it.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <opencv2/core.hpp>
 
@@ -13,8 +15,13 @@ inline const QByteArray kAnnotatedImageComment = QByteArrayLiteral("ScorVO annot
 // the start-of-image marker. Empty when the image cannot be encoded.
 QByteArray annotated_jpeg_bytes(const cv::Mat& image);
 
-// Writes annotated_jpeg_bytes to `path`; false when nothing could be encoded or written.
+// The same for a picture the results window holds, of any format, written in colour without alpha.
+QByteArray annotated_jpeg_bytes(const QImage& image);
+
+// Writes annotated_jpeg_bytes to `path` through a save file; false (an older file kept) when nothing
+// could be encoded or written.
 bool save_annotated_image(const QString& path, const cv::Mat& image);
+bool save_annotated_image(const QString& path, const QImage& image);
 
 // Whether the JPEG bytes carry the comment in a segment before their image data.
 bool has_annotated_comment(const QByteArray& jpeg);

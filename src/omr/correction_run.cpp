@@ -348,6 +348,11 @@ RunReport finished_run_report(const CorrectionOutcome& outcome) {
     }
     if (!outcome.had_images)
         return RunReport::kNoImage;
+    // Corrected or exported sheets chosen as scans: saying so beats blaming the scanning or the test.
+    for (const SheetReport& sheet : outcome.sheets) {
+        if (sheet.verdict == SheetVerdict::kAnnotatedImage)
+            return RunReport::kAnnotatedImages;
+    }
     if (outcome.alignment_failed)
         return RunReport::kAlignmentErrors;
     return RunReport::kOtherTest;

@@ -108,6 +108,7 @@ enum class RunReport {
     kSuccess,         // at least one sheet corrected
     kNothingWritten,  // sheets were read but not one row could be written
     kNoImage,         // the folder holds no image
+    kAnnotatedImages, // the folder's images include sheets this program wrote, and none was a scan to grade
     kAlignmentErrors, // a sheet failed alignment
     kOtherTest,       // every other case: sheets of another test, or nothing loadable
 };

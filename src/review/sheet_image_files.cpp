@@ -5,15 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <opencv2/imgcodecs.hpp>
-
-namespace {
-
-constexpr int kJpegQuality = 95;
-
-} // namespace
 
 QImage load_sheet_image(const QString& path) {
     if (!QFileInfo(path).isFile())
@@ -27,22 +19,6 @@ QImage load_sheet_image(const QString& path) {
     if (loaded.empty())
         return QImage();
     return mat_to_qimage(loaded);
-}
-
-bool save_sheet_image(const QImage& image, const QString& path) {
-    if (image.isNull())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "jpg");
-    writer.setQuality(kJpegQuality);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)) || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 bool is_file_in_folder(const QString& path, const QString& folder) {

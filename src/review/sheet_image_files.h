@@ -1,6 +1,7 @@
 #pragma once
-// The corrected sheet images of a result file's folder: reading one, writing one back after an edit,
-// and the names of the exported copies.
+// The corrected sheet images of a result file's folder: reading one, where one may be written back
+// after an edit, and the names of the exported copies. They are written by the one writer of
+// annotated sheets, omr/annotated_image_file.h.
 
 #include <QImage>
 #include <QString>
@@ -8,10 +9,6 @@
 // The corrected image at path in 32-bit format with alpha, every pixel opaque; a null image when it
 // cannot be read.
 QImage load_sheet_image(const QString& path);
-
-// Writes image as a JPEG of quality 95 through a save file; false (the old file kept) when it cannot
-// be written.
-bool save_sheet_image(const QImage& image, const QString& path);
 
 // Whether path names a file directly inside folder, "." and ".." and links resolved (a link to a file
 // elsewhere is not inside).

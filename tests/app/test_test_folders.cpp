@@ -1,7 +1,9 @@
-// A test's folders below the user's folder: found by the test's code whatever name they were made
-// under, moved with a rename, and made readable by their owner only.
+// A test's folders below the user's folder: found by the record they keep of their test whatever name
+// they were made under, moved with a rename, set aside when a deleted test's code is given again, and
+// made readable by their owner only.
 
 #include "app/private_files.h"
+#include "app/test_folder_identity.h"
 #include "app/test_folders.h"
 #include "file_modes.h"
 #include "test_registry.h"
@@ -50,6 +52,29 @@ bool make_entries(const QStringList& entries) {
     return true;
 }
 
+// Writes each record "folder|code|name|renaming to|deleted" ("d" for deleted) into its folder below the
+// user's folder.
+bool write_records(const QStringList& records) {
+    for (const QString& record : records) {
+        const QStringList part = record.split(QLatin1Char('|'));
+        if (part.size() != 5 || !QDir().mkpath(kUserFolder + part[0]) ||
+            !write_test_folder_identity(kUserFolder + part[0],
+                                        TestFolderIdentity{part[1], part[2], part[3], part[4] == "d"}))
+            return false;
+    }
+    return true;
+}
+
+// The record of a folder below the user's folder, as write_records takes it; empty for none.
+QString record_of(const QString& folder) {
+    const std::optional<TestFolderIdentity> identity = read_test_folder_identity(kUserFolder + folder);
+    if (!identity)
+        return QString();
+    return QStringList{folder, identity->code, identity->name, identity->renaming_to,
+                       identity->deleted ? QStringLiteral("d") : QString()}
+        .join(QLatin1Char('|'));
+}
+
 // Every file below the user's folder, and every folder that holds nothing, as make_entries names them.
 QStringList entries_below_user_folder() {
     QStringList found;
@@ -73,72 +98,121 @@ QStringList entries_below_user_folder() {
 class TestTestFolders : public QObject {
     Q_OBJECT
 private slots:
-    void finds_a_test_folder_by_its_code_data() {
+    void finds_a_test_folder_by_its_record_data() {
         QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("records");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QStringList>("elsewhere");
+        QTest::addColumn<QStringList>("not_known");
         QTest::addColumn<QStringList>("after");
         using Outcome = TestFolderSearch::Outcome;
         const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
         const QString result = QStringLiteral("/results/5_3_2026/1111_scorvo_result_global.qz");
         const QString current = QStringLiteral("1111_Algebra II");
         const QString old = QStringLiteral("1111_Algebra");
+        const QStringList none;
+        // The rename to the test's name was sent; its answer never came back.
+        const QString renaming = old + "|1111|Algebra|Algebra II|";
 
-        QTest::newRow("in place") << QStringList{current + scan} << int(Outcome::InPlace) << QStringList{}
-                                  << QStringList{current + scan};
-        QTest::newRow("no folder") << QStringList{} << int(Outcome::NoFolder) << QStringList{}
-                                   << QStringList{};
-        QTest::newRow("under the old name")
-            << QStringList{old + scan, old + result} << int(Outcome::Renamed) << QStringList{old}
-            << QStringList{current + result, current + scan};
-        QTest::newRow("empty, under the old name")
-            << QStringList{old + "/scanned_tests/", old + "/results/"} << int(Outcome::Renamed)
-            << QStringList{old} << QStringList{current + "/results/", current + "/scanned_tests/"};
-        QTest::newRow("an empty folder of the name, the scans under the old one")
-            << QStringList{current + "/scanned_tests/", old + scan} << int(Outcome::Elsewhere)
+        QTest::newRow("in place") << QStringList{current + scan} << none << int(Outcome::InPlace) << none
+                                  << none << QStringList{current + scan};
+        QTest::newRow("no folder") << none << none << int(Outcome::NoFolder) << none << none << none;
+        QTest::newRow("renamed, its answer lost")
+            << QStringList{old + scan, old + result} << QStringList{renaming} << int(Outcome::Renamed)
+            << QStringList{old} << none << QStringList{current + result, current + scan};
+        QTest::newRow("renamed, its answer lost, an empty folder of the name")
+            << QStringList{current + "/scanned_tests/", old + scan} << QStringList{renaming}
+            << int(Outcome::Renamed) << QStringList{old} << none << QStringList{current + scan};
+        QTest::newRow("renamed, its answer lost, nothing in it")
+            << QStringList{old + "/scanned_tests/", old + "/results/"} << QStringList{renaming}
+            << int(Outcome::Renamed) << QStringList{old} << none
+            << QStringList{current + "/results/", current + "/scanned_tests/"};
+        // A folder moved by hand keeps the name it was made for.
+        QTest::newRow("made for the test's name")
+            << QStringList{"1111_moved" + scan} << QStringList{"1111_moved|1111|Algebra II||"}
+            << int(Outcome::Renamed) << QStringList{"1111_moved"} << none << QStringList{current + scan};
+        // A deleted test's folder, whose code a new test has taken: never the new test's.
+        QTest::newRow("a deleted test's, another test's name")
+            << QStringList{current + "/scanned_tests/", old + scan} << QStringList{old + "|1111|Algebra||"}
+            << int(Outcome::NotKnown) << none << QStringList{old}
+            << QStringList{current + "/scanned_tests/", old + scan};
+        QTest::newRow("a deleted test's, known to be")
+            << QStringList{old + scan} << QStringList{old + "|1111|Algebra|Algebra II|d"}
+            << int(Outcome::NoFolder) << none << none << QStringList{old + scan};
+        QTest::newRow("a deleted test's, set aside")
+            << QStringList{current + "/scanned_tests/", "deleted_1111_Algebra II" + scan}
+            << QStringList{"deleted_1111_Algebra II|1111|Algebra II||d"} << int(Outcome::InPlace) << none
+            << none << QStringList{current + "/scanned_tests/", "deleted_1111_Algebra II" + scan};
+        QTest::newRow("renamed to another name")
+            << QStringList{old + scan} << QStringList{old + "|1111|Algebra|Geometry|"}
+            << int(Outcome::NotKnown) << none << QStringList{old} << QStringList{old + scan};
+        QTest::newRow("a record of another code")
+            << QStringList{old + scan} << QStringList{old + "|1112|Algebra|Algebra II|"}
+            << int(Outcome::NotKnown) << none << QStringList{old} << QStringList{old + scan};
+        // Made before folders kept a record: which test they were made for nothing says.
+        QTest::newRow("without a record, under another name")
+            << QStringList{old + scan, old + result} << none << int(Outcome::NotKnown) << none
+            << QStringList{old} << QStringList{old + result, old + scan};
+        QTest::newRow("without a record, nothing in it")
+            << QStringList{old + "/scanned_tests/", old + "/results/"} << none << int(Outcome::NoFolder)
+            << none << none << QStringList{old + "/results/", old + "/scanned_tests/"};
+        QTest::newRow("without a record, an empty folder of the name")
+            << QStringList{current + "/scanned_tests/", old + scan} << none << int(Outcome::NotKnown) << none
             << QStringList{old} << QStringList{current + "/scanned_tests/", old + scan};
-        // A deleted test's folder, whose code a new test has taken.
-        QTest::newRow("both hold files") << QStringList{current + scan, old + result} << int(Outcome::InPlace)
-                                         << QStringList{} << QStringList{current + scan, old + result};
+        QTest::newRow("both hold files")
+            << QStringList{current + scan, old + result} << QStringList{renaming} << int(Outcome::InPlace)
+            << none << none << QStringList{current + scan, old + result};
         QTest::newRow("an empty old folder beside the test's")
-            << QStringList{current + "/scanned_tests/", old + "/scanned_tests/"} << int(Outcome::InPlace)
-            << QStringList{} << QStringList{current + "/scanned_tests/", old + "/scanned_tests/"};
-        QTest::newRow("two old names")
-            << QStringList{old + scan, "1111_Algebra I" + scan} << int(Outcome::Elsewhere)
+            << QStringList{current + "/scanned_tests/", old + "/scanned_tests/"} << none
+            << int(Outcome::InPlace) << none << none
+            << QStringList{current + "/scanned_tests/", old + "/scanned_tests/"};
+        QTest::newRow("two folders renamed to the name")
+            << QStringList{old + scan, "1111_Algebra I" + scan}
+            << QStringList{renaming, "1111_Algebra I|1111|Algebra I|Algebra II|"} << int(Outcome::Elsewhere)
+            << QStringList{old, "1111_Algebra I"} << none << QStringList{"1111_Algebra I" + scan, old + scan};
+        QTest::newRow("two old names, without a record")
+            << QStringList{old + scan, "1111_Algebra I" + scan} << none << int(Outcome::NotKnown) << none
             << QStringList{old, "1111_Algebra I"} << QStringList{"1111_Algebra I" + scan, old + scan};
         QTest::newRow("two old names, one of them empty")
-            << QStringList{old + scan, "1111_Draft/"} << int(Outcome::Elsewhere) << QStringList{old}
-            << QStringList{old + scan, "1111_Draft/"};
-        QTest::newRow("two empty old names")
-            << QStringList{old + "/", "1111_Draft/"} << int(Outcome::NoFolder) << QStringList{}
-            << QStringList{old + "/", "1111_Draft/"};
+            << QStringList{old + scan, "1111_Draft/"} << none << int(Outcome::NotKnown) << none
+            << QStringList{old} << QStringList{old + scan, "1111_Draft/"};
         QTest::newRow("other codes") << QStringList{"11111_Algebra" + scan, "111_Algebra" + scan,
                                                     "1112_Algebra" + scan, "1111 Algebra/"}
-                                     << int(Outcome::NoFolder) << QStringList{}
+                                     << none << int(Outcome::NoFolder) << none << none
                                      << QStringList{"1111 Algebra/", "11111_Algebra" + scan,
                                                     "1112_Algebra" + scan, "111_Algebra" + scan};
         QTest::newRow("a file named like a folder of the code")
-            << QStringList{"1111_notes"} << int(Outcome::NoFolder) << QStringList{}
+            << QStringList{"1111_notes"} << none << int(Outcome::NoFolder) << none << none
             << QStringList{"1111_notes"};
     }
-    void finds_a_test_folder_by_its_code() {
+    void finds_a_test_folder_by_its_record() {
         QFETCH(QStringList, before);
+        QFETCH(QStringList, records);
         QFETCH(int, outcome);
         QFETCH(QStringList, elsewhere);
+        QFETCH(QStringList, not_known);
         QFETCH(QStringList, after);
         WorkingDirectory work;
         QVERIFY(work.ok());
         QVERIFY(make_entries(before));
+        QVERIFY(write_records(records));
 
         const TestFolderSearch search =
             find_test_folder(QStringLiteral("ana"), QStringLiteral("1111"), QStringLiteral("Algebra II"));
         QCOMPARE(int(search.outcome), outcome);
         QCOMPARE(search.folder, kUserFolder + "1111_Algebra II");
-        QStringList expected_elsewhere;
-        for (const QString& name : elsewhere)
-            expected_elsewhere << kUserFolder + name;
-        QCOMPARE(search.elsewhere, expected_elsewhere);
+        const auto below = [](const QStringList& names) {
+            QStringList paths;
+            for (const QString& name : names)
+                paths << kUserFolder + name;
+            return paths;
+        };
+        QCOMPARE(search.elsewhere, below(elsewhere));
+        QCOMPARE(search.not_known, below(not_known));
         QCOMPARE(entries_below_user_folder(), after);
+        // The test's own folder, where there is one, now records the test.
+        if (QFileInfo(search.folder).isDir())
+            QCOMPARE(record_of("1111_Algebra II"), QStringLiteral("1111_Algebra II|1111|Algebra II||"));
     }
 
     // Moving with a rename: a folder of the new name that holds nothing (a press of Browse makes one)
@@ -174,6 +248,197 @@ private slots:
                                       QStringLiteral("Algebra"), QStringLiteral("Algebra II"))),
                  move);
         QCOMPARE(entries_below_user_folder(), after);
+        if (move == int(FolderMove::Moved))
+            QCOMPARE(record_of("1111_Algebra II"), QStringLiteral("1111_Algebra II|1111|Algebra II||"));
+    }
+
+    // The rename is noted in the folder when it is sent, so that a lost answer leaves a folder known by
+    // the new name; a refusal takes the note back.
+    void notes_a_rename_until_it_is_answered() {
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        const QString ana = QStringLiteral("ana");
+        const QString code = QStringLiteral("1111");
+        QCOMPARE(create_test_folders(ana, code, QStringLiteral("Algebra")), QStringList());
+        QCOMPARE(record_of("1111_Algebra"), QStringLiteral("1111_Algebra|1111|Algebra||"));
+        rename_sent(ana, code, QStringLiteral("Algebra"), QStringLiteral("Algebra II"));
+        QCOMPARE(record_of("1111_Algebra"), QStringLiteral("1111_Algebra|1111|Algebra|Algebra II|"));
+        rename_refused(ana, code, QStringLiteral("Algebra"));
+        QCOMPARE(record_of("1111_Algebra"), QStringLiteral("1111_Algebra|1111|Algebra||"));
+        // A folder made by an earlier version gets its record with the rename.
+        QVERIFY(make_entries({"1112_Geometry/scanned_tests/"}));
+        rename_sent(ana, QStringLiteral("1112"), QStringLiteral("Geometry"), QStringLiteral("Geometry II"));
+        QCOMPARE(record_of("1112_Geometry"), QStringLiteral("1112_Geometry|1112|Geometry|Geometry II|"));
+        // No folder, no name change: nothing to note.
+        rename_sent(ana, QStringLiteral("1113"), QStringLiteral("Art"), QStringLiteral("Art II"));
+        QVERIFY(!QFileInfo::exists(kUserFolder + "1113_Art"));
+        rename_sent(ana, code, QStringLiteral("Algebra"), QStringLiteral("Algebra"));
+        QCOMPARE(record_of("1111_Algebra"), QStringLiteral("1111_Algebra|1111|Algebra||"));
+    }
+
+    // A new test takes a code that no listed test has: every folder of that code here is a deleted
+    // test's. None is handed to the new test; those that hold files are named to be told.
+    void sets_a_deleted_tests_folders_aside_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("records_after");
+        const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
+        const QStringList none;
+        QTest::newRow("no folder of the code")
+            << QStringList{"1112_Maths" + scan} << none << none
+            << QStringList{"1111_Physics/results/", "1111_Physics/scanned_tests/", "1112_Maths" + scan}
+            << QStringList{"1111_Physics|1111|Physics||"};
+        QTest::newRow("another name")
+            << QStringList{"1111_Maths" + scan} << QStringList{"1111_Maths|1111|Maths||"}
+            << QStringList{"1111_Maths"}
+            << QStringList{"1111_Maths" + scan, "1111_Physics/results/", "1111_Physics/scanned_tests/"}
+            << QStringList{"1111_Maths|1111|Maths||d", "1111_Physics|1111|Physics||"};
+        QTest::newRow("another name, a rename awaited")
+            << QStringList{"1111_Maths" + scan} << QStringList{"1111_Maths|1111|Maths|Physics|"}
+            << QStringList{"1111_Maths"}
+            << QStringList{"1111_Maths" + scan, "1111_Physics/results/", "1111_Physics/scanned_tests/"}
+            << QStringList{"1111_Maths|1111|Maths||d", "1111_Physics|1111|Physics||"};
+        QTest::newRow("another name, without a record")
+            << QStringList{"1111_Maths" + scan} << none << QStringList{"1111_Maths"}
+            << QStringList{"1111_Maths" + scan, "1111_Physics/results/", "1111_Physics/scanned_tests/"}
+            << QStringList{"1111_Maths|1111|Maths||d", "1111_Physics|1111|Physics||"};
+        QTest::newRow("another name, nothing in it")
+            << QStringList{"1111_Maths/scanned_tests/"} << none << none
+            << QStringList{"1111_Maths/scanned_tests/", "1111_Physics/results/",
+                           "1111_Physics/scanned_tests/"}
+            << QStringList{"1111_Maths|1111|Maths||d", "1111_Physics|1111|Physics||"};
+        QTest::newRow("the same name")
+            << QStringList{"1111_Physics" + scan} << QStringList{"1111_Physics|1111|Physics||"}
+            << QStringList{"deleted_1111_Physics"}
+            << QStringList{"1111_Physics/results/", "1111_Physics/scanned_tests/",
+                           "deleted_1111_Physics" + scan}
+            << QStringList{"1111_Physics|1111|Physics||", "deleted_1111_Physics|1111|Physics||d"};
+        QTest::newRow("the same name, set aside before")
+            << QStringList{"1111_Physics" + scan, "deleted_1111_Physics" + scan} << none
+            << QStringList{"deleted_1111_Physics_2"}
+            << QStringList{"1111_Physics/results/", "1111_Physics/scanned_tests/",
+                           "deleted_1111_Physics" + scan, "deleted_1111_Physics_2" + scan}
+            << QStringList{"1111_Physics|1111|Physics||", "deleted_1111_Physics_2|1111|Physics||d"};
+        // Browse makes the folders of a test made elsewhere: empty, they serve the new test.
+        QTest::newRow("the same name, nothing in it")
+            << QStringList{"1111_Physics/scanned_tests/"} << QStringList{"1111_Physics|1111|Physics||d"}
+            << none << QStringList{"1111_Physics/results/", "1111_Physics/scanned_tests/"}
+            << QStringList{"1111_Physics|1111|Physics||"};
+    }
+    void sets_a_deleted_tests_folders_aside() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, records);
+        QFETCH(QStringList, told);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, records_after);
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        QVERIFY(make_entries(before));
+        QVERIFY(write_records(records));
+        const QString ana = QStringLiteral("ana");
+        const QString code = QStringLiteral("1111");
+        const QString name = QStringLiteral("Physics");
+
+        QStringList expected_told;
+        for (const QString& folder : told)
+            expected_told << kUserFolder + folder;
+        QCOMPARE(set_aside_deleted_test_folders(ana, code, name), expected_told);
+        QCOMPARE(create_test_folders(ana, code, name), QStringList());
+        QCOMPARE(entries_below_user_folder(), after);
+        QStringList found;
+        for (const QString& folder :
+             QDir(kUserFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (!record_of(folder).isEmpty())
+                found << record_of(folder);
+        QCOMPARE(found, records_after);
+
+        // The list that follows finds the new test's folder, and none of the deleted test's.
+        const TestFolderSearch search = find_test_folder(ana, code, name);
+        QCOMPARE(int(search.outcome), int(TestFolderSearch::Outcome::InPlace));
+        QCOMPARE(search.not_known, QStringList());
+        QCOMPARE(entries_below_user_folder(), after);
+    }
+
+    // A code names a folder only when it is digits: anything else could lead out of the user's
+    // folder or match other tests' folders. No path is built, nothing is made, moved or renamed.
+    void a_code_of_digits_only_names_a_folder_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("names");
+        QTest::newRow("digits") << QStringLiteral("1111") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("a letter") << QStringLiteral("11a1") << false;
+        QTest::newRow("up a level") << QStringLiteral("../1111") << false;
+        QTest::newRow("a slash") << QStringLiteral("1111/..") << false;
+        QTest::newRow("a pattern") << QStringLiteral("*") << false;
+        QTest::newRow("a pattern of digits") << QStringLiteral("111?") << false;
+        QTest::newRow("an underscore") << QStringLiteral("1_1") << false;
+        QTest::newRow("a blank") << QStringLiteral(" 1111") << false;
+        QTest::newRow("other digits") << QStringLiteral("\u0661\u0661\u0661\u0661") << false;
+    }
+    void a_code_of_digits_only_names_a_folder() {
+        QFETCH(QString, code);
+        QFETCH(bool, names);
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
+        const QStringList before{"1111_Algebra" + scan, "1112_Maths" + scan};
+        QVERIFY(make_entries(before));
+        QVERIFY(
+            write_records({"1111_Algebra|1111|Algebra|Algebra II|", "1112_Maths|1112|Maths|Algebra II|"}));
+        const QString ana = QStringLiteral("ana");
+
+        const QString folder = test_folder_path(ana, code, QStringLiteral("Algebra II"));
+        QCOMPARE(folder.isEmpty(), !names);
+        QCOMPARE(scanned_tests_path(ana, code, QStringLiteral("Algebra II")).isEmpty(), !names);
+        QCOMPARE(results_path(ana, code, QStringLiteral("Algebra II")).isEmpty(), !names);
+        if (names) {
+            QCOMPARE(folder, kUserFolder + code + "_Algebra II");
+            return;
+        }
+        QCOMPARE(int(find_test_folder(ana, code, QStringLiteral("Algebra II")).outcome),
+                 int(TestFolderSearch::Outcome::NoFolder));
+        QCOMPARE(int(move_test_folder(ana, code, QStringLiteral("Algebra"), QStringLiteral("Algebra II"))),
+                 int(FolderMove::NothingToMove));
+        QCOMPARE(set_aside_deleted_test_folders(ana, code, QStringLiteral("Algebra")), QStringList());
+        rename_sent(ana, code, QStringLiteral("Algebra"), QStringLiteral("Geometry"));
+        const QStringList failed = create_test_folders(ana, code, QStringLiteral("Algebra II"));
+        QCOMPARE(failed, QStringList{code + "_Algebra II"});
+        QCOMPARE(entries_below_user_folder(), before);
+        QCOMPARE(record_of("1111_Algebra"), QStringLiteral("1111_Algebra|1111|Algebra|Algebra II|"));
+        QStringList outside = QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(outside, QStringList{"user"});
+        QCOMPARE(QDir("user/my_tests").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"ana"});
+    }
+
+    // The record is the test folder's own, readable by its owner only; a damaged one tells nothing.
+    void keeps_a_record_of_the_test() {
+        const scorvo_test::UsualUmask mask;
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        const QString folder = kUserFolder + "1111_Maths";
+        QVERIFY(!write_test_folder_identity(folder, TestFolderIdentity{"1111", "Maths", {}, false}));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!read_test_folder_identity(folder));
+        const TestFolderIdentity written{"1111", QStringLiteral("Bob''s \u00e9t\u00e9\n;;;"), "x", true};
+        QVERIFY(write_test_folder_identity(folder, written));
+        QCOMPARE(file_mode(folder + "/" + kTestFolderIdentityFile), 0600);
+        const std::optional<TestFolderIdentity> read = read_test_folder_identity(folder);
+        QVERIFY(read);
+        QCOMPARE(read->code, written.code);
+        QCOMPARE(read->name, written.name);
+        QCOMPARE(read->renaming_to, written.renaming_to);
+        QCOMPARE(read->deleted, true);
+        for (const QByteArray& damaged : {QByteArray("{\"code\": \"1111\""), QByteArray("[1]"),
+                                          QByteArray("{\"name\": \"Maths\"}"), QByteArray()}) {
+            QFile file(folder + "/" + kTestFolderIdentityFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+            file.close();
+            QVERIFY2(!read_test_folder_identity(folder), damaged.constData());
+        }
     }
 
     void tells_of_each_folder_once() {

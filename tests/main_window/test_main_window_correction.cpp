@@ -4,6 +4,8 @@
 #include "app/correction_folders.h"
 #include "app/program/window_openers_setup.h"
 #include "app/server_protocol.h"
+#include "app/test_folder_identity.h"
+#include "app/test_folders.h"
 #include "correction_fixture.h"
 #include "file_modes.h"
 #include "forms/ui/exam_form.h"
@@ -601,48 +603,225 @@ private slots:
         QVERIFY(QFileInfo::exists(old_folder + "/scanned_tests/scan_0001.jpg"));
         QVERIFY(!QFileInfo::exists(new_folder));
         QVERIFY(prompter.messages.isEmpty() || !prompter.last_text().contains(QStringLiteral("has moved")));
+        // A refused rename is forgotten; one whose answer was lost stays noted, for the next list.
+        const std::optional<TestFolderIdentity> identity = read_test_folder_identity(old_folder);
+        QVERIFY(identity);
+        QCOMPARE(identity->name, QStringLiteral("Algebra"));
+        QCOMPARE(identity->renaming_to, answer.isEmpty() ? QStringLiteral("Algebra II") : QString());
     }
 
-    // Each list of tests looks for every listed test's folder by its code: a folder under an old name
-    // of the test is renamed to the test's name, and files of the test in folders the program cannot
-    // bring under that name are pointed out, once.
+    // A code that is not digits names no folder: the list lets none through, and should one become
+    // current all the same, the choosers and the result file command refuse it with a word, open no
+    // dialog and make nothing.
+    void a_code_that_is_no_test_code_names_no_folder() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        QVERIFY(w.has_current_test());
+        w.current_test.code = QStringLiteral("../1111");
+        const QStringList before =
+            QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+        const QString refused = QStringLiteral("The test code \"../1111\" cannot name a folder: a test code "
+                                               "holds digits only.");
+
+        w.action_correct->trigger();
+        QTest::mouseClick(w.pushButton_browse, Qt::LeftButton);
+        QTest::mouseClick(w.pushButton_browse_2, Qt::LeftButton);
+        QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
+        prompter.button_choices.enqueue(QStringLiteral("Select file"));
+        w.action_open->trigger();
+        QCOMPARE(prompter.file_dirs, QStringList());
+        QStringList warnings;
+        for (const auto& message : prompter.messages)
+            if (message.icon == prompts::Icon::Warning)
+                warnings << message.text;
+        QCOMPARE(warnings, (QStringList{refused, refused, refused}));
+        QCOMPARE(w.lineEdit->text(), QString());
+        QCOMPARE(w.lineEdit_2->text(), QString());
+        QCOMPARE(QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+                 before);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("user/my_tests/1111_Algebra")));
+    }
+
+    // A deleted test leaves its folder, with its scans and results, behind. The next new test gets its
+    // code, and its own folder: the deleted test's stays as it is, or is set aside when the new test
+    // has its very name, and the user is told where it is. Browse offers the new test's folder, and
+    // neither that list nor the next start takes the deleted test's folder for the new test's.
+    void a_deleted_tests_folder_is_never_a_new_tests_data() {
+        QTest::addColumn<QString>("new_name");
+        QTest::addColumn<QString>("deleted_folder"); // where the deleted test's files are afterwards
+        QTest::newRow("another name") << QStringLiteral("Physics") << QStringLiteral("1111_Maths");
+        QTest::newRow("the same name") << QStringLiteral("Maths") << QStringLiteral("deleted_1111_Maths");
+    }
+    void a_deleted_tests_folder_is_never_a_new_tests() {
+        QFETCH(QString, new_name);
+        QFETCH(QString, deleted_folder);
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Maths"),
+                                                       scorvo_test::exam_fields("1112", "Geometry")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        const QString user_folder = QStringLiteral("user/my_tests/ana/");
+        // The folders Maths was made with, and what a grading day left in them.
+        QCOMPARE(create_test_folders("ana", "1111", "Maths"), QStringList());
+        QVERIFY(session.folder.write(user_folder + "1111_Maths/scanned_tests/scan_0001.jpg", "scan"));
+        QVERIFY(QDir().mkpath(user_folder + "1111_Maths/results/5_3_2026"));
+        QVERIFY(session.folder.write(user_folder + "1111_Maths/results/5_3_2026/" + kResultName, "result"));
+
+        w.treeWidget->setCurrentItem(session.row_of("1111"));
+        QCOMPARE(w.exam_name, QStringLiteral("Maths"));
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_delete->trigger();
+        QTRY_COMPARE(server.tests_of("ana").size(), 1);
+        QTRY_VERIFY(!session.row_of("1111"));
+
+        install_window_openers();
+        w.action_new->trigger();
+        QWidget* chooser = nullptr;
+        QTRY_VERIFY(chooser = [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && widget->objectName() == QLatin1String("myQtAppDLG_encuesta"))
+                    return widget;
+            return static_cast<QWidget*>(nullptr);
+        }());
+        QTest::mouseClick(chooser->findChild<QCheckBox*>("checkBox_temp_basic"), Qt::LeftButton);
+        QTest::mouseClick(chooser->findChild<QPushButton*>("pushButton_next"), Qt::LeftButton);
+        QPointer<myQtApp> form;
+        QTRY_VERIFY(form = shown_windows<myQtApp>().value(0));
+        QCOMPARE(form->spinBox_code->value(), 1111);
+        QTest::keyClicks(form->lineEdit_name, new_name);
+        form->spinBox1->setValue(20);
+        form->spinBox2->setValue(4);
+        prompter.messages.clear();
+        QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+        QTRY_COMPARE(w.current_test.code, QStringLiteral("1111"));
+        QCOMPARE(w.exam_name, new_name);
+        set_exam_form_opener({});
+        set_new_test_chooser_opener({});
+        // The new test's sheet, shown once it is saved: the user looks and closes it.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->inherits("ImageViewer"))
+                widget->close();
+
+        const QString new_folder = user_folder + "1111_" + new_name;
+        QStringList texts;
+        for (const auto& message : prompter.messages) {
+            QCOMPARE(message.icon, prompts::Icon::Information);
+            texts << message.text;
+        }
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("Scanned tests or results of a deleted test that had the "
+                                             "code 1111 are in %1. They stay there, apart from this "
+                                             "new test.")
+                                  .arg(QFileInfo(user_folder + deleted_folder).absoluteFilePath()),
+                              QStringLiteral("You can put your scanned test in the following folder: ") +
+                                  QFileInfo(new_folder + "/scanned_tests").absoluteFilePath()}));
+        const auto files_below = [&](const QString& folder) {
+            QStringList files;
+            QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << QDir(QDir(folder).absolutePath())
+                             .relativeFilePath(QFileInfo(it.next()).absoluteFilePath());
+            files.sort();
+            return files;
+        };
+        const QStringList deleted_files{"results/5_3_2026/" + kResultName, "scanned_tests/scan_0001.jpg"};
+        QCOMPARE(files_below(user_folder + deleted_folder), deleted_files);
+        QCOMPARE(files_below(new_folder), QStringList());
+
+        w.action_correct->trigger();
+        QTest::mouseClick(w.pushButton_browse, Qt::LeftButton);
+        QCOMPARE(prompter.file_dirs.last(), QDir(new_folder + "/scanned_tests").absolutePath());
+        QCOMPARE(QDir(prompter.file_dirs.last()).entryList(QDir::Files), QStringList());
+        QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
+
+        // The program ends and starts again: its list leaves both folders as they are, and says nothing.
+        session.main.window.reset();
+        session.main.window = std::make_unique<VentanaPrincipal>();
+        prompter.messages.clear();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTRY_VERIFY(session.row_of("1111"));
+        session.window().treeWidget->setCurrentItem(session.row_of("1111"));
+        QCOMPARE(session.window().exam_name, new_name);
+        QCOMPARE(prompter.messages.size(), 0);
+        QCOMPARE(files_below(user_folder + deleted_folder), deleted_files);
+        QCOMPARE(files_below(new_folder), QStringList());
+    }
+
+    // Each list of tests looks for every listed test's folder: a folder that records a rename to the
+    // test's name whose answer was lost is renamed to it, and files in folders of the test's code that
+    // the program cannot bring under that name, or cannot know to be the test's, are pointed out, once.
     void a_list_finds_each_test_folder_data() {
-        QTest::addColumn<QStringList>("before"); // files below the user's folder; empty folders end in "/"
-        QTest::addColumn<int>("icon");           // of the box; -1 for none
-        QTest::addColumn<QString>("told");       // the box's text, its folders relative to the user's
+        QTest::addColumn<QStringList>("before");  // files below the user's folder; empty folders end in "/"
+        QTest::addColumn<QStringList>("records"); // "folder|name it was made for|name it was renamed to"
+        QTest::addColumn<int>("icon");            // of the box; -1 for none
+        QTest::addColumn<QString>("told");        // the box's text, its folders relative to the user's
         QTest::addColumn<QStringList>("after");
         const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
         const QString current = QStringLiteral("1111_Algebra II");
         const QString old = QStringLiteral("1111_Algebra");
-        QTest::newRow("in place") << QStringList{current + scan} << -1 << QString()
+        const QString renaming = old + "|Algebra|Algebra II";
+        QTest::newRow("in place") << QStringList{current + scan} << QStringList{} << -1 << QString()
                                   << QStringList{current + scan};
-        QTest::newRow("no folder") << QStringList{} << -1 << QString() << QStringList{};
+        QTest::newRow("no folder") << QStringList{} << QStringList{} << -1 << QString() << QStringList{};
         QTest::newRow("under an old name")
-            << QStringList{old + scan} << int(prompts::Icon::Information)
+            << QStringList{old + scan} << QStringList{renaming} << int(prompts::Icon::Information)
             << QStringLiteral(
                    "The folder of the test \"Algebra II\" (code 1111) had an old name of the test: it "
                    "has been renamed, with its scanned tests and results, to {1111_Algebra II}")
             << QStringList{current + scan};
-        // As Browse left it when the folder did not follow the test.
-        QTest::newRow("an empty folder of the name")
-            << QStringList{old + scan, current + "/scanned_tests/"} << int(prompts::Icon::Warning)
-            << QStringLiteral("Scanned tests or results of the test \"Algebra II\" (code 1111) are in "
-                              "{1111_Algebra}, under an old name of the test. The test's own folder is "
-                              "{1111_Algebra II}")
-            << QStringList{old + scan};
-        // A deleted test's folder, whose code a new test has taken.
-        QTest::newRow("both hold files") << QStringList{old + scan, current + scan} << -1 << QString()
-                                         << QStringList{current + scan, old + scan};
-        QTest::newRow("two old names")
-            << QStringList{old + scan, "1111_Algebra I" + scan} << int(prompts::Icon::Warning)
+        QTest::newRow("under two old names")
+            << QStringList{old + scan, "1111_Algebra I" + scan}
+            << QStringList{renaming, "1111_Algebra I|Algebra I|Algebra II"} << int(prompts::Icon::Warning)
             << QStringLiteral(
                    "Scanned tests or results of the test \"Algebra II\" (code 1111) are in "
                    "{1111_Algebra}, {1111_Algebra I}, under an old name of the test. The test's own "
                    "folder is {1111_Algebra II}")
             << QStringList{"1111_Algebra I" + scan, old + scan};
+        // A deleted test's folder, whose code a new test made elsewhere has taken.
+        QTest::newRow("another test's")
+            << QStringList{old + scan} << QStringList{old + "|Algebra|"} << int(prompts::Icon::Warning)
+            << QStringLiteral(
+                   "Scanned tests or results of the code 1111 are in {1111_Algebra}, which "
+                   "nothing shows to be the folder of the test \"Algebra II\": it may be a "
+                   "deleted test's. It is left as it is. The test's own folder is {1111_Algebra II}")
+            << QStringList{old + scan};
+        // Made before folders kept a record of their test.
+        QTest::newRow("without a record")
+            << QStringList{old + scan} << QStringList{} << int(prompts::Icon::Warning)
+            << QStringLiteral(
+                   "Scanned tests or results of the code 1111 are in {1111_Algebra}, which "
+                   "nothing shows to be the folder of the test \"Algebra II\": it may be a "
+                   "deleted test's. It is left as it is. The test's own folder is {1111_Algebra II}")
+            << QStringList{old + scan};
+        // As Browse left it when the folder did not follow the test.
+        QTest::newRow("an empty folder of the name, without a record")
+            << QStringList{old + scan, current + "/scanned_tests/"} << QStringList{}
+            << int(prompts::Icon::Warning)
+            << QStringLiteral(
+                   "Scanned tests or results of the code 1111 are in {1111_Algebra}, which "
+                   "nothing shows to be the folder of the test \"Algebra II\": it may be a "
+                   "deleted test's. It is left as it is. The test's own folder is {1111_Algebra II}")
+            << QStringList{old + scan};
+        QTest::newRow("both hold files") << QStringList{old + scan, current + scan} << QStringList{} << -1
+                                         << QString() << QStringList{current + scan, old + scan};
+        QTest::newRow("two old names, without a record")
+            << QStringList{old + scan, "1111_Algebra I" + scan} << QStringList{}
+            << int(prompts::Icon::Warning)
+            << QStringLiteral(
+                   "Scanned tests or results of the code 1111 are in {1111_Algebra}, "
+                   "{1111_Algebra I}, which nothing shows to be the folder of the test \"Algebra "
+                   "II\": it may be a deleted test's. It is left as it is. The test's own folder is "
+                   "{1111_Algebra II}")
+            << QStringList{"1111_Algebra I" + scan, old + scan};
     }
     void a_list_finds_each_test_folder() {
         QFETCH(QStringList, before);
+        QFETCH(QStringList, records);
         QFETCH(int, icon);
         QFETCH(QString, told);
         QFETCH(QStringList, after);
@@ -654,6 +833,11 @@ private slots:
             QVERIFY(entry.endsWith('/') ? QDir().mkpath(user_folder + entry)
                                         : QDir().mkpath(QFileInfo(user_folder + entry).path()) &&
                                               session.folder.write(user_folder + entry, "x"));
+        for (const QString& record : records) {
+            const QStringList part = record.split('|');
+            QVERIFY(write_test_folder_identity(user_folder + part[0],
+                                               TestFolderIdentity{"1111", part[1], part[2], false}));
+        }
         const QByteArray list = scorvo_test::exam_fields("1111", "Algebra II") + "---" +
                                 scorvo_test::exam_fields("1112", "Geometry");
         QVERIFY(sign_in_to_peer(session, peer, list));

@@ -1,6 +1,8 @@
+#include "model/conversions.h"
 #include "omr/annotated_image_file.h"
 #include "test_registry.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -73,7 +75,35 @@ private slots:
         QCOMPARE(has_annotated_comment(bytes), annotated);
     }
 
-    void empty_image_is_not_written() { QVERIFY(annotated_jpeg_bytes(cv::Mat()).isEmpty()); }
+    void empty_image_is_not_written() {
+        QVERIFY(annotated_jpeg_bytes(cv::Mat()).isEmpty());
+        QVERIFY(annotated_jpeg_bytes(QImage()).isEmpty());
+    }
+
+    // The results window's picture of a sheet, in whatever format it holds it, is written as a run
+    // writes the same sheet: byte for byte, mark included, and a run's check knows the file.
+    void window_pictures_are_written_as_a_run_writes_them_data() {
+        QTest::addColumn<int>("format");
+        QTest::newRow("with alpha") << int(QImage::Format_ARGB32);
+        QTest::newRow("opaque") << int(QImage::Format_RGB32);
+        QTest::newRow("three bytes") << int(QImage::Format_RGB888);
+    }
+    void window_pictures_are_written_as_a_run_writes_them() {
+        QFETCH(int, format);
+        const cv::Mat image = sheet_picture();
+        const QImage picture = mat_to_qimage(image).convertToFormat(QImage::Format(format));
+        QCOMPARE(annotated_jpeg_bytes(picture), annotated_jpeg_bytes(image));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.png_corrected.jpg");
+        QVERIFY(save_annotated_image(path, picture));
+        QVERIFY(is_annotated_image_file(path));
+        QVERIFY(!save_annotated_image(dir.filePath("missing/a.jpg"), picture));
+        // A plain JPEG of the same picture is a scan.
+        const QString plain = dir.filePath("scan.jpg");
+        QVERIFY(picture.save(plain));
+        QVERIFY(!is_annotated_image_file(plain));
+    }
 };
 
 SCORVO_TEST_CLASS(TestAnnotatedImageFile)

@@ -1,3 +1,4 @@
+#include "omr/annotated_image_file.h"
 #include "results/marking.h"
 #include "review/results_alerts.h"
 #include "review/sheet_drawing.h"
@@ -475,7 +476,8 @@ private slots:
         QImage sheet = white_sheet();
         sheet.fill(QColor(10, 200, 30));
         const QString path = folder + "/a.png_corrected.jpg";
-        QVERIFY(save_sheet_image(sheet, path));
+        QVERIFY(save_annotated_image(path, sheet));
+        QVERIFY(is_annotated_image_file(path));
         const QImage loaded = load_sheet_image(path);
         QCOMPARE(loaded.size(), sheet.size());
         QCOMPARE(loaded.format(), QImage::Format_ARGB32);
@@ -484,7 +486,7 @@ private slots:
                 qAbs(colour.blue() - 30) < 4);
         QCOMPARE(colour.alpha(), 255);
         QVERIFY(load_sheet_image(folder + "/none.jpg").isNull());
-        QVERIFY(!save_sheet_image(sheet, dir.filePath("missing/a.jpg")));
+        QVERIFY(!save_annotated_image(dir.filePath("missing/a.jpg"), sheet));
 
         QVERIFY(is_file_in_folder(path, folder + "/"));
         QVERIFY(is_file_in_folder(folder + "/new.jpg", folder));

@@ -1,4 +1,5 @@
 #include "folder_lock.h"
+#include "omr/annotated_image_file.h"
 #include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
 #include "results/settings_block.h"
@@ -93,7 +94,7 @@ struct SheetFolder {
                 continue;
             QImage sheet(795, 1124, QImage::Format_ARGB32);
             sheet.fill(kBackground);
-            QVERIFY(save_sheet_image(sheet, image_of(file)));
+            QVERIFY(save_annotated_image(image_of(file), sheet));
             write_file(box_file_path(image_of(file)), box_file);
         }
         write_file(result_path, bytes);
@@ -699,6 +700,85 @@ private slots:
         const QImage stored = load_sheet_image(output + "sheet.png_corrected.jpg");
         QVERIFY(near(stored.pixelColor(ring_top(w->box_corners.at(7))), QColor(255, 0, 0), 60));
         QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // A sheet the window writes, edited or exported, chosen later as a scan: the next run grades none of
+    // them and its end box says why, where before every answer read "?" in a second row per pupil.
+    void written_sheets_are_not_graded_again_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("edited in the window, result file lost") << true;
+        QTest::newRow("exported") << false;
+    }
+    void written_sheets_are_not_graded_again() {
+        QFETCH(bool, edited);
+        ScriptedPrompter prompter;
+        exam_parameters exam = runs_test::exam_record(4321, 4, 5);
+        runs_test::ExamMarks marks;
+        marks.printed_code = 4321;
+        marks.id = "31415926";
+        marks.code = "2";
+        marks.group = "01";
+        marks.answers = QStringList{"A", "B", "C", ""};
+        const QString tag = edited ? "edited" : "exported";
+        const QString input = dir.filePath("scans_" + tag) + "/";
+        const QString output = dir.filePath("run_" + tag) + "/";
+        const QString exported = dir.filePath("export_" + tag) + "/";
+        for (const QString& folder : {input, output, exported})
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(runs_test::write_scan(runs_test::filled_exam_page(exam, marks), input + "pupil.png",
+                                      runs_test::ordinary_scan(12)));
+        QVector<permutations_answers> keys{key_of(2, 1, "ABCD")};
+        QVector<evaluated_person> people;
+        set_results_window_opener([](const CorrectionResultsRequest&) {});
+        QCOMPARE(correct_exam_folder(input, exam, output, keys, str_punctuation{}, people, false, nullptr),
+                 0);
+        set_results_window_opener({});
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("correction_log"))
+                delete widget;
+        QCOMPARE(prompter.last_text(), QString("Tests corrected!!!"));
+        prompter.messages.clear();
+        const QString result_path = output + "4321_scorvo_result_global.qz";
+        const QString annotated = output + "pupil.png_corrected.jpg";
+
+        QString scans;
+        {
+            Opened w{open_exam(keys, result_path, exam)};
+            if (edited) {
+                w->button_edit_res->click();
+                click_box(w.window, 7);
+                QCOMPARE(cell(w.window, 0, kFirstAnswer + 1), QString("C"));
+                QVERIFY(is_annotated_image_file(annotated));
+                // The pupil's pictures stay together; the result file is gone.
+                w->pushButton_do->click();
+                flush_deletes();
+                QVERIFY(QFile::remove(result_path));
+                scans = output;
+            } else {
+                prompter.file_answers.enqueue(exported);
+                w->pushButton_export_tests->click();
+                QCOMPARE(prompter.last_text(), QString("Corrected tests successfully exported!!!"));
+                prompter.messages.clear();
+                QVERIFY(is_annotated_image_file(exported + "pupil.png_corrected.jpg_test.jpg"));
+                scans = exported;
+            }
+        }
+        QVERIFY(prompter.messages.isEmpty());
+
+        const QString again = dir.filePath("again_" + tag) + "/";
+        QVERIFY(QDir().mkpath(again));
+        bool results_opened = false;
+        set_results_window_opener(
+            [&results_opened](const CorrectionResultsRequest&) { results_opened = true; });
+        QCOMPARE(correct_exam_folder(scans, exam, again, keys, str_punctuation{}, people, false, nullptr), 0);
+        set_results_window_opener({});
+        QVERIFY(!results_opened);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text,
+                 QString("The folder holds sheets this program wrote, not scans."));
+        QVERIFY(prompter.messages[0].informative_text.contains("not graded again"));
+        QCOMPARE(row_lines(again + "4321_scorvo_result_global.qz", "0,"), QStringList());
+        QCOMPARE(QDir(again).entryList({"*.jpg"}, QDir::Files), QStringList());
     }
 };
 

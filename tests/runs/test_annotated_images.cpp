@@ -3,9 +3,13 @@
 
 #include "omr/annotated_image_file.h"
 #include "omr/correction_run.h"
+#include "omr/ui/correct_folder.h"
+#include "omr/ui/correction_log.h"
 #include "run_fixtures.h"
+#include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+#include <QTreeWidget>
 
 using namespace runs_test;
 
@@ -93,6 +99,116 @@ private slots:
         QCOMPARE(result_rows(outcome.result_path), QStringList());
         QVERIFY(!QFile::exists(input.output_folder + "first.png_corrected.jpg_corrected.jpg"));
         QVERIFY(finished_run_report(outcome) != RunReport::kSuccess);
+    }
+
+    // The run's end box names the reason, not the scanning or the test, in the user's language; a
+    // picture of another kind beside them changes nothing of it.
+    void end_box_says_why_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("informative");
+        QTest::newRow("English") << "en"
+                                 << "The folder holds sheets this program wrote, not scans."
+                                 << "Corrected sheets and the sheets exported from the results window carry "
+                                    "the marks read drawn on them, and they are not graded again. Please, "
+                                    "choose the folder that holds the scanned tests!!!";
+        QTest::newRow("Spanish")
+            << "es"
+            << "La carpeta contiene hojas que escribió este programa, no escaneos."
+            << "Las hojas corregidas y las exportadas desde la ventana de resultados "
+               "llevan dibujadas las marcas leídas y no se vuelven a corregir. Por favor, "
+               "¡¡¡elija la carpeta que contiene los tests escaneados!!!";
+    }
+    void end_box_says_why() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, informative);
+        const QString scans = dir.filePath("with_chart_" + language) + "/";
+        QVERIFY(QDir().mkpath(scans));
+        for (const QString& name : QDir(moved).entryList(QDir::Files))
+            QVERIFY(QFile::copy(moved + name, scans + name));
+        QImage chart(900, 1200, QImage::Format_RGB32);
+        chart.fill(Qt::white);
+        QVERIFY(chart.save(scans + "chart.png"));
+        const QString output = dir.filePath("boxed_" + language) + "/";
+        QVERIFY(QDir().mkpath(output));
+
+        QTranslator spanish;
+        if (language == "es") {
+            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
+            QCoreApplication::installTranslator(&spanish);
+        }
+        scorvo_test::ScriptedPrompter prompter;
+        bool results_opened = false;
+        set_results_window_opener(
+            [&results_opened](const CorrectionResultsRequest&) { results_opened = true; });
+        exam_parameters exam = exam_record(kCode, 6, 4);
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        const int returned =
+            correct_exam_folder(scans, exam, output, keys, str_punctuation(), people, false, nullptr);
+        set_results_window_opener({});
+        QCoreApplication::removeTranslator(&spanish);
+        QCOMPARE(returned, 0);
+        QVERIFY(!results_opened);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text, text);
+        QCOMPARE(prompter.messages[0].informative_text, informative);
+        QCOMPARE(result_rows(output + "654_scorvo_result_global.qz"), QStringList());
+    }
+
+    // Beside a scan that is graded, the summary window names each of them with the reason, in the
+    // user's language.
+    void summary_names_them_beside_a_scan_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("English") << "en"
+                                 << "an annotated image this program wrote, not a scan";
+        QTest::newRow("Spanish") << "es"
+                                 << "una imagen anotada que escribió este programa, no un escaneo";
+    }
+    void summary_names_them_beside_a_scan() {
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        const QString scans = dir.filePath("with_scan_" + language) + "/";
+        QVERIFY(QDir().mkpath(scans));
+        for (const QString& name : QDir(moved).entryList(QDir::Files))
+            QVERIFY(QFile::copy(moved + name, scans + name));
+        const exam_parameters exam = exam_record(kCode, 6, 4);
+        QVERIFY(write_scan(filled_exam_page(exam, marks("33333333")), scans + "third.png", ordinary_scan(3)));
+        const QString output = dir.filePath("summary_" + language) + "/";
+        QVERIFY(QDir().mkpath(output));
+
+        QTranslator spanish;
+        if (language == "es") {
+            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
+            QCoreApplication::installTranslator(&spanish);
+        }
+        scorvo_test::ScriptedPrompter prompter;
+        set_results_window_opener([](const CorrectionResultsRequest&) {});
+        exam_parameters record = exam;
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        const int returned =
+            correct_exam_folder(scans, record, output, keys, str_punctuation(), people, false, nullptr);
+        set_results_window_opener({});
+        QCoreApplication::removeTranslator(&spanish);
+        QCOMPARE(returned, 0);
+        QCOMPARE(result_rows(output + "654_scorvo_result_global.qz").size(), 1);
+
+        correction_log* summary = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<correction_log*>(widget); found && found->isVisible())
+                summary = found;
+        QVERIFY(summary);
+        QTreeWidget* list = summary->form().treeWidget_skipped;
+        QCOMPARE(list->topLevelItemCount(), 2);
+        for (const QString name : {"first.png_corrected.jpg", "second.jpg_corrected.jpg"}) {
+            QTreeWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
+            QVERIFY2(item, qPrintable(name));
+            QCOMPARE(item->text(1), reason);
+        }
+        delete summary;
     }
 
     void omr_run_says_why() {

@@ -30,6 +30,17 @@ private:
     QWidget* window_;
 };
 
+// A code that is no test code names no folder: the list lets none through, and the path is refused
+// should one come all the same.
+bool folder_refused(QWidget* window, const QString& folder, const QString& code) {
+    if (!folder.isEmpty())
+        return false;
+    prompts::warning(window, VentanaPrincipal::tr("The test code \"%1\" cannot name a folder: a test code "
+                                                  "holds digits only.")
+                                 .arg(code));
+    return true;
+}
+
 } // namespace
 
 // ---- The correction frame -----------------------------------------------------------------------
@@ -57,6 +68,8 @@ void VentanaPrincipal::getPath() {
     if (!has_current_test())
         return;
     const QString scans = scanned_tests_path(user, current_test.code, exam_name);
+    if (folder_refused(this, scans, current_test.code))
+        return;
     // A test made elsewhere has no folders here yet.
     make_private_folder(scans);
     const QString start = lineEdit->text().isEmpty() ? QDir(scans).absolutePath() : lineEdit->text();
@@ -72,8 +85,10 @@ void VentanaPrincipal::getPath() {
 void VentanaPrincipal::getPath2() {
     if (!has_current_test())
         return;
-    const QString today =
-        results_path(user, current_test.code, exam_name) + QLatin1Char('/') + date_folder_name(clock_today());
+    const QString results = results_path(user, current_test.code, exam_name);
+    if (folder_refused(this, results, current_test.code))
+        return;
+    const QString today = results + QLatin1Char('/') + date_folder_name(clock_today());
     make_private_folder(today);
     const QString start = lineEdit_2->text().isEmpty() ? QDir(today).absolutePath() : lineEdit_2->text();
     const QString chosen = prompts::current().existing_directory(this, tr("Choose a folder to open"), start);
@@ -205,7 +220,9 @@ void VentanaPrincipal::open_results() {
 
 // The chooser starts in the test's folder, above its "results".
 QString VentanaPrincipal::getPath_scorvo() {
+    const QString folder = test_folder_path(user, current_test.code, exam_name);
+    if (folder_refused(this, folder, current_test.code))
+        return QString();
     return QDir::fromNativeSeparators(prompts::current().open_file(
-        this, tr("Open scorvo result file"), test_folder_path(user, current_test.code, exam_name),
-        tr("ScorVO Result Files (*.qz )")));
+        this, tr("Open scorvo result file"), folder, tr("ScorVO Result Files (*.qz )")));
 }

@@ -105,9 +105,15 @@ void VentanaPrincipal::select_test_after_list() {
 }
 
 // A rename whose answer was lost (link cut, program ended) left the test's folder under its old name;
-// the list says the name the server kept.
+// the list says the name the server kept. Other folders of a test's code are left as they are: they
+// may be a deleted test's, whose code a new test has taken.
 void VentanaPrincipal::find_test_folders() {
-    const auto absolute = [](const QString& path) { return QFileInfo(path).absoluteFilePath(); };
+    const auto absolute = [](const QStringList& paths) {
+        QStringList folders;
+        for (const QString& path : paths)
+            folders << QFileInfo(path).absoluteFilePath();
+        return folders.join(QStringLiteral(", "));
+    };
     QStringList renamed;
     QStringList elsewhere;
     for (const ListedTest& test : listed_tests(test_records)) {
@@ -118,16 +124,17 @@ void VentanaPrincipal::find_test_folders() {
             first_telling_of(search.elsewhere);
             renamed << tr("The folder of the test \"%1\" (code %2) had an old name of the test: it has been "
                           "renamed, with its scanned tests and results, to %3")
-                           .arg(name, code, absolute(search.folder));
-        } else if (search.outcome == TestFolderSearch::Outcome::Elsewhere &&
-                   first_telling_of(search.elsewhere)) {
-            QStringList folders;
-            for (const QString& folder : search.elsewhere)
-                folders << absolute(folder);
+                           .arg(name, code, absolute({search.folder}));
+        }
+        if (search.outcome == TestFolderSearch::Outcome::Elsewhere && first_telling_of(search.elsewhere))
             elsewhere << tr("Scanned tests or results of the test \"%1\" (code %2) are in %3, under an old "
                             "name of the test. The test's own folder is %4")
-                             .arg(name, code, folders.join(QStringLiteral(", ")), absolute(search.folder));
-        }
+                             .arg(name, code, absolute(search.elsewhere), absolute({search.folder}));
+        if (!search.not_known.isEmpty() && first_telling_of(search.not_known))
+            elsewhere << tr("Scanned tests or results of the code %2 are in %3, which nothing shows to be "
+                            "the folder of the test \"%1\": it may be a deleted test's. It is left as it is. "
+                            "The test's own folder is %4")
+                             .arg(name, code, absolute(search.not_known), absolute({search.folder}));
     }
     const QString text = (renamed + elsewhere).join(QStringLiteral("\n\n"));
     if (!elsewhere.isEmpty())

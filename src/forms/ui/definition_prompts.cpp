@@ -57,6 +57,17 @@ bool send_definition(ClientConnection* connection, const QString& line) {
 }
 
 bool create_test_folders_and_tell(const QString& user, const QString& code, const QString& name) {
+    // The code was free: what its folders hold here is a deleted test's, not this one's.
+    const QStringList deleted = set_aside_deleted_test_folders(user, code, name);
+    if (!deleted.isEmpty()) {
+        first_telling_of(deleted);
+        QStringList folders;
+        for (const QString& folder : deleted)
+            folders << QFileInfo(folder).absoluteFilePath();
+        prompts::information(nullptr, tr_text("Scanned tests or results of a deleted test that had the code "
+                                              "%1 are in %2. They stay there, apart from this new test.")
+                                          .arg(code, folders.join(QStringLiteral(", "))));
+    }
     const QStringList failed = create_test_folders(user, code, name);
     if (!failed.isEmpty()) {
         prompts::warning(nullptr, tr_text("These folders could not be created:") + QLatin1Char('\n') +
@@ -101,6 +112,8 @@ void move_test_folder_once_saved(ClientConnection* connection, const QString& us
                                  const QString& old_name, const QString& new_name) {
     if (!connection)
         return;
+    // Should the answer never come back, the folder tells the rename that the server may have kept.
+    rename_sent(user, code, old_name, new_name);
     // The form closes at once: the wait lives with the connection.
     auto* answer = new UploadConfirmation(connection, kUploadAnswerMs, connection);
     QObject::connect(
@@ -109,5 +122,7 @@ void move_test_folder_once_saved(ClientConnection* connection, const QString& us
             answer->deleteLater();
             if (outcome == UploadConfirmation::Outcome::Saved)
                 move_test_folder_and_tell(user, code, old_name, new_name);
+            else if (outcome == UploadConfirmation::Outcome::Refused)
+                rename_refused(user, code, old_name);
         });
 }

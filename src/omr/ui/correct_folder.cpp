@@ -131,6 +131,13 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
         prompts::warning_details(nullptr, tr_text("No test images found in the folder."),
                                  tr_text("Please, select a correct path!!!"));
         return 0;
+    case RunReport::kAnnotatedImages:
+        prompts::warning_details(
+            nullptr, tr_text("The folder holds sheets this program wrote, not scans."),
+            tr_text("Corrected sheets and the sheets exported from the results window carry the marks read "
+                    "drawn on them, and they are not graded again. Please, choose the folder that holds "
+                    "the scanned tests!!!"));
+        return 0;
     case RunReport::kAlignmentErrors:
         prompts::warning_details(
             nullptr, tr_text("Errors while detecting the test images."),

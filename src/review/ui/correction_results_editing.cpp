@@ -4,6 +4,7 @@
 // a viewer. The pointer shows where a click would act.
 
 #include "model/ui/prompts.h"
+#include "omr/annotated_image_file.h"
 #include "omr/sheet_template.h"
 #include "results/result_file.h"
 #include "review/results_tree.h"
@@ -165,7 +166,7 @@ void correction_results::store_corrected_image(const QTreeWidgetItem* item) {
                                       path);
         return;
     }
-    if (!save_sheet_image(Qim_aux, path))
+    if (!save_annotated_image(path, Qim_aux))
         prompts::warning(nullptr, tr("The corrected image could not be written, so it does not show the "
                                      "change. Please, check that the folder exists and that there is enough "
                                      "space in the disc.\n Error in file: ") +

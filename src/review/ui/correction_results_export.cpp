@@ -2,6 +2,7 @@
 // in a folder the user chooses.
 
 #include "model/ui/prompts.h"
+#include "omr/annotated_image_file.h"
 #include "review/results_tree.h"
 #include "review/sheet_image_files.h"
 #include "review/ui/correction_results.h"
@@ -53,7 +54,7 @@ void correction_results::export_exams_images() {
             if (has_permutations)
                 draw_sheet(item);
             const QString path = target + exported_sheet_name(image_path);
-            if (!save_sheet_image(Qim_aux, path))
+            if (!save_annotated_image(path, Qim_aux))
                 unwritten << path;
         }
         progress->set_value(i + 1);
