@@ -352,7 +352,7 @@ private slots:
                  QStringLiteral("Find in this file all the files corrected and skipped!!!"));
         QCOMPARE(
             read_lines(out + "correction_info.txt"),
-            (QStringList{"Corrected Tests: 3", "s01.png", "s02.jpg", "s03.png", "", " ", " ",
+            (QStringList{"Corrected Tests: 3", "s01.png", "s02.jpg", "s03.png", "", "", "",
                          "Skipped images: 3", "odd,name.png (name holds a comma, a quote or a line break)",
                          "s04.png (sheet of another test)", "s05.png (corner marks not found)", ""}));
     }
