@@ -147,6 +147,30 @@ private slots:
         QCOMPARE(centred_on_screen_position(screen, frame), position);
     }
 
+    // A form centred on a window low on the screen is brought up within the screen's available area,
+    // moved no further than it must; one larger than the area starts at its corner.
+    void within_area_data() {
+        QTest::addColumn<QPoint>("top_left");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("position");
+        const QRect desk(0, 0, 1024, 768);
+        QTest::newRow("inside stays") << QPoint(21, 30) << QSize(982, 731) << desk << QPoint(21, 30);
+        QTest::newRow("below the bottom") << QPoint(21, 83) << QSize(982, 731) << desk << QPoint(21, 37);
+        QTest::newRow("past the right") << QPoint(100, 10) << QSize(982, 731) << desk << QPoint(42, 10);
+        QTest::newRow("above and left") << QPoint(-40, -5) << QSize(300, 200) << desk << QPoint(0, 0);
+        QTest::newRow("below a top panel")
+            << QPoint(10, 0) << QSize(300, 200) << QRect(0, 28, 1024, 740) << QPoint(10, 28);
+        QTest::newRow("larger than the area") << QPoint(50, 50) << QSize(1110, 800) << desk << QPoint(0, 0);
+    }
+    void within_area() {
+        QFETCH(QPoint, top_left);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, position);
+        QCOMPARE(within_area_position(top_left, frame, area), position);
+    }
+
     // The results window and the correction summary beside it; where they cannot stand apart, the
     // summary above, on the screen, clear of the results window's menu (its right-hand part).
     void side_by_side_data() {

@@ -1,5 +1,6 @@
 #include "model/ui/window_placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -46,13 +47,30 @@ QPoint within_area_position(const QPoint& top_left, const QSize& frame_size, con
                   within_span(top_left.y(), frame_size.height(), area.y(), area.height()));
 }
 
+namespace {
+
+// What the window system adds round a window: its own frame once it has one; before it is shown, the
+// frame another shown window got, which a new one will get too; else room for a title bar.
+QSize frame_margins(const QWidget* window) {
+    const QSize own = window->frameGeometry().size() - window->size();
+    if (!own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible())
+            continue;
+        const QSize margins = other->frameGeometry().size() - other->size();
+        if (!margins.isNull())
+            return margins;
+    }
+    return QSize(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+}
+
+} // namespace
+
 void keep_within_screen(QWidget* window) {
     if (window == nullptr || !window->isWindow())
         return;
-    QSize frame_size = window->frameGeometry().size();
-    // Before the window is shown no window system has put a frame round it yet.
-    if (frame_size == window->size())
-        frame_size += QSize(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    const QSize frame_size = window->size() + frame_margins(window);
     const QRect frame(window->frameGeometry().topLeft(), frame_size);
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr)
