@@ -494,14 +494,24 @@ private slots:
     // A renamed test's folder moves once the server has confirmed the rename, never before: while the
     // answer is awaited, and when the server refuses the rename or the link goes first, it stays.
     // The second computer's edit form finds the test renamed from the first and reloads it: the main
-    // window's list names the test as the server keeps it at once, not at the next sign-in.
+    // window's list names the test as the server keeps it once the form is done, not at the next
+    // sign-in, and the edited test stays current (the second of two, so that it is not the first row).
+    void reload_in_the_form_renames_the_listed_test_data() {
+        QTest::addColumn<bool>("save_after");
+        QTest::newRow("then Back") << false;
+        QTest::newRow("then Save") << true;
+    }
     void reload_in_the_form_renames_the_listed_test() {
+        QFETCH(bool, save_after);
         scorvo_test::LiveServer server;
-        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra"),
+                                                       scorvo_test::exam_fields("1112", "Biology")}));
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         ScriptedPrompter& prompter = session.prompter();
         QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        w.treeWidget->setCurrentItem(session.row_of("1112"));
+        QTRY_COMPARE(w.current_test.code, QStringLiteral("1112"));
 
         install_window_openers();
         w.action_edit->trigger();
@@ -512,22 +522,26 @@ private slots:
         scorvo_test::SignedInClient other;
         QVERIFY(other.sign_in(server.port(), QStringLiteral("ana"), QStringLiteral("secret")));
         exam_parameters renamed = w.exam_parameters;
-        renamed.QS_name = QStringLiteral("Algebra II");
+        renamed.QS_name = QStringLiteral("Biology II");
         other.connection.send(exam_definition_request(QStringLiteral("ana"), renamed, true));
-        QVERIFY(other.next(kCmdUserExams).contains(QStringLiteral(";;;Algebra;;;")));
-        QVERIFY(other.next(kCmdUserExams).contains(QStringLiteral(";;;Algebra II;;;")));
+        QVERIFY(other.next(kCmdUserExams).contains(QStringLiteral(";;;Biology;;;")));
+        QVERIFY(other.next(kCmdUserExams).contains(QStringLiteral(";;;Biology II;;;")));
 
         prompter.messages.clear();
         prompter.button_choices << QStringLiteral("Reload");
         QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
-        QTRY_COMPARE(form->lineEdit_name->text(), QStringLiteral("Algebra II"));
+        QTRY_COMPARE(form->lineEdit_name->text(), QStringLiteral("Biology II"));
         QVERIFY(form->isVisible());
-        QTRY_COMPARE(session.row_of("1111") ? session.row_of("1111")->text(0) : QString(),
-                     QStringLiteral("Algebra II"));
-        QTRY_COMPARE(w.exam_name, QStringLiteral("Algebra II"));
-        QCOMPARE(w.current_test.code, QStringLiteral("1111"));
+        QTest::mouseClick(save_after ? form->pushButton_do : form->Button_cancel, Qt::LeftButton);
+        QTRY_VERIFY(form.isNull());
+
+        QTRY_COMPARE(session.row_of("1112") ? session.row_of("1112")->text(0) : QString(),
+                     QStringLiteral("Biology II"));
+        QTRY_COMPARE(w.exam_name, QStringLiteral("Biology II"));
+        QCOMPARE(w.current_test.code, QStringLiteral("1112"));
+        QTest::qWait(100);
+        QCOMPARE(w.current_test.code, QStringLiteral("1112"));
         QCOMPARE(prompter.messages.size(), 1);
-        delete form;
     }
 
     void a_rename_moves_the_folder_once_confirmed_data() {

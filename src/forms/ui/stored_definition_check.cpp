@@ -17,6 +17,32 @@ QString tr_text(const char* text) {
     return QCoreApplication::translate("definition_forms", text);
 }
 
+// The list a check read reached its form only, so the main window's tests may still show an old
+// name. Unless a save follows (its answer brings the list), the main window is sent the list once the
+// form has gone: asked for while the form is open, that list would take the place of the save's in
+// keeping the edited test current.
+class ListRefreshOnClose : public QObject {
+    Q_OBJECT
+public:
+    ListRefreshOnClose(QWidget* form, ClientConnection* connection, const QString& user)
+        : QObject(form), connection_(connection), user_(user) {}
+    ~ListRefreshOnClose() override {
+        if (stale && connection_)
+            connection_->send(stored_tests_request(user_));
+    }
+    // The form's own refresh, made on its first check.
+    static ListRefreshOnClose* of(QWidget* form, ClientConnection* connection, const QString& user) {
+        auto* refresh = form->findChild<ListRefreshOnClose*>(QString(), Qt::FindDirectChildrenOnly);
+        return refresh ? refresh : new ListRefreshOnClose(form, connection, user);
+    }
+
+    bool stale = false;
+
+private:
+    QPointer<ClientConnection> connection_;
+    QString user_;
+};
+
 StoredDefinitionChoice ask(QWidget* form, const TestSelection& stored) {
     const QString text =
         tr_text("This test was changed on the server after this form opened it, perhaps from another "
@@ -45,33 +71,33 @@ void check_stored_definition(
     save->setEnabled(false);
     auto* read = new StoredCopyRead(connection, stored_tests_request(user), kCmdUserExams,
                                     upload_answer_wait_ms(), form);
-    QObject::connect(read, &StoredCopyRead::done, form,
-                     [form, save, read, code, unchanged, then, link = QPointer<ClientConnection>(connection),
-                      user](bool answered, const QString& list) {
-                         read->deleteLater();
-                         save->setEnabled(true);
-                         if (!answered) {
-                             prompts::warning(form, tr_text("The server did not give the test it keeps, so "
-                                                            "your test was not saved over it. Please, save "
-                                                            "it again in a moment."));
-                             then(StoredDefinitionChoice::Unread, TestSelection());
-                             return;
-                         }
-                         const std::optional<TestSelection> stored = listed_test(list, code);
-                         if (!stored) {
-                             then(StoredDefinitionChoice::Gone, TestSelection());
-                             return;
-                         }
-                         if (unchanged(*stored)) {
-                             then(StoredDefinitionChoice::Unchanged, *stored);
-                             return;
-                         }
-                         const StoredDefinitionChoice choice = ask(form, *stored);
-                         // The list read here reached this form only; unless a save follows (which
-                         // brings its own), the main window asks again so that its tests show what the
-                         // server keeps now.
-                         if (choice != StoredDefinitionChoice::Replace && link)
-                             link->send(stored_tests_request(user));
-                         then(choice, *stored);
-                     });
+    QObject::connect(
+        read, &StoredCopyRead::done, form,
+        [form, save, read, code, unchanged, then,
+         refresh = ListRefreshOnClose::of(form, connection, user)](bool answered, const QString& list) {
+            read->deleteLater();
+            save->setEnabled(true);
+            if (!answered) {
+                prompts::warning(form, tr_text("The server did not give the test it keeps, so "
+                                               "your test was not saved over it. Please, save "
+                                               "it again in a moment."));
+                then(StoredDefinitionChoice::Unread, TestSelection());
+                return;
+            }
+            const std::optional<TestSelection> stored = listed_test(list, code);
+            if (!stored) {
+                then(StoredDefinitionChoice::Gone, TestSelection());
+                return;
+            }
+            if (unchanged(*stored)) {
+                refresh->stale = false;
+                then(StoredDefinitionChoice::Unchanged, *stored);
+                return;
+            }
+            const StoredDefinitionChoice choice = ask(form, *stored);
+            refresh->stale = choice != StoredDefinitionChoice::Replace;
+            then(choice, *stored);
+        });
 }
+
+#include "stored_definition_check.moc"
