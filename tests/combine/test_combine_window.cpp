@@ -95,6 +95,14 @@ private slots:
             << 1 << QByteArray("1234\nPAGE ID,DNI,FILE NAME,EXAM LINK,CODE, GROUP,Q0,Q1,Q2\n")
             << kCountDiffers << "\n9!=10";
         QTest::newRow("survey 3 x 5 for 2 x 6") << 2 << block("1234", 3, 5) << kCountDiffers << "\n15!=12";
+        // The same twelve answer columns under other headings: "Q1 Book" would become "Q1 Music".
+        QTest::newRow("survey 3 x 4 for 2 x 6")
+            << 2 << block("1234", 3, 4) << kShapeDiffers << "\n3 x 4!=2 x 6";
+        QTest::newRow("survey 6 x 2 for 2 x 6")
+            << 2 << block("1234", 6, 2) << kShapeDiffers << "\n6 x 2!=2 x 6";
+        QTest::newRow("exam header of other columns")
+            << 1 << block("1234", 3, 4) + exam_column_header("DNI", 0, 5).toUtf8() + "\n"
+            << kCountDiffers << "\n5!=3";
     }
     void refused_files() {
         QFETCH(int, kind);
@@ -119,8 +127,9 @@ private slots:
     void accepted_files_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("other answer count") << 1 << block("1234", 3, 9) + "h,\n";
-        QTest::newRow("survey 3 x 4 for 2 x 6") << 2 << block("1234", 3, 4) + "h,\n";
+        QTest::newRow("other answer count")
+            << 1 << block("1234", 3, 9) + exam_column_header("DNI", 0, 3).toUtf8() + "\n";
+        QTest::newRow("survey 2 x 6") << 2 << block("1234", 2, 6) + "h,\n";
         QTest::newRow("old layout") << 1
                                     << QByteArray(
                                            "1234  \nPAGE ID,DNI,FILE NAME,EXAM LINK,CODE, GROUP,Q0,Q1,Q2,\n");
