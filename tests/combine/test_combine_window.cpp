@@ -180,7 +180,7 @@ private slots:
         write_file(changed, read_file(last_term));
         prompter.messages.clear();
         QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
-        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages.at(0).text, kShapeDiffers + changed + "\n4 x 3!=6 x 2");
         QVERIFY(!QFile::exists(dir.filePath("all.qz")));
     }

@@ -128,6 +128,7 @@ void combine_results::choose_result_file(int row, QString& name, QString& folder
 int combine_results::check_result_file(const QString& path) {
     const ResultFileCheck check =
         ::check_result_file(path, test_code, test_kind, num_questions, num_answers, boxes_per_subject);
+    last_check_ = check;
     if (check.probed)
         has_settings_block = check.has_settings_block;
     if (check.outcome != ResultFileCheck::Accepted)
@@ -199,6 +200,10 @@ void combine_results::doSomething() {
         const QString& path = input_paths.at(i);
         const int result = check_result_file(path);
         input_has_settings_block[i] = has_settings_block;
+        // A file of another shape is named by the check's own box, which says how it differs.
+        if (last_check_.outcome == ResultFileCheck::ShapeDiffers ||
+            last_check_.outcome == ResultFileCheck::BoxesDiffer)
+            return;
         QString refusal;
         if (result == 0)
             refusal = tr("Could not open the input file. Please, select a correct one!!\n Error in file: ");

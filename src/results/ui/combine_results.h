@@ -84,6 +84,7 @@ private:
     void browse_row(int row);
     void delete_row(int row);
 
+    ResultFileCheck last_check_; // what check_result_file found last
     QList<QLineEdit*> row_edits_;
     QList<QPushButton*> row_browse_;
     QList<QPushButton*> row_delete_;
