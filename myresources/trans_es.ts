@@ -100,19 +100,42 @@
         <translation>¡¡¡Archivos combinados correctamente!!!</translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) appear more than once as the same scan (the same corrected image, or the same ID and answers): </source>
+        <source>%n sheet(s) appear more than once as the same scan (the same scanned file, or the same corrected image, or the same complete ID and answers): </source>
         <translation>
-            <numerusform>%n hoja aparece más de una vez como el mismo escaneo (la misma imagen corregida, o el mismo ID y respuestas): </numerusform>
-            <numerusform>%n hojas aparecen más de una vez como el mismo escaneo (la misma imagen corregida, o el mismo ID y respuestas): </numerusform>
+            <numerusform>%n hoja aparece más de una vez como el mismo escaneo (el mismo archivo escaneado, o la misma imagen corregida, o el mismo ID completo y respuestas): </numerusform>
+            <numerusform>%n hojas aparecen más de una vez como el mismo escaneo (el mismo archivo escaneado, o la misma imagen corregida, o el mismo ID completo y respuestas): </numerusform>
         </translation>
     </message>
     <message>
-        <source>Keep one row per sheet (the row of the file lowest in this list that holds it, which holds its later edits), or keep all rows?</source>
-        <translation>¿Conservar una fila por hoja (la del archivo más abajo en esta lista que la contiene, que guarda sus últimas ediciones) o conservar todas las filas?</translation>
+        <source>Keep one row per sheet (the row of the file lowest in this list that holds it; a row corrected by hand comes before rows as read), or keep all rows?</source>
+        <translation>¿Conservar una fila por hoja (la del archivo más abajo en esta lista que la contiene; una fila corregida a mano va antes que las filas tal como se leyeron) o conservar todas las filas?</translation>
     </message>
     <message>
         <source>Row %1: %2, modified %3</source>
         <translation>Fila %1: %2, modificado el %3</translation>
+    </message>
+    <message>
+        <source>%1 (row %2)</source>
+        <translation>%1 (fila %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) were corrected by hand in one file and are held as read in a later one: one row per sheet keeps the corrected row: </source>
+        <translation>
+            <numerusform>%n hoja se corrigió a mano en un archivo y otro posterior la guarda tal como se leyó: una fila por hoja conserva la fila corregida: </numerusform>
+            <numerusform>%n hojas se corrigieron a mano en un archivo y otro posterior las guarda tal como se leyeron: una fila por hoja conserva la fila corregida: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The questions and subjects of the selected file don&apos;t match those of the selected survey, so its answers would fall under other headings. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>Las preguntas y las materias del archivo elegido no coinciden con las de la encuesta elegida, así que sus respuestas quedarían bajo otros encabezados. Por favor, ¡seleccione un archivo de resultados correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The answer boxes per subject of the selected file don&apos;t match those of the selected survey. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>Las casillas de respuesta por materia del archivo elegido no coinciden con las de la encuesta elegida. Por favor, ¡seleccione un archivo de resultados correcto!!
+ Error en el archivo: </translation>
     </message>
     <message numerus="yes">
         <source>%n sheet name(s) are also held by different scans: those sheets are all kept, each under a file name of its own.</source>
