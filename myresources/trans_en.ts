@@ -4,8 +4,12 @@
 <context>
     <name>answer_key_use</name>
     <message>
-        <source>This test has no code and no group on its sheets, so it takes no answer key: its sheets are read, but never marked.</source>
-        <translation>This test has no code and no group on its sheets, so it takes no answer key: its sheets are read, but never marked.</translation>
+        <source>This test has no code and no group on its sheets, so it takes no answer key.</source>
+        <translation>This test has no code and no group on its sheets, so it takes no answer key.</translation>
+    </message>
+    <message>
+        <source>Its sheets are read when they are corrected, but never marked.</source>
+        <translation>Its sheets are read when they are corrected, but never marked.</translation>
     </message>
     <message>
         <source>The test is saved without code and group.</source>

@@ -4,8 +4,12 @@
 <context>
     <name>answer_key_use</name>
     <message>
-        <source>This test has no code and no group on its sheets, so it takes no answer key: its sheets are read, but never marked.</source>
-        <translation>Este test no tiene código ni grupo en sus hojas, así que no admite claves de respuestas: sus hojas se leen, pero nunca se califican.</translation>
+        <source>This test has no code and no group on its sheets, so it takes no answer key.</source>
+        <translation>Este test no tiene código ni grupo en sus hojas, así que no admite claves de respuestas.</translation>
+    </message>
+    <message>
+        <source>Its sheets are read when they are corrected, but never marked.</source>
+        <translation>Sus hojas se leen cuando se corrigen, pero nunca se califican.</translation>
     </message>
     <message>
         <source>The test is saved without code and group.</source>

@@ -35,8 +35,15 @@ QVector<permutations_answers> keys_naming_a_version(const QVector<permutations_a
 }
 
 QString UnmarkedTestTexts::why() {
-    return tr_text("This test has no code and no group on its sheets, so it takes no answer key: its sheets "
-                   "are read, but never marked.");
+    return tr_text("This test has no code and no group on its sheets, so it takes no answer key.");
+}
+
+QString UnmarkedTestTexts::never_marked() {
+    return tr_text("Its sheets are read when they are corrected, but never marked.");
+}
+
+QString UnmarkedTestTexts::explanation() {
+    return why() + QLatin1Char(' ') + never_marked() + QStringLiteral("\n\n") + remedy();
 }
 
 QString UnmarkedTestTexts::saved() {

@@ -22,10 +22,14 @@ QVector<permutations_answers> keys_naming_a_version(const QVector<permutations_a
 struct UnmarkedTestTexts {
     // Why the test has no marks: no code and no group on its sheets, so no answer key.
     static QString why();
+    // What that means for its sheets.
+    static QString never_marked();
     // The form's notice once it has saved such a test.
     static QString saved();
     // What to do to have the sheets marked.
     static QString remedy();
+    // why, never_marked and remedy, as a box's informative text.
+    static QString explanation();
     // The end of a correction run of such a test: the sheets were read, but not marked.
     static QString read_not_marked();
 };

@@ -167,8 +167,8 @@ private slots:
         if (told) {
             QCOMPARE(shown->icon, prompts::Icon::Information);
             QVERIFY(shown->informative_text.contains(QStringLiteral(
-                "no code and no group on its sheets, so it takes no answer key: its sheets are "
-                "read, but never marked.")));
+                "no code and no group on its sheets, so it takes no answer key. Its sheets are read when "
+                "they are corrected, but never marked.")));
             QVERIFY(shown->informative_text.contains(QStringLiteral("PERMUTATION ID ->")));
             // Told before the folder box of a new test, which ends the save.
             QCOMPARE(session.prompter.messages.first().text, notice);

@@ -372,8 +372,8 @@ private slots:
         QTest::newRow("answer keys, no code or group")
             << scorvo_test::exam_fields("1111", "A", "1", "0", "0") << false
             << "Your test does not have code or group to define a permutation."
-            << QStringList{"This test has no code and no group on its sheets, so it takes no answer key: its "
-                           "sheets are read, but never marked.",
+            << QStringList{"This test has no code and no group on its sheets, so it takes no answer key. Its "
+                           "sheets are read when they are corrected, but never marked.",
                            "tick \"PERMUTATION ID ->\""};
         QTest::newRow("people") << scorvo_test::exam_fields("1111", "A") << true << "" << QStringList();
         QTest::newRow("people, no ID") << scorvo_test::exam_fields("1111", "A", "0") << true

@@ -348,7 +348,7 @@ private slots:
 
         const QString not_marked =
             "The sheets were read, but not marked. This test has no code and no group on "
-            "its sheets, so it takes no answer key: its sheets are read, but never marked.";
+            "its sheets, so it takes no answer key.";
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].text, QStringLiteral("Tests corrected!!!"));
         QCOMPARE(prompter.messages[0].informative_text.contains(not_marked), !versions);

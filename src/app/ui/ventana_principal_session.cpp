@@ -267,9 +267,9 @@ void VentanaPrincipal::take_answer_keys(const QString& payload) {
     if (use_code == 1 || use_group == 1)
         request_answer_keys_editor(list_editor_request(payload));
     else if (exam_type == 1)
-        prompts::warning_details(
-            nullptr, tr("Your test does not have code or group to define a permutation."),
-            UnmarkedTestTexts::why() + QStringLiteral("\n\n") + UnmarkedTestTexts::remedy());
+        prompts::warning_details(nullptr,
+                                 tr("Your test does not have code or group to define a permutation."),
+                                 UnmarkedTestTexts::explanation());
     else
         prompts::warning(nullptr, tr("Your test does not have code or group to define a permutation."));
     form_pending = false;

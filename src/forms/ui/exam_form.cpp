@@ -264,9 +264,7 @@ void myQtApp::send_and_close(const exam_parameters& exam) {
     // Saved all the same: the test may be printed to be read only, but the user must know before the
     // sheets go out that they will never carry a mark. An edit says it when it takes them away.
     if (!takes_answer_keys(exam) && (!editing || takes_answer_keys(opened_exam_)))
-        prompts::information_details(this, UnmarkedTestTexts::saved(),
-                                     UnmarkedTestTexts::why() + QStringLiteral("\n\n") +
-                                         UnmarkedTestTexts::remedy());
+        prompts::information_details(this, UnmarkedTestTexts::saved(), UnmarkedTestTexts::explanation());
     if (editing) {
         move_test_folder_once_saved(client_connection, QS_user, exam.QS_code_in, exam_param.QS_name,
                                     exam.QS_name);
