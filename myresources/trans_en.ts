@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>answer_key_use</name>
+    <message>
+        <source>This test has no code and no group on its sheets, so it takes no answer key.</source>
+        <translation>This test has no code and no group on its sheets, so it takes no answer key.</translation>
+    </message>
+    <message>
+        <source>Its sheets are read when they are corrected, but never marked.</source>
+        <translation>Its sheets are read when they are corrected, but never marked.</translation>
+    </message>
+    <message>
+        <source>The test is saved without code and group.</source>
+        <translation>The test is saved without code and group.</translation>
+    </message>
+    <message>
+        <source>To have the sheets marked, edit the test, tick &quot;PERMUTATION ID -&gt;&quot;, print its sheets again and set an answer key for every code and group with &quot;Set perms&quot;.</source>
+        <translation>To have the sheets marked, edit the test, tick &quot;PERMUTATION ID -&gt;&quot;, print its sheets again and set an answer key for every code and group with &quot;Set perms&quot;.</translation>
+    </message>
+    <message>
+        <source>The sheets were read, but not marked.</source>
+        <translation>The sheets were read, but not marked.</translation>
+    </message>
+</context>
+<context>
     <name>ClientConnection</name>
     <message>
         <source>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</source>
@@ -766,6 +789,10 @@ to discard</translation>
     <message>
         <source>Permutation num_exams: </source>
         <translation>Permutation number of tests: </translation>
+    </message>
+    <message>
+        <source>Tests without code or group</source>
+        <translation>Tests without code or group</translation>
     </message>
     <message>
         <source>Permutation-&gt;</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>answer_key_use</name>
+    <message>
+        <source>This test has no code and no group on its sheets, so it takes no answer key.</source>
+        <translation>Este test no tiene código ni grupo en sus hojas, así que no admite claves de respuestas.</translation>
+    </message>
+    <message>
+        <source>Its sheets are read when they are corrected, but never marked.</source>
+        <translation>Sus hojas se leen cuando se corrigen, pero nunca se califican.</translation>
+    </message>
+    <message>
+        <source>The test is saved without code and group.</source>
+        <translation>El test se ha guardado sin código ni grupo.</translation>
+    </message>
+    <message>
+        <source>To have the sheets marked, edit the test, tick &quot;PERMUTATION ID -&gt;&quot;, print its sheets again and set an answer key for every code and group with &quot;Set perms&quot;.</source>
+        <translation>Para que las hojas se califiquen, edite el test, marque &quot;PERMUTACIÓN ID -&gt;&quot;, vuelva a imprimir sus hojas y defina una clave de respuestas para cada código y grupo con &quot;Permutaciones&quot;.</translation>
+    </message>
+    <message>
+        <source>The sheets were read, but not marked.</source>
+        <translation>Las hojas se han leído, pero no se han calificado.</translation>
+    </message>
+</context>
+<context>
     <name>ClientConnection</name>
     <message>
         <source>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</source>
@@ -766,6 +789,10 @@ a descartar</translation>
     <message>
         <source>Permutation num_exams: </source>
         <translation>Número de tests de la permutación: </translation>
+    </message>
+    <message>
+        <source>Tests without code or group</source>
+        <translation>Tests sin código ni grupo</translation>
     </message>
     <message>
         <source>Permutation-&gt;</source>

@@ -445,7 +445,7 @@ QString one_line_name(QString name) {
 }
 
 QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped,
-                             const std::vector<QString>& skip_reasons) {
+                             const std::vector<QString>& skip_reasons, const QString& notice) {
     QString text = tr_text("Corrected Tests: ") + QString::number(corrected.size()) + QLatin1Char('\n');
     for (const QString& name : corrected)
         text += one_line_name(name) + QLatin1Char('\n');
@@ -457,11 +457,15 @@ QString correction_info_text(const std::vector<QString>& corrected, const std::v
             text += QStringLiteral(" (") + skip_reasons[i] + QLatin1Char(')');
         text += QLatin1Char('\n');
     }
-    return text + QLatin1Char('\n');
+    text += QLatin1Char('\n');
+    if (!notice.isEmpty())
+        text += notice + QStringLiteral("\n\n");
+    return text;
 }
 
 bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
-                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons) {
-    return save_file_bytes(path, correction_info_text(corrected, skipped, skip_reasons).toUtf8(),
+                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons,
+                           const QString& notice) {
+    return save_file_bytes(path, correction_info_text(corrected, skipped, skip_reasons, notice).toUtf8(),
                            QIODevice::Text);
 }
