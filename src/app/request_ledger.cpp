@@ -7,6 +7,8 @@ RequestLedger::Kind RequestLedger::kind_of(const QString& line) {
     if (colon < 0)
         return Kind::Unanswered;
     const QStringView key = QStringView(line).left(colon + 1);
+    if (key == u"CON:")
+        return Kind::SignIn;
     if (key == u"ANS:")
         return Kind::ReadAnswerKeys;
     if (key == u"NAM:")
@@ -28,6 +30,17 @@ quint64 RequestLedger::sent(Kind kind, bool sender_only) {
 bool RequestLedger::fits(const Waiting& request, const QString& command, bool& last) {
     const bool notice = command == kCmdValidation;
     switch (request.kind) {
+    case Kind::SignIn: {
+        // Refused: one message. Accepted: an empty notice, the user's path, the list and its dates. A
+        // busy server says so in a notice and closes the link, which ends every request.
+        if (request.answered == 0) {
+            last = command == kCmdNotConnected;
+            return last || notice;
+        }
+        static const QString accepted[] = {kCmdUserPath, kCmdUserExams, kCmdUserExDate};
+        last = request.answered == 3;
+        return request.answered <= 3 && command == accepted[request.answered - 1];
+    }
     case Kind::ReadAnswerKeys:
     case Kind::ReadPeople: {
         const QString& rows = request.kind == Kind::ReadAnswerKeys ? kCmdUserExAns : kCmdUserExNam;
