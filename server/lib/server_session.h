@@ -18,7 +18,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcServer)
 struct ServerOptions {
     int failed_login_delay_ms = 1000;      // before a refused login is answered; doubled with each failure
     int max_failed_login_delay_ms = 30000; // of one address, up to this
-    int login_timeout_ms = 60000;          // a connection that has not sent its user line by then is closed
+    // A connection that has not sent its user line by then is closed. A client sends its login lines
+    // as soon as it connects; a connection that sends nothing only holds a place others need.
+    int login_timeout_ms = 10000;
     FrameLimits limits;
     // Before the login a line holds a few KiB only, and no image block is taken: nothing is kept for a
     // client that has not shown who it is.
@@ -62,6 +64,10 @@ public:
 
     QByteArray user() const { return user_name_; }
     bool signed_in() const { return state_ == State::SignedIn; }
+    // Connected, and its login lines not all sent yet.
+    bool awaiting_login() const;
+    // Makes room for another client: the client is told the server is busy and the link is closed.
+    void turn_away();
 
 private:
     enum class State { AwaitPassword, AwaitVersion, AwaitUser, Checking, Refusing, SignedIn, Closed };
@@ -75,6 +81,7 @@ private:
     void refuse_at_once();
     void refuse_busy();
     void release_login_place();
+    bool client_present();
     void handle_request(const QByteArray& key, const QByteArray& argument);
 
     void send_answer_keys(const QByteArray& code, bool people);

@@ -20,6 +20,8 @@ public:
     quint16 port() const { return server_.serverPort(); }
     QString error() const { return server_.errorString(); }
     int session_count() const;
+    // Connections at once, each counted until its session has gone.
+    int connection_count() const { return connections_; }
     // How many password checks may wait at once, now.
     int queued_checks_limit() const { return gate_.queue_limit(); }
     // Times a password check on every check thread, beside the logins: the queue of logins, when its
@@ -33,6 +35,7 @@ signals:
 private:
     void accept_connections();
     void turn_away(QTcpSocket* socket);
+    bool make_room();
 
     ServerStore& store_;
     ServerOptions options_;
