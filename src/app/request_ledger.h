@@ -40,10 +40,11 @@ private:
         quint64 ticket;
         Kind kind;
         bool sender_only;
-        int answered = 0; // messages of its answer already taken
+        int answered = 0; // how far its answer has come: the place after the last message taken
     };
-    // Whether the message is the next one of the request's answer, and whether it ends it.
-    static bool fits(const Waiting& request, const QString& command, bool& last);
+    // Whether the message is the next one of the request's answer, which it then counts as taken, and
+    // whether it ends it.
+    static bool take(Waiting& request, const QString& command, bool& last);
 
     std::deque<Waiting> waiting_;
     quint64 next_ticket_ = 1;

@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("a save sent during the sign-in")
             << QList<int>{int(Kind::SignIn), int(Kind::SaveRows)}
             << QStringList{v, kCmdUserPath, kCmdUserExams, kCmdUserExDate, v} << QList<int>{1, 1, 1, 1, 2};
+        QTest::newRow("a sign-in answered without its notice or dates, then a save")
+            << QList<int>{int(Kind::SignIn), int(Kind::SaveRows)}
+            << QStringList{kCmdUserPath, kCmdUserExams, v} << QList<int>{1, 1, 2};
         QTest::newRow("a refused sign-in")
             << QList<int>{int(Kind::SignIn)} << QStringList{kCmdNotConnected} << QList<int>{1};
         QTest::newRow("nothing waits")
