@@ -33,8 +33,9 @@ struct ServerOptions {
     int max_pending_logins_per_address = 256;
     // Password checks waiting for a thread, all addresses together; more logins are told the server is
     // busy, as are those of an address that would fill more than half of them. 0: as many as the check
-    // threads get through in login_wait_ms at what the checks take of late; one per thread until a
-    // crowd of logins has timed them.
+    // threads get through in login_wait_ms at what the checks take of late; while the checks are timed
+    // (TestServer::time_password_checks) logins wait for that time, and without a timing one per thread
+    // until a crowd of logins has timed them.
     int max_queued_password_checks = 0;
     int login_wait_ms = 10000;
     int password_check_threads = 0; // 0: one per core

@@ -25,7 +25,8 @@ public:
     // How many password checks may wait at once, now.
     int queued_checks_limit() const { return gate_.queue_limit(); }
     // Times a password check on every check thread, beside the logins: the queue of logins, when its
-    // length is not set, is sized once it is done. password_checks_timed() follows.
+    // length is not set, is sized once it is done, and the logins that come meanwhile wait for it.
+    // password_checks_timed() follows.
     void time_password_checks();
     double password_check_ms() const { return gate_.check_ms(); }
 
