@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>answer_key_use</name>
+    <message>
+        <source>This test has no code and no group on its sheets, so it takes no answer key.</source>
+        <translation>This test has no code and no group on its sheets, so it takes no answer key.</translation>
+    </message>
+    <message>
+        <source>Its sheets are read when they are corrected, but never marked.</source>
+        <translation>Its sheets are read when they are corrected, but never marked.</translation>
+    </message>
+    <message>
+        <source>The test is saved without code and group.</source>
+        <translation>The test is saved without code and group.</translation>
+    </message>
+    <message>
+        <source>To have the sheets marked, edit the test, tick &quot;PERMUTATION ID -&gt;&quot;, print its sheets again and set an answer key for every code and group with &quot;Set perms&quot;.</source>
+        <translation>To have the sheets marked, edit the test, tick &quot;PERMUTATION ID -&gt;&quot;, print its sheets again and set an answer key for every code and group with &quot;Set perms&quot;.</translation>
+    </message>
+    <message>
+        <source>The sheets were read, but not marked.</source>
+        <translation>The sheets were read, but not marked.</translation>
+    </message>
+</context>
+<context>
     <name>ClientConnection</name>
     <message>
         <source>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</source>
@@ -100,19 +123,42 @@
         <translation>Files correctly combined!!!</translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) appear more than once as the same scan (the same corrected image, or the same ID and answers): </source>
+        <source>%n sheet(s) appear more than once as the same scan (the same scanned file, or the same corrected image, or the same complete ID and answers): </source>
         <translation>
-            <numerusform>%n sheet appears more than once as the same scan (the same corrected image, or the same ID and answers): </numerusform>
-            <numerusform>%n sheets appear more than once as the same scan (the same corrected image, or the same ID and answers): </numerusform>
+            <numerusform>%n sheet appears more than once as the same scan (the same scanned file, or the same corrected image, or the same complete ID and answers): </numerusform>
+            <numerusform>%n sheets appear more than once as the same scan (the same scanned file, or the same corrected image, or the same complete ID and answers): </numerusform>
         </translation>
     </message>
     <message>
-        <source>Keep one row per sheet (the row of the file lowest in this list that holds it, which holds its later edits), or keep all rows?</source>
-        <translation>Keep one row per sheet (the row of the file lowest in this list that holds it, which holds its later edits), or keep all rows?</translation>
+        <source>Keep one row per sheet (the row of the file lowest in this list that holds it; a row corrected by hand comes before rows as read), or keep all rows?</source>
+        <translation>Keep one row per sheet (the row of the file lowest in this list that holds it; a row corrected by hand comes before rows as read), or keep all rows?</translation>
     </message>
     <message>
         <source>Row %1: %2, modified %3</source>
         <translation>Row %1: %2, modified %3</translation>
+    </message>
+    <message>
+        <source>%1 (row %2)</source>
+        <translation>%1 (row %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) were corrected by hand in one file and are held as read in a later one: one row per sheet keeps the corrected row: </source>
+        <translation>
+            <numerusform>%n sheet was corrected by hand in one file and is held as read in a later one: one row per sheet keeps the corrected row: </numerusform>
+            <numerusform>%n sheets were corrected by hand in one file and are held as read in a later one: one row per sheet keeps the corrected row: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The questions and subjects of the selected file don&apos;t match those of the selected survey, so its answers would fall under other headings. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>The questions and subjects of the selected file don&apos;t match those of the selected survey, so its answers would fall under other headings. Please, select a correct result file!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The answer boxes per subject of the selected file don&apos;t match those of the selected survey. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>The answer boxes per subject of the selected file don&apos;t match those of the selected survey. Please, select a correct result file!!
+ Error in file: </translation>
     </message>
     <message numerus="yes">
         <source>%n sheet name(s) are also held by different scans: those sheets are all kept, each under a file name of its own.</source>
@@ -743,6 +789,10 @@ to discard</translation>
     <message>
         <source>Permutation num_exams: </source>
         <translation>Permutation number of tests: </translation>
+    </message>
+    <message>
+        <source>Tests without code or group</source>
+        <translation>Tests without code or group</translation>
     </message>
     <message>
         <source>Permutation-&gt;</source>

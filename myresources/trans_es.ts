@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>answer_key_use</name>
+    <message>
+        <source>This test has no code and no group on its sheets, so it takes no answer key.</source>
+        <translation>Este test no tiene código ni grupo en sus hojas, así que no admite claves de respuestas.</translation>
+    </message>
+    <message>
+        <source>Its sheets are read when they are corrected, but never marked.</source>
+        <translation>Sus hojas se leen cuando se corrigen, pero nunca se califican.</translation>
+    </message>
+    <message>
+        <source>The test is saved without code and group.</source>
+        <translation>El test se ha guardado sin código ni grupo.</translation>
+    </message>
+    <message>
+        <source>To have the sheets marked, edit the test, tick &quot;PERMUTATION ID -&gt;&quot;, print its sheets again and set an answer key for every code and group with &quot;Set perms&quot;.</source>
+        <translation>Para que las hojas se califiquen, edite el test, marque &quot;PERMUTACIÓN ID -&gt;&quot;, vuelva a imprimir sus hojas y defina una clave de respuestas para cada código y grupo con &quot;Permutaciones&quot;.</translation>
+    </message>
+    <message>
+        <source>The sheets were read, but not marked.</source>
+        <translation>Las hojas se han leído, pero no se han calificado.</translation>
+    </message>
+</context>
+<context>
     <name>ClientConnection</name>
     <message>
         <source>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</source>
@@ -100,19 +123,42 @@
         <translation>¡¡¡Archivos combinados correctamente!!!</translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) appear more than once as the same scan (the same corrected image, or the same ID and answers): </source>
+        <source>%n sheet(s) appear more than once as the same scan (the same scanned file, or the same corrected image, or the same complete ID and answers): </source>
         <translation>
-            <numerusform>%n hoja aparece más de una vez como el mismo escaneo (la misma imagen corregida, o el mismo ID y respuestas): </numerusform>
-            <numerusform>%n hojas aparecen más de una vez como el mismo escaneo (la misma imagen corregida, o el mismo ID y respuestas): </numerusform>
+            <numerusform>%n hoja aparece más de una vez como el mismo escaneo (el mismo archivo escaneado, o la misma imagen corregida, o el mismo ID completo y respuestas): </numerusform>
+            <numerusform>%n hojas aparecen más de una vez como el mismo escaneo (el mismo archivo escaneado, o la misma imagen corregida, o el mismo ID completo y respuestas): </numerusform>
         </translation>
     </message>
     <message>
-        <source>Keep one row per sheet (the row of the file lowest in this list that holds it, which holds its later edits), or keep all rows?</source>
-        <translation>¿Conservar una fila por hoja (la del archivo más abajo en esta lista que la contiene, que guarda sus últimas ediciones) o conservar todas las filas?</translation>
+        <source>Keep one row per sheet (the row of the file lowest in this list that holds it; a row corrected by hand comes before rows as read), or keep all rows?</source>
+        <translation>¿Conservar una fila por hoja (la del archivo más abajo en esta lista que la contiene; una fila corregida a mano va antes que las filas tal como se leyeron) o conservar todas las filas?</translation>
     </message>
     <message>
         <source>Row %1: %2, modified %3</source>
         <translation>Fila %1: %2, modificado el %3</translation>
+    </message>
+    <message>
+        <source>%1 (row %2)</source>
+        <translation>%1 (fila %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) were corrected by hand in one file and are held as read in a later one: one row per sheet keeps the corrected row: </source>
+        <translation>
+            <numerusform>%n hoja se corrigió a mano en un archivo y otro posterior la guarda tal como se leyó: una fila por hoja conserva la fila corregida: </numerusform>
+            <numerusform>%n hojas se corrigieron a mano en un archivo y otro posterior las guarda tal como se leyeron: una fila por hoja conserva la fila corregida: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The questions and subjects of the selected file don&apos;t match those of the selected survey, so its answers would fall under other headings. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>Las preguntas y las materias del archivo elegido no coinciden con las de la encuesta elegida, así que sus respuestas quedarían bajo otros encabezados. Por favor, ¡seleccione un archivo de resultados correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The answer boxes per subject of the selected file don&apos;t match those of the selected survey. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>Las casillas de respuesta por materia del archivo elegido no coinciden con las de la encuesta elegida. Por favor, ¡seleccione un archivo de resultados correcto!!
+ Error en el archivo: </translation>
     </message>
     <message numerus="yes">
         <source>%n sheet name(s) are also held by different scans: those sheets are all kept, each under a file name of its own.</source>
@@ -743,6 +789,10 @@ a descartar</translation>
     <message>
         <source>Permutation num_exams: </source>
         <translation>Número de tests de la permutación: </translation>
+    </message>
+    <message>
+        <source>Tests without code or group</source>
+        <translation>Tests sin código ni grupo</translation>
     </message>
     <message>
         <source>Permutation-&gt;</source>

@@ -109,10 +109,13 @@ int main(int argc, char** argv) {
     }
     if (store.list_users().isEmpty())
         err << "scorvo-server: there is no account yet; create one with: scorvo-server add-user NAME\n";
-    err << "scorvo-server: up to " << server.queued_checks_limit() << " logins wait for their password check";
-    if (command->options.max_queued_password_checks <= 0) {
-        // Timed beside the logins, not before listening: a restart is served at once.
-        err << " until the checks have been timed";
+    if (command->options.max_queued_password_checks > 0) {
+        err << "scorvo-server: up to " << server.queued_checks_limit()
+            << " logins wait for their password check";
+    } else {
+        // Timed beside the logins, not before listening: a restart is served at once, and the logins
+        // that come meanwhile meet the queue sized from that time.
+        err << "scorvo-server: the queue of logins is sized once a password check has been timed";
         QObject::connect(&server, &TestServer::password_checks_timed, &server, [&server, &err] {
             err << "scorvo-server: up to " << server.queued_checks_limit()
                 << " logins wait for their password check ("

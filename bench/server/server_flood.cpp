@@ -1,4 +1,5 @@
 // server_flood --server PATH [--port PORT] [--crowd N] [--clients N] [--idle N] [--bulk N] [--raised-caps]
+//              [--only NAME,...] [--queue N]
 //
 // Starts PATH (scorvo-server) on 127.0.0.1:PORT (default 7730) over a database of its own in a
 // temporary folder, with one account, and measures five floods, each on a fresh server:
@@ -8,7 +9,15 @@
 //    open; then 127.0.0.2 signs in with the right one: the time it takes, and how the flood was
 //    answered (refused after its check, told the server is busy, or closed without a word);
 //  - idle: N connections (default 2000) send the start of a login line and nothing more;
-//  - bulk: N connections (default 2000) each send 1 MiB without a line end.
+//  - bulk: N connections (default 2000) each send 1 MiB without a line end;
+//  - restart: 100 correct logins from 100 addresses the moment the server listens, then 100 more on
+//    the same server five seconds later;
+//  - hang-ups: on a server that has run five seconds, 100 correct logins from 100 addresses mixed
+//    with 0, 100 and 300 that connect, send a login and close at once (each on a fresh server);
+//  - idle-crowd: 1,024 connections from 8 addresses send nothing; then 100 correct logins from 100
+//    addresses.
+// --only runs the named floods alone (crowd, logins, idle, bulk, restart, hang-ups, idle-crowd);
+// --queue N starts the server with --max-queued-logins N, so that the machine's load does not size it.
 // For each it reports the server's peak and final resident memory. With --raised-caps the server
 // takes 5000 connections at once and from one address, so that only the login rules hold a flood.
 // Needs a descriptor per connection: `ulimit -n` of at least twice N plus some (run.sh sees to it).
@@ -71,6 +80,7 @@ struct Server {
     QString database;
     quint16 port = 7730;
     bool raised_caps = false;
+    int queued_logins = 0; // --max-queued-logins of the server; 0 for its own sizing
     QProcess process;
 
     bool start() {
@@ -80,6 +90,8 @@ struct Server {
                       << "5000"
                       << "--max-connections-per-address"
                       << "5000";
+        if (queued_logins > 0)
+            arguments << "--max-queued-logins" << QString::number(queued_logins);
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start(program, arguments);
         if (!process.waitForStarted())
@@ -91,6 +103,13 @@ struct Server {
                 return said.contains("listening");
             },
             20000);
+    }
+    // How many lines of the server's log since its start hold `text`.
+    int log_lines_with(const QByteArray& text) {
+        int count = 0;
+        for (const QByteArray& line : process.readAllStandardError().split('\n'))
+            count += line.contains(text);
+        return count;
     }
     void stop() {
         process.terminate();
@@ -279,6 +298,155 @@ int flood_memory(Server& server, int clients, bool bulk) {
     return 0;
 }
 
+struct Tally {
+    int served = 0, busy = 0, wrong = 0, closed_silently = 0, waiting = 0;
+};
+
+// Waits up to a minute for every client of the crowd to be answered, then counts the answers.
+Tally tally(const Crowd& crowd, qint64* all_answered_ms = nullptr) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto answered = [](const Client& client) {
+        return client.received.contains("USER_PATH:") || client.received.contains("NOT_CONNECTED:") ||
+               client.received.contains("Server busy") || client.closed;
+    };
+    const bool all = wait_for(
+        [&] {
+            for (const auto& client : crowd)
+                if (!answered(*client))
+                    return false;
+            return true;
+        },
+        60000);
+    if (all_answered_ms)
+        *all_answered_ms = all ? clock.elapsed() : -1;
+    Tally tally;
+    for (const auto& client : crowd) {
+        if (client->received.contains("USER_PATH:"))
+            ++tally.served;
+        else if (client->received.contains("Server busy"))
+            ++tally.busy;
+        else if (client->received.contains("NOT_CONNECTED:"))
+            ++tally.wrong;
+        else if (client->closed)
+            ++tally.closed_silently;
+        else
+            ++tally.waiting;
+    }
+    return tally;
+}
+
+QString described(const Tally& tally) {
+    return QStringLiteral(
+               "%1 served, %2 told busy, %3 told wrong password, %4 closed without a word, %5 waiting")
+        .arg(tally.served)
+        .arg(tally.busy)
+        .arg(tally.wrong)
+        .arg(tally.closed_silently)
+        .arg(tally.waiting);
+}
+
+const QByteArray kRightLogin = "CAN:s3cret" + kEnd + "VER:1.5" + kEnd + "CON:ana" + kEnd;
+
+QHostAddress crowd_address(int i, int block) {
+    return QHostAddress(QStringLiteral("127.%1.%2.%3").arg(block).arg(i / 250).arg(i % 250 + 1));
+}
+
+// 100 correct logins the moment the server listens, then 100 more five seconds later.
+int flood_restart(Server& server) {
+    if (!server.start())
+        return 1;
+    int failures = 0;
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1)
+            wait_ms(5000);
+        Crowd crowd = open_crowd(
+            100, server.port, [round](int i) { return crowd_address(i, 2 + round); }, kRightLogin);
+        qint64 ms = -1;
+        const Tally answers = tally(crowd, &ms);
+        out() << "restart: 100 correct logins "
+              << (round == 0 ? "as the server starts" : "five seconds later") << ": " << described(answers)
+              << "; all answered in " << ms << " ms" << Qt::endl;
+        failures += answers.wrong + answers.closed_silently + answers.waiting > 0;
+    }
+    server.stop();
+    return failures;
+}
+
+// On a server that has run five seconds, 100 correct logins mixed with `hang_ups` that connect, send
+// a login and close at once, each from an address of its own.
+int flood_hang_ups(Server& server, int hang_ups) {
+    if (!server.start())
+        return 1;
+    wait_ms(5000);
+    Crowd honest;
+    std::vector<std::unique_ptr<QTcpSocket>> gone;
+    const int total = 100 + hang_ups;
+    for (int i = 0, h = 0; i < total; ++i) {
+        // Honest logins spread evenly among the hang-ups.
+        if (honest.size() * total < std::size_t(i + 1) * 100) {
+            auto client = std::make_unique<Client>();
+            Client* raw = client.get();
+            QObject::connect(&raw->socket, &QTcpSocket::connected, [raw] { raw->socket.write(kRightLogin); });
+            raw->open(server.port, crowd_address(int(honest.size()), 4));
+            honest.push_back(std::move(client));
+        } else {
+            auto socket = std::make_unique<QTcpSocket>();
+            QTcpSocket* raw = socket.get();
+            QObject::connect(raw, &QTcpSocket::connected, [raw] {
+                raw->write(kRightLogin);
+                raw->flush();
+                raw->abort();
+            });
+            raw->bind(crowd_address(h++, 5));
+            raw->connectToHost(QHostAddress(QHostAddress::LocalHost), server.port);
+            gone.push_back(std::move(socket));
+        }
+        if (i % 100 == 99)
+            QCoreApplication::processEvents();
+    }
+    qint64 ms = -1;
+    const Tally answers = tally(honest, &ms);
+    wait_ms(1000);
+    const int passed_over = server.log_lines_with("hung up before its login");
+    out() << "hang-ups: 100 correct logins among " << hang_ups
+          << " that hang up at once: " << described(answers) << "; all answered in " << ms << " ms; "
+          << passed_over << " hang-ups passed over unchecked; server memory " << server.memory() << Qt::endl;
+    honest.clear();
+    gone.clear();
+    server.stop();
+    return answers.wrong + answers.closed_silently + answers.waiting > 0;
+}
+
+// 1,024 connections from 8 addresses that send nothing, then 100 correct logins from 100 addresses.
+int flood_idle_crowd(Server& server) {
+    if (!server.start())
+        return 1;
+    Crowd idle = open_crowd(
+        1024, server.port, [](int i) { return QHostAddress(QStringLiteral("127.0.0.%1").arg(100 + i % 8)); },
+        QByteArray());
+    wait_ms(2000);
+    Crowd crowd = open_crowd(
+        100, server.port, [](int i) { return crowd_address(i, 6); }, kRightLogin);
+    qint64 ms = -1;
+    const Tally answers = tally(crowd, &ms);
+    int idle_open = 0;
+    for (const auto& client : idle)
+        idle_open += !client->closed && client->socket.state() == QAbstractSocket::ConnectedState;
+    out() << "idle-crowd: 1,024 silent connections, then 100 correct logins: " << described(answers)
+          << "; all answered in " << ms << " ms; " << idle_open << " silent connections still open"
+          << Qt::endl;
+    wait_ms(11000);
+    idle_open = 0;
+    for (const auto& client : idle)
+        idle_open += !client->closed && client->socket.state() == QAbstractSocket::ConnectedState;
+    out() << "idle-crowd: " << idle_open << " silent connections open 11 s after the logins" << Qt::endl;
+    crowd.clear();
+    idle.clear();
+    server.stop();
+    return answers.wrong + answers.closed_silently + answers.waiting > 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -298,11 +466,12 @@ int main(int argc, char** argv) {
     server.program = value("--server", QString());
     server.port = quint16(value("--port", "7730").toUInt());
     server.raised_caps = args.contains("--raised-caps");
+    server.queued_logins = value("--queue", "0").toInt();
     server.database = folder.filePath("bench.sqlite");
     if (server.program.isEmpty()) {
         out() << "usage: server_flood --server PATH [--port PORT] [--crowd N] [--clients N] [--idle N] "
                  "[--bulk N] "
-                 "[--raised-caps]"
+                 "[--raised-caps] [--only NAME,...] [--queue N]"
               << Qt::endl;
         return 2;
     }
@@ -316,10 +485,27 @@ int main(int argc, char** argv) {
     }
     out() << "server: "
           << (server.raised_caps ? "5000 connections at once and per address" : "default limits") << Qt::endl;
-    int failures = flood_crowd(server, value("--crowd", "500").toInt(), false);
-    failures += flood_crowd(server, value("--crowd", "500").toInt(), true);
-    failures += flood_logins(server, value("--clients", "3000").toInt());
-    failures += flood_memory(server, value("--idle", "2000").toInt(), false);
-    failures += flood_memory(server, value("--bulk", "2000").toInt(), true);
+    const QStringList only = value("--only", QString()).split(',', Qt::SkipEmptyParts);
+    const auto runs = [&only](const char* name) {
+        return only.isEmpty() || only.contains(QLatin1String(name));
+    };
+    int failures = 0;
+    if (runs("crowd")) {
+        failures += flood_crowd(server, value("--crowd", "500").toInt(), false);
+        failures += flood_crowd(server, value("--crowd", "500").toInt(), true);
+    }
+    if (runs("logins"))
+        failures += flood_logins(server, value("--clients", "3000").toInt());
+    if (runs("idle"))
+        failures += flood_memory(server, value("--idle", "2000").toInt(), false);
+    if (runs("bulk"))
+        failures += flood_memory(server, value("--bulk", "2000").toInt(), true);
+    if (runs("restart"))
+        failures += flood_restart(server);
+    if (runs("hang-ups"))
+        for (const int hang_ups : {0, 100, 300})
+            failures += flood_hang_ups(server, hang_ups);
+    if (runs("idle-crowd"))
+        failures += flood_idle_crowd(server);
     return failures == 0 ? 0 : 1;
 }

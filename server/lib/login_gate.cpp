@@ -1,6 +1,7 @@
 #include "login_gate.h"
 
 #include <QThread>
+#include <utility>
 
 namespace {
 
@@ -41,23 +42,60 @@ LoginGate::~LoginGate() {
 }
 
 bool LoginGate::submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,
-                       std::function<void(bool)> done) {
+                       std::function<void(bool)> done, LoginHooks hooks) {
     const QString key = address_key(address);
     AddressState& state = addresses_[key];
-    const int limit = queue_limit();
-    if (state.pending >= limits_.pending_per_address || queued_ >= limit ||
-        state.waiting.size() >= qMax(1, limit / 2)) {
-        if (state.pending == 0 && state.failures == 0)
-            addresses_.remove(key);
-        return false;
+    Check login{owner, std::move(check), std::move(done), std::move(hooks)};
+    if (state.pending < limits_.pending_per_address) {
+        if (holding()) {
+            ++state.pending;
+            held_.append(Held{key, std::move(login)});
+            return true;
+        }
+        if (admit(key, state, std::move(login))) {
+            ++state.pending;
+            start_checks();
+            return true;
+        }
     }
-    ++state.pending;
+    if (state.pending == 0 && state.failures == 0)
+        addresses_.remove(key);
+    return false;
+}
+
+// Until a check has been timed, the queue that would take a crowd is not known: one login per
+// thread would be a guess, and would turn most of the first crowd after a start away.
+bool LoginGate::holding() const {
+    return timing_ > 0 && !timed_ && limits_.queued_checks <= 0;
+}
+
+bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
+    const int limit = queue_limit();
+    if (queued_ >= limit || state.waiting.size() >= qMax(1, limit / 2))
+        return false;
     if (!state.turn)
         state.turn = turns_.insert(turns_.end(), key);
-    state.waiting.enqueue(Check{owner, std::move(check), std::move(done)});
+    state.waiting.enqueue(std::move(login));
     ++queued_;
-    start_checks();
     return true;
+}
+
+// The logins held while the checks were timed meet the queue sized from that time, in the order they
+// came; those it cannot take are told the server is busy, as they would have been had it been known.
+void LoginGate::take_held() {
+    const QList<Held> held = std::exchange(held_, {});
+    for (const Held& next : held) {
+        Check login = next.login;
+        if (!login.owner)
+            continue;
+        if (login.hooks.present && !login.hooks.present())
+            continue;
+        const auto found = addresses_.find(next.key);
+        if (found != addresses_.end() && admit(next.key, *found, std::move(login)))
+            continue;
+        if (next.login.owner && next.login.hooks.busy)
+            next.login.hooks.busy();
+    }
 }
 
 int LoginGate::failed(const QHostAddress& address) {
@@ -82,6 +120,9 @@ void LoginGate::release(const QHostAddress& address, QObject* owner) {
             --queued_;
         }
     }
+    for (qsizetype i = held_.size() - 1; i >= 0; --i)
+        if (held_[i].key == key && (held_[i].login.owner == owner || !held_[i].login.owner))
+            held_.removeAt(i);
     // A turn goes with the last check it was kept for: an address that hangs up while it waits
     // comes back at the end of the line, not with a turn to spare.
     if (state.waiting.isEmpty())
@@ -118,19 +159,23 @@ void LoginGate::start_checks() {
         --queued_;
         if (!found->waiting.isEmpty())
             found->turn = turns_.insert(turns_.end(), found.key());
-        if (next.owner)
+        // A client that hung up while its login waited costs no check; its owner closes and gives
+        // its place back.
+        if (next.owner && (!next.hooks.present || next.hooks.present()))
             run(next.owner, std::move(next.check), std::move(next.done));
     }
 }
 
 void LoginGate::time_checks(const std::function<bool()>& check) {
     while (running_.size() < pool_.maxThreadCount())
-        run(this, check, {});
+        run(this, check, {}, true);
 }
 
-void LoginGate::run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done) {
+void LoginGate::run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done,
+                    bool timing) {
     const quint64 id = ++last_id_;
-    running_.insert(id, Running{owner, std::move(done)});
+    running_.insert(id, Running{owner, std::move(done), timing});
+    timing_ += timing;
     pool_.start([this, id, check = std::move(check)] {
         // Wall time: on a loaded machine the threads get less of the processors, and so do the
         // logins waiting for them.
@@ -160,8 +205,11 @@ void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
         timed_ = true;
     }
     const Running done = running_.take(id);
+    timing_ -= done.timing;
     if (done.owner && done.done)
         done.done(verdict);
+    if (!held_.isEmpty() && !holding())
+        take_held();
     start_checks();
     if (first && timed_)
         emit checks_timed();

@@ -2,7 +2,7 @@
 // Where the logins of all connections meet: the password checks of every address take turns on a
 // few threads of their own, no more wait than the threads get through in a few seconds, an address
 // may have only so many logins under way and fill only half the queue, and an address whose
-// passwords keep failing waits longer for each refusal.
+// passwords keep failing waits longer for each refusal. A login whose client has gone is not checked.
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -37,6 +37,16 @@ struct LoginLimits {
     int forget_failures_ms = 15 * 60 * 1000; // an address that has failed no login for this long starts anew
 };
 
+// What the gate may ask of a login besides its check.
+struct LoginHooks {
+    // Whether the client is still there; a login whose client has gone is passed over unchecked, and
+    // its owner is expected to close and release it.
+    std::function<bool()> present;
+    // A login taken while the checks were being timed is refused for load after all; its owner tells
+    // the client and releases it.
+    std::function<void()> busy;
+};
+
 class LoginGate : public QObject {
     Q_OBJECT
 public:
@@ -47,19 +57,24 @@ public:
     // many logins under way or too many checks wait: the login is to be refused at once. Otherwise the
     // login holds one of the address's places until release(), and `done` is called with the verdict
     // (on this object's thread) once the check has run in the address's turn, unless `owner` is gone.
+    // While the checks are being timed (time_checks) and the queue follows them, a login is held
+    // instead, and queued or refused (hooks.busy) by the queue sized from that time.
     bool submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,
-                std::function<void(bool)> done);
+                std::function<void(bool)> done, LoginHooks hooks = {});
     // A password of the address failed: how long its refusal waits before it is answered. The wait
     // doubles with every failure of the address.
     int failed(const QHostAddress& address);
     // The login is over: its place is given back; a check of the owner still waiting is dropped.
     void release(const QHostAddress& address, QObject* owner);
     // Runs `check` on every thread at once and times it as a crowd's check, so that the queue is sized
-    // before the first crowd comes; logins submitted meanwhile wait behind it. checks_timed() follows.
+    // before the first crowd comes; logins submitted meanwhile are held until the first of them is
+    // timed, then taken by the queue of that time. checks_timed() follows.
     void time_checks(const std::function<bool()>& check);
 
     int pending(const QHostAddress& address) const;
     int queued() const { return queued_; }
+    // Logins held until the checks have been timed.
+    int held() const { return int(held_.size()); }
     // Addresses with checks waiting, each holding one turn.
     int waiting_addresses() const { return int(turns_.size()); }
     // How many checks may wait now; one address may fill half of it.
@@ -76,10 +91,16 @@ private:
         QPointer<QObject> owner;
         std::function<bool()> check;
         std::function<void(bool)> done;
+        LoginHooks hooks;
+    };
+    struct Held {
+        QString key;
+        Check login;
     };
     struct Running {
         QPointer<QObject> owner;
         std::function<void(bool)> done;
+        bool timing = false;
     };
     using Turns = std::list<QString>;
     struct AddressState {
@@ -90,8 +111,12 @@ private:
         std::optional<Turns::iterator> turn; // while checks wait
     };
 
+    bool holding() const;
+    bool admit(const QString& key, AddressState& state, Check&& login);
+    void take_held();
     void start_checks();
-    void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done);
+    void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done,
+             bool timing = false);
     void drop_turn(AddressState& state);
     void check_done(quint64 id, bool verdict, double took_ms);
     bool failures_forgotten(const AddressState& state) const;
@@ -101,6 +126,8 @@ private:
     QHash<QString, AddressState> addresses_;
     Turns turns_;                     // addresses with waiting checks, each once, in the order of their turns
     QHash<quint64, Running> running_; // checks on a thread, by number
+    QList<Held> held_;                // logins that came while the checks were being timed, in order
+    int timing_ = 0;                  // timing checks still running
     quint64 last_id_ = 0;
     int queued_ = 0;
     double check_ms_ = 0; // what a check takes on its thread while every thread checks, of late

@@ -5,6 +5,11 @@
 
 #include <QTcpSocket>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/socket.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcServer, "scorvo.server", QtInfoMsg)
 
 namespace {
@@ -26,6 +31,25 @@ bool is_key(const QByteArray& key) {
             return false;
     }
     return true;
+}
+
+// Whether the client has closed its end or reset the link, seen from the socket without reading
+// from it: what the client sends while its login is checked stays there.
+bool client_has_gone(QTcpSocket& socket) {
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        return true;
+#ifdef Q_OS_UNIX
+    const qintptr descriptor = socket.socketDescriptor();
+    if (descriptor < 0)
+        return true;
+    char byte = 0;
+    const ssize_t peeked = ::recv(int(descriptor), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (peeked == 0)
+        return true;
+    if (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+        return true;
+#endif
+    return false;
 }
 
 } // namespace
@@ -52,6 +76,8 @@ ServerSession::ServerSession(QTcpSocket* socket, ServerStore& store, LoginGate& 
     connect(socket_, &QTcpSocket::readyRead, this, &ServerSession::read_socket);
     connect(socket_, &QTcpSocket::disconnected, this, [this] {
         state_ = State::Closed;
+        // A login waiting for its check gives its place back now, not when the session goes.
+        release_login_place();
         deleteLater();
     });
     login_timer_.setSingleShot(true);
@@ -161,7 +187,17 @@ void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& v
     // The hash takes a noticeable time; it runs beside the event loop so that other clients are
     // served meanwhile.
     const auto check = [stored, known, password] { return verify_password(password, stored) && known; };
-    if (!gate_.submit(peer_, this, check, [this](bool accepted) { finish_login(accepted); }))
+    // A client that sent its login and hung up at once is gone already: nobody waits for its answer.
+    if (client_has_gone(*socket_))
+        return drop(QStringLiteral("the client hung up before its login was answered"));
+    LoginHooks hooks;
+    hooks.present = [this] { return client_present(); };
+    hooks.busy = [this] {
+        if (state_ == State::Checking)
+            refuse_busy();
+    };
+    if (!gate_.submit(
+            peer_, this, check, [this](bool accepted) { finish_login(accepted); }, std::move(hooks)))
         return refuse_busy();
     holds_login_place_ = true;
     state_ = State::Checking;
@@ -221,6 +257,29 @@ void ServerSession::release_login_place() {
         return;
     holds_login_place_ = false;
     gate_.release(peer_, this);
+}
+
+// False, and the session closes, when the client has hung up.
+bool ServerSession::client_present() {
+    if (state_ == State::Closed)
+        return false;
+    if (!client_has_gone(*socket_))
+        return true;
+    QMetaObject::invokeMethod(
+        this, [this] { drop(QStringLiteral("the client hung up before its login was answered")); },
+        Qt::QueuedConnection);
+    return false;
+}
+
+bool ServerSession::awaiting_login() const {
+    return state_ == State::AwaitPassword || state_ == State::AwaitVersion || state_ == State::AwaitUser;
+}
+
+void ServerSession::turn_away() {
+    if (state_ == State::Closed)
+        return;
+    login_timer_.stop();
+    refuse_busy();
 }
 
 void ServerSession::handle_request(const QByteArray& key, const QByteArray& argument) {

@@ -18,7 +18,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcServer)
 struct ServerOptions {
     int failed_login_delay_ms = 1000;      // before a refused login is answered; doubled with each failure
     int max_failed_login_delay_ms = 30000; // of one address, up to this
-    int login_timeout_ms = 60000;          // a connection that has not sent its user line by then is closed
+    // A connection that has not sent its user line by then is closed. A client sends its login lines
+    // as soon as it connects; a connection that sends nothing only holds a place others need.
+    int login_timeout_ms = 10000;
     FrameLimits limits;
     // Before the login a line holds a few KiB only, and no image block is taken: nothing is kept for a
     // client that has not shown who it is.
@@ -31,8 +33,9 @@ struct ServerOptions {
     int max_pending_logins_per_address = 256;
     // Password checks waiting for a thread, all addresses together; more logins are told the server is
     // busy, as are those of an address that would fill more than half of them. 0: as many as the check
-    // threads get through in login_wait_ms at what the checks take of late; one per thread until a
-    // crowd of logins has timed them.
+    // threads get through in login_wait_ms at what the checks take of late; while the checks are timed
+    // (TestServer::time_password_checks) logins wait for that time, and without a timing one per thread
+    // until a crowd of logins has timed them.
     int max_queued_password_checks = 0;
     int login_wait_ms = 10000;
     int password_check_threads = 0; // 0: one per core
@@ -62,6 +65,10 @@ public:
 
     QByteArray user() const { return user_name_; }
     bool signed_in() const { return state_ == State::SignedIn; }
+    // Connected, and its login lines not all sent yet.
+    bool awaiting_login() const;
+    // Makes room for another client: the client is told the server is busy and the link is closed.
+    void turn_away();
 
 private:
     enum class State { AwaitPassword, AwaitVersion, AwaitUser, Checking, Refusing, SignedIn, Closed };
@@ -75,6 +82,7 @@ private:
     void refuse_at_once();
     void refuse_busy();
     void release_login_place();
+    bool client_present();
     void handle_request(const QByteArray& key, const QByteArray& argument);
 
     void send_answer_keys(const QByteArray& code, bool people);

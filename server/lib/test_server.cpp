@@ -50,6 +50,19 @@ void TestServer::turn_away(QTcpSocket* socket) {
         socket->deleteLater();
 }
 
+// Connections that have sent no login hold places that clients signing in need: the oldest of them
+// makes room for a new one. A client sends its login as it connects, so the oldest is the likeliest
+// to send nothing at all.
+bool TestServer::make_room() {
+    for (ServerSession* session : findChildren<ServerSession*>(Qt::FindDirectChildrenOnly)) {
+        if (session->awaiting_login()) {
+            session->turn_away();
+            return true;
+        }
+    }
+    return false;
+}
+
 int TestServer::session_count() const {
     return int(findChildren<ServerSession*>().size());
 }
@@ -58,8 +71,8 @@ void TestServer::accept_connections() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         const QString address = address_key(socket->peerAddress());
         int& from_address = connections_by_address_[address];
-        if (connections_ >= options_.max_connections ||
-            from_address >= options_.max_connections_per_address) {
+        if (from_address >= options_.max_connections_per_address ||
+            (connections_ >= options_.max_connections && !make_room())) {
             if (from_address == 0)
                 connections_by_address_.remove(address);
             turn_away(socket);

@@ -20,10 +20,13 @@ public:
     quint16 port() const { return server_.serverPort(); }
     QString error() const { return server_.errorString(); }
     int session_count() const;
+    // Connections at once, each counted until its session has gone.
+    int connection_count() const { return connections_; }
     // How many password checks may wait at once, now.
     int queued_checks_limit() const { return gate_.queue_limit(); }
     // Times a password check on every check thread, beside the logins: the queue of logins, when its
-    // length is not set, is sized once it is done. password_checks_timed() follows.
+    // length is not set, is sized once it is done, and the logins that come meanwhile wait for it.
+    // password_checks_timed() follows.
     void time_password_checks();
     double password_check_ms() const { return gate_.check_ms(); }
 
@@ -33,6 +36,7 @@ signals:
 private:
     void accept_connections();
     void turn_away(QTcpSocket* socket);
+    bool make_room();
 
     ServerStore& store_;
     ServerOptions options_;

@@ -1,7 +1,8 @@
 #pragma once
 // Which request each server message answers. The server carries no request number, but it answers
-// the requests of one link in the order they came, each with a known run of messages: a save of
-// rows one notice, a read of rows its rows (after a notice when it could not read them), a test's
+// the requests of one link in the order they came, each with a known run of messages: the login
+// its acceptance (an empty notice, the user's path, the test list and its dates) or its refusal, a
+// save of rows one notice, a read of rows its rows (after a notice when it could not read them), a test's
 // definition or deletion a notice, the test list and its dates. Kept in order, the requests that
 // went out name the request of every reply, so that a reply that comes late goes to its own request
 // and never to the next one.
@@ -13,8 +14,9 @@
 class RequestLedger {
 public:
     // What a request line asks, by its key; Unanswered for lines the server answers with nothing
-    // (the login lines, the keep-alive, an image).
-    enum class Kind { Unanswered, ReadAnswerKeys, ReadPeople, SaveRows, ChangeTest };
+    // (the password and version lines, the keep-alive, an image). The user line ends the login and
+    // is answered for all three.
+    enum class Kind { Unanswered, SignIn, ReadAnswerKeys, ReadPeople, SaveRows, ChangeTest };
     static Kind kind_of(const QString& line);
 
     // A request of this kind went out; its ticket, never 0. Only its sender hears its replies when
@@ -38,10 +40,11 @@ private:
         quint64 ticket;
         Kind kind;
         bool sender_only;
-        int answered = 0; // messages of its answer already taken
+        int answered = 0; // how far its answer has come: the place after the last message taken
     };
-    // Whether the message is the next one of the request's answer, and whether it ends it.
-    static bool fits(const Waiting& request, const QString& command, bool& last);
+    // Whether the message is the next one of the request's answer, which it then counts as taken, and
+    // whether it ends it.
+    static bool take(Waiting& request, const QString& command, bool& last);
 
     std::deque<Waiting> waiting_;
     quint64 next_ticket_ = 1;

@@ -13,6 +13,7 @@
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
 #include "results/result_file.h"
+#include "results/scan_identity.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,6 +96,7 @@ struct ListedSheet {
     bool loaded = false; // false: not a loadable image, in neither list and without progress
     SheetReport report;
     SheetResult result;
+    QString fingerprint; // of the scanned file's bytes, for the sheet's identity file
 };
 
 ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const SheetTemplate& sheet,
@@ -126,6 +128,7 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
             return listed;
         }
         SheetResult& result = listed.result;
+        listed.fingerprint = scan_fingerprint(path);
         try {
             result = read_scanned_sheet(scan, sheet, workspace, answer_keys);
         } catch (const std::exception&) {
@@ -145,23 +148,20 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     return listed;
 }
 
-// The row, annotated image and box file of a corrected sheet; the report becomes kRowNotWritten when
-// its row cannot be appended.
-void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name, SheetResult& result,
-                 SheetReport& report, CorrectionOutcome& outcome) {
+// The row, annotated image, box file and identity file of a corrected sheet; the report becomes
+// kRowNotWritten when its row cannot be appended.
+void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
+                 const QString& fingerprint, SheetResult& result, SheetReport& report,
+                 CorrectionOutcome& outcome) {
     const QString base = plan.output_folder + name;
     const SheetReading& reading = result.reading;
-    bool row_written = false;
-    if (sheet.kind == SheetKind::kExam) {
-        row_written =
-            append_exam_result_line(0, reading.id_indices, reading.group_indices, reading.code_indices, name,
-                                    reading.answers, outcome.result_path);
-    } else {
-        row_written = append_survey_result_line(reading.page_number, reading.id_indices,
-                                                reading.group_indices, reading.code_indices, reading.answers,
-                                                outcome.result_path, name, sheet.table);
-    }
-    if (!row_written) {
+    const QString row =
+        sheet.kind == SheetKind::kExam
+            ? exam_result_line(0, reading.id_indices, reading.group_indices, reading.code_indices, name,
+                               reading.answers)
+            : survey_result_line(reading.page_number, reading.id_indices, reading.group_indices,
+                                 reading.code_indices, name, reading.answers, sheet.table);
+    if (!append_result_line(outcome.result_path, row)) {
         report.verdict = SheetVerdict::kRowNotWritten;
         if (!outcome.unwritten_files.contains(outcome.result_path))
             outcome.unwritten_files << outcome.result_path;
@@ -179,6 +179,13 @@ void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString&
                                    : write_survey_box_file(result.moved_boxes, box_path, sheet.table);
     if (!boxes_written)
         outcome.unwritten_files << box_path;
+    // Written here alone and never again: it tells this scan apart however its row is edited later.
+    const QString identity_path = base + kScanIdentitySuffix;
+    if (fingerprint.isEmpty() || !write_scan_identity(identity_path, ScanIdentity{fingerprint, row})) {
+        // One left by an earlier run into this folder would speak for another scan.
+        QFile::remove(identity_path);
+        outcome.unwritten_files << identity_path;
+    }
 }
 
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
@@ -271,7 +278,7 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
         }
 
         if (report.verdict == SheetVerdict::kCorrected)
-            write_sheet(plan, sheet, name, current.result, report, outcome);
+            write_sheet(plan, sheet, name, current.fingerprint, current.result, report, outcome);
         if (report.verdict == SheetVerdict::kCorrected)
             outcome.corrected_images.push_back(name);
         else if (report.verdict != SheetVerdict::kNotAligned)
@@ -438,7 +445,7 @@ QString one_line_name(QString name) {
 }
 
 QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped,
-                             const std::vector<QString>& skip_reasons) {
+                             const std::vector<QString>& skip_reasons, const QString& notice) {
     QString text = tr_text("Corrected Tests: ") + QString::number(corrected.size()) + QLatin1Char('\n');
     for (const QString& name : corrected)
         text += one_line_name(name) + QLatin1Char('\n');
@@ -450,11 +457,15 @@ QString correction_info_text(const std::vector<QString>& corrected, const std::v
             text += QStringLiteral(" (") + skip_reasons[i] + QLatin1Char(')');
         text += QLatin1Char('\n');
     }
-    return text + QLatin1Char('\n');
+    text += QLatin1Char('\n');
+    if (!notice.isEmpty())
+        text += notice + QStringLiteral("\n\n");
+    return text;
 }
 
 bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
-                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons) {
-    return save_file_bytes(path, correction_info_text(corrected, skipped, skip_reasons).toUtf8(),
+                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons,
+                           const QString& notice) {
+    return save_file_bytes(path, correction_info_text(corrected, skipped, skip_reasons, notice).toUtf8(),
                            QIODevice::Text);
 }

@@ -130,10 +130,11 @@ QString one_line_name(QString name);
 inline const QString kCorrectionInfoName = QStringLiteral("correction_info.txt");
 // Its text, headings in the user's language: the corrected count and names, three empty lines, the
 // skipped count and names (a line break in a name written "\n"), each skipped name followed by its
-// reason in brackets where skip_reasons holds one, then an empty line.
+// reason in brackets where skip_reasons holds one, then an empty line; a notice on the run, when there is
+// one, closes it on a line of its own followed by an empty line.
 QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped,
-                             const std::vector<QString>& skip_reasons = {});
+                             const std::vector<QString>& skip_reasons = {}, const QString& notice = {});
 // Writes it through a save file; false when it cannot be written.
 bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
-                           const std::vector<QString>& skipped,
-                           const std::vector<QString>& skip_reasons = {});
+                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons = {},
+                           const QString& notice = {});

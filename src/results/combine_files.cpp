@@ -1,6 +1,7 @@
 #include "results/combine_files.h"
 
 #include "results/result_file.h"
+#include "results/result_file_fit.h"
 #include "results/text_lines.h"
 #include "results/whole_file_write.h"
 
@@ -30,6 +31,8 @@ int ResultFileCheck::result() const {
     case CodeDiffers:
         return -1;
     case CountDiffers:
+    case ShapeDiffers:
+    case BoxesDiffer:
         return -2;
     case CannotOpen:
     case NoFileType:
@@ -38,8 +41,58 @@ int ResultFileCheck::result() const {
     return 0;
 }
 
+namespace {
+
+// The survey counts as the messages show them.
+QString survey_counts(int questions, int subjects) {
+    return QString::number(questions) + QStringLiteral(" x ") + QString::number(subjects);
+}
+
+// After the code and the counts: the fit that the results window asks of the file too.
+void check_file_fit(const QString& path, const QString& test_code, int test_kind, int num_questions,
+                    int num_answers, int boxes_per_subject, ResultFileCheck& check) {
+    if (test_kind != 1 && test_kind != 2)
+        return;
+    const ResultFileShape shape = read_result_file_shape(path);
+    const TestShape test =
+        counted_test_shape(test_code, test_kind, num_questions, num_answers, boxes_per_subject);
+    switch (result_file_misfit(shape, test)) {
+    case FileMisfit::None:
+        return;
+    case FileMisfit::Code:
+        check.outcome = ResultFileCheck::CodeDiffers;
+        check.found = shape.test_code;
+        check.expected = test_code;
+        return;
+    case FileMisfit::Questions:
+    case FileMisfit::Subjects:
+        if (test.survey) {
+            check.outcome = ResultFileCheck::ShapeDiffers;
+            check.found = survey_counts(shape.block_questions, shape.block_answers);
+            check.expected = survey_counts(test.questions, test.subjects);
+        } else {
+            check.outcome = ResultFileCheck::CountDiffers;
+            check.found = QString::number(shape.block_questions);
+            check.expected = QString::number(test.questions);
+        }
+        return;
+    case FileMisfit::Columns:
+        check.outcome = ResultFileCheck::CountDiffers;
+        check.found = QString::number(shape.answer_columns);
+        check.expected = QString::number(test.answer_columns);
+        return;
+    case FileMisfit::Boxes:
+        check.outcome = ResultFileCheck::BoxesDiffer;
+        check.found = QString::number(stated_layout(shape, true).boxes);
+        check.expected = QString::number(test.boxes);
+        return;
+    }
+}
+
+} // namespace
+
 ResultFileCheck check_result_file(const QString& path, const QString& test_code, int test_kind,
-                                  int num_questions, int num_answers) {
+                                  int num_questions, int num_answers, int boxes_per_subject) {
     ResultFileCheck check;
     const int kind = is_results_file(path);
     if (kind == -2) {
@@ -106,6 +159,7 @@ ResultFileCheck check_result_file(const QString& path, const QString& test_code,
             return check;
         }
         check.outcome = ResultFileCheck::Accepted;
+        check_file_fit(path, test_code, test_kind, num_questions, num_answers, boxes_per_subject, check);
         return check;
     }
 
@@ -127,6 +181,7 @@ ResultFileCheck check_result_file(const QString& path, const QString& test_code,
         }
     }
     check.outcome = ResultFileCheck::Accepted;
+    check_file_fit(path, test_code, test_kind, num_questions, num_answers, boxes_per_subject, check);
     return check;
 }
 
@@ -155,6 +210,19 @@ QString check_message(const ResultFileCheck& check, const QString& path) {
                    "The number of questions of the selected file doesn't match the selected "
                    "test number of questions. Please, select a correct result file!!\n "
                    "Error in file: ")) +
+               path + QLatin1Char('\n') + check.found + QStringLiteral("!=") + check.expected;
+    case ResultFileCheck::ShapeDiffers:
+        return tr_combine(QT_TRANSLATE_NOOP(
+                   "combine_results", "The questions and subjects of the selected file don't match those "
+                                      "of the selected survey, so its answers would fall under other "
+                                      "headings. Please, select a correct result file!!\n Error in "
+                                      "file: ")) +
+               path + QLatin1Char('\n') + check.found + QStringLiteral("!=") + check.expected;
+    case ResultFileCheck::BoxesDiffer:
+        return tr_combine(QT_TRANSLATE_NOOP("combine_results",
+                                            "The answer boxes per subject of the selected file don't match "
+                                            "those of the selected survey. Please, select a correct result "
+                                            "file!!\n Error in file: ")) +
                path + QLatin1Char('\n') + check.found + QStringLiteral("!=") + check.expected;
     }
     return QString();

@@ -10,20 +10,24 @@
 
 // What the check of one input found.
 struct ResultFileCheck {
-    enum Outcome { Accepted, CannotOpen, NoFileType, CodeDiffers, CountDiffers };
+    // ShapeDiffers: a survey of other question and subject counts; BoxesDiffer: of other boxes per subject.
+    enum Outcome { Accepted, CannotOpen, NoFileType, CodeDiffers, CountDiffers, ShapeDiffers, BoxesDiffer };
     Outcome outcome = CannotOpen;
     bool probed = false;             // the file has a first line, so its layout is known
     bool has_settings_block = false; // its first line holds "%YAML"
     QString found;                   // the file's code or count, as the message shows it
     QString expected;                // the test's code or count
-    // 1 accepted, 0 unreadable, -1 code differs, -2 count differs.
+    // 1 accepted, 0 unreadable, -1 code differs, -2 count or shape differs.
     int result() const;
 };
 
 // Checks that the file belongs to the test: its code, and its number of questions (for a survey
 // of question-by-subject columns). A file with a settings block must hold its "TEST RESULTS:" line.
+// Then the file must fit the test as the results window decides it (result_file_fit.h): a survey's
+// questions and subjects one by one, not only their product, and its boxes per subject where the test's
+// are known (boxes_per_subject above 0), so that no answer lands under another column's heading.
 ResultFileCheck check_result_file(const QString& path, const QString& test_code, int test_kind,
-                                  int num_questions, int num_answers);
+                                  int num_questions, int num_answers, int boxes_per_subject = 0);
 // The refusal of a check, the path and the values appended (context "combine_results").
 QString check_message(const ResultFileCheck& check, const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include "results/combine_files.h"
 #include "results/result_file.h"
+#include "results/scan_identity.h"
 #include "results/text_lines.h"
 #include "results/whole_file_write.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 const QString kImageSuffix = QStringLiteral("_corrected.jpg");
 const QString kBoxSuffix = QStringLiteral("_corrected.vbx");
+// Every file that goes with a sheet's row.
+const QStringList kSheetSuffixes{kImageSuffix, kBoxSuffix, kScanIdentitySuffix};
 
 // Index of the column header of one input's lines.
 int header_line(const QStringList& lines, bool has_settings_block) {
@@ -27,47 +30,85 @@ QString sheet_name(const QString& row) {
     return fields.size() < 3 ? QString() : fields.at(2);
 }
 
-bool has_read_digit(const QString& id) {
+// An ID of which every digit was read: one partly read may belong to any of several pupils.
+bool is_complete_id(const QString& id) {
+    if (id.isEmpty())
+        return false;
     for (const QChar c : id) {
-        if (c.isDigit())
-            return true;
-    }
-    return false;
-}
-
-// The same ID, code, group and answers, answers compared as the loader reads them.
-bool same_reading(const QStringList& a, const QStringList& b) {
-    if (a.size() < 7 || b.size() < 7 || !has_read_digit(a.at(1)))
-        return false;
-    if (a.at(1) != b.at(1) || a.at(4) != b.at(4) || a.at(5) != b.at(5))
-        return false;
-    for (int k = 6; k < qMax(a.size(), b.size()); ++k) {
-        if (answer_from_field(a.value(k)) != answer_from_field(b.value(k)))
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     }
     return true;
 }
 
-// Numbers the rows by scan: rows of one name join the first earlier row of that name they are one
-// scan with.
+// The same complete ID, code, group and answers, answers compared as the loader reads them.
+bool same_reading(const QString& row_a, const QString& row_b) {
+    const QStringList a = row_a.split(QLatin1Char(','));
+    const QStringList b = row_b.split(QLatin1Char(','));
+    if (a.size() < 7 || b.size() < 7 || !is_complete_id(a.at(1)))
+        return false;
+    return same_row_reading(row_a, row_b);
+}
+
+// Reads what a row's identity file says of it; a name that reaches outside its folder reads nothing.
+void read_identity(const QString& folder, InputRow& row) {
+    if (!is_plain_sheet_name(row.name))
+        return;
+    const std::optional<ScanIdentity> identity = read_scan_identity(folder + row.name + kScanIdentitySuffix);
+    if (!identity)
+        return;
+    row.fingerprint = identity->fingerprint;
+    row.corrected_by_hand = !same_row_reading(identity->graded_row, row.line);
+}
+
+// Numbers the rows by scan: a row joins the scan of an earlier row with its fingerprint, else the first
+// earlier row of its name it is one scan with.
 void number_scans(const QVector<MergeInput>& inputs, QVector<InputRow>& rows) {
+    QHash<QString, int> scan_of_fingerprint;
+    QHash<int, QString> fingerprint_of_scan;
     QHash<QString, QVector<int>> firsts_of_name; // per name, the first row of each of its scans
     for (int i = 0; i < rows.size(); ++i) {
         InputRow& row = rows[i];
         row.scan = i;
-        if (row.name.isEmpty())
+        if (!row.fingerprint.isEmpty() && scan_of_fingerprint.contains(row.fingerprint)) {
+            row.scan = scan_of_fingerprint.value(row.fingerprint);
             continue;
-        QVector<int>& firsts = firsts_of_name[row.name];
-        for (const int first : firsts) {
-            const InputRow& other = rows.at(first);
-            if (same_scan(other.line, inputs.at(other.input).folder, row.line, inputs.at(row.input).folder)) {
-                row.scan = other.scan;
-                break;
+        }
+        if (!row.name.isEmpty()) {
+            for (const int first : firsts_of_name.value(row.name)) {
+                // A scan some of whose rows know their fingerprint is compared by it.
+                InputRow other = rows.at(first);
+                if (other.fingerprint.isEmpty())
+                    other.fingerprint = fingerprint_of_scan.value(other.scan);
+                if (same_scan(other, inputs.at(other.input).folder, row, inputs.at(row.input).folder)) {
+                    row.scan = other.scan;
+                    break;
+                }
             }
         }
-        if (row.scan == i)
-            firsts << i;
+        if (!row.fingerprint.isEmpty()) {
+            scan_of_fingerprint.insert(row.fingerprint, row.scan);
+            fingerprint_of_scan.insert(row.scan, row.fingerprint);
+        }
+        if (row.scan == i && !row.name.isEmpty())
+            firsts_of_name[row.name] << i;
     }
+}
+
+// Per scan, the row that one row per sheet keeps: the last one corrected by hand, else the last one.
+QHash<int, int> kept_row_of_scan(const InputRows& read) {
+    QHash<int, int> kept;
+    QSet<int> corrected_scans;
+    for (int i = 0; i < read.rows.size(); ++i) {
+        const InputRow& row = read.rows.at(i);
+        if (row.corrected_by_hand) {
+            kept.insert(row.scan, i);
+            corrected_scans.insert(row.scan);
+        } else if (!corrected_scans.contains(row.scan)) {
+            kept.insert(row.scan, i);
+        }
+    }
+    return kept;
 }
 
 QString numbered_name(const QString& name, int number) {
@@ -102,45 +143,62 @@ bool read_input_rows(const QVector<MergeInput>& inputs, InputRows& read, QString
             read.leading << lines.mid(0, header + 1);
             leading_done = header < lines.size();
         }
-        for (int j = header + 1; j < lines.size(); ++j)
-            read.rows << InputRow{i, lines.at(j), sheet_name(lines.at(j)), 0};
+        for (int j = header + 1; j < lines.size(); ++j) {
+            InputRow row{i, lines.at(j), sheet_name(lines.at(j))};
+            read_identity(inputs.at(i).folder, row);
+            read.rows << row;
+        }
     }
     number_scans(inputs, read.rows);
     return true;
 }
 
-bool same_scan(const QString& row_a, const QString& folder_a, const QString& row_b, const QString& folder_b) {
-    const QStringList a = row_a.split(QLatin1Char(','));
-    const QStringList b = row_b.split(QLatin1Char(','));
-    if (a.size() < 3 || b.size() < 3 || a.at(2) != b.at(2))
+bool same_scan(const InputRow& a, const QString& folder_a, const InputRow& b, const QString& folder_b) {
+    // The scanned file's own bytes decide; an edit of the row or of its image changes neither.
+    if (!a.fingerprint.isEmpty() && !b.fingerprint.isEmpty())
+        return a.fingerprint == b.fingerprint;
+    if (a.name.isEmpty() || a.name != b.name)
         return false;
-    const QString image_a = folder_a + a.at(2) + kImageSuffix;
-    const QString image_b = folder_b + b.at(2) + kImageSuffix;
+    const QString image_a = folder_a + a.name + kImageSuffix;
+    const QString image_b = folder_b + b.name + kImageSuffix;
     if (QFileInfo::exists(image_a) && files_alike(image_a, image_b))
         return true;
-    return same_reading(a, b);
+    return same_reading(a.line, b.line);
 }
 
 SheetNameSharing sheet_name_sharing(const InputRows& read) {
     SheetNameSharing sharing;
-    QStringList names;                            // in the order first met
-    QHash<QString, QHash<int, int>> rows_of_scan; // per name, per scan, its rows
-    for (const InputRow& row : read.rows) {
+    QStringList names; // in the order first met
+    QHash<QString, QSet<int>> scans_of_name;
+    QVector<int> scans; // in the order first met
+    QHash<int, int> rows_of_scan;
+    QHash<int, int> last_of_scan;
+    for (int i = 0; i < read.rows.size(); ++i) {
+        const InputRow& row = read.rows.at(i);
         if (row.name.isEmpty())
             continue;
-        if (!rows_of_scan.contains(row.name))
+        if (!scans_of_name.contains(row.name))
             names << row.name;
-        ++rows_of_scan[row.name][row.scan];
+        scans_of_name[row.name].insert(row.scan);
+        if (!rows_of_scan.contains(row.scan))
+            scans << row.scan;
+        ++rows_of_scan[row.scan];
+        last_of_scan.insert(row.scan, i);
     }
     for (const QString& name : names) {
-        const QHash<int, int>& scans = rows_of_scan.value(name);
-        if (scans.size() > 1)
+        if (scans_of_name.value(name).size() > 1)
             sharing.different_scans << name;
-        for (const int count : scans) {
-            if (count > 1) {
-                sharing.same_scan << name;
-                break;
-            }
+    }
+    const QHash<int, int> kept = kept_row_of_scan(read);
+    for (const int scan : scans) {
+        if (rows_of_scan.value(scan) < 2)
+            continue;
+        // A scan is named by its first row's sheet file name.
+        sharing.same_scan << read.rows.at(scan).name;
+        const int kept_row = kept.value(scan);
+        if (kept_row != last_of_scan.value(scan)) {
+            sharing.kept_corrections << read.rows.at(kept_row).name;
+            sharing.kept_correction_inputs << read.rows.at(kept_row).input;
         }
     }
     return sharing;
@@ -151,7 +209,7 @@ namespace {
 // Whether a sheet's image and box file could go under `name` in the output folder: nothing of that
 // name is there, or what is there is this sheet's own.
 bool output_name_free(const QString& source_stem, const QString& output_folder, const QString& name) {
-    for (const QString& suffix : {kImageSuffix, kBoxSuffix}) {
+    for (const QString& suffix : kSheetSuffixes) {
         const QString target = output_folder + name + suffix;
         if (QFileInfo::exists(target) && !files_alike(source_stem + suffix, target))
             return false;
@@ -160,19 +218,20 @@ bool output_name_free(const QString& source_stem, const QString& output_folder, 
 }
 
 bool sources_alike(const QString& stem_a, const QString& stem_b) {
-    return files_alike(stem_a + kImageSuffix, stem_b + kImageSuffix) &&
-           files_alike(stem_a + kBoxSuffix, stem_b + kBoxSuffix);
+    for (const QString& suffix : kSheetSuffixes) {
+        if (!files_alike(stem_a + suffix, stem_b + suffix))
+            return false;
+    }
+    return true;
 }
 
-// The rows the merge writes: all of them, or the last row of each scan.
+// The rows the merge writes: all of them, or the kept row of each scan.
 QVector<int> kept_rows(const InputRows& read, SharedSheets shared) {
-    QHash<int, int> last_of_scan;
-    for (int i = 0; i < read.rows.size(); ++i)
-        last_of_scan.insert(read.rows.at(i).scan, i);
+    const QHash<int, int> kept_of_scan = kept_row_of_scan(read);
     QVector<int> kept;
     for (int i = 0; i < read.rows.size(); ++i) {
         if (shared == SharedSheets::KeepAll || read.rows.at(i).name.isEmpty() ||
-            last_of_scan.value(read.rows.at(i).scan) == i)
+            kept_of_scan.value(read.rows.at(i).scan) == i)
             kept << i;
     }
     return kept;
@@ -220,6 +279,10 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
             stem_of_name.insert(name, stem);
             for (const QString& suffix : {kImageSuffix, kBoxSuffix})
                 plan.copies << PlannedCopy{stem + suffix, output_folder + name + suffix};
+            // Sheets graded before identity files were kept have none to bring.
+            if (QFileInfo::exists(stem + kScanIdentitySuffix))
+                plan.copies << PlannedCopy{stem + kScanIdentitySuffix,
+                                           output_folder + name + kScanIdentitySuffix};
         }
         if (name == row.name) {
             plan.lines << row.line;

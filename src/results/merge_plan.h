@@ -16,8 +16,10 @@ struct MergeInput {
 
 // What the merge does with rows of one scan that more than one place holds.
 enum class SharedSheets {
-    KeepLatest, // one row per scan: the row of the last input holding it, with its image and box file
-    KeepAll,    // every row of every input
+    // One row per scan, with its image and box file: the row of the last input that holds it corrected
+    // by hand, else that of the last input holding it.
+    KeepLatest,
+    KeepAll, // every row of every input
 };
 
 // One row of an input.
@@ -26,6 +28,10 @@ struct InputRow {
     QString line;  // as read, without its line end
     QString name;  // the sheet file name (third field); empty when the row has fewer fields
     int scan = 0;  // rows of one scan share this number
+    // From the sheet's identity file beside its input: the fingerprint of the scanned file (empty for
+    // sheets graded before such files were kept), and whether the row no longer holds what the run read.
+    QString fingerprint;
+    bool corrected_by_hand = false;
 };
 
 struct InputRows {
@@ -36,15 +42,20 @@ struct InputRows {
 // Reads every input; false, with the path of the first that cannot be read, when one cannot.
 bool read_input_rows(const QVector<MergeInput>& inputs, InputRows& read, QString& failed);
 
-// Whether two rows of one sheet file name are one scan: their corrected images hold the same bytes, or
-// they hold the same ID (one with a digit read), code, group and answers.
-bool same_scan(const QString& row_a, const QString& folder_a, const QString& row_b, const QString& folder_b);
+// Whether two rows are one scan. Where both know the fingerprint of their scanned file, that alone
+// decides, whatever their names and readings. Else (sheets graded before fingerprints were kept) they
+// must share their sheet file name and either have corrected images of the same bytes or hold the same
+// complete ID (every digit read), code, group and answers: a partly read ID may be two pupils.
+bool same_scan(const InputRow& a, const QString& folder_a, const InputRow& b, const QString& folder_b);
 
 // The sheet file names that more than one row holds, in the order they are first met: those of one
-// scan seen more than once, and those held by different scans.
+// scan seen more than once, and those held by different scans; and the scans whose row kept by "one row
+// per sheet" is one corrected by hand that a later input holds as read, with the input that holds it.
 struct SheetNameSharing {
     QStringList same_scan;
     QStringList different_scans;
+    QStringList kept_corrections; // sheet file names
+    QVector<int> kept_correction_inputs;
 };
 SheetNameSharing sheet_name_sharing(const InputRows& read);
 

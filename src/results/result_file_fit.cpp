@@ -17,6 +17,11 @@ int whole_number(const QString& text) {
     return ok ? value : -1;
 }
 
+// A count of a test definition; 0 when its text is no number.
+int count_of(const QString& text) {
+    return qMax(0, whole_number(text));
+}
+
 bool same_code(const QString& a, const QString& b) {
     if (a.trimmed() == b.trimmed())
         return true;
@@ -70,7 +75,7 @@ int box_lines_of_row(const QString& result_path, const QString& row) {
 // Whether a survey's box file was written with the test's boxes per subject: its sheet has one group of
 // boxes for every answer cell of the header, or for every cell the block states.
 bool survey_boxes_fit(const ResultFileShape& file, const TestShape& test) {
-    if (file.first_sheet_boxes < 0)
+    if (file.first_sheet_boxes < 0 || test.boxes <= 0)
         return true;
     const int block_cells =
         file.block_questions >= 0 && file.block_answers >= 0 ? file.block_questions * file.block_answers : -1;
@@ -123,20 +128,53 @@ ResultFileShape read_result_file_shape(const QString& path) {
     return shape;
 }
 
+TestShape exam_test_shape(const exam_parameters& exam) {
+    return counted_test_shape(exam.QS_code_in, 1, count_of(exam.QS_num_quest), count_of(exam.QS_num_answers),
+                              0);
+}
+
+TestShape survey_test_shape(const encuesta_parameters& survey) {
+    TestShape test =
+        counted_test_shape(survey.QS_code_in, 2, count_of(survey.QS_num_quest), count_of(survey.QS_num_ans),
+                           count_of(survey.QS_num_casillas_answers));
+    // The columns its sheet lays out: one per question text and subject text.
+    test.answer_columns = int(survey.vec_questions.size() * survey.vec_subjects.size());
+    return test;
+}
+
+TestShape counted_test_shape(const QString& test_code, int test_kind, int questions, int answers,
+                             int boxes_per_subject) {
+    TestShape test;
+    test.test_code = test_code;
+    test.questions = questions;
+    test.survey = test_kind == 2;
+    test.subjects = test.survey ? answers : 0;
+    test.answer_columns = test.survey ? questions * answers : questions;
+    test.boxes = test.survey ? boxes_per_subject : 0;
+    return test;
+}
+
 bool result_file_code_fits(const ResultFileShape& file, const TestShape& test) {
     return file.test_code.trimmed().isEmpty() || same_code(file.test_code, test.test_code);
 }
 
-bool result_file_fits(const ResultFileShape& file, const TestShape& test) {
+FileMisfit result_file_misfit(const ResultFileShape& file, const TestShape& test) {
     if (!result_file_code_fits(file, test))
-        return false;
+        return FileMisfit::Code;
     if (file.block_questions >= 0 && file.block_questions != test.questions)
-        return false;
+        return FileMisfit::Questions;
     if (!test.survey)
-        return file.answer_columns < 0 || file.answer_columns == test.answer_columns;
+        return file.answer_columns < 0 || file.answer_columns == test.answer_columns ? FileMisfit::None
+                                                                                     : FileMisfit::Columns;
     if (file.block_answers >= 0 && file.block_answers != test.subjects)
-        return false;
-    return file.answer_columns <= test.answer_columns && survey_boxes_fit(file, test);
+        return FileMisfit::Subjects;
+    if (file.answer_columns > test.answer_columns)
+        return FileMisfit::Columns;
+    return survey_boxes_fit(file, test) ? FileMisfit::None : FileMisfit::Boxes;
+}
+
+bool result_file_fits(const ResultFileShape& file, const TestShape& test) {
+    return result_file_misfit(file, test) == FileMisfit::None;
 }
 
 StatedLayout stated_layout(const ResultFileShape& file, bool survey) {

@@ -33,10 +33,30 @@ struct TestShape {
     int boxes = 0;    // survey only: answer boxes per subject
 };
 
-// True when nothing the file states contradicts the test: the same code (as texts, or as numbers when
-// both are decimal numbers) and the block's question count; for an exam the header's answer columns,
-// for a survey the block's subject count, no more header columns than the survey has cells (the
-// engine writes only the subjects its sheet uses) and, where a box file tells, the boxes per subject.
+// The test as its definition states it, as the results window holds it.
+TestShape exam_test_shape(const exam_parameters& exam);
+TestShape survey_test_shape(const encuesta_parameters& survey);
+// The test as the combine window is given it: its code, kind (1 exam, 2 survey), questions, answers
+// per question (exam) or subjects (survey), and a survey's boxes per subject (0 when not known).
+TestShape counted_test_shape(const QString& test_code, int test_kind, int questions, int answers,
+                             int boxes_per_subject);
+
+// The first thing a result file states that contradicts the test, compared one by one in this order.
+enum class FileMisfit {
+    None,
+    Code,      // another code (compared as texts, or as numbers when both are decimal numbers)
+    Questions, // the block's question count
+    Subjects,  // survey: the block's subject count
+    Columns,   // exam: the header's answer columns; survey: more header columns than the survey has cells
+    Boxes,     // survey: where the first sheet's box file tells, its boxes per subject
+};
+FileMisfit result_file_misfit(const ResultFileShape& file, const TestShape& test);
+
+// True when nothing the file states contradicts the test: the same code, the block's question count;
+// for an exam the header's answer columns, for a survey the block's subject count, no more header
+// columns than the survey has cells (the engine writes only the subjects its sheet uses) and, where a
+// box file tells and the test's boxes per subject are known (above 0), the boxes per subject. The
+// results window and the combine window decide by this alike.
 bool result_file_fits(const ResultFileShape& file, const TestShape& test);
 
 // True when the file states no test code or the test's own.

@@ -113,6 +113,16 @@ QString histogram_heading(const StatisticsInput& in, const std::vector<Piece>& p
     return heading;
 }
 
+// A version's code or group as the user reads it: the tables keep an unread one, or one a key does not
+// have, as a number below 0, which the results window shows as "?".
+QString version_number(int32_t value) {
+    return value < 0 ? QStringLiteral("?") : QString::number(value);
+}
+
+QString version_group(const QString& label_with_zero, const QString& label, int32_t group) {
+    return group < 0 ? label + version_number(group) : group_label(label_with_zero, label, group);
+}
+
 std::vector<Piece> pass_rate(const MarkTally& t) {
     return {{T::tr("Approved"), QColor(Qt::green), share(t.passed, t.tests)},
             {T::tr("Fail"), QColor(Qt::red), complement_share(t.passed, t.tests)}};
@@ -228,15 +238,15 @@ void StatisticsBuilder::overall_results(const QString& totals_caption) {
         const bool in_table = key.code >= 0 && key.code <= 9 && key.group >= 0 && key.group <= 99;
         const QString key_sheets =
             QString::number(in_table ? count_.table[size_t(key.code)][size_t(key.group)] : t.tests);
-        const QString caption = T::tr("Overall mark permutation: code ") + QString::number(key.code) +
-                                group_label(T::tr("    group: 0"), T::tr("    group: "), key.group) +
+        const QString caption = T::tr("Overall mark permutation: code ") + version_number(key.code) +
+                                version_group(T::tr("    group: 0"), T::tr("    group: "), key.group) +
                                 T::tr("   Number of tests: ") + key_sheets;
         const std::vector<Piece> key_rate = pass_rate(t);
         draw_record key_rate_chart = chart_item(200, y, 200, 200, 0, caption);
         add_pieces(key_rate_chart, key_rate);
         page.push_back(key_rate_chart);
-        QString line = QLatin1Char(';') + QString::number(key.code) + QLatin1Char(';') +
-                       group_label(QStringLiteral("0"), QString(), key.group) + QLatin1Char(';') +
+        QString line = QLatin1Char(';') + version_number(key.code) + QLatin1Char(';') +
+                       version_group(QStringLiteral("0"), QString(), key.group) + QLatin1Char(';') +
                        key_sheets + QLatin1Char(';') + number(key_rate[0].value) + QLatin1Char(';') +
                        number(key_rate[1].value) + QLatin1Char(';');
         draw_record key_bins_chart = chart_item(3 * 200 + 200, y, 600, 200, 0, QString());
@@ -253,14 +263,20 @@ void StatisticsBuilder::overall_results(const QString& totals_caption) {
 
 StatisticsPage StatisticsBuilder::version_page(int32_t code, int32_t group, uint32_t sheets) {
     const QString count = T::tr("Permutation num_exams: ") + QString::number(sheets);
+    if (!in_.has_versions) {
+        const QString title = T::tr("Tests without code or group");
+        csv() << QStringLiteral("\n;") + T::tr("Permutation->") + QLatin1Char(';') + title +
+                     QLatin1Char(';') + count;
+        return {text_item(300, 100, title), text_item(300, 150, count)};
+    }
     csv() << QStringLiteral("\n;") + T::tr("Permutation->") + QLatin1Char(';') + T::tr("Code: ") +
-                 QString::number(code) + QLatin1Char(';') +
-                 group_label(T::tr("Group: 0"), T::tr("Group: "), group) + QLatin1Char(';') + count;
-    return {
-        text_item(300, 100,
-                  T::tr("Permutation code:  ") + QString::number(code) +
-                      group_label(T::tr("   Permutation group: 0"), T::tr("   Permutation group: "), group)),
-        text_item(300, 150, count)};
+                 version_number(code) + QLatin1Char(';') +
+                 version_group(T::tr("Group: 0"), T::tr("Group: "), group) + QLatin1Char(';') + count;
+    return {text_item(
+                300, 100,
+                T::tr("Permutation code:  ") + version_number(code) +
+                    version_group(T::tr("   Permutation group: 0"), T::tr("   Permutation group: "), group)),
+            text_item(300, 150, count)};
 }
 
 StatisticsPage StatisticsBuilder::key_page(int k, const QString& header) {

@@ -18,6 +18,8 @@ struct StatisticsInput {
     // Per answer key and answer cell: the sheets of that key that got it right, blank and wrong.
     KeyQuestionCounts counts;
     QVector<permutations_answers> keys;
+    // False for a test whose sheets carry neither code nor group: its sheets make one version.
+    bool has_versions = true;
     double threshold = 5.0;
     double max_mark = 10.0;
     // Numeric marks are binned on 0 to max_mark, letter marks (style.letters) on 0 to 10.

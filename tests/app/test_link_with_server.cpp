@@ -3,6 +3,7 @@
 #include "app/client_connection.h"
 #include "app/server_payloads.h"
 #include "app/server_protocol.h"
+#include "app/upload_confirmation.h"
 #include "server_store.h"
 #include "test_registry.h"
 #include "test_server.h"
@@ -86,6 +87,25 @@ private slots:
         QVERIFY(link.start());
         QVERIFY(link.login("wrong"));
         QCOMPARE(link.next(kCmdNotConnected), kNotConnectedPayload);
+    }
+
+    // A save sent right behind the login lines, before the server has answered the login: the
+    // login's empty notice is not the save's answer, and the save is told of its refusal.
+    void a_save_sent_during_the_sign_in_gets_its_own_answer() {
+        ServerAndClient link;
+        QVERIFY(link.start());
+        QVERIFY(link.login("secret"));
+        QVERIFY(
+            link.client.send(answers_upload_request("ana", "4321", {answer_key_row("1", "2", {"A", "B"})})));
+        UploadConfirmation confirmation(&link.client, 10000);
+        QSignalSpy answered(&confirmation, &UploadConfirmation::answered);
+        QVERIFY(answered.wait(10000));
+        QCOMPARE(answered.first().at(0).value<UploadConfirmation::Outcome>(),
+                 UploadConfirmation::Outcome::Refused);
+        QVERIFY2(answered.first().at(1).toString().contains(QLatin1String("4321")),
+                 qPrintable(answered.first().at(1).toString()));
+        // The login itself went through.
+        QCOMPARE(link.next(kCmdUserPath), QString("user/my_tests/ana"));
     }
 
     void login_upload_and_read_back() {

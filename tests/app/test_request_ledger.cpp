@@ -22,7 +22,9 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("kind");
         QTest::newRow("keep-alive") << keep_alive_request("ana") << int(Kind::Unanswered);
-        QTest::newRow("login") << login_user_line("ana") << int(Kind::Unanswered);
+        QTest::newRow("login password") << login_password_line("pw") << int(Kind::Unanswered);
+        QTest::newRow("login version") << login_version_line("1.5") << int(Kind::Unanswered);
+        QTest::newRow("login user") << login_user_line("ana") << int(Kind::SignIn);
         QTest::newRow("keys") << answers_request("ana", "12") << int(Kind::ReadAnswerKeys);
         QTest::newRow("people") << names_request("ana", "12") << int(Kind::ReadPeople);
         QTest::newRow("keys save") << answers_upload_request("ana", "12", {}) << int(Kind::SaveRows);
@@ -61,6 +63,14 @@ private slots:
         QTest::newRow("rows are no save's answer")
             << QList<int>{int(Kind::SaveRows)} << QStringList{kCmdUserExNam, kCmdUserExAns, kCmdUserExams, v}
             << QList<int>{0, 0, 0, 1};
+        QTest::newRow("a save sent during the sign-in")
+            << QList<int>{int(Kind::SignIn), int(Kind::SaveRows)}
+            << QStringList{v, kCmdUserPath, kCmdUserExams, kCmdUserExDate, v} << QList<int>{1, 1, 1, 1, 2};
+        QTest::newRow("a sign-in answered without its notice or dates, then a save")
+            << QList<int>{int(Kind::SignIn), int(Kind::SaveRows)}
+            << QStringList{kCmdUserPath, kCmdUserExams, v} << QList<int>{1, 1, 2};
+        QTest::newRow("a refused sign-in")
+            << QList<int>{int(Kind::SignIn)} << QStringList{kCmdNotConnected} << QList<int>{1};
         QTest::newRow("nothing waits")
             << QList<int>{int(Kind::Unanswered)} << QStringList{v} << QList<int>{0};
     }

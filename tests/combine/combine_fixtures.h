@@ -24,6 +24,12 @@ const QString kCountDiffers =
     QStringLiteral("The number of questions of the selected file doesn't match the selected "
                    "test number of questions. Please, select a correct result file!!\n "
                    "Error in file: ");
+const QString kShapeDiffers = QStringLiteral(
+    "The questions and subjects of the selected file don't match those of the selected survey, so its "
+    "answers would fall under other headings. Please, select a correct result file!!\n Error in file: ");
+const QString kBoxesDiffer = QStringLiteral(
+    "The answer boxes per subject of the selected file don't match those of the selected survey. Please, "
+    "select a correct result file!!\n Error in file: ");
 
 inline void write_file(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -150,6 +150,53 @@ private slots:
         QCOMPARE(prompter.last_text(), kDiskFull);
         QCOMPARE(files_in(output_folder), QStringList{"filler"});
     }
+
+    // A copy refused for want of room stops the merge, even though the small result file would still
+    // fit: it is told as a full disk, not as a merge with an image missing.
+    void a_copy_refused_for_room_stops_the_merge() {
+        QTemporaryDir dir;
+        const QString a = make_class_run(dir.filePath("a"), "1234", scan_names(2), 1000, "class A");
+        const QString b = make_class_run(dir.filePath("b"), "1234", scan_names(2), 2000, "class B");
+        write_file(dir.filePath("a/scan_0001.jpg_corrected.jpg"), QByteArray(96 * 1024, 'j'));
+        const QString output_folder = dir.filePath("small");
+        scorvo_test::SmallFilesystem disk(output_folder, 64);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why_not()));
+        ScriptedPrompter prompter;
+        combine_results window("1234", 1, 3, 4, nullptr);
+        choose(window, prompter, {a, b}, output_folder + "/all.qz");
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(), kDiskFull);
+        QCOMPARE(files_in(output_folder), QStringList());
+    }
+
+    // Every copy made but the result file cannot be written: the merge is told as failed, and the
+    // copies are taken back.
+    void a_result_file_that_cannot_be_written_fails_the_merge() {
+        QTemporaryDir dir;
+        const QString a = make_class_run(dir.filePath("a"), "1234", scan_names(20), 1000, "class A");
+        const QString b = make_class_run(dir.filePath("b"), "1234", scan_names(20), 2000, "class B");
+        QDir().mkpath(dir.filePath("merged"));
+        const QString output = dir.filePath("merged/all.qz");
+        ScriptedPrompter prompter;
+        combine_results window("1234", 1, 3, 4, nullptr);
+        choose(window, prompter, {a, b}, output);
+        {
+            // The copies are a few bytes each; the result file of forty rows is not.
+            scorvo_test::FileSizeLimit limit(512);
+            QVERIFY(limit.active());
+            QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        }
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("Could not open the output file. Please, check that you have permissions to "
+                                "write in the selected folder, and try again!!"));
+        QVERIFY(!QFile::exists(output));
+        QCOMPARE(files_in(dir.filePath("merged")), QStringList());
+    }
 };
 
 SCORVO_TEST_CLASS(TestCombineAllOrNothing)

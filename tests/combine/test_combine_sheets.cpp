@@ -134,8 +134,10 @@ private slots:
         QCOMPARE(prompter.buttons_shown.size(), 1);
         QCOMPARE(prompter.buttons_shown.at(0), (QStringList{"Keep one row per sheet", "Keep all rows"}));
         const QString question = prompter.messages.at(0).text;
-        QVERIFY(question.startsWith("40 sheet(s) appear more than once as the same scan (the same corrected "
-                                    "image, or the same ID and answers): scan_0001.jpg, scan_0002.jpg, "));
+        QVERIFY(
+            question.startsWith("40 sheet(s) appear more than once as the same scan (the same scanned "
+                                "file, or the same corrected image, or the same complete ID and answers): "
+                                "scan_0001.jpg, scan_0002.jpg, "));
         QVERIFY(question.contains("scan_0008.jpg and 32 more."));
         QVERIFY(!question.contains("scan_0009.jpg"));
         QVERIFY(question.contains("\nRow 1: 2026_03_02/1234_scorvo_result_global.qz, modified "));

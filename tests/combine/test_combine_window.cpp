@@ -95,6 +95,14 @@ private slots:
             << 1 << QByteArray("1234\nPAGE ID,DNI,FILE NAME,EXAM LINK,CODE, GROUP,Q0,Q1,Q2\n")
             << kCountDiffers << "\n9!=10";
         QTest::newRow("survey 3 x 5 for 2 x 6") << 2 << block("1234", 3, 5) << kCountDiffers << "\n15!=12";
+        // The same twelve answer columns under other headings: "Q1 Book" would become "Q1 Music".
+        QTest::newRow("survey 3 x 4 for 2 x 6")
+            << 2 << block("1234", 3, 4) << kShapeDiffers << "\n3 x 4!=2 x 6";
+        QTest::newRow("survey 6 x 2 for 2 x 6")
+            << 2 << block("1234", 6, 2) << kShapeDiffers << "\n6 x 2!=2 x 6";
+        QTest::newRow("exam header of other columns")
+            << 1 << block("1234", 3, 4) + exam_column_header("DNI", 0, 5).toUtf8() + "\n"
+            << kCountDiffers << "\n5!=3";
     }
     void refused_files() {
         QFETCH(int, kind);
@@ -119,8 +127,9 @@ private slots:
     void accepted_files_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("other answer count") << 1 << block("1234", 3, 9) + "h,\n";
-        QTest::newRow("survey 3 x 4 for 2 x 6") << 2 << block("1234", 3, 4) + "h,\n";
+        QTest::newRow("other answer count")
+            << 1 << block("1234", 3, 9) + exam_column_header("DNI", 0, 3).toUtf8() + "\n";
+        QTest::newRow("survey 2 x 6") << 2 << block("1234", 2, 6) + "h,\n";
         QTest::newRow("old layout") << 1
                                     << QByteArray(
                                            "1234  \nPAGE ID,DNI,FILE NAME,EXAM LINK,CODE, GROUP,Q0,Q1,Q2,\n");
@@ -136,6 +145,67 @@ private slots:
             check_result_file(path, "1234", kind, kind == 1 ? 3 : 2, kind == 1 ? 4 : 6);
         QCOMPARE(check.result(), 1);
         QCOMPARE(check.has_settings_block, bytes.startsWith("%YAML"));
+    }
+
+    // This term's survey is 6 questions x 2 subjects; last term's file of the same code was graded at
+    // 4 x 3: twelve answer columns both, under other headings. It is refused when chosen, and again
+    // when the files are combined, and nothing is written.
+    void a_survey_file_of_another_shape_is_not_combined() {
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        const auto survey_file = [&](const QString& name, int questions, int subjects,
+                                     const QStringList& captions) {
+            const QString path = dir.filePath(name);
+            QByteArray bytes = block("1234", questions, subjects) +
+                               survey_column_header("DNI", 1, questions, captions, true).toUtf8() + '\n';
+            bytes += QStringList{"0", "12", "s.png", link_cell("s.png"), "", ""}.join(',').toUtf8() +
+                     QByteArray(",1").repeated(questions * subjects) + '\n';
+            write_file(path, bytes);
+            return path;
+        };
+        const QString now = survey_file("now.qz", 6, 2, {"Math", "Art"});
+        const QString last_term = survey_file("last_term.qz", 4, 3, {"Book", "Math", "Art"});
+        combine_results window("1234", 2, 6, 2, nullptr);
+        choose(window, prompter, {now, last_term}, dir.filePath("all.qz"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.last_text(), kShapeDiffers + last_term + "\n4 x 3!=6 x 2");
+        QCOMPARE(window.input_paths.at(0), now);
+        QVERIFY(window.input_paths.at(1).isEmpty());
+
+        // Chosen while it still fitted, and written again in the other shape since.
+        const QString changed = survey_file("changed.qz", 6, 2, {"Math", "Art"});
+        prompter.file_answers.enqueue(changed);
+        QTest::mouseClick(window.pushButton_browse_2, Qt::LeftButton);
+        QCOMPARE(window.input_paths.at(1), changed);
+        write_file(changed, read_file(last_term));
+        prompter.messages.clear();
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.at(0).text, kShapeDiffers + changed + "\n4 x 3!=6 x 2");
+        QVERIFY(!QFile::exists(dir.filePath("all.qz")));
+    }
+
+    // A survey's boxes per subject, as the first sheet's box file tells them, must be the test's.
+    void a_survey_file_of_other_boxes_is_refused() {
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.qz");
+        write_file(path, block("1234", 2, 3) +
+                             survey_column_header("DNI", 1, 2, {"A", "B", "C"}, true).toUtf8() +
+                             "\n0,12,s.png," + link_cell("s.png").toUtf8() + ",,,1,1,1,1,1,1\n");
+        write_file(dir.filePath("s.png_corrected.vbx"), QByteArray("1,2,3,4\n").repeated(6 * 5) + "\n");
+        auto* window = open_combine_results("1234", 2, 2, 3, nullptr, 4);
+        QPointer<combine_results> guard(window);
+        prompter.file_answers.enqueue(path);
+        QTest::mouseClick(window->pushButton_browse, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), kBoxesDiffer + path + "\n5!=4");
+        QVERIFY(window->input_paths.at(0).isEmpty());
+        window->boxes_per_subject = 5;
+        prompter.file_answers.enqueue(path);
+        QTest::mouseClick(window->pushButton_browse, Qt::LeftButton);
+        QCOMPARE(window->input_paths.at(0), path);
+        window->close();
+        QTRY_VERIFY(guard.isNull());
     }
 
     void two_files_merge_with_their_sheets() {

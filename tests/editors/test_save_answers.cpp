@@ -39,8 +39,14 @@ struct PlayedServer {
             !server.waitForNewConnection(2000))
             return false;
         peer = server.nextPendingConnection();
-        // The three login lines.
-        return peer && lines_with("CON:", 1);
+        // The three login lines, answered as the server accepts a login.
+        if (!peer || !lines_with("CON:", 1))
+            return false;
+        write("VALIDATION:");
+        write("USER_PATH:user/my_tests/ana");
+        write("USER_EXAMS:");
+        write("USER_EX_DATE:");
+        return true;
     }
 
     // Waits until `count` lines starting with key have come.

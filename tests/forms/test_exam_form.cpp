@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -114,6 +115,67 @@ private slots:
         QVERIFY(viewer);
         QVERIFY(viewer->parent() == nullptr);
         QCOMPARE(viewer->image_label()->pixmap().size(), QSize(795, 1124));
+    }
+
+    // A test without code and group takes no answer key: it is saved, and the user is told that its
+    // sheets will be read but never marked, on a new test and on an edit that takes them away.
+    void says_a_test_without_code_and_group_is_never_marked_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("had_code");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("new without") << false << false << false << true;
+        QTest::newRow("new with") << false << false << true << false;
+        QTest::newRow("edit takes them away") << true << true << false << true;
+        QTest::newRow("edit of one without") << true << false << false << false;
+        QTest::newRow("edit gives them") << true << false << true << false;
+    }
+    void says_a_test_without_code_and_group_is_never_marked() {
+        QFETCH(bool, editing);
+        QFETCH(bool, had_code);
+        QFETCH(bool, ticked);
+        QFETCH(bool, told);
+        FormSession session;
+        QVERIFY(session.start());
+        QPointer<myQtApp> form;
+        if (editing) {
+            exam_parameters stored = plain_exam("1111", "Maths");
+            stored.QS_use_code = stored.QS_use_group = had_code ? "1" : "0";
+            const exam_parameters listed = session.listed_exam(session.store(stored), "1111");
+            form = open_exam_form(session.user_path, session.user, &session.client.connection, listed, {1111},
+                                  nullptr);
+            QCOMPARE(form->checkBox_2->isChecked(), had_code);
+        } else {
+            form = open_new_form(session);
+            type_into(form->lineEdit_name, QStringLiteral("Maths"));
+            form->spinBox1->setValue(20);
+            form->spinBox2->setValue(4);
+        }
+        if (form->checkBox_2->isChecked() != ticked)
+            press_space(form->checkBox_2);
+        session.prompter.messages.clear();
+        save(form);
+        session.client.next(kCmdUserExams);
+        const QByteArray flags = ticked ? ";;;1;;;1;;;" : ";;;0;;;0;;;";
+        QVERIFY(session.stored_definition("1111").startsWith("1111;;;20;;;4;;;0" + flags));
+        QTRY_VERIFY(form.isNull());
+
+        const QString notice = QStringLiteral("The test is saved without code and group.");
+        const auto shown = std::find_if(session.prompter.messages.begin(), session.prompter.messages.end(),
+                                        [&](const scorvo_test::ShownMessage& m) { return m.text == notice; });
+        QCOMPARE(shown != session.prompter.messages.end(), told);
+        if (told) {
+            QCOMPARE(shown->icon, prompts::Icon::Information);
+            QVERIFY(shown->informative_text.contains(QStringLiteral(
+                "no code and no group on its sheets, so it takes no answer key. Its sheets are read when "
+                "they are corrected, but never marked.")));
+            QVERIFY(shown->informative_text.contains(QStringLiteral("PERMUTATION ID ->")));
+            // Told before the folder box of a new test, which ends the save.
+            QCOMPARE(session.prompter.messages.first().text, notice);
+        }
+        QCOMPARE(session.prompter.messages.size(), (told ? 1 : 0) + (editing ? 0 : 1));
+        if (!editing)
+            FormSession::open_viewer()->close();
     }
 
     void makes_free_texts_safe_and_sends_captions_as_utf8() {
@@ -242,6 +304,7 @@ private slots:
         blocker.close();
         QPointer<myQtApp> form = open_new_form(session);
         type_into(form->lineEdit_name, QStringLiteral("Maths"));
+        press_space(form->checkBox_2); // with code and group: the folder warning is the only box
         save(form);
         session.client.next(kCmdUserExams);
         QCOMPARE(session.prompter.messages.size(), 1);

@@ -710,6 +710,7 @@ private slots:
         QTest::keyClicks(form->lineEdit_name, new_name);
         form->spinBox1->setValue(20);
         form->spinBox2->setValue(4);
+        form->checkBox_2->setChecked(true); // with code and group: only the folders' boxes are shown
         prompter.messages.clear();
         QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
         QTRY_COMPARE(w.current_test.code, QStringLiteral("1111"));

@@ -366,20 +366,26 @@ private slots:
     void editors_open_on_the_servers_reply_data() {
         QTest::addColumn<QByteArray>("fields");
         QTest::addColumn<bool>("people");
-        QTest::addColumn<QString>("box"); // empty: the editor opens
-        QTest::newRow("answer keys") << scorvo_test::exam_fields("1111", "A") << false << "";
+        QTest::addColumn<QString>("box");         // empty: the editor opens
+        QTest::addColumn<QStringList>("details"); // what the box's informative text says in plain words
+        QTest::newRow("answer keys") << scorvo_test::exam_fields("1111", "A") << false << "" << QStringList();
         QTest::newRow("answer keys, no code or group")
             << scorvo_test::exam_fields("1111", "A", "1", "0", "0") << false
-            << "Your test does not have code or group to define a permutation.";
-        QTest::newRow("people") << scorvo_test::exam_fields("1111", "A") << true << "";
+            << "Your test does not have code or group to define a permutation."
+            << QStringList{"This test has no code and no group on its sheets, so it takes no answer key. Its "
+                           "sheets are read when they are corrected, but never marked.",
+                           "tick \"PERMUTATION ID ->\""};
+        QTest::newRow("people") << scorvo_test::exam_fields("1111", "A") << true << "" << QStringList();
         QTest::newRow("people, no ID") << scorvo_test::exam_fields("1111", "A", "0") << true
                                        << "Your test does not have ID for evaluated people to insert the "
-                                          "corresponding names.";
+                                          "corresponding names."
+                                       << QStringList();
     }
     void editors_open_on_the_servers_reply() {
         QFETCH(QByteArray, fields);
         QFETCH(bool, people);
         QFETCH(QString, box);
+        QFETCH(QStringList, details);
         scorvo_test::LiveServer server;
         QVERIFY(scorvo_test::start_with_exams(server, {fields}));
         const qint64 id = scorvo_test::stored_test(server, "ana", "1111")->id;
@@ -403,6 +409,9 @@ private slots:
             QCOMPARE(session.prompter().messages.size(), 1);
             QCOMPARE(session.prompter().messages[0].text, box);
             QCOMPARE(session.prompter().messages[0].icon, prompts::Icon::Warning);
+            for (const QString& detail : details)
+                QVERIFY2(session.prompter().messages[0].informative_text.contains(detail),
+                         qPrintable(detail));
             return;
         }
         QCOMPARE(opened.size(), 1);

@@ -2,10 +2,14 @@
 #include "results/box_file.h"
 #include "results/combine_files.h"
 #include "results/result_file.h"
+#include "results/whole_file_write.h"
 #include "test_registry.h"
 #include "write_faults.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sstream>
@@ -538,6 +542,18 @@ private slots:
         QCOMPARE(read_file(path), QByteArray("old contents\n"));
         QCOMPARE(int(report.outcome), int(MergeReport::OutputNotWritable));
         QVERIFY(!QFile::exists(merged));
+    }
+
+    // A save whose last step, putting the file in place, fails is a failure: here a folder took the
+    // file's place after it was opened.
+    void a_failed_commit_is_a_failure() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.qz");
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(QDir().mkpath(path + "/taken"));
+        QCOMPARE(int(write_and_commit(file, "TEST RESULTS:\n")), int(WriteOutcome::Failed));
+        QVERIFY(QFileInfo(path).isDir());
     }
 
     void box_file_lines_data() {

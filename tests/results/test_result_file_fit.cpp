@@ -51,6 +51,11 @@ private slots:
             << kBlock + header(60) << TestShape{"77", 3, 15, true, 5} << false;
         QTest::newRow("survey: another subject count")
             << kBlock + header(100) << TestShape{"77", 20, 40, true, 2} << false;
+        // A survey stored again with more questions or subjects than it was graded with.
+        QTest::newRow("survey: more questions in the test")
+            << kBlock + header(100) << TestShape{"77", 25, 125, true, 5} << false;
+        QTest::newRow("survey: more subjects in the test")
+            << kBlock + header(100) << TestShape{"77", 20, 120, true, 6} << false;
         QTest::newRow("survey: more header columns than cells")
             << "77\n" + header(61) << TestShape{"77", 20, 60, true, 3} << false;
         QTest::newRow("survey, old layout")
@@ -80,6 +85,7 @@ private slots:
         QTest::newRow("the test's boxes") << 24 << 4 << true << 4;
         QTest::newRow("more boxes than the test's") << 24 << 3 << false << 4;
         QTest::newRow("no box file") << -1 << 3 << true << -1;
+        QTest::newRow("the test's boxes not known") << 24 << 0 << true << 4;
     }
     void tells_a_survey_by_its_boxes() {
         QFETCH(int, box_lines);

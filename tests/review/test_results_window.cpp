@@ -1,6 +1,7 @@
 #include "folder_lock.h"
 #include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
+#include "results/scan_identity.h"
 #include "results/settings_block.h"
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
@@ -232,6 +233,34 @@ private slots:
         const QStringList rows = lines_starting(path, ",11,");
         QCOMPARE(rows.size(), 1);
         QVERIFY(rows.first().endsWith(",3,07," + answer_fields(12, 5).mid(0, 17).join(',') + ", , , "));
+    }
+
+    // The window rewrites every row in its own form; what the run read stays the same reading, so that a
+    // merge never takes a row the window only rewrote for one corrected by hand.
+    void a_rewrite_keeps_every_reading() {
+        ScriptedPrompter prompter;
+        QStringList odd = fixture_answers();
+        odd[0] = "?";
+        odd[1] = "";
+        const QStringList rows{engine_row("11", "a.png", "3", "07", fixture_answers()),
+                               engine_row("12?45678", "b.png", "?", "0?", odd),
+                               engine_row("", "c.png", "3", "07", answer_fields(0, 20)),
+                               engine_row("????????", "d.png", "", "", answer_fields(20, 0))};
+        const QString path = new_file(engine_file(rows));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        QCOMPARE(lines_starting(path, "PAGE ID"), QStringList{exam_column_header("ID", 1, kQuestions)});
+        const QStringList lines = lines_of(path);
+        for (const QString& row : rows) {
+            const QString name = row.section(',', 2, 2);
+            QStringList rewritten;
+            for (const QString& line : lines) {
+                if (line.section(',', 2, 2) == name)
+                    rewritten << line;
+            }
+            QCOMPARE(rewritten.size(), 1);
+            QVERIFY2(rewritten.first() != row, qPrintable(row));
+            QVERIFY2(same_row_reading(row, rewritten.first()), qPrintable(rewritten.first()));
+        }
     }
 
     void survey_window() {

@@ -10,9 +10,11 @@
 #include "stats/statistics_painter.h"
 #include "test_registry.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -130,6 +132,51 @@ class TestStatisticsTab : public QObject {
     }
 
 private slots:
+    // A test without code and group has no answer key. A key the server still keeps for it (from before
+    // its code and group were taken away) has neither, and names no version: the window shows no marks
+    // and no number that only stands for "none" (-1000, -1), on its lists, menus or statistics pages.
+    void a_test_without_code_and_group_shows_no_placeholder() {
+        ScriptedPrompter prompter;
+        permutations_answers kept;
+        kept.answers = "ABCD"; // code and group as the main window leaves them for such a test
+        const QString path = new_file(result_file(
+            {engine_row("11", "", "", {"1", "2", "3", "4"}), engine_row("12", "", "", {"1", "", "", "4"})}));
+        exam_parameters exam;
+        exam.QS_code_in = "77";
+        exam.QS_num_quest = QString::number(kQuestions);
+        exam.QS_num_answers = "4";
+        exam.QS_use_id = "1";
+        exam.QS_use_code = exam.QS_use_group = "0";
+        exam.QS_correct_file = "0";
+        exam.QS_name = "Physics";
+        exam.QS_test_type = "1";
+        QVector<permutations_answers> keys{kept};
+        QVector<evaluated_person> people;
+        QString file = path;
+        Opened w{new correction_results(keys, file, exam, people, 0, nullptr)};
+        w->show();
+
+        QStringList shown = w->_statistics_csv;
+        for (const auto& page : w->_str_graph_res)
+            for (const draw_record& item : page)
+                shown << item.title;
+        for (const QComboBox* box : w->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                shown << box->itemText(i);
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            shown << label->text();
+        for (int row = 0; row < w->treeWidget->topLevelItemCount(); ++row)
+            for (int column = 0; column < w->treeWidget->columnCount(); ++column)
+                shown << w->treeWidget->topLevelItem(row)->text(column);
+        static const QRegularExpression negative(QStringLiteral("(^|[^0-9A-Za-z])-\\d"));
+        for (const QString& text : shown)
+            QVERIFY2(!text.contains(negative), qPrintable(text));
+        QVERIFY(w->_statistics_csv.contains(QStringLiteral("\n;Permutation->;Tests without code or group;"
+                                                           "Permutation num_exams: 2")));
+        QVERIFY(w->treeWidget->isColumnHidden(results_columns::kMark));
+        QCOMPARE(w->comboBox_discard_permutation->count(), 0);
+    }
+
     void opens_on_the_overall_results() {
         ScriptedPrompter prompter;
         Opened w{open_exam(fixture_keys(), new_file(result_file(fixture_rows())))};

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -209,6 +210,27 @@ private slots:
         QCOMPARE(window->form().treeWidget_skipped->topLevelItem(0)->text(0), QStringLiteral("x.png"));
         QVERIFY(window->previewed_image().isNull());
         delete window.data();
+    }
+
+    // Both lists read A to Z when the window opens, whatever order the run handed the names over in.
+    void lists_names_a_to_z() {
+        QPointer<correction_log> window = open_summary({"b.png", "c.png", "a.png"}, {"z.png", "m.png"});
+        const QTreeWidget* corrected = window->form().treeWidget;
+        const QTreeWidget* skipped = window->form().treeWidget_skipped;
+        QStringList names;
+        for (int row = 0; row < corrected->topLevelItemCount(); ++row)
+            names << corrected->topLevelItem(row)->text(0);
+        QCOMPARE(names, (QStringList{"a.png", "b.png", "c.png"}));
+        QCOMPARE(skipped->topLevelItem(0)->text(0), QStringLiteral("m.png"));
+        QCOMPARE(skipped->topLevelItem(1)->text(0), QStringLiteral("z.png"));
+        QCOMPARE(corrected->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(skipped->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+        delete window.data();
+    }
+
+    void summary_text_with_notice() {
+        QCOMPARE(correction_info_text({"c.png"}, {}, {}, "Not marked."),
+                 QStringLiteral("Corrected Tests: 1\nc.png\n\n\n\nSkipped images: 0\n\nNot marked.\n\n"));
     }
 
     void close_writes_the_file_in_the_order_received() {

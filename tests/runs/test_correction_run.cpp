@@ -4,6 +4,7 @@
 #include "omr/ui/correction_log.h"
 #include "results/box_file.h"
 #include "results/result_file.h"
+#include "results/scan_identity.h"
 #include "run_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
@@ -201,7 +202,18 @@ private slots:
         }
         for (const QString& name : {"s04.png", "s05.png", "odd,name.png", "broken.png"})
             QVERIFY(!QFile::exists(out + name + "_corrected.jpg") &&
-                    !QFile::exists(out + name + "_corrected.vbx"));
+                    !QFile::exists(out + name + "_corrected.vbx") &&
+                    !QFile::exists(out + name + kScanIdentitySuffix));
+        // Each corrected sheet's identity: its scan's fingerprint and its row as written.
+        const QStringList rows = data_rows(outcome.result_path);
+        for (int k = 0; k < 3; ++k) {
+            const QString name = rows.at(k).section(',', 2, 2);
+            const std::optional<ScanIdentity> identity = read_scan_identity(out + name + kScanIdentitySuffix);
+            QVERIFY2(identity, qPrintable(name));
+            QCOMPARE(identity->fingerprint, scan_fingerprint(exam_folder + name));
+            QVERIFY(identity->fingerprint.startsWith("sha256:"));
+            QCOMPARE(identity->graded_row, rows.at(k));
+        }
     }
 
     void survey_folder_gives_rows_in_question_order() {
@@ -244,6 +256,14 @@ private slots:
             expected << row;
         }
         QCOMPARE(data_rows(result_path), expected);
+        for (int k = 0; k < 2; ++k) {
+            const QString name = QStringLiteral("p%1.png").arg(k + 1);
+            const std::optional<ScanIdentity> identity = read_scan_identity(out + name + kScanIdentitySuffix);
+            QVERIFY2(identity, qPrintable(name));
+            QCOMPARE(identity->fingerprint, scan_fingerprint(survey_folder + name));
+            QCOMPARE(identity->graded_row, expected.at(k));
+        }
+        QVERIFY(scan_fingerprint(survey_folder + "p1.png") != scan_fingerprint(survey_folder + "p2.png"));
         QCOMPARE(read_lines(out + "p1.png_corrected.vbx").size(), 6 * 4 + 1);
         QVERIFY(QFile::exists(out + "p2.png_corrected.jpg"));
         QVERIFY(!QFile::exists(out + "p3.png_corrected.jpg"));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -315,6 +316,61 @@ private slots:
         const QStringList lines = lines_of(output + "321_scorvo_result_global.qz");
         QVERIFY(lines.size() > 2);
         QVERIFY(lines[lines.size() - 2].startsWith("PAGE ID,")); // the header, and no row
+    }
+
+    // A test without code and group takes no answer key: its run ends as any other, and the end box,
+    // the summary window and the summary file say that the sheets were read but not marked, and why.
+    void a_test_without_code_and_group_says_its_sheets_are_not_marked_data() {
+        QTest::addColumn<bool>("versions");
+        QTest::newRow("without code and group") << false;
+        QTest::newRow("with code and group") << true;
+    }
+    void a_test_without_code_and_group_says_its_sheets_are_not_marked() {
+        QFETCH(bool, versions);
+        exam_parameters record = exam_record(kCode, 6, 4);
+        record.QS_use_code = record.QS_use_group = versions ? "1" : "0";
+        const QString input = dir.filePath(versions ? "with_versions" : "without_versions") + "/";
+        QVERIFY(QDir().mkpath(input));
+        const ExamMarks marks{
+            kCode, "12345678", versions ? "1" : "", versions ? "01" : "", {"A", "B", "", "D"}};
+        QVERIFY(write_scan(filled_exam_page(record, marks), input + "sheet.png", ordinary_scan(5)));
+
+        scorvo_test::ScriptedPrompter prompter;
+        int opened = 0;
+        set_results_window_opener([&](const CorrectionResultsRequest&) { ++opened; });
+        const QString output = new_output();
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(input, record, output, keys, str_punctuation(), people, false, nullptr),
+                 0);
+        set_results_window_opener({});
+        QCOMPARE(opened, 1);
+
+        const QString not_marked =
+            "The sheets were read, but not marked. This test has no code and no group on "
+            "its sheets, so it takes no answer key.";
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("Tests corrected!!!"));
+        QCOMPARE(prompter.messages[0].informative_text.contains(not_marked), !versions);
+        QVERIFY(prompter.messages[0].informative_text.endsWith("Press OK to see a summary of the results."));
+
+        const QList<QPointer<QWidget>> shown = summaries();
+        QCOMPARE(shown.size(), 1);
+        auto* summary = qobject_cast<correction_log*>(shown[0].data());
+        QVERIFY(summary);
+        const QLabel* notice = summary->form().label_folder_5;
+        QCOMPARE(notice->text(), versions ? QString() : not_marked);
+        if (!versions) {
+            // Whole on the window, clear of the lists and the Close button.
+            QVERIFY(notice->wordWrap());
+            QVERIFY(notice->heightForWidth(notice->width()) <= notice->height());
+            QVERIFY(notice->geometry().right() < summary->form().pushButton_do->x());
+            QVERIFY(notice->y() > summary->form().treeWidget->geometry().bottom());
+            QVERIFY(summary->rect().contains(notice->geometry()));
+        }
+        QTest::mouseClick(summary->form().pushButton_do, Qt::LeftButton);
+        const QStringList lines = lines_of(output + "correction_info.txt");
+        QCOMPARE(lines.contains(not_marked), !versions);
     }
 
     void success_box_not_answered_ok_opens_nothing() {

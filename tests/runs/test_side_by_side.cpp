@@ -1,5 +1,6 @@
 #include "omr/correction_run.h"
 #include "omr/ordered_pool.h"
+#include "results/scan_identity.h"
 #include "run_fixtures.h"
 #include "test_registry.h"
 
@@ -195,7 +196,8 @@ private slots:
         QStringList expected{"123_scorvo_result_global.qz"};
         for (const SheetReport& sheet : outcome.sheets)
             if (sheet.verdict == SheetVerdict::kCorrected)
-                expected << sheet.name + "_corrected.jpg" << sheet.name + "_corrected.vbx";
+                expected << sheet.name + "_corrected.jpg" << sheet.name + "_corrected.vbx"
+                         << sheet.name + kScanIdentitySuffix;
         expected.sort();
         QCOMPARE(written.keys(), expected);
         for (const QString& name : expected) {

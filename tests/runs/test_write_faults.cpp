@@ -196,8 +196,9 @@ private slots:
         QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
         QVERIFY(!QFile::exists(output + "654_scorvo_result_global.qz"));
 
-        // Room for the result file and the box file, none for the annotated image.
-        QVERIFY(disk.fill(8192));
+        // Room for the result file, the box file and the sheet's identity file, none for the annotated
+        // image.
+        QVERIFY(disk.fill(12288));
         outcome = run_exam_correction(exam_input(output));
         QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
         QCOMPARE(outcome.corrected_images, std::vector<QString>{"sheet.png"});

@@ -119,6 +119,31 @@ private slots:
         QVERIFY2(answers.served == 100 && answers.busy == 10, described(answers));
     }
 
+    // A class signing in the moment the server has restarted, while it still times its first password
+    // checks: the crowd meets the queue those checks size, as one a minute later would, not one login
+    // per thread.
+    void a_crowd_right_after_a_start_meets_the_timed_queue() {
+        QString error;
+        QVERIFY2(server->start(&error), qPrintable(error));
+        constexpr int kCrowd = 32;
+        const Crowd crowd = sign_in_together(kCrowd, server->port(), [](int i) {
+            return QHostAddress(QStringLiteral("127.0.3.%1").arg(i + 1));
+        });
+        QVERIFY2(QTest::qWaitFor([&] { return answers_of(crowd).unanswered == 0; }, 60000),
+                 described(answers_of(crowd)));
+        const Answers answers = answers_of(crowd);
+        // "up to N logins wait for their password check (T ms each)", once timed.
+        QByteArray said;
+        (void)QTest::qWaitFor([&] { return (said = server->output()).contains("ms each"); }, 30000);
+        const qsizetype told = said.lastIndexOf(" logins wait for their password check (");
+        QVERIFY2(told > 0, said.constData());
+        const int queue = said.left(told).mid(said.left(told).lastIndexOf(' ') + 1).toInt();
+        qInfo("%s; the timed queue holds %d", described(answers).constData(), queue);
+        QVERIFY2(queue > 0, said.constData());
+        QVERIFY2(answers.wrong_password == 0, described(answers));
+        QVERIFY2(answers.served >= qMin(kCrowd, queue), described(answers));
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ServerProcess> server;

@@ -5,6 +5,7 @@
 #include "server_fixture.h"
 #include "test_registry.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -199,6 +200,92 @@ private slots:
             }
             QVERIFY2(hold_ms < 24000, "the slow check never outlasted the logins sent behind it");
         }
+    }
+
+    // Logins that come while the checks are timed are held, then taken by the queue sized from that
+    // time, not refused past one per thread. The wait is long, so that however slow this machine the
+    // timed queue holds them all.
+    void logins_during_the_timing_meet_the_timed_queue() {
+        LoginLimits limits;
+        limits.check_threads = 2;
+        limits.wait_ms = 600000;
+        std::atomic<bool> timed{false};
+        LoginGate gate(limits);
+        // The gate waits for its checks as it goes, also when the test ends early.
+        const auto end_timing = qScopeGuard([&timed] { timed = true; });
+        gate.time_checks([&timed] {
+            while (!timed)
+                QThread::msleep(1);
+            return false;
+        });
+        QObject owner;
+        int done = 0;
+        int busy = 0;
+        for (int i = 0; i < 20; ++i) {
+            LoginHooks hooks;
+            hooks.busy = [&busy] { ++busy; };
+            QVERIFY(gate.submit(
+                QHostAddress(QStringLiteral("127.0.3.%1").arg(i + 1)), &owner, [] { return true; },
+                [&done](bool) { ++done; }, hooks));
+        }
+        QCOMPARE(gate.held(), 20);
+        QCOMPARE(gate.queued(), 0);
+        timed = true;
+        QVERIFY(QTest::qWaitFor([&] { return done == 20; }, 20000));
+        QCOMPARE(busy, 0);
+        QCOMPARE(gate.held(), 0);
+        for (int i = 0; i < 20; ++i)
+            gate.release(QHostAddress(QStringLiteral("127.0.3.%1").arg(i + 1)), &owner);
+    }
+
+    // Held logins past the timed queue are told the server is busy; one whose client has gone meanwhile
+    // is neither checked nor told.
+    void held_logins_past_the_timed_queue_are_told_busy() {
+        LoginLimits limits;
+        limits.check_threads = 2;
+        limits.wait_ms = 1; // a queue of one login per thread, whatever a check takes
+        std::atomic<bool> timed{false};
+        LoginGate gate(limits);
+        // The gate waits for its checks as it goes, also when the test ends early.
+        const auto end_timing = qScopeGuard([&timed] { timed = true; });
+        gate.time_checks([&timed] {
+            while (!timed)
+                QThread::msleep(1);
+            QThread::msleep(50); // at least a millisecond, so that the queue is one login per thread
+            return false;
+        });
+        QObject owner;
+        QList<int> checked;
+        QList<int> told_busy;
+        for (int i = 0; i < 6; ++i) {
+            LoginHooks hooks;
+            hooks.busy = [&told_busy, i] { told_busy << i; };
+            hooks.present = [i] { return i != 0; };
+            QVERIFY(gate.submit(
+                loopback(10 + i), &owner, [] { return true; }, [&checked, i](bool) { checked << i; }, hooks));
+        }
+        timed = true;
+        QVERIFY(QTest::qWaitFor([&] { return checked.size() == 2; }, 20000));
+        QCOMPARE(checked, (QList<int>{1, 2}));
+        QCOMPARE(told_busy, (QList<int>{3, 4, 5}));
+        for (int i = 0; i < 6; ++i)
+            gate.release(loopback(10 + i), &owner);
+    }
+
+    // A login whose client has gone while it waited is passed over: no check runs for it.
+    void a_login_whose_client_has_gone_is_not_checked() {
+        HeldGate held;
+        QObject gone;
+        QObject staying;
+        LoginHooks hooks;
+        hooks.present = [] { return false; };
+        QVERIFY(held.gate.submit(
+            loopback(1), &gone, [] { return true; }, [&held](bool) { held.order << "gone"; }, hooks));
+        QVERIFY(held.submit(loopback(2), &staying, "B"));
+        QCOMPARE(held.open(2), (QList<QByteArray>{"Z", "B"}));
+        QVERIFY(held.gate.queued() == 0);
+        held.gate.release(loopback(1), &gone);
+        held.gate.release(loopback(2), &staying);
     }
 
     // Checks that ran while threads stood idle say nothing of a crowd: the queue stays as it was.

@@ -250,10 +250,11 @@ private slots:
         server.options.max_connections_per_address = 2;
         QVERIFY(server.start());
         QVERIFY(server.add_user("alice", "wonder"));
+        // Signed in: a connection that has not sent its login would make room for a newcomer.
         std::vector<std::unique_ptr<RawClient>> open;
         const auto connect_from = [&](int last) {
             auto client = std::make_unique<RawClient>();
-            if (!client->connect_to(server.port(), loopback(last)))
+            if (!client->sign_in(server.port(), "alice", "wonder", loopback(last)))
                 return false;
             open.push_back(std::move(client));
             return true;

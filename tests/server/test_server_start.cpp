@@ -32,10 +32,15 @@ StartAnswer answer_after_start(const QString& database, const QStringList& optio
         qWarning("%s", qPrintable(error));
         return answer;
     }
+    // The newcomer takes the place of the first, which has sent nothing: one of them is told.
     RawClient first;
     RawClient second;
+    const auto told_busy = [](const RawClient& client) {
+        return !client.messages.isEmpty() && client.messages.first().key == "VALIDATION" &&
+               client.messages.first().payload == kBusyNotice;
+    };
     if (!first.connect_to(server.port()) || !second.connect_to(server.port()) ||
-        second.take("VALIDATION", 5000) != kBusyNotice)
+        !QTest::qWaitFor([&] { return told_busy(first) || told_busy(second); }, 5000))
         return answer;
     answer.ms = clock.elapsed();
     answer.said = server.start_output();

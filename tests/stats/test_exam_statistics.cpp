@@ -248,6 +248,42 @@ private slots:
                  QSize(700, 750));
     }
 
+    // The pages say versions in words and "?": no number that only stands for "none" or "unread" in
+    // the tables (-1, -1000) reaches a caption or a CSV line.
+    void no_placeholder_numbers_data() {
+        QTest::addColumn<bool>("has_versions");
+        QTest::addColumn<QVector<permutations_answers>>("keys");
+        QTest::addColumn<QString>("version_title");
+        QTest::newRow("test without code or group")
+            << false << QVector<permutations_answers>{} << "Tests without code or group";
+        QTest::newRow("key kept without code or group")
+            << false << QVector<permutations_answers>{test_key(-1000, -1000, "AB")}
+            << "Tests without code or group";
+        QTest::newRow("unread code") << true << QVector<permutations_answers>{test_key(-1000, -1000, "AB")}
+                                     << "Permutation code:  ?   Permutation group: ?";
+    }
+    void no_placeholder_numbers() {
+        QFETCH(bool, has_versions);
+        QFETCH(QVector<permutations_answers>, keys);
+        QFETCH(QString, version_title);
+        const QString code = has_versions ? "?" : "";
+        const QString group = has_versions ? "?" : "";
+        ExamStatisticsInput input =
+            test_input(keys, {{code, group, 0, "AB"}, {code, group, 0, "BA"}, {code, group, 0, ""}}, 2, 2);
+        input.has_versions = has_versions;
+        const StatisticsBuild build = build_exam_statistics(input);
+        QStringList shown = build.csv_lines;
+        for (const StatisticsPage& page : build.pages)
+            for (const draw_record& item : page)
+                shown << item.title;
+        static const QRegularExpression negative(QStringLiteral("(^|[^0-9A-Za-z])-\\d"));
+        for (const QString& text : shown)
+            QVERIFY2(!text.contains(negative), qPrintable(text));
+        QCOMPARE(texts_of(build.pages[build.start_stat_perm_res])[0], version_title);
+        QCOMPARE(texts_of(build.pages[build.start_stat_perm_res])[1],
+                 QStringLiteral("Permutation num_exams: 3"));
+    }
+
     void sheets_without_a_key() {
         // One sheet of the key, a passing one whose code was not read and a passing one of no key.
         const StatisticsBuild build = build_exam_statistics(
@@ -257,7 +293,7 @@ private slots:
         QCOMPARE(build.num_combinations, 3u);
         QCOMPARE(texts_of(build.pages[1])[1], QStringLiteral("Permutation num_exams: 1"));
         const StatisticsPage& unread = build.pages[build.start_stat_perm_res + 2];
-        QCOMPARE(texts_of(unread)[0], QStringLiteral("Permutation code:  -1   Permutation group: 02"));
+        QCOMPARE(texts_of(unread)[0], QStringLiteral("Permutation code:  ?   Permutation group: 02"));
         QCOMPARE(charts_of(unread)[0].percentages, (std::vector<float>{0, 100, 0}));
         QCOMPARE(charts_of(build.pages[build.start_stat_perm_res])[0].percentages,
                  (std::vector<float>{100, 0, 0}));

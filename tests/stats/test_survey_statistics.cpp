@@ -379,7 +379,7 @@ private slots:
             pairs << texts_of(build.pages[page])[0].title;
         QCOMPARE(pairs, (QStringList{"Permutation code:  1   Permutation group: 01",
                                      "Permutation code:  5   Permutation group: 05",
-                                     "Permutation code:  -1   Permutation group: 02"}));
+                                     "Permutation code:  ?   Permutation group: 02"}));
         QCOMPARE(charts_of(build.pages[build.start_stat_perm_res + 2])[0].percentages,
                  (std::vector<float>{0, 100, 0}));
     }
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(int(charts_of(build.pages[3]).size()), 2);
         QCOMPARE(build.csv_lines.count(";;;;;1;S2;0;0;100"), 2);
         QCOMPARE(texts_of(build.pages[3])[0].title,
-                 QStringLiteral("Permutation code:  -1   Permutation group: 03"));
+                 QStringLiteral("Permutation code:  ?   Permutation group: 03"));
     }
 
     void texts_are_kept_and_fields_quoted() {

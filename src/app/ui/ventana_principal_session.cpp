@@ -9,6 +9,7 @@
 #include "app/ui/ventana_principal.h"
 #include "app/ui/window_openers.h"
 #include "app/user_files.h"
+#include "model/answer_key_use.h"
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/prompts.h"
 
@@ -265,6 +266,10 @@ void VentanaPrincipal::take_answer_keys(const QString& payload) {
     n_questions = record_field(current_test.record, 2).trimmed().toInt();
     if (use_code == 1 || use_group == 1)
         request_answer_keys_editor(list_editor_request(payload));
+    else if (exam_type == 1)
+        prompts::warning_details(nullptr,
+                                 tr("Your test does not have code or group to define a permutation."),
+                                 UnmarkedTestTexts::explanation());
     else
         prompts::warning(nullptr, tr("Your test does not have code or group to define a permutation."));
     form_pending = false;

@@ -198,7 +198,8 @@ void VentanaPrincipal::show_combine_results() {
         (exam ? exam_parameters.QS_num_quest : encuesta_parameters.QS_num_quest).trimmed().toInt();
     const int answers =
         (exam ? exam_parameters.QS_num_answers : encuesta_parameters.QS_num_ans).trimmed().toInt();
-    combine_window = open_combine_results(current_test.code, exam_type, questions, answers, this);
+    const int boxes = exam ? 0 : encuesta_parameters.QS_num_casillas_answers.trimmed().toInt();
+    combine_window = open_combine_results(current_test.code, exam_type, questions, answers, this, boxes);
 }
 
 // The editor opens when the server's reply comes (procesarMensaje).

@@ -9,6 +9,7 @@
 #include "forms/ui/definition_widgets.h"
 #include "forms/ui/definition_windows.h"
 #include "forms/ui/stored_definition_check.h"
+#include "model/answer_key_use.h"
 #include "model/conversions.h"
 #include "model/exam_sheet_builders.h"
 #include "model/global_settings.h"
@@ -260,6 +261,10 @@ void myQtApp::doSomething() {
 void myQtApp::send_and_close(const exam_parameters& exam) {
     if (!send_definition(client_connection, exam_definition_request(QS_user, exam, editing)))
         return;
+    // Saved all the same: the test may be printed to be read only, but the user must know before the
+    // sheets go out that they will never carry a mark. An edit says it when it takes them away.
+    if (!takes_answer_keys(exam) && (!editing || takes_answer_keys(opened_exam_)))
+        prompts::information_details(this, UnmarkedTestTexts::saved(), UnmarkedTestTexts::explanation());
     if (editing) {
         move_test_folder_once_saved(client_connection, QS_user, exam.QS_code_in, exam_param.QS_name,
                                     exam.QS_name);

@@ -1,5 +1,6 @@
 #include "omr/ui/correct_folder.h"
 
+#include "model/answer_key_use.h"
 #include "model/ui/prompts.h"
 #include "model/ui/window_placement.h"
 #include "omr/correction_run.h"
@@ -167,8 +168,16 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
         return 0;
     }
 
-    if (prompts::information_details(nullptr, tr_text("Tests corrected!!!"),
-                                     tr_text("Press OK to see a summary of the results.")) != QMessageBox::Ok)
+    // A test without code or group has no answer key: its sheets are read, and the user is told here
+    // rather than left to wonder at a results window without marks.
+    const QString unmarked =
+        survey || takes_answer_keys(request.exam)
+            ? QString()
+            : UnmarkedTestTexts::read_not_marked() + QLatin1Char(' ') + UnmarkedTestTexts::why();
+    const QString press_ok = tr_text("Press OK to see a summary of the results.");
+    if (prompts::information_details(
+            nullptr, tr_text("Tests corrected!!!"),
+            unmarked.isEmpty() ? press_ok : unmarked + QStringLiteral("\n\n") + press_ok) != QMessageBox::Ok)
         return 0;
 
     request.result_path = outcome.result_path;
@@ -178,6 +187,8 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
 
     auto* summary = new correction_log(outcome.corrected_images, outcome.skipped_images, output_folder,
                                        input_folder, request.parent, skipped_reasons(outcome));
+    if (!unmarked.isEmpty())
+        summary->set_notice(unmarked);
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->setWindowFlags(Qt::Window);
     summary->show();

@@ -54,6 +54,9 @@ correction_log::correction_log(std::vector<QString>& corrected_images, std::vect
         item->setToolTip(1, skipped_why[i]);
     }
     show_reasons_whole();
+    // The form turns sorting on without an order, and the header's own default is Z to A.
+    ui.treeWidget->sortByColumn(0, Qt::AscendingOrder);
+    ui.treeWidget_skipped->sortByColumn(0, Qt::AscendingOrder);
 
     connect(ui.treeWidget, &QTreeWidget::itemSelectionChanged, this, &correction_log::show_exam2);
     connect(ui.treeWidget, &QTreeWidget::itemClicked, this, &correction_log::show_exam);
@@ -64,6 +67,19 @@ correction_log::correction_log(std::vector<QString>& corrected_images, std::vect
 }
 
 correction_log::~correction_log() = default;
+
+void correction_log::set_notice(const QString& text) {
+    notice_ = text;
+    // The form's line beside "Close" is short: the notice takes the whole width left of the button.
+    QLabel* line = ui.label_folder_5;
+    line->setGeometry(ui.treeWidget->x(), ui.scrollArea->geometry().bottom() + 6,
+                      ui.pushButton_do->x() - ui.treeWidget->x() - 10,
+                      height() - ui.scrollArea->geometry().bottom() - 12);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setText(text);
+    line->setAccessibleName(text);
+}
 
 // The list is narrow and the form fixes its width: a reason wider than the room beside its name is
 // wrapped onto further lines rather than run past the list's edge, and a long name gives up its middle.
@@ -110,7 +126,7 @@ void correction_log::apply_style() {
 
 void correction_log::close_form() {
     const QString path = QS_output_folder + kCorrectionInfoName;
-    if (write_correction_info(path, corrected_names, skipped_names, skipped_why)) {
+    if (write_correction_info(path, corrected_names, skipped_names, skipped_why, notice_)) {
         prompts::information_details(
             nullptr, tr("Correction information saved in file: ") + QFileInfo(path).absoluteFilePath(),
             tr("Find in this file all the files corrected and skipped!!!"));

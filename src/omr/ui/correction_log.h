@@ -28,6 +28,10 @@ public:
                    const std::vector<QString>& skip_reasons = {});
     ~correction_log() override;
 
+    // A line under the lists that says something about the whole run (such as why its sheets have no
+    // marks); it is also written at the end of the summary file.
+    void set_notice(const QString& text);
+
     const Ui_corr_log_DLG& form() const { return ui; }
     const QImage& previewed_image() const { return exam_image; }
     ImageViewer* viewer() const { return exam_viewer; }
@@ -56,6 +60,7 @@ private:
     std::vector<QString> corrected_names;
     std::vector<QString> skipped_names;
     std::vector<QString> skipped_why;
+    QString notice_;
     QImage exam_image;
     my_QScrollArea* exam_scroll_area = nullptr;
     QLabel* exam_label = nullptr;

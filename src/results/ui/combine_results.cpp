@@ -126,7 +126,9 @@ void combine_results::choose_result_file(int row, QString& name, QString& folder
 }
 
 int combine_results::check_result_file(const QString& path) {
-    const ResultFileCheck check = ::check_result_file(path, test_code, test_kind, num_questions, num_answers);
+    const ResultFileCheck check =
+        ::check_result_file(path, test_code, test_kind, num_questions, num_answers, boxes_per_subject);
+    last_check_ = check;
     if (check.probed)
         has_settings_block = check.has_settings_block;
     if (check.outcome != ResultFileCheck::Accepted)
@@ -198,6 +200,10 @@ void combine_results::doSomething() {
         const QString& path = input_paths.at(i);
         const int result = check_result_file(path);
         input_has_settings_block[i] = has_settings_block;
+        // A file of another shape is named by the check's own box, which says how it differs.
+        if (last_check_.outcome == ResultFileCheck::ShapeDiffers ||
+            last_check_.outcome == ResultFileCheck::BoxesDiffer)
+            return;
         QString refusal;
         if (result == 0)
             refusal = tr("Could not open the input file. Please, select a correct one!!\n Error in file: ");
@@ -240,18 +246,32 @@ combine_results::MergeQuestion combine_results::merge_question(const QVector<Mer
     const SheetNameSharing sharing = sheet_name_sharing(read);
     if (sharing.same_scan.isEmpty())
         return MergeQuestion::None;
-    QString text = tr("%n sheet(s) appear more than once as the same scan (the same corrected image, or the "
-                      "same ID and answers): ",
-                      nullptr, int(sharing.same_scan.size())) +
-                   short_list(sharing.same_scan) + QStringLiteral("\n\n") +
-                   tr("Keep one row per sheet (the row of the file lowest in this list that holds it, which "
-                      "holds its later edits), or keep all rows?");
+    QString text =
+        tr("%n sheet(s) appear more than once as the same scan (the same scanned file, or the same "
+           "corrected image, or the same complete ID and answers): ",
+           nullptr, int(sharing.same_scan.size())) +
+        short_list(sharing.same_scan) + QStringLiteral("\n\n") +
+        tr("Keep one row per sheet (the row of the file lowest in this list that holds it; a row "
+           "corrected by hand comes before rows as read), or keep all rows?");
     for (int k = 0; k < inputs.size(); ++k) {
         const QFileInfo file(inputs.at(k).path);
         text += QLatin1Char('\n') + tr("Row %1: %2, modified %3")
                                         .arg(rows.at(k) + 1)
                                         .arg(file.dir().dirName() + QLatin1Char('/') + file.fileName(),
                                              QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+    }
+    // A hand correction is never dropped unseen for a later reading of the same scan.
+    if (!sharing.kept_corrections.isEmpty()) {
+        QStringList corrections;
+        for (int k = 0; k < sharing.kept_corrections.size(); ++k)
+            corrections << tr("%1 (row %2)")
+                               .arg(sharing.kept_corrections.at(k))
+                               .arg(rows.at(sharing.kept_correction_inputs.at(k)) + 1);
+        text += QStringLiteral("\n\n") +
+                tr("%n sheet(s) were corrected by hand in one file and are held as read in a later one: one "
+                   "row per sheet keeps the corrected row: ",
+                   nullptr, int(corrections.size())) +
+                short_list(corrections);
     }
     if (!sharing.different_scans.isEmpty())
         text += QStringLiteral("\n\n") + tr("%n sheet name(s) are also held by different scans: those sheets "
@@ -377,8 +397,9 @@ void combine_results::delete_file_10() {
 }
 
 combine_results* open_combine_results(const QString& test_code, int test_kind, int num_questions,
-                                      int num_answers, QWidget* main_window) {
+                                      int num_answers, QWidget* main_window, int boxes_per_subject) {
     auto* window = new combine_results(test_code, test_kind, num_questions, num_answers, main_window);
+    window->boxes_per_subject = boxes_per_subject;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowFlags(window->windowFlags() | Qt::Window);
     window->setWindowModality(Qt::ApplicationModal);

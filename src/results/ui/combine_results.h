@@ -31,6 +31,7 @@ public:
     bool has_settings_block = false;
     QList<bool> input_has_settings_block;
     QString default_dialog_path; // the first path chosen in any dialog of the window
+    int boxes_per_subject = 0;   // survey: answer boxes per subject, 0 when not known
 
     // Shows the open-file dialog of a row; name, folder and path stay as given when it is cancelled.
     void choose_result_file(int row, QString& name, QString& folder, QString& path);
@@ -83,11 +84,13 @@ private:
     void browse_row(int row);
     void delete_row(int row);
 
+    ResultFileCheck last_check_; // what check_result_file found last
     QList<QLineEdit*> row_edits_;
     QList<QPushButton*> row_browse_;
     QList<QPushButton*> row_delete_;
 };
 
 // Opens the combine window for a test as an application-modal window that deletes itself on close.
+// boxes_per_subject: a survey's answer boxes per subject, 0 when not known.
 combine_results* open_combine_results(const QString& test_code, int test_kind, int num_questions,
-                                      int num_answers, QWidget* main_window);
+                                      int num_answers, QWidget* main_window, int boxes_per_subject = 0);

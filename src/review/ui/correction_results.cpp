@@ -1,5 +1,6 @@
 #include "review/ui/correction_results.h"
 
+#include "model/answer_key_use.h"
 #include "model/ui/window_placement.h"
 #include "omr/ui/correct_folder.h"
 #include "results/discard_questions.h"
@@ -101,7 +102,9 @@ void correction_results::build_window(const QVector<permutations_answers>& given
                                       QString& path_file_respuestas, QVector<evaluated_person>& people,
                                       QWidget* main_window) {
     const bool exam = test_kind == 1;
-    QVector<permutations_answers> answer_keys = given_keys;
+    // A key kept for a test without code or group names no version and never meets a sheet: it would
+    // only show as a version of placeholder numbers.
+    QVector<permutations_answers> answer_keys = keys_naming_a_version(given_keys);
     setCursor(Qt::WaitCursor);
     qApp->installEventFilter(this);
 

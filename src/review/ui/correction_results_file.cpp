@@ -235,16 +235,8 @@ bool correction_results::save_text_results() {
 
 void correction_results::check_file_fits_test(QVector<permutations_answers>& keys) {
     const ResultFileShape file = read_result_file_shape(_path_file_respuestas);
-    TestShape test;
-    test.survey = test_kind == 2;
-    test.test_code = test.survey ? _encuesta_parameters_in.QS_code_in : _exam_parameters_in.QS_code_in;
-    test.questions = number_of_questions();
-    test.subjects = _encuesta_parameters_in.QS_num_ans.trimmed().toInt();
-    test.boxes = _encuesta_parameters_in.QS_num_casillas_answers.trimmed().toInt();
-    test.answer_columns =
-        test.survey
-            ? int(_encuesta_parameters_in.vec_questions.size() * _encuesta_parameters_in.vec_subjects.size())
-            : test.questions;
+    const TestShape test =
+        test_kind == 2 ? survey_test_shape(_encuesta_parameters_in) : exam_test_shape(_exam_parameters_in);
     if (result_file_fits(file, test))
         return;
     read_only_ = true;

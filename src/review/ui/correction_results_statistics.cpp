@@ -1,6 +1,7 @@
 // The results window's statistics tab: building the statistics pages of the marks, showing a page,
 // choosing a section and stepping through it, and opening a page in the image viewer.
 
+#include "model/answer_key_use.h"
 #include "model/global_settings.h"
 #include "model/ui/prompts.h"
 #include "review/ui/correction_results.h"
@@ -35,6 +36,8 @@ void fill_statistics_input(StatisticsInput& input, const correction_results& win
     input.groups = window._vec_estimatedGroup;
     input.counts = KeyQuestionCounts{answer_correct, answer_blank, answer_wrong};
     input.keys = permutations;
+    input.has_versions = window.test_kind == 2 ? takes_answer_keys(window._encuesta_parameters_in)
+                                               : takes_answer_keys(window._exam_parameters_in);
     input.threshold = window._threshold_mark;
     input.max_mark = window._max_mark;
     input.style.numeric = window.radioButton_numeric->isChecked();

@@ -67,6 +67,7 @@ bool ServerProcess::start(QString* error, const QStringList& options) {
             if (said.contains("listening on")) {
                 port_ = port;
                 start_output_ = said;
+                output_ = said;
                 return true;
             }
         }
@@ -74,4 +75,9 @@ bool ServerProcess::start(QString* error, const QStringList& options) {
         said += server_.readAllStandardError();
     }
     return fail(error, QStringLiteral("the server did not start: ") + QString::fromLocal8Bit(said));
+}
+
+QByteArray ServerProcess::output() {
+    output_ += server_.readAllStandardError();
+    return output_;
 }

@@ -23,6 +23,8 @@ public:
     quint16 port() const { return port_; }
     // What the server wrote on its error output until it said it listens (and what came with it).
     const QByteArray& start_output() const { return start_output_; }
+    // All the server has written on its error output so far.
+    QByteArray output();
 
 private:
     QString program_;
@@ -30,4 +32,5 @@ private:
     QProcess server_;
     quint16 port_ = 0;
     QByteArray start_output_;
+    QByteArray output_;
 };

@@ -1,0 +1,205 @@
+// A class graded twice with a hand correction in the results window between the two runs, combined
+// with one row per sheet: every pupil once, the hand correction kept, all through the real windows on
+// real scans.
+
+#include "combine_fixtures.h"
+#include "omr/ui/correct_folder.h"
+#include "results/result_file.h"
+#include "results/scan_identity.h"
+#include "results/ui/combine_results.h"
+#include "review/results_tree.h"
+#include "review/ui/correction_results.h"
+#include "run_fixtures.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace combine_fixtures;
+using scorvo_test::ScriptedPrompter;
+
+namespace {
+
+constexpr int kPupils = 5;
+constexpr int kTestCode = 4321;
+const QStringList kAnswers{"A", "B", "C", "D"}; // the key, code 2 group 01
+
+QString pupil_id(int pupil) {
+    return QStringLiteral("2026000%1").arg(pupil);
+}
+
+QString scan_name(int pupil) {
+    return QStringLiteral("pupil_%1.png").arg(pupil);
+}
+
+permutations_answers the_key() {
+    permutations_answers key;
+    key.code = 2;
+    key.group = 1;
+    key.answers = kAnswers.join(QString()).toLatin1();
+    return key;
+}
+
+void close_summaries() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("correction_log"))
+            delete widget;
+    }
+}
+
+correction_results* open_results_window_of_run() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* results = qobject_cast<correction_results*>(widget))
+            return results;
+    }
+    return nullptr;
+}
+
+int row_of_pupil(const correction_results* window, int pupil) {
+    for (int i = 0; i < window->treeWidget->topLevelItemCount(); ++i) {
+        if (window->treeWidget->topLevelItem(i)->text(results_columns::kId) == pupil_id(pupil))
+            return i;
+    }
+    return -1;
+}
+
+// The row of a result file that holds a pupil's ID.
+QString result_row(const QString& path, int pupil) {
+    for (const QString& line : QString::fromUtf8(read_file(path)).split(QLatin1Char('\n'))) {
+        if (line.section(QLatin1Char(','), 1, 1) == pupil_id(pupil))
+            return line;
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestCombineRegradedClass : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    exam_parameters exam = runs_test::exam_record(kTestCode, 4, 4);
+    QVector<permutations_answers> keys{the_key()};
+    QVector<evaluated_person> people;
+
+    QString grade(const QString& day) {
+        const QString output = dir.filePath(day) + "/";
+        QDir().mkpath(output);
+        if (correct_exam_folder(dir.filePath("scans") + "/", exam, output, keys, str_punctuation{}, people,
+                                false, nullptr) != 0)
+            return QString();
+        close_summaries();
+        return output + result_file_name(QString::number(kTestCode));
+    }
+
+private slots:
+    void initTestCase() {
+        QDir().mkpath(dir.filePath("scans"));
+        // Pupil k gets the first k answers right and leaves the others blank.
+        for (int pupil = 1; pupil <= kPupils; ++pupil) {
+            runs_test::ExamMarks marks;
+            marks.printed_code = kTestCode;
+            marks.id = pupil_id(pupil);
+            marks.code = "2";
+            marks.group = "01";
+            for (int q = 0; q < 4; ++q)
+                marks.answers << (q < pupil ? kAnswers.at(q) : QString());
+            QVERIFY(runs_test::write_scan(runs_test::filled_exam_page(exam, marks),
+                                          dir.filePath("scans/" + scan_name(pupil)),
+                                          runs_test::ordinary_scan(unsigned(pupil))));
+        }
+    }
+
+    void one_row_per_pupil_with_the_hand_correction() {
+        ScriptedPrompter prompter;
+
+        // Day 1: graded, and pupil 2's blank third answer set to C by hand in the results window.
+        install_results_window();
+        const QString monday = grade("2026_03_02");
+        set_results_window_opener({});
+        QVERIFY(!monday.isEmpty());
+        QPointer<correction_results> results = open_results_window_of_run();
+        QVERIFY(results);
+        QCOMPARE(results->treeWidget->topLevelItemCount(), kPupils);
+        const int row = row_of_pupil(results, 2);
+        QVERIFY(row >= 0);
+        QCOMPARE(results->treeWidget->topLevelItem(row)->text(results_columns::kFirstAnswer + 2),
+                 QStringLiteral(" "));
+        results->treeWidget->setCurrentItem(results->treeWidget->topLevelItem(row));
+        results->button_edit_res->click();
+        results->checkBox_mod_res->click();
+        results->spinBox_ques->setValue(3);
+        results->comboBox_res->setCurrentIndex(2);
+        results->button_edit_res_apply->click();
+        QCOMPARE(results->treeWidget->topLevelItem(row)->text(results_columns::kFirstAnswer + 2),
+                 QStringLiteral("C"));
+        results->close();
+        delete results.data();
+        const QString corrected = result_row(monday, 2);
+        QCOMPARE(corrected.section(QLatin1Char(','), 8, 8), QStringLiteral("3"));
+
+        // The sheet's identity file still holds the scan's fingerprint and the row as read.
+        const std::optional<ScanIdentity> identity =
+            read_scan_identity(dir.filePath("2026_03_02/" + scan_name(2) + kScanIdentitySuffix));
+        QVERIFY(identity);
+        QCOMPARE(identity->fingerprint, scan_fingerprint(dir.filePath("scans/" + scan_name(2))));
+        QVERIFY(!same_row_reading(identity->graded_row, corrected));
+
+        // Day 2: the same scans graded again.
+        set_results_window_opener([](const CorrectionResultsRequest&) {});
+        const QString tuesday = grade("2026_03_03");
+        set_results_window_opener({});
+        QVERIFY(!tuesday.isEmpty());
+        QCOMPARE(result_row(tuesday, 2).section(QLatin1Char(','), 8, 8), QString());
+
+        // Combined with one row per sheet.
+        prompter.messages.clear();
+        QDir().mkpath(dir.filePath("merged"));
+        const QString output = dir.filePath("merged/all.qz");
+        combine_results window(QString::number(kTestCode), 1, 4, 4, nullptr);
+        choose(window, prompter, {monday, tuesday}, output);
+        prompter.button_choices.enqueue(QStringLiteral("Keep one row per sheet"));
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        const QString question = prompter.messages.at(0).text;
+        QVERIFY2(question.startsWith(
+                     QStringLiteral("%1 sheet(s) appear more than once as the same scan").arg(kPupils)),
+                 qPrintable(question));
+        QVERIFY2(
+            question.contains("1 sheet(s) were corrected by hand in one file and are held as read in a "
+                              "later one: one row per sheet keeps the corrected row: pupil_2.png (row 1)."),
+            qPrintable(question));
+        QVERIFY2(!question.contains("different scans"), qPrintable(question));
+        QCOMPARE(prompter.last_text(), QStringLiteral("Files correctly combined!!!"));
+
+        const struct_correction record = load_results(output);
+        QCOMPARE(int(record.num_overall_exams), kPupils);
+        QSet<QString> ids;
+        for (const QStringList& digits : record.id_digits)
+            ids.insert(digits.join(QString()));
+        QCOMPARE(ids.size(), kPupils);
+        QCOMPARE(result_row(output, 2).section(QLatin1Char(','), 8, 8), QStringLiteral("3"));
+        // The kept row brings its own corrected image and identity beside the merged file.
+        QVERIFY(QFile::exists(dir.filePath("merged/" + scan_name(2) + kScanIdentitySuffix)));
+
+        // The results window shows each pupil once, pupil 2 with the hand correction.
+        QString merged_path = output;
+        QPointer<correction_results> merged(
+            new correction_results(keys, merged_path, exam, people, 0, nullptr));
+        QCOMPARE(merged->treeWidget->topLevelItemCount(), kPupils);
+        const int merged_row = row_of_pupil(merged, 2);
+        QVERIFY(merged_row >= 0);
+        QCOMPARE(merged->treeWidget->topLevelItem(merged_row)->text(results_columns::kFirstAnswer + 2),
+                 QStringLiteral("C"));
+        delete merged.data();
+    }
+};
+
+SCORVO_TEST_CLASS(TestCombineRegradedClass)
+#include "test_combine_regraded_class.moc"
