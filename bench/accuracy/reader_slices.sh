@@ -32,6 +32,7 @@ slices() {
     for w in 1 1.25 1.5 1.75 1.86 2 2.5 3; do
         echo "oldprint-$w --seed 504 --count 20 --survey --set old_captions=1 --set weight=$w"
     done
+    echo "oldprint-3-150 --seed 504 --count 20 --survey --set old_captions=1 --set weight=3 --set dpi=150"
 }
 
 export bin work neutral

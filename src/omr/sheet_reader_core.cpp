@@ -174,7 +174,9 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     if (input.read_page_number) {
         const LuminanceTable page_table =
             measure_page_cells(input.page_marks, working, inset, input.page_mark_caption_ink);
-        if (!page_cells_decided(page_table, threshold, dark_reference(code_table)))
+        const std::vector<bool> under_captions =
+            page_cells_under_captions(input.page_marks, inset, input.page_mark_caption_ink);
+        if (!page_cells_decided(page_table, threshold, dark_reference(code_table), under_captions))
             return kPageNumberDoubtful;
         bits_to_number(kCodeBits, marks_from_threshold_per_question(page_table, threshold),
                        &reading.page_number);
