@@ -17,6 +17,8 @@ FIGURES = [
     ("skipped", r"skipped (\d+)"),
     ("exact rows", r"exact rows (\d+)"),
     ("other test read", r"read as this test (\d+)"),
+    ("pages right", r"page numbers right (\d+)"),
+    ("pages wrong", r"page numbers right \d+, wrong (\d+)"),
     ("digits wrong", None),
     ("digits unread", None),
     ("answers missed", r"answers right \d+, missed (\d+)"),

@@ -1,7 +1,8 @@
 #!/bin/sh
-# The reader's slices beside the shared corpora: digit grids filled with crosses, marked twice or in
-# light pencil, and surveys printed before the identity captions moved under their blocks (captions
-# through the page-number cells) at print weights 1 to 2. Straight, evenly lit scans of the hard
+# The reader's slices beside the shared corpora: digit grids filled with crosses, marked twice, in
+# light pencil or with erasure residue beside every mark on print 1.5 and 2 times as heavy, and
+# surveys printed before the identity captions moved under their blocks (captions through the
+# page-number cells) at print weights 1 to 3. Straight, evenly lit scans of the hard
 # profile on white paper, no sheet of another test, no corner mark lost.
 #   bench/accuracy/reader_slices.sh BUILD_DIR WORK_DIR [JOBS]
 # Draws WORK_DIR/digits-* and WORK_DIR/oldprint-* (kept when already drawn), JOBS at a time; correct
@@ -20,12 +21,18 @@ slices() {
         echo "digits-cross-$d --seed 501 --count 20 --set weight=1 --set dpi=$d --set style=7"
         echo "digits-double-$d --seed 502 --count 20 --set weight=1 --set dpi=$d --set digit_doubles=0.5"
     done
+    for w in 1.5 2; do
+        for d in 150 300; do
+            echo "digits-residue-$w-$d --seed 505 --count 20 --set weight=$w --set dpi=$d --set digit_residue=1"
+        done
+    done
     for g in 120 150 170 175 180 185; do
         echo "digits-pencil-$g --seed 503 --count 10 --set weight=1 --set dpi=300 --set style=2 --set fill=0.85 --set grey=$g"
     done
-    for w in 1 1.25 1.5 1.75 1.86 2; do
+    for w in 1 1.25 1.5 1.75 1.86 2 2.5 3; do
         echo "oldprint-$w --seed 504 --count 20 --survey --set old_captions=1 --set weight=$w"
     done
+    echo "oldprint-3-150 --seed 504 --count 20 --survey --set old_captions=1 --set weight=3 --set dpi=150"
 }
 
 export bin work neutral

@@ -26,31 +26,32 @@ box_rows columns_of(const std::vector<DigitGrid>& grids) {
 
 } // namespace
 
-void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& working, const cv::Mat& measuring,
-                      int inset, double sheet_threshold, double dark, cv::Mat& annotated) {
+void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& measuring, int inset,
+                      double sheet_threshold, double dark, cv::Mat& annotated) {
     const box_rows columns = columns_of(grids);
     const LuminanceTable table = measure_boxes(columns, measuring, inset);
-    // What the sheet's one threshold marks on the working copy counts too: the answers' rule only adds
-    // marks to a grid (a cross lighter than the grid's other crosses is no residue for that rule).
-    const LuminanceTable as_printed = measure_boxes(columns, working, inset);
     const LuminanceTable cover = paper_ink_shares(measured_windows(columns, inset), measuring);
-    const LuminanceTable thresholds = answer_thresholds(table, sheet_threshold, dark, cover);
-    // A box the paper rule alone sets aside still keeps its column from reading the other mark.
-    const LuminanceTable plain = answer_thresholds(table, sheet_threshold, dark, LuminanceTable());
+    // Without the paper rule every threshold lies kMarkShare of the way; with it, a box taken for
+    // residue has 0.
+    const LuminanceTable thresholds = answer_thresholds(table, sheet_threshold, dark, LuminanceTable());
+    const LuminanceTable answer_rule = answer_thresholds(table, sheet_threshold, dark, cover);
 
     int column = 0;
     for (const DigitGrid& grid : grids) {
         const int count = grid.rows->isEmpty() ? 0 : int((*grid.rows)[0].size());
         grid.indices->assign(size_t(count), -1);
         for (int c = 0; c < count; ++c, ++column) {
+            const size_t k = size_t(column);
             int marks = 0;
-            int candidates = 0;
             for (int d = 0; d < columns[column].size(); ++d) {
-                const double luminance = table[size_t(column)][size_t(d)];
-                const bool marked_as_printed =
-                    is_marked(as_printed[size_t(column)][size_t(d)], sheet_threshold);
-                candidates += marked_as_printed || is_marked(luminance, plain[size_t(column)][size_t(d)]);
-                if (!marked_as_printed && !is_marked(luminance, thresholds[size_t(column)][size_t(d)]))
+                const size_t j = size_t(d);
+                const double luminance = table[k][j];
+                if (!is_marked(luminance, thresholds[k][j]))
+                    continue;
+                // A box the paper rule sets aside still counts when it covers its paper (not a number:
+                // unknown, taken as covered).
+                const bool paper_white = cover[k][j] < kDigitStrokeCover;
+                if (!is_marked(luminance, answer_rule[k][j]) && paper_white)
                     continue;
                 ++marks;
                 (*grid.indices)[size_t(c)] = d;
@@ -58,7 +59,7 @@ void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& workin
                 draw_x_marker(annotated, unsigned(annotated.cols), unsigned(annotated.rows), kMarkerSize,
                               unsigned(centre.x), unsigned(centre.y), kMarkerBlack);
             }
-            if (marks != 1 || candidates != 1)
+            if (marks != 1)
                 (*grid.indices)[size_t(c)] = -1;
         }
     }

@@ -60,15 +60,35 @@ LuminanceTable measure_page_cells(const box_rows& cells, const cv::Mat& working,
     return table;
 }
 
-bool page_cells_decided(const LuminanceTable& cells, double threshold, double dark) {
+std::vector<bool> page_cells_under_captions(const box_rows& cells, int inset, const cv::Mat& caption_ink) {
+    std::vector<bool> under;
+    const box_rows windows = measured_windows(cells, inset);
+    const cv::Rect sheet(0, 0, caption_ink.cols, caption_ink.rows);
+    for (const box_row& row : windows)
+        for (const box_rect& box : row) {
+            const cv::Rect window = cv::Rect(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1) & sheet;
+            under.push_back(!caption_ink.empty() && window.area() > 0 &&
+                            cv::countNonZero(caption_ink(window)) > 0);
+        }
+    return under;
+}
+
+bool page_cells_decided(const LuminanceTable& cells, double threshold, double dark,
+                        const std::vector<bool>& under_captions) {
     const double paper = 2.0 * threshold - dark;
     const double span = paper - dark;
     if (!(span > 0.0))
         return false;
+    size_t index = 0;
     for (const std::vector<double>& row : cells)
         for (double luminance : row) {
+            const bool captioned = index < under_captions.size() && under_captions[index];
+            ++index;
             const double share = (paper - luminance) / span;
-            if (std::isnan(share) || (is_marked(luminance, threshold) && share < kMarkedCellShare))
+            if (std::isnan(share))
+                return false;
+            if (is_marked(luminance, threshold) ? share < kMarkedCellShare
+                                                : !captioned && share > kBlankCellShare)
                 return false;
         }
     return true;

@@ -174,7 +174,9 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
     if (input.read_page_number) {
         const LuminanceTable page_table =
             measure_page_cells(input.page_marks, working, inset, input.page_mark_caption_ink);
-        if (!page_cells_decided(page_table, threshold, dark_reference(code_table)))
+        const std::vector<bool> under_captions =
+            page_cells_under_captions(input.page_marks, inset, input.page_mark_caption_ink);
+        if (!page_cells_decided(page_table, threshold, dark_reference(code_table), under_captions))
             return kPageNumberDoubtful;
         bits_to_number(kCodeBits, marks_from_threshold_per_question(page_table, threshold),
                        &reading.page_number);
@@ -186,7 +188,7 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
         grids.push_back({&input.group_rows, &reading.group_indices});
     if (input.use_code != 0)
         grids.push_back({&input.code_rows, &reading.code_indices});
-    read_digit_grids(grids, working, measuring, inset, threshold, dark_reference(code_table), annotated);
+    read_digit_grids(grids, measuring, inset, threshold, dark_reference(code_table), annotated);
 
     reading.answer_paper_ink = paper_ink_shares(measured_windows(input.answer_rows, inset), measuring);
     reading.answer_thresholds =

@@ -52,6 +52,46 @@ private slots:
         QVERIFY(qAbs(measure_page_cells(cells, working, kInset, cv::Mat())[0][0] -
                      kFreeGrey * (100 - covered) / 100.0) < 0.5);
     }
+
+    void cells_decided_data() {
+        QTest::addColumn<double>("share"); // of the way from the paper to the dark reference
+        QTest::addColumn<bool>("under_captions");
+        QTest::addColumn<bool>("decided");
+        QTest::newRow("paper") << 0.0 << false << true;
+        QTest::newRow("blank, a little grey") << 0.15 << false << true;
+        // Lighter than the threshold, far darker than the paper: a page mark printed light.
+        QTest::newRow("a quarter of the way") << 0.25 << false << false;
+        QTest::newRow("0.45 of the way") << 0.45 << false << false;
+        // Where older prints cross the cell with a caption, heavier printing darkens it that far.
+        QTest::newRow("0.45 of the way, under a caption") << 0.45 << true << true;
+        QTest::newRow("past the threshold, 0.6 of the way") << 0.6 << false << false;
+        // Captions printed three times as heavy come this far: no printed mark is this light.
+        QTest::newRow("0.89 of the way, under a caption") << 0.89 << true << false;
+        QTest::newRow("a printed mark, 0.975 of the way") << 0.975 << false << true;
+        QTest::newRow("a printed mark, black") << 1.0 << true << true;
+    }
+    // A cell is read only when it is plainly blank or plainly printed; the other cells are paper.
+    void cells_decided() {
+        QFETCH(double, share);
+        QFETCH(bool, under_captions);
+        QFETCH(bool, decided);
+        const double dark = 10.0;
+        const double paper = 240.0;
+        const double threshold = (dark + paper) / 2.0;
+        const LuminanceTable cells{{paper}, {paper - share * (paper - dark)}, {dark}};
+        QCOMPARE(page_cells_decided(cells, threshold, dark, {false, under_captions, false}), decided);
+        // Without the captions' cells every cell is judged as a clean one.
+        if (under_captions && share < 0.5)
+            QVERIFY(!page_cells_decided(cells, threshold, dark));
+    }
+
+    void cells_under_captions() {
+        cv::Mat ink(kSheetHeight, kSheetWidth, CV_8UC1, cv::Scalar(0));
+        const box_rows cells{box_row{kCell}, box_row{box_rect{200, 100, 211, 111}}};
+        ink.at<uchar>(105, 205) = 255;
+        QCOMPARE(page_cells_under_captions(cells, kInset, ink), (std::vector<bool>{false, true}));
+        QCOMPARE(page_cells_under_captions(cells, kInset, cv::Mat()), (std::vector<bool>{false, false}));
+    }
 };
 
 SCORVO_TEST_CLASS(TestPageNumberCells)

@@ -1,6 +1,6 @@
 // The ID, code and group grids judged box by box, as the answer boxes are: crosses and light pencil
-// read, two marks in one column read "?" however weak the second, and no column reads a digit that
-// was not marked alone.
+// read, erasure residue beside a digit on a heavy print is no second mark, two marks in one column
+// read "?", and no column reads a digit that was not marked alone.
 
 #include "omr/scanned_sheet.h"
 #include "reading_fixtures.h"
@@ -29,27 +29,32 @@ struct Column {
     MarkStyle second_style = MarkStyle::kSolid;
     int second_grey = 20;
     double second_fraction = 1.0;
+    double stroke = 1.5;    // pen of a cross, design units
+    int residue_digit = -1; // -1: none; else an erased mark on this digit, never a mark
+    int residue_grey = 200;
 };
 using Columns = QVector<Column>; // ID columns, then code, then group: 11 in all
 
 struct Case {
     int dpi = 300;
     Columns columns;
+    double weight = 1.0; // print weight of the blank sheet
 };
 
 int digit_row(int digit) {
     return digit == 0 ? 9 : digit - 1;
 }
 
-BoxFill fill_of(BoxGrid grid, int column, int digit, MarkStyle style, int grey, double fraction) {
+BoxFill fill_of(BoxGrid grid, int column, int digit, MarkStyle style, int grey, double fraction,
+                double stroke = 1.5) {
     BoxFill fill;
     fill.grid = grid;
     fill.row = digit_row(digit);
     fill.index = column;
     fill.style = style;
-    fill.grey = style == MarkStyle::kPencil ? grey : 20;
+    fill.grey = style == MarkStyle::kPencil || style == MarkStyle::kResidue ? grey : 20;
     fill.fraction = fraction;
-    fill.stroke = 1.5;
+    fill.stroke = stroke;
     return fill;
 }
 
@@ -66,8 +71,9 @@ Drawn draw(const Case& c, int index) {
     settings.profile = CorpusProfile::kHard;
     settings.other_test_share = 0.0;
     settings.missing_mark_share = 0.0;
-    const QMap<QString, double> held{{"paper", 0},  {"falloff", 0.0}, {"keystone", 0.0},     {"crop", 0.0},
-                                     {"weight", 1}, {"turned", 0},    {"dpi", double(c.dpi)}};
+    const QMap<QString, double> held{{"paper", 0},          {"falloff", 0.0},     {"keystone", 0.0},
+                                     {"crop", 0.0},         {"weight", c.weight}, {"turned", 0},
+                                     {"dpi", double(c.dpi)}};
     for (auto it = held.begin(); it != held.end(); ++it)
         settings.fixed[it.key()] = it.value();
     SynthTest test;
@@ -89,7 +95,11 @@ Drawn draw(const Case& c, int index) {
     for (int g = 0; g < 3; ++g)
         for (int column = 0; column < counts[g]; ++column) {
             const Column& col = c.columns.value(next++);
-            plan.fills.push_back(fill_of(grids[g], column, col.digit, col.style, col.grey, col.fraction));
+            plan.fills.push_back(
+                fill_of(grids[g], column, col.digit, col.style, col.grey, col.fraction, col.stroke));
+            if (col.residue_digit >= 0)
+                plan.fills.push_back(
+                    fill_of(grids[g], column, col.residue_digit, MarkStyle::kResidue, col.residue_grey, 0.8));
             if (col.second_digit >= 0) {
                 plan.fills.push_back(fill_of(grids[g], column, col.second_digit, col.second_style,
                                              col.second_grey, col.second_fraction));
@@ -106,6 +116,25 @@ Columns single_marks(MarkStyle style, int grey = 20, double fraction = 1.0) {
     Columns columns;
     for (int i = 0; i < 11; ++i)
         columns.append(Column{(3 * i + 7) % 10, style, grey, fraction});
+    return columns;
+}
+
+// Crosses, the columns drawn with a thin and a thick pen by turns.
+Columns crosses(double thin, double thick) {
+    Columns columns = single_marks(MarkStyle::kCross);
+    for (int i = 0; i < columns.size(); ++i)
+        columns[i].stroke = i % 2 ? thick : thin;
+    return columns;
+}
+
+// Every column marked once in `style` with an erasure residue of `grey` over most of another digit's
+// box, in the rows below and above the mark by turns.
+Columns marks_beside_residue(MarkStyle style, int grey, int residue_grey) {
+    Columns columns = single_marks(style, grey, style == MarkStyle::kPencil ? 0.85 : 1.0);
+    for (int i = 0; i < columns.size(); ++i) {
+        columns[i].residue_digit = (columns[i].digit + (i % 2 ? 9 : 1)) % 10;
+        columns[i].residue_grey = residue_grey;
+    }
     return columns;
 }
 
@@ -139,15 +168,33 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<Columns>("columns");
         QTest::addColumn<int>("least_exact"); // columns of the 11 that must read exactly
+        QTest::addColumn<double>("weight");
         for (int dpi : {150, 300}) {
-            QTest::addRow("solid, %d dpi", dpi) << dpi << single_marks(MarkStyle::kSolid) << 11;
-            QTest::addRow("crosses, %d dpi", dpi) << dpi << single_marks(MarkStyle::kCross) << 11;
+            QTest::addRow("solid, %d dpi", dpi) << dpi << single_marks(MarkStyle::kSolid) << 11 << 1.0;
+            QTest::addRow("crosses, %d dpi", dpi) << dpi << single_marks(MarkStyle::kCross) << 11 << 1.0;
+            // The thinnest pen the corpus draws beside the thickest: the thin crosses come a third of
+            // the way, where the answers' paper rule takes a box lighter than the sheet's own marks for
+            // residue; their strokes cover the clear paper, and they count. (A few of the thinnest,
+            // thinner than a pixel at 300 dpi, stay unread: "?", never another digit.)
+            QTest::addRow("crosses of pens 1 and 2 by turns, %d dpi", dpi)
+                << dpi << crosses(1.0, 2.0) << (dpi == 150 ? 10 : 8) << 1.0;
+            QTest::addRow("dark ink over 40 %%, %d dpi", dpi)
+                << dpi << single_marks(MarkStyle::kPartial, 20, 0.4) << 11 << 1.0;
             for (int grey : {120, 150, 170})
                 QTest::addRow("pencil %d over 85 %%, %d dpi", grey, dpi)
-                    << dpi << single_marks(MarkStyle::kPencil, grey, 0.85) << 11;
+                    << dpi << single_marks(MarkStyle::kPencil, grey, 0.85) << 11 << 1.0;
             for (int shift : {0, 1, 2})
                 QTest::addRow("two marks in every column (%d), %d dpi", shift, dpi)
-                    << dpi << double_marks(shift) << 11;
+                    << dpi << double_marks(shift) << 11 << 1.0;
+            // A dark printer (or a photocopied blank) and an erasure beside every digit: the residue
+            // darkens the heavy digit printed under it as far as a light mark, and is no mark.
+            for (double weight : {1.5, 2.0}) {
+                for (int residue : {200, 230})
+                    QTest::addRow("solid beside residue %d, print %.1f, %d dpi", residue, weight, dpi)
+                        << dpi << marks_beside_residue(MarkStyle::kSolid, 20, residue) << 11 << weight;
+                QTest::addRow("pencil 150 beside residue 200, print %.1f, %d dpi", weight, dpi)
+                    << dpi << marks_beside_residue(MarkStyle::kPencil, 150, 200) << 11 << weight;
+            }
         }
     }
     // Every column reads its digit or "?", never another digit; a column marked twice reads "?".
@@ -155,7 +202,8 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(Columns, columns);
         QFETCH(int, least_exact);
-        const Drawn drawn = draw(Case{dpi, columns}, dpi);
+        QFETCH(double, weight);
+        const Drawn drawn = draw(Case{dpi, columns, weight}, dpi);
         cv::Mat scan = drawn.scan.clone();
         ReaderWorkspace workspace = make_reader_workspace();
         const SheetResult result = read_scanned_sheet(scan, drawn.sheet, workspace, {});

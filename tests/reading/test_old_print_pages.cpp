@@ -23,7 +23,9 @@ struct Reading {
 // Straight, evenly lit scans of the hard profile, old captions, on top of what `fixed` holds.
 Reading read_old_print(const Settings& fixed, int index) {
     CorpusSettings settings;
-    settings.seed = 4711;
+    // A row may name the seed of the reader's slices; it then draws that slice's sheet, its render
+    // path left to the dice as the slice leaves it.
+    settings.seed = unsigned(fixed.value("seed", 4711));
     settings.profile = CorpusProfile::kHard;
     settings.other_test_share = 0.0;
     settings.missing_mark_share = 0.0;
@@ -32,7 +34,10 @@ Reading read_old_print(const Settings& fixed, int index) {
     for (auto it = held.begin(); it != held.end(); ++it)
         settings.fixed[it.key()] = it.value();
     for (auto it = fixed.begin(); it != fixed.end(); ++it)
-        settings.fixed[it.key()] = it.value();
+        if (it.key() != QLatin1String("seed"))
+            settings.fixed[it.key()] = it.value();
+    if (fixed.contains("seed"))
+        settings.fixed.remove("pdf");
 
     SynthTest test;
     if (!parse_synth_test(default_survey_record(), test, nullptr))
@@ -65,6 +70,16 @@ private slots:
             for (int dpi : {150, 200, 300})
                 for (int sheet = 0; sheet < 2; ++sheet)
                     QTest::addRow("weight %.2f, %d dpi, sheet %d", weight, dpi, index)
+                        << Settings{{"weight", weight}, {"dpi", dpi}} << index++;
+        // Past the envelope: captions three times as heavy come nearly as far as a printed mark (0.85 to
+        // 0.89 of the way), and these PDF pages (page 0) of the reader's slice read page 5120.
+        for (int sheet : {5, 7, 19})
+            QTest::addRow("weight 3, 150 dpi, sheet %d of the slice", sheet)
+                << Settings{{"weight", 3.0}, {"dpi", 150}, {"seed", 504}} << sheet;
+        for (double weight : {2.5, 3.0})
+            for (int dpi : {150, 300})
+                for (int sheet = 0; sheet < 2; ++sheet)
+                    QTest::addRow("weight %.1f, %d dpi, sheet %d", weight, dpi, index)
                         << Settings{{"weight", weight}, {"dpi", dpi}} << index++;
         QTest::addRow("weight 2, 150 dpi, the PDF page (page 0)")
             << Settings{{"weight", 2.0}, {"dpi", 150}, {"pdf", 1}} << index++;

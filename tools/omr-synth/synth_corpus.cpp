@@ -158,6 +158,28 @@ QString mark_digits(Plan& plan, Dice& dice, BoxGrid grid, int columns, std::vect
     return field;
 }
 
+// Erasure residue beside the digits: in a share of the marked digit columns, a film on a box of
+// another digit. Drawn with dice of their own, so the rest of the sheet is the sheet drawn without it.
+void plan_digit_residue(const CorpusSettings& settings, int index, double share, SheetPlan& sheet) {
+    Dice dice(settings.seed, index, 0x3e51d0e5u);
+    Plan plan(settings, dice);
+    const std::vector<BoxFill> marks = sheet.fills;
+    for (BoxGrid grid : {BoxGrid::kId, BoxGrid::kCode, BoxGrid::kGroup}) {
+        QMap<int, QVector<int>> marked_rows; // per column
+        for (const BoxFill& fill : marks)
+            if (fill.grid == grid)
+                marked_rows[fill.index].append(fill.row);
+        for (auto it = marked_rows.begin(); it != marked_rows.end(); ++it) {
+            if (!dice.chance(share))
+                continue;
+            int row = dice.integer(0, 9);
+            while (it.value().contains(row))
+                row = (row + 1) % 10;
+            sheet.fills.push_back(plan.residue(grid, row, it.key()));
+        }
+    }
+}
+
 QString decided(const QString& marked) {
     return marked.size() > 1 ? QStringLiteral("?") : marked;
 }
@@ -320,6 +342,10 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
     truth.id = mark_digits(plan, dice, BoxGrid::kId, layout.id_columns, sheet.fills);
     truth.code = mark_digits(plan, dice, BoxGrid::kCode, layout.code_columns, sheet.fills);
     truth.group = mark_digits(plan, dice, BoxGrid::kGroup, layout.group_columns, sheet.fills);
+    // Only when held, like the captions: residue beside the digits.
+    const double digit_residue = plan.value("digit_residue", [] { return 0.0; });
+    if (digit_residue > 0.0)
+        plan_digit_residue(settings, index, digit_residue, sheet);
 
     // The scanner.
     scorvo_test::ScanParams& scan = sheet.scan;

@@ -52,7 +52,8 @@ struct CorpusSettings {
     // edges, percent), "keystone_dir" (0 top against bottom, 1 left against right), "crop" (0/1),
     // "weight" (print weight, 1 as drawn). "old_captions" (0/1, never drawn) prints a survey's identity
     // captions over its page-number cells, as surveys were printed before the captions moved.
-    // "digit_doubles" (share of the digit columns marked twice, 0.02 unless held).
+    // "digit_doubles" (share of the digit columns marked twice, 0.02 unless held). "digit_residue"
+    // (share of the marked digit columns with an erasure residue on another digit, 0 unless held).
     QMap<QString, double> fixed;
 };
 
