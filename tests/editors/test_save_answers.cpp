@@ -2,6 +2,7 @@
 // came too late for an earlier save, not on any other message, not without an answer at all. The
 // server is played here by a socket of the test, so that it can answer late, wrongly or never.
 
+#include "answer_key_fixtures.h"
 #include "app/client_connection.h"
 #include "app/server_protocol.h"
 #include "app/upload_confirmation.h"
@@ -188,6 +189,55 @@ private slots:
         QVERIFY(alive_after_save);
         QVERIFY(prompter.messages.isEmpty());
         QTRY_VERIFY(editor.isNull());
+    }
+
+    // The same for the answer-key editor: a Save pressed behind one of its dialogs closes it only once
+    // the dialog has returned.
+    void a_key_save_behind_a_dialog_closes_once_it_returned_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Open .csv file") << "button_load_file";
+        QTest::newRow("export to .csv") << "button_export_to_csv";
+        QTest::newRow("permutation tests") << "button_permutation_tests";
+        QTest::newRow("remove all rows") << "pushButton_rem_all_rows";
+    }
+    void a_key_save_behind_a_dialog_closes_once_it_returned() {
+        QFETCH(QString, button);
+        PlayedServer played;
+        QVERIFY(played.open());
+        ScriptedPrompter prompter;
+        QPointer<set_permutations> editor = open_set_permutations(
+            key_request(exam_record(4321, 2, 4, false, true, true), {key(1, 3, "AB")}, &played.client));
+        QVERIFY(editor);
+        auto* opener = editor->findChild<QPushButton*>(button);
+        QVERIFY(opener && opener->isEnabled());
+
+        bool dialog_ran = false;
+        bool saved = false;
+        bool alive_after_save = false;
+        const auto press_save = [&] {
+            if (std::exchange(dialog_ran, true))
+                return;
+            QAccessibleInterface* save = QAccessible::queryAccessibleInterface(editor->pushButton_do);
+            if (!save || !save->actionInterface())
+                return;
+            save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            if (!played.lines_with("ANS_MOD:", 1))
+                return;
+            played.write("VALIDATION:");
+            saved = QTest::qWaitFor([&] { return editor.isNull() || editor->pushButton_do->isEnabled(); });
+            QTest::qWait(50);
+            alive_after_save = !editor.isNull() && editor->isVisible();
+        };
+        prompter.on_file_dialog = [&](const QString&) { press_save(); };
+        prompter.on_message = [&](const scorvo_test::ShownMessage&) { press_save(); };
+        QTest::mouseClick(opener, Qt::LeftButton);
+        prompter.on_file_dialog = nullptr;
+        prompter.on_message = nullptr;
+        QVERIFY(dialog_ran);
+        QVERIFY(saved);
+        QVERIFY(alive_after_save);
+        QTRY_VERIFY(editor.isNull());
+        QVERIFY(played.lines_with("ANS_MOD:", 1));
     }
 
     // "NULL" is the server's word for rows it could not read: the check before a save never takes it for

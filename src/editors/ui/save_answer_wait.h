@@ -6,6 +6,7 @@
 
 class ClientConnection;
 class QPushButton;
+class RunningDialogs;
 class QWidget;
 
 // What the editor says when its rows were not kept: `refused` takes the server's notice as %1.
@@ -15,6 +16,8 @@ struct SaveAnswerTexts {
 };
 
 // Waits for the answer to the upload just sent on `connection`, with `save` disabled meanwhile; warnings
-// go to `box_parent` (none: a window of their own).
+// go to `box_parent` (none: a window of their own). The warning counts among the editor's running
+// dialogs where it keeps them.
 void wait_for_save_answer(QWidget* editor, QPushButton* save, ClientConnection* connection,
-                          const SaveAnswerTexts& texts, QWidget* box_parent);
+                          const SaveAnswerTexts& texts, QWidget* box_parent,
+                          RunningDialogs* dialogs = nullptr);

@@ -10,6 +10,7 @@
 #include "model/ui/prompts.h"
 #include "model/ui/window_placement.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QVBoxLayout>
@@ -125,6 +126,12 @@ void set_permutations::apply_style() {
 
 void set_permutations::cancel_new_exam() {
     close();
+}
+
+void set_permutations::closeEvent(QCloseEvent* event) {
+    if (running_dialogs.hold_close(event))
+        return;
+    QWidget::closeEvent(event);
 }
 
 QStringList set_permutations::row_cells(int row) const {

@@ -7,6 +7,7 @@
 #include "app/answer_key_editor_request.h"
 #include "editors/editor_sheet.h"
 #include "editors/permutation_sheet.h"
+#include "editors/ui/running_dialogs.h"
 #include "model/test_records.h"
 #include "ui_set_perm_DLG.h"
 
@@ -21,6 +22,7 @@
 
 class ClientConnection;
 class ImageViewer;
+class QCloseEvent;
 class QMouseEvent;
 class my_QScrollArea;
 
@@ -104,6 +106,8 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // A close asked while one of the editor's dialogs runs waits for the dialog to return.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     set_permutations(const QString& user, ClientConnection* connection, int use_code, int use_group,
@@ -122,6 +126,9 @@ private:
     void send_keys(const QString& line, const QString& rows_payload);
     // Shows the keys the server keeps now in place of the table's.
     void reload_stored_rows(const QString& payload);
+
+    // The editor's dialogs that run now: the editor is not deleted under them.
+    RunningDialogs running_dialogs{this};
 };
 
 // Opens the answer-key editor of the request's test as an application-modal window that deletes

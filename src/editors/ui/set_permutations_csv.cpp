@@ -21,6 +21,7 @@ QString dialog_start(const QString& own, const QString& shared) {
 } // namespace
 
 void set_permutations::export_to_csv() {
+    const RunningDialogs::Scope running(running_dialogs);
     const QString chosen = prompts::current().save_file(
         this, tr("Save File"), dialog_start(QS_path_export_csv, QS_path_shared), tr("excel .csv (*.csv)"));
     if (chosen.isEmpty())
@@ -37,6 +38,7 @@ void set_permutations::export_to_csv() {
 }
 
 QString set_permutations::getPath_csv() {
+    const RunningDialogs::Scope running(running_dialogs);
     const QString chosen = prompts::current().open_file(this, tr("Open .csv file"),
                                                         dialog_start(QS_path_open_csv, QS_path_shared),
                                                         tr("Excel Files (*.csv )"));
@@ -55,6 +57,7 @@ void set_permutations::open_csv() {
         return;
     const std::optional<DecodedCsv> file = read_csv_file(path);
     if (!file) {
+        const RunningDialogs::Scope running(running_dialogs);
         prompts::information(this, tr("Try again."), tr("Error when opening the file"));
         return;
     }
@@ -70,5 +73,6 @@ void set_permutations::open_csv() {
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+    const RunningDialogs::Scope running(running_dialogs);
     csv_import_dialog::warn_of_foreign_bytes(dialog, file->foreign_byte_lines);
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 void set_permutations::export_permutation_tests() {
+    const RunningDialogs::Scope running(running_dialogs);
     const QString start = !QS_path_export_pdf.isEmpty() ? QS_path_export_pdf
                           : !QS_path_shared.isEmpty()   ? QS_path_shared
                                                         : QStringLiteral("test");

@@ -35,6 +35,7 @@ void set_permutations::do_removeRow() {
 }
 
 void set_permutations::do_removeRow_all() {
+    const RunningDialogs::Scope running(running_dialogs);
     const QMessageBox::StandardButton answer =
         prompts::current().message_with_details(nullptr, prompts::Icon::Warning, QStringLiteral("ScorVO"),
                                                 tr("You are going to remove the content of the table."),

@@ -11,6 +11,7 @@
 #include "model/ui/prompts.h"
 
 void set_permutations::send_answers_to_bbdd() {
+    const RunningDialogs::Scope running(running_dialogs);
     const QList<QStringList> rows = table_rows();
     switch (check_answer_key_table(rows, use_code, use_group)) {
     case AnswerKeyTableCheck::kDuplicateVersion:
@@ -34,20 +35,23 @@ void set_permutations::send_answers_to_bbdd() {
            "changes here. Replace saves your keys over them."),
         tr("The server did not give the answer keys it keeps, so your keys were not saved over them. The "
            "editor stays open with your changes; save them again in a moment.")};
-    check_stored_rows(this, pushButton_do, connection, answers_request(QS_user, exam_code), kCmdUserExAns,
-                      {*stored_rows, sent_rows}, texts,
-                      [this, line, rows_payload](StoredRowsChoice choice, const QString& stored) {
-                          if (choice == StoredRowsChoice::Unchanged || choice == StoredRowsChoice::Replace ||
-                              choice == StoredRowsChoice::LinkDown)
-                              send_keys(line, rows_payload);
-                          else if (choice == StoredRowsChoice::Reload)
-                              reload_stored_rows(stored);
-                      });
+    check_stored_rows(
+        this, pushButton_do, connection, answers_request(QS_user, exam_code), kCmdUserExAns,
+        {*stored_rows, sent_rows}, texts,
+        [this, line, rows_payload](StoredRowsChoice choice, const QString& stored) {
+            if (choice == StoredRowsChoice::Unchanged || choice == StoredRowsChoice::Replace ||
+                choice == StoredRowsChoice::LinkDown)
+                send_keys(line, rows_payload);
+            else if (choice == StoredRowsChoice::Reload)
+                reload_stored_rows(stored);
+        },
+        &running_dialogs);
 }
 
 void set_permutations::send_keys(const QString& line, const QString& rows_payload) {
     // The keys live only in this window until the server has them: it stays open when they could not go.
     if (!connection || !connection->send(line)) {
+        const RunningDialogs::Scope running(running_dialogs);
         prompts::warning(this,
                          tr("The answer keys could not be sent to the server. Please, check the connection "
                             "and save them again."));
@@ -86,5 +90,5 @@ void set_permutations::wait_for_save_answer() {
         {tr("The server did not save the answer keys: %1 The editor stays open with your changes."),
          tr("The server did not confirm that it saved the answer keys. The editor stays open with your "
             "changes; save them again once the connection is back.")},
-        this);
+        this, &running_dialogs);
 }
