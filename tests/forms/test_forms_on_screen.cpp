@@ -6,30 +6,18 @@
 #include "forms/ui/exam_form.h"
 #include "forms/ui/survey_form.h"
 #include "forms/ui/test_model_chooser.h"
+#include "screen_run.h"
 #include "scripted_prompter.h"
 #include "survey_form_helpers.h"
 #include "test_registry.h"
 #include "working_folder.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Set in the run that opens the forms: the screen it was started on, "<width>x<height>".
-constexpr char kScreenVariable[] = "SCORVO_FORMS_SCREEN";
-
-QString screen_config(const QSize& screen) {
-    return QStringLiteral(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": %1, "height": %2,
-                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-        .arg(screen.width())
-        .arg(screen.height());
-}
 
 QRect global_rect(const QWidget* widget) {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
@@ -57,26 +45,10 @@ private slots:
     // A second run of this program, on an offscreen screen of the row's size, opens the forms.
     void fits_the_screen() {
         QFETCH(QSize, screen);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QFile config(dir.filePath(QStringLiteral("screen.json")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(screen_config(screen).toUtf8());
-        config.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                           QStringLiteral("offscreen:configfile=") + config.fileName());
-        environment.insert(QString::fromLatin1(kScreenVariable),
-                           QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
-        QProcess run;
-        run.setProcessEnvironment(environment);
-        run.setWorkingDirectory(dir.path());
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--class"), QStringLiteral("FormsOnThisScreen")});
-        QVERIFY(run.waitForFinished(120000));
-        const QByteArray output = run.readAll();
-        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+        const scorvo_test::ScreenRun run =
+            scorvo_test::run_class_on_screen(QStringLiteral("FormsOnThisScreen"), screen);
+        const QByteArray& output = run.output;
+        QVERIFY2(run.finished, output.constData());
         QVERIFY2(output.contains(" 0 failed, 0 skipped"), output.constData());
     }
 };
@@ -95,11 +67,11 @@ private slots:
     }
     void opens_within_the_screen() {
         QFETCH(Opened, opened);
-        const QStringList size = QString::fromLatin1(qgetenv(kScreenVariable)).split(QLatin1Char('x'));
-        if (size.size() != 2)
+        const QSize screen = scorvo_test::screen_of_this_run();
+        if (!screen.isValid())
             QSKIP("Started by TestFormsOnScreen on a screen of a given size.");
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(available.size(), QSize(size[0].toInt(), size[1].toInt()));
+        QCOMPARE(available.size(), screen);
 
         WorkingFolder work;
         QVERIFY(work.ok());

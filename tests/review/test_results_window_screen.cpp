@@ -5,13 +5,13 @@
 #include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
 #include "review/ui/correction_results.h"
+#include "screen_run.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,16 +19,7 @@
 
 namespace {
 
-// Set in the run that opens the window: the screen it was started on, "<width>x<height>".
-constexpr char kScreenVariable[] = "SCORVO_RESULTS_SCREEN";
 const QSize kFormSize(1110, 711);
-
-QString screen_config(const QSize& screen) {
-    return QStringLiteral(R"({"screens": [{"name": "grading", "x": 0, "y": 0, "width": %1, "height": %2,
-                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-        .arg(screen.width())
-        .arg(screen.height());
-}
 
 QByteArray result_file() {
     std::ostringstream out;
@@ -86,26 +77,10 @@ private slots:
     // A second run of this program, on an offscreen screen of the row's size, opens the window.
     void fits_the_screen() {
         QFETCH(QSize, screen);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QFile config(dir.filePath(QStringLiteral("screen.json")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(screen_config(screen).toUtf8());
-        config.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                           QStringLiteral("offscreen:configfile=") + config.fileName());
-        environment.insert(QString::fromLatin1(kScreenVariable),
-                           QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
-        QProcess run;
-        run.setProcessEnvironment(environment);
-        run.setWorkingDirectory(dir.path());
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--class"), QStringLiteral("ResultsWindowOnThisScreen")});
-        QVERIFY(run.waitForFinished(120000));
-        const QByteArray output = run.readAll();
-        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+        const scorvo_test::ScreenRun run =
+            scorvo_test::run_class_on_screen(QStringLiteral("ResultsWindowOnThisScreen"), screen);
+        const QByteArray& output = run.output;
+        QVERIFY2(run.finished, output.constData());
         QVERIFY2(output.contains("PASS   : ResultsWindowOnThisScreen::opens_within_the_screen()"),
                  output.constData());
     }
@@ -118,11 +93,11 @@ class ResultsWindowOnThisScreen : public QObject {
 
 private slots:
     void opens_within_the_screen() {
-        const QStringList size = QString::fromLatin1(qgetenv(kScreenVariable)).split(QLatin1Char('x'));
-        if (size.size() != 2)
+        const QSize screen = scorvo_test::screen_of_this_run();
+        if (!screen.isValid())
             QSKIP("Started by TestResultsWindowScreen on a screen of a given size.");
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(available.size(), QSize(size[0].toInt(), size[1].toInt()));
+        QCOMPARE(available.size(), screen);
 
         scorvo_test::ScriptedPrompter prompter;
         QTemporaryDir dir;
