@@ -74,6 +74,32 @@ QPointer<set_names> open_people_editor(ClientConnection* connection) {
                        connection);
 }
 
+// What pressing an editor's Save behind one of its own dialogs saw.
+struct SaveBehindDialog {
+    bool dialog_ran = false;
+    bool saved = false;
+    bool alive_after_save = false; // the editor was still there, shown, once the save was confirmed
+};
+
+// Presses the editor's Save as a screen reader would, on the first dialog only, and has the server
+// confirm the save sent with command.
+template <typename Editor>
+void press_save_behind_dialog(const QPointer<Editor>& editor, PlayedServer& played, const QByteArray& command,
+                              SaveBehindDialog& seen) {
+    if (std::exchange(seen.dialog_ran, true))
+        return;
+    QAccessibleInterface* save = QAccessible::queryAccessibleInterface(editor->pushButton_do);
+    if (!save || !save->actionInterface())
+        return;
+    save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (!played.lines_with(command, 1))
+        return;
+    played.write("VALIDATION:");
+    seen.saved = QTest::qWaitFor([&] { return editor.isNull() || editor->pushButton_do->isEnabled(); });
+    QTest::qWait(50);
+    seen.alive_after_save = !editor.isNull() && editor->isVisible();
+}
+
 } // namespace
 
 class TestSaveAnswers : public QObject {
@@ -165,28 +191,15 @@ private slots:
         auto* opener = editor->findChild<QPushButton*>(button);
         QVERIFY(opener && opener->isEnabled());
 
-        bool dialog_ran = false;
-        bool saved = false;
-        bool alive_after_save = false;
+        SaveBehindDialog seen;
         prompter.on_file_dialog = [&](const QString&) {
-            if (std::exchange(dialog_ran, true))
-                return;
-            QAccessibleInterface* save = QAccessible::queryAccessibleInterface(editor->pushButton_do);
-            if (!save || !save->actionInterface())
-                return;
-            save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            if (!played.lines_with("NAM_MOD:", 1))
-                return;
-            played.write("VALIDATION:");
-            saved = QTest::qWaitFor([&] { return editor.isNull() || editor->pushButton_do->isEnabled(); });
-            QTest::qWait(50);
-            alive_after_save = !editor.isNull() && editor->isVisible();
+            press_save_behind_dialog(editor, played, "NAM_MOD:", seen);
         };
         QTest::mouseClick(opener, Qt::LeftButton);
         prompter.on_file_dialog = nullptr;
-        QVERIFY(dialog_ran);
-        QVERIFY(saved);
-        QVERIFY(alive_after_save);
+        QVERIFY(seen.dialog_ran);
+        QVERIFY(seen.saved);
+        QVERIFY(seen.alive_after_save);
         QVERIFY(prompter.messages.isEmpty());
         QTRY_VERIFY(editor.isNull());
     }
@@ -211,31 +224,16 @@ private slots:
         auto* opener = editor->findChild<QPushButton*>(button);
         QVERIFY(opener && opener->isEnabled());
 
-        bool dialog_ran = false;
-        bool saved = false;
-        bool alive_after_save = false;
-        const auto press_save = [&] {
-            if (std::exchange(dialog_ran, true))
-                return;
-            QAccessibleInterface* save = QAccessible::queryAccessibleInterface(editor->pushButton_do);
-            if (!save || !save->actionInterface())
-                return;
-            save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            if (!played.lines_with("ANS_MOD:", 1))
-                return;
-            played.write("VALIDATION:");
-            saved = QTest::qWaitFor([&] { return editor.isNull() || editor->pushButton_do->isEnabled(); });
-            QTest::qWait(50);
-            alive_after_save = !editor.isNull() && editor->isVisible();
-        };
+        SaveBehindDialog seen;
+        const auto press_save = [&] { press_save_behind_dialog(editor, played, "ANS_MOD:", seen); };
         prompter.on_file_dialog = [&](const QString&) { press_save(); };
         prompter.on_message = [&](const scorvo_test::ShownMessage&) { press_save(); };
         QTest::mouseClick(opener, Qt::LeftButton);
         prompter.on_file_dialog = nullptr;
         prompter.on_message = nullptr;
-        QVERIFY(dialog_ran);
-        QVERIFY(saved);
-        QVERIFY(alive_after_save);
+        QVERIFY(seen.dialog_ran);
+        QVERIFY(seen.saved);
+        QVERIFY(seen.alive_after_save);
         QTRY_VERIFY(editor.isNull());
         QVERIFY(played.lines_with("ANS_MOD:", 1));
     }
