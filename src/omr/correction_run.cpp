@@ -12,6 +12,7 @@
 #include "omr/scan_decoding.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
+#include "results/graded_sheet.h"
 #include "results/result_file.h"
 #include "results/scan_identity.h"
 
@@ -152,8 +153,17 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
 // kRowNotWritten when its row cannot be appended.
 void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
                  const QString& fingerprint, SheetResult& result, SheetReport& report,
-                 CorrectionOutcome& outcome) {
-    const QString base = plan.output_folder + name;
+                 const RunCallbacks& callbacks, CorrectionOutcome& outcome) {
+    const GradedSheet graded{plan.output_folder, name};
+    const auto changed = [&callbacks](const QString& path) {
+        if (callbacks.sheet_file_changed)
+            callbacks.sheet_file_changed(path);
+    };
+    // Files an earlier run left under this name speak for another scan: beside this sheet's row, were
+    // this run cut short or one of its files not written, they would be taken for this sheet's own.
+    // They go before anything of this sheet is written, the identity file first of all.
+    outcome.unwritten_files << remove_sheet_files(graded);
+    changed(graded.identity_path());
     const SheetReading& reading = result.reading;
     const QString row =
         sheet.kind == SheetKind::kExam
@@ -167,25 +177,25 @@ void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString&
             outcome.unwritten_files << outcome.result_path;
         return;
     }
+    changed(outcome.result_path);
     if (sheet.kind == SheetKind::kExam && plan.display_marks)
         draw_result_summary(result.annotated, result.score.num_ok, result.score.num_wrong,
                             unsigned(sheet.question_count));
-    const QString image_path = base + QStringLiteral("_corrected.jpg");
-    if (!save_annotated_image(image_path, result.annotated))
-        outcome.unwritten_files << image_path;
-    const QString box_path = base + QStringLiteral("_corrected.vbx");
-    const bool boxes_written = sheet.kind == SheetKind::kExam
-                                   ? write_exam_box_file(result.moved_boxes, box_path)
-                                   : write_survey_box_file(result.moved_boxes, box_path, sheet.table);
+    if (!save_annotated_image(graded.image_path(), result.annotated))
+        outcome.unwritten_files << graded.image_path();
+    changed(graded.image_path());
+    const bool boxes_written =
+        sheet.kind == SheetKind::kExam
+            ? write_exam_box_file(result.moved_boxes, graded.box_path())
+            : write_survey_box_file(result.moved_boxes, graded.box_path(), sheet.table);
     if (!boxes_written)
-        outcome.unwritten_files << box_path;
-    // Written here alone and never again: it tells this scan apart however its row is edited later.
-    const QString identity_path = base + kScanIdentitySuffix;
-    if (fingerprint.isEmpty() || !write_scan_identity(identity_path, ScanIdentity{fingerprint, row})) {
-        // One left by an earlier run into this folder would speak for another scan.
-        QFile::remove(identity_path);
-        outcome.unwritten_files << identity_path;
-    }
+        outcome.unwritten_files << graded.box_path();
+    changed(graded.box_path());
+    // Written here alone and never again, and last: it tells this scan apart however its row is edited
+    // later, and a sheet cut short before it is a sheet without one, as those graded before they were kept.
+    if (fingerprint.isEmpty() || !write_scan_identity(graded.identity_path(), ScanIdentity{fingerprint, row}))
+        outcome.unwritten_files << graded.identity_path();
+    changed(graded.identity_path());
 }
 
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
@@ -278,7 +288,7 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
         }
 
         if (report.verdict == SheetVerdict::kCorrected)
-            write_sheet(plan, sheet, name, current.fingerprint, current.result, report, outcome);
+            write_sheet(plan, sheet, name, current.fingerprint, current.result, report, callbacks, outcome);
         if (report.verdict == SheetVerdict::kCorrected)
             outcome.corrected_images.push_back(name);
         else if (report.verdict != SheetVerdict::kNotAligned)

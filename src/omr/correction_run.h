@@ -19,6 +19,10 @@ struct RunCallbacks {
     std::function<void(int handled)> progress;
     // Asked right after every progress step; true ends the run before the sheet in hand is written.
     std::function<bool()> canceled;
+    // After each change the writing of a corrected sheet makes on disk, with the path it changed: the
+    // sheet's earlier files taken away (the identity file's path), its row appended (the result
+    // file's), its image, box file and identity file written. A run cut short there leaves just this.
+    std::function<void(const QString& path)> sheet_file_changed;
 };
 
 enum class SheetVerdict {

@@ -223,7 +223,8 @@ private slots:
         QCOMPARE(prompter.last_text(), QStringLiteral("Files correctly combined!!!"));
 
         const QByteArray merged = read_file(output);
-        const QByteArray head = read_file(first).left(read_file(first).indexOf("0,12,s1.png"));
+        const QByteArray head =
+            read_file(first).left(read_file(first).indexOf("0," + sheet_id("s1.png").toUtf8() + ",s1.png"));
         QVERIFY(merged.startsWith(head));
         QCOMPARE(
             merged.mid(head.size()),
