@@ -2037,6 +2037,13 @@ correction file</translation>
         <source>page number unreadable</source>
         <translation>page number unreadable</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </source>
+        <translation>
+            <numerusform>%n sheet shares a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
+            <numerusform>%n sheets share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

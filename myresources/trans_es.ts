@@ -2037,6 +2037,13 @@ con fila de corrección</translation>
         <source>page number unreadable</source>
         <translation>número de página ilegible</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </source>
+        <translation>
+            <numerusform>%n hoja comparte un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+            <numerusform>%n hojas comparten un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

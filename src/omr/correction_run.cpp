@@ -14,6 +14,7 @@
 #include "omr/sheet_template.h"
 #include "results/graded_sheet.h"
 #include "results/result_file.h"
+#include "results/row_reading.h"
 #include "results/scan_identity.h"
 
 #include <QCoreApplication>
@@ -149,11 +150,11 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     return listed;
 }
 
-// The row, annotated image, box file and identity file of a corrected sheet; the report becomes
-// kRowNotWritten when its row cannot be appended.
-void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
-                 const QString& fingerprint, SheetResult& result, SheetReport& report,
-                 const RunCallbacks& callbacks, CorrectionOutcome& outcome) {
+// The row, annotated image, box file and identity file of a corrected sheet; the row written, or
+// none and the report kRowNotWritten when it cannot be appended.
+QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
+                    const QString& fingerprint, SheetResult& result, SheetReport& report,
+                    const RunCallbacks& callbacks, CorrectionOutcome& outcome) {
     const GradedSheet graded{plan.output_folder, name};
     const auto changed = [&callbacks](const QString& path) {
         if (callbacks.sheet_file_changed)
@@ -175,7 +176,7 @@ void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString&
         report.verdict = SheetVerdict::kRowNotWritten;
         if (!outcome.unwritten_files.contains(outcome.result_path))
             outcome.unwritten_files << outcome.result_path;
-        return;
+        return QString();
     }
     changed(outcome.result_path);
     if (sheet.kind == SheetKind::kExam && plan.display_marks)
@@ -196,6 +197,7 @@ void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString&
     if (fingerprint.isEmpty() || !write_scan_identity(graded.identity_path(), ScanIdentity{fingerprint, row}))
         outcome.unwritten_files << graded.identity_path();
     changed(graded.identity_path());
+    return row;
 }
 
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
@@ -260,6 +262,7 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     });
 
     int handled = 0;
+    QVector<SheetOfId> ids; // of the corrected sheets
     for (int index = 0; index < count; ++index) {
         pool.take(index);
         ListedSheet current = std::move(listed[size_t(index)]);
@@ -287,14 +290,19 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
             return;
         }
 
+        QString row;
         if (report.verdict == SheetVerdict::kCorrected)
-            write_sheet(plan, sheet, name, current.fingerprint, current.result, report, callbacks, outcome);
-        if (report.verdict == SheetVerdict::kCorrected)
+            row = write_sheet(plan, sheet, name, current.fingerprint, current.result, report, callbacks,
+                              outcome);
+        if (report.verdict == SheetVerdict::kCorrected) {
             outcome.corrected_images.push_back(name);
-        else if (report.verdict != SheetVerdict::kNotAligned)
+            ids << SheetOfId{name, row.section(QLatin1Char(','), row_fields::kId, row_fields::kId),
+                             row.section(QLatin1Char(','), row_fields::kPage, row_fields::kPage)};
+        } else if (report.verdict != SheetVerdict::kNotAligned)
             outcome.skipped_images.push_back(name);
         outcome.sheets.push_back(report);
     }
+    outcome.shared_ids = sheets_sharing_ids(ids);
     outcome.end = RunEnd::kFinished;
 }
 

@@ -4,6 +4,7 @@
 // that says what happened to the run and to every image.
 
 #include "model/test_records.h"
+#include "results/shared_ids.h"
 
 #include <QDir>
 #include <QSize>
@@ -79,6 +80,8 @@ struct CorrectionOutcome {
     bool alignment_failed = false;
     QStringList unwritten_files; // rows, images or box files that could not be written
     QStringList unread_files;    // files of the input folder of kinds a scanner writes that are not read
+    // Corrected sheets that hold the same complete ID on the same page: the same paper scanned twice.
+    QVector<SharedId> shared_ids;
 };
 
 // What an exam run reads. Both folders end with "/": file names are appended to them as they stand.
