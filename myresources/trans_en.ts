@@ -112,10 +112,10 @@
         <translation>Keep all rows</translation>
     </message>
     <message numerus="yes">
-        <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
+        <source>Files combined, but %n corrected image(s), box file(s) or identity file(s) could not be copied to the output folder.</source>
         <translation>
-            <numerusform>Files combined, but %n corrected image or box file could not be copied to the output folder.</numerusform>
-            <numerusform>Files combined, but %n corrected images or box files could not be copied to the output folder.</numerusform>
+            <numerusform>Files combined, but %n corrected image, box file or identity file could not be copied to the output folder.</numerusform>
+            <numerusform>Files combined, but %n corrected images, box files or identity files could not be copied to the output folder.</numerusform>
         </translation>
     </message>
     <message>

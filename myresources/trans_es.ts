@@ -112,10 +112,10 @@
         <translation>Conservar todas las filas</translation>
     </message>
     <message numerus="yes">
-        <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
+        <source>Files combined, but %n corrected image(s), box file(s) or identity file(s) could not be copied to the output folder.</source>
         <translation>
-            <numerusform>Archivos combinados, pero %n imagen corregida o archivo de casillas no se pudo copiar a la carpeta de salida.</numerusform>
-            <numerusform>Archivos combinados, pero %n imágenes corregidas o archivos de casillas no se pudieron copiar a la carpeta de salida.</numerusform>
+            <numerusform>Archivos combinados, pero %n imagen corregida, archivo de casillas o archivo de identidad no se pudo copiar a la carpeta de salida.</numerusform>
+            <numerusform>Archivos combinados, pero %n imágenes corregidas, archivos de casillas o archivos de identidad no se pudieron copiar a la carpeta de salida.</numerusform>
         </translation>
     </message>
     <message>

@@ -160,10 +160,16 @@ QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
         if (callbacks.sheet_file_changed)
             callbacks.sheet_file_changed(path);
     };
+    // Each file is listed once, also when an earlier one of its name could not be taken away.
+    const auto not_written = [&outcome](const QString& path) {
+        if (!outcome.unwritten_files.contains(path))
+            outcome.unwritten_files << path;
+    };
     // Files an earlier run left under this name speak for another scan: beside this sheet's row, were
     // this run cut short or one of its files not written, they would be taken for this sheet's own.
     // They go before anything of this sheet is written, the identity file first of all.
-    outcome.unwritten_files << remove_sheet_files(graded);
+    for (const QString& path : remove_sheet_files(graded))
+        not_written(path);
     changed(graded.identity_path());
     const SheetReading& reading = result.reading;
     const QString row =
@@ -174,8 +180,7 @@ QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
                                  reading.code_indices, name, reading.answers, sheet.table);
     if (!append_result_line(outcome.result_path, row)) {
         report.verdict = SheetVerdict::kRowNotWritten;
-        if (!outcome.unwritten_files.contains(outcome.result_path))
-            outcome.unwritten_files << outcome.result_path;
+        not_written(outcome.result_path);
         return QString();
     }
     changed(outcome.result_path);
@@ -183,19 +188,19 @@ QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
         draw_result_summary(result.annotated, result.score.num_ok, result.score.num_wrong,
                             unsigned(sheet.question_count));
     if (!save_annotated_image(graded.image_path(), result.annotated))
-        outcome.unwritten_files << graded.image_path();
+        not_written(graded.image_path());
     changed(graded.image_path());
     const bool boxes_written =
         sheet.kind == SheetKind::kExam
             ? write_exam_box_file(result.moved_boxes, graded.box_path())
             : write_survey_box_file(result.moved_boxes, graded.box_path(), sheet.table);
     if (!boxes_written)
-        outcome.unwritten_files << graded.box_path();
+        not_written(graded.box_path());
     changed(graded.box_path());
     // Written here alone and never again, and last: it tells this scan apart however its row is edited
     // later, and a sheet cut short before it is a sheet without one, as those graded before they were kept.
     if (fingerprint.isEmpty() || !write_scan_identity(graded.identity_path(), ScanIdentity{fingerprint, row}))
-        outcome.unwritten_files << graded.identity_path();
+        not_written(graded.identity_path());
     changed(graded.identity_path());
     return row;
 }

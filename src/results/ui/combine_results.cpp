@@ -288,11 +288,12 @@ void combine_results::report_merge(const MergeReport& report) {
     }
     const QString details = merge_details(report.renamed, report.carried_corrections);
     if (report.failed_copies > 0)
-        prompts::warning_details(nullptr,
-                                 tr("Files combined, but %n corrected image(s) or box file(s) could not be "
-                                    "copied to the output folder.",
-                                    nullptr, report.failed_copies),
-                                 details);
+        prompts::warning_details(
+            nullptr,
+            tr("Files combined, but %n corrected image(s), box file(s) or identity file(s) could not be "
+               "copied to the output folder.",
+               nullptr, report.failed_copies),
+            details);
     else
         prompts::information_details(nullptr, tr("Files correctly combined!!!"), details);
 }
