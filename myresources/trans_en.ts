@@ -112,41 +112,15 @@
         <translation>Keep all rows</translation>
     </message>
     <message numerus="yes">
-        <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
+        <source>Files combined, but %n corrected image(s), box file(s) or identity file(s) could not be copied to the output folder.</source>
         <translation>
-            <numerusform>Files combined, but %n corrected image or box file could not be copied to the output folder.</numerusform>
-            <numerusform>Files combined, but %n corrected images or box files could not be copied to the output folder.</numerusform>
+            <numerusform>Files combined, but %n corrected image, box file or identity file could not be copied to the output folder.</numerusform>
+            <numerusform>Files combined, but %n corrected images, box files or identity files could not be copied to the output folder.</numerusform>
         </translation>
     </message>
     <message>
         <source>Files correctly combined!!!</source>
         <translation>Files correctly combined!!!</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sheet(s) appear more than once as the same scan (the same scanned file, or the same corrected image, or the same complete ID and answers): </source>
-        <translation>
-            <numerusform>%n sheet appears more than once as the same scan (the same scanned file, or the same corrected image, or the same complete ID and answers): </numerusform>
-            <numerusform>%n sheets appear more than once as the same scan (the same scanned file, or the same corrected image, or the same complete ID and answers): </numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Keep one row per sheet (the row of the file lowest in this list that holds it; a row corrected by hand comes before rows as read), or keep all rows?</source>
-        <translation>Keep one row per sheet (the row of the file lowest in this list that holds it; a row corrected by hand comes before rows as read), or keep all rows?</translation>
-    </message>
-    <message>
-        <source>Row %1: %2, modified %3</source>
-        <translation>Row %1: %2, modified %3</translation>
-    </message>
-    <message>
-        <source>%1 (row %2)</source>
-        <translation>%1 (row %2)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sheet(s) were corrected by hand in one file and are held as read in a later one: one row per sheet keeps the corrected row: </source>
-        <translation>
-            <numerusform>%n sheet was corrected by hand in one file and is held as read in a later one: one row per sheet keeps the corrected row: </numerusform>
-            <numerusform>%n sheets were corrected by hand in one file and are held as read in a later one: one row per sheet keeps the corrected row: </numerusform>
-        </translation>
     </message>
     <message>
         <source>The questions and subjects of the selected file don&apos;t match those of the selected survey, so its answers would fall under other headings. Please, select a correct result file!!
@@ -159,13 +133,6 @@
  Error in file: </source>
         <translation>The answer boxes per subject of the selected file don&apos;t match those of the selected survey. Please, select a correct result file!!
  Error in file: </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sheet name(s) are also held by different scans: those sheets are all kept, each under a file name of its own.</source>
-        <translation>
-            <numerusform>%n sheet name is also held by different scans: those sheets are all kept, each under a file name of its own.</numerusform>
-            <numerusform>%n sheet names are also held by different scans: those sheets are all kept, each under a file name of its own.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
@@ -183,6 +150,144 @@
         <translation>
             <numerusform>%n sheet is kept under a file name of its own, since other files already had its name: </numerusform>
             <numerusform>%n sheets are kept under a file name of their own, since other files already had their name: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>answer %1</source>
+        <translation>answer %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>%1 from file %2</source>
+        <translation>%1 from file %2</translation>
+    </message>
+    <message>
+        <source>%1 in file %2</source>
+        <translation>%1 in file %2</translation>
+    </message>
+    <message>
+        <source> (by hand)</source>
+        <translation> (by hand)</translation>
+    </message>
+    <message>
+        <source> (as read)</source>
+        <translation> (as read)</translation>
+    </message>
+    <message>
+        <source>%1 (asked next)</source>
+        <translation>%1 (asked next)</translation>
+    </message>
+    <message>
+        <source>%1 (the row of file %2)</source>
+        <translation>%1 (the row of file %2)</translation>
+    </message>
+    <message>
+        <source>%1 (the row of file %2, with %3)</source>
+        <translation>%1 (the row of file %2, with %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2; keeps %3)</source>
+        <translation>%1 (%2; keeps %3)</translation>
+    </message>
+    <message>
+        <source>The same pupil on two scans: scanned again?</source>
+        <translation>The same pupil on two scans: scanned again?</translation>
+    </message>
+    <message>
+        <source>File %1: %2, modified %3</source>
+        <translation>File %1: %2, modified %3</translation>
+    </message>
+    <message>
+        <source>Keep one row per pupil: one row of each sheet and of each pupil.</source>
+        <translation>Keep one row per pupil: one row of each sheet and of each pupil.</translation>
+    </message>
+    <message>
+        <source>Keep one row per pupil</source>
+        <translation>Keep one row per pupil</translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet: one row of each sheet, and a row of each scan of a pupil on several scans.</source>
+        <translation>Keep one row per sheet: one row of each sheet, and a row of each scan of a pupil on several scans.</translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet: one row of each sheet.</source>
+        <translation>Keep one row per sheet: one row of each sheet.</translation>
+    </message>
+    <message>
+        <source>Keep all rows: every row of every file.</source>
+        <translation>Keep all rows: every row of every file.</translation>
+    </message>
+    <message>
+        <source>Sheet %1 holds different values in different files:</source>
+        <translation>Sheet %1 holds different values in different files:</translation>
+    </message>
+    <message>
+        <source>Which file&apos;s values does its one row keep? Or keep all its rows, each as its file holds it?</source>
+        <translation>Which file&apos;s values does its one row keep? Or keep all its rows, each as its file holds it?</translation>
+    </message>
+    <message>
+        <source>Values of file %1</source>
+        <translation>Values of file %1</translation>
+    </message>
+    <message>
+        <source>Keep all its rows</source>
+        <translation>Keep all its rows</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps of each the row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </source>
+        <translation>
+            <numerusform>%n sheet is the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps its row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </numerusform>
+            <numerusform>%n sheets are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps of each the row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them differ by a hand correction made in a file graded before sheets kept their scan&apos;s fingerprint: </source>
+        <translation>
+            <numerusform>%n of them differs by a hand correction made in a file graded before sheets kept their scan&apos;s fingerprint: </numerusform>
+            <numerusform>%n of them differ by a hand correction made in a file graded before sheets kept their scan&apos;s fingerprint: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) hold different values in different files, corrected differently by hand or with complete IDs that differ (as when an identity file was copied from another sheet): keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </source>
+        <translation>
+            <numerusform>%n sheet holds different values in different files, corrected differently by hand or with complete IDs that differ (as when an identity file was copied from another sheet): keeping one row of it asks which file&apos;s values it keeps, or keeps all its rows: </numerusform>
+            <numerusform>%n sheets hold different values in different files, corrected differently by hand or with complete IDs that differ (as when an identity file was copied from another sheet): keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) hold the same complete ID, code and group on different scans. Keep one row per pupil keeps of each pupil a row corrected by hand rather than one as read, else the row of the last file: </source>
+        <translation>
+            <numerusform>%n pupil holds the same complete ID, code and group on different scans. Keep one row per pupil keeps of the pupil a row corrected by hand rather than one as read, else the row of the last file: </numerusform>
+            <numerusform>%n pupils hold the same complete ID, code and group on different scans. Keep one row per pupil keeps of each pupil a row corrected by hand rather than one as read, else the row of the last file: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet name(s) are held by different scans: each row kept of them keeps a file name of its own.</source>
+        <translation>
+            <numerusform>%n sheet name is held by different scans: each row kept of it keeps a file name of its own.</numerusform>
+            <numerusform>%n sheet names are held by different scans: each row kept of them keeps a file name of its own.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hand correction(s) made in other files were carried over to the rows kept.</source>
+        <translation>
+            <numerusform>%n hand correction made in other files was carried over to the rows kept.</numerusform>
+            <numerusform>%n hand corrections made in other files were carried over to the rows kept.</numerusform>
         </translation>
     </message>
 </context>
@@ -1931,6 +2036,13 @@ correction file</translation>
     <message>
         <source>page number unreadable</source>
         <translation>page number unreadable</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </source>
+        <translation>
+            <numerusform>%n sheet shares a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
+            <numerusform>%n sheets share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
+        </translation>
     </message>
 </context>
 <context>

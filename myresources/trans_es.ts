@@ -112,41 +112,15 @@
         <translation>Conservar todas las filas</translation>
     </message>
     <message numerus="yes">
-        <source>Files combined, but %n corrected image(s) or box file(s) could not be copied to the output folder.</source>
+        <source>Files combined, but %n corrected image(s), box file(s) or identity file(s) could not be copied to the output folder.</source>
         <translation>
-            <numerusform>Archivos combinados, pero %n imagen corregida o archivo de casillas no se pudo copiar a la carpeta de salida.</numerusform>
-            <numerusform>Archivos combinados, pero %n imágenes corregidas o archivos de casillas no se pudieron copiar a la carpeta de salida.</numerusform>
+            <numerusform>Archivos combinados, pero %n imagen corregida, archivo de casillas o archivo de identidad no se pudo copiar a la carpeta de salida.</numerusform>
+            <numerusform>Archivos combinados, pero %n imágenes corregidas, archivos de casillas o archivos de identidad no se pudieron copiar a la carpeta de salida.</numerusform>
         </translation>
     </message>
     <message>
         <source>Files correctly combined!!!</source>
         <translation>¡¡¡Archivos combinados correctamente!!!</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sheet(s) appear more than once as the same scan (the same scanned file, or the same corrected image, or the same complete ID and answers): </source>
-        <translation>
-            <numerusform>%n hoja aparece más de una vez como el mismo escaneo (el mismo archivo escaneado, o la misma imagen corregida, o el mismo ID completo y respuestas): </numerusform>
-            <numerusform>%n hojas aparecen más de una vez como el mismo escaneo (el mismo archivo escaneado, o la misma imagen corregida, o el mismo ID completo y respuestas): </numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Keep one row per sheet (the row of the file lowest in this list that holds it; a row corrected by hand comes before rows as read), or keep all rows?</source>
-        <translation>¿Conservar una fila por hoja (la del archivo más abajo en esta lista que la contiene; una fila corregida a mano va antes que las filas tal como se leyeron) o conservar todas las filas?</translation>
-    </message>
-    <message>
-        <source>Row %1: %2, modified %3</source>
-        <translation>Fila %1: %2, modificado el %3</translation>
-    </message>
-    <message>
-        <source>%1 (row %2)</source>
-        <translation>%1 (fila %2)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sheet(s) were corrected by hand in one file and are held as read in a later one: one row per sheet keeps the corrected row: </source>
-        <translation>
-            <numerusform>%n hoja se corrigió a mano en un archivo y otro posterior la guarda tal como se leyó: una fila por hoja conserva la fila corregida: </numerusform>
-            <numerusform>%n hojas se corrigieron a mano en un archivo y otro posterior las guarda tal como se leyeron: una fila por hoja conserva la fila corregida: </numerusform>
-        </translation>
     </message>
     <message>
         <source>The questions and subjects of the selected file don&apos;t match those of the selected survey, so its answers would fall under other headings. Please, select a correct result file!!
@@ -159,13 +133,6 @@
  Error in file: </source>
         <translation>Las casillas de respuesta por materia del archivo elegido no coinciden con las de la encuesta elegida. Por favor, ¡seleccione un archivo de resultados correcto!!
  Error en el archivo: </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sheet name(s) are also held by different scans: those sheets are all kept, each under a file name of its own.</source>
-        <translation>
-            <numerusform>%n nombre de hoja lo tienen también escaneos distintos: se conservan todas esas hojas, cada una con un nombre de archivo propio.</numerusform>
-            <numerusform>%n nombres de hoja los tienen también escaneos distintos: se conservan todas esas hojas, cada una con un nombre de archivo propio.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
@@ -183,6 +150,144 @@
         <translation>
             <numerusform>%n hoja se conserva con un nombre de archivo propio, porque otros archivos ya tenían su nombre: </numerusform>
             <numerusform>%n hojas se conservan con un nombre de archivo propio, porque otros archivos ya tenían su nombre: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>answer %1</source>
+        <translation>respuesta %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <source>%1 from file %2</source>
+        <translation>%1 del archivo %2</translation>
+    </message>
+    <message>
+        <source>%1 in file %2</source>
+        <translation>%1 en el archivo %2</translation>
+    </message>
+    <message>
+        <source> (by hand)</source>
+        <translation> (a mano)</translation>
+    </message>
+    <message>
+        <source> (as read)</source>
+        <translation> (tal como se leyó)</translation>
+    </message>
+    <message>
+        <source>%1 (asked next)</source>
+        <translation>%1 (se pregunta a continuación)</translation>
+    </message>
+    <message>
+        <source>%1 (the row of file %2)</source>
+        <translation>%1 (la fila del archivo %2)</translation>
+    </message>
+    <message>
+        <source>%1 (the row of file %2, with %3)</source>
+        <translation>%1 (la fila del archivo %2, con %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2; keeps %3)</source>
+        <translation>%1 (%2; conserva %3)</translation>
+    </message>
+    <message>
+        <source>The same pupil on two scans: scanned again?</source>
+        <translation>El mismo alumno en dos escaneos: ¿se escaneó otra vez?</translation>
+    </message>
+    <message>
+        <source>File %1: %2, modified %3</source>
+        <translation>Archivo %1: %2, modificado el %3</translation>
+    </message>
+    <message>
+        <source>Keep one row per pupil: one row of each sheet and of each pupil.</source>
+        <translation>Conservar una fila por alumno: una fila de cada hoja y de cada alumno.</translation>
+    </message>
+    <message>
+        <source>Keep one row per pupil</source>
+        <translation>Conservar una fila por alumno</translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet: one row of each sheet, and a row of each scan of a pupil on several scans.</source>
+        <translation>Conservar una fila por hoja: una fila de cada hoja, y una fila de cada escaneo de un alumno con varios escaneos.</translation>
+    </message>
+    <message>
+        <source>Keep one row per sheet: one row of each sheet.</source>
+        <translation>Conservar una fila por hoja: una fila de cada hoja.</translation>
+    </message>
+    <message>
+        <source>Keep all rows: every row of every file.</source>
+        <translation>Conservar todas las filas: todas las filas de todos los archivos.</translation>
+    </message>
+    <message>
+        <source>Sheet %1 holds different values in different files:</source>
+        <translation>La hoja %1 tiene valores distintos en archivos distintos:</translation>
+    </message>
+    <message>
+        <source>Which file&apos;s values does its one row keep? Or keep all its rows, each as its file holds it?</source>
+        <translation>¿Los valores de qué archivo conserva su única fila? ¿O se conservan todas sus filas, cada una tal como la tiene su archivo?</translation>
+    </message>
+    <message>
+        <source>Values of file %1</source>
+        <translation>Valores del archivo %1</translation>
+    </message>
+    <message>
+        <source>Keep all its rows</source>
+        <translation>Conservar todas sus filas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps of each the row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </source>
+        <translation>
+            <numerusform>%n hoja es el mismo escaneo en más de un archivo (el mismo archivo escaneado, o el mismo nombre con el mismo ID completo o la misma imagen corregida). Conservar una fila por hoja conserva su fila y su imagen corregida del último archivo que la corrigió a mano, si no, del último archivo, y le lleva las correcciones a mano de los demás archivos: </numerusform>
+            <numerusform>%n hojas son el mismo escaneo en más de un archivo (el mismo archivo escaneado, o el mismo nombre con el mismo ID completo o la misma imagen corregida). Conservar una fila por hoja conserva de cada una la fila y la imagen corregida del último archivo que la corrigió a mano, si no, del último archivo, y le lleva las correcciones a mano de los demás archivos: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them differ by a hand correction made in a file graded before sheets kept their scan&apos;s fingerprint: </source>
+        <translation>
+            <numerusform>%n de ellas difiere por una corrección a mano hecha en un archivo corregido antes de que las hojas guardaran la huella de su escaneo: </numerusform>
+            <numerusform>%n de ellas difieren por una corrección a mano hecha en un archivo corregido antes de que las hojas guardaran la huella de su escaneo: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) hold different values in different files, corrected differently by hand or with complete IDs that differ (as when an identity file was copied from another sheet): keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </source>
+        <translation>
+            <numerusform>%n hoja tiene valores distintos en archivos distintos, corregidos a mano de forma distinta o con IDs completos distintos (como cuando se copió el archivo de identidad de otra hoja): al conservar una fila de ella se pregunta los valores de qué archivo conserva, o se conservan todas sus filas: </numerusform>
+            <numerusform>%n hojas tienen valores distintos en archivos distintos, corregidos a mano de forma distinta o con IDs completos distintos (como cuando se copió el archivo de identidad de otra hoja): al conservar una fila de ellas se pregunta por cada una los valores de qué archivo conserva, o se conservan todas sus filas: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) hold the same complete ID, code and group on different scans. Keep one row per pupil keeps of each pupil a row corrected by hand rather than one as read, else the row of the last file: </source>
+        <translation>
+            <numerusform>%n alumno tiene el mismo ID completo, código y grupo en escaneos distintos. Conservar una fila por alumno conserva del alumno una fila corregida a mano antes que una tal como se leyó, si no, la fila del último archivo: </numerusform>
+            <numerusform>%n alumnos tienen el mismo ID completo, código y grupo en escaneos distintos. Conservar una fila por alumno conserva de cada alumno una fila corregida a mano antes que una tal como se leyó, si no, la fila del último archivo: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet name(s) are held by different scans: each row kept of them keeps a file name of its own.</source>
+        <translation>
+            <numerusform>%n nombre de hoja lo tienen escaneos distintos: cada fila que se conserve de ellos conserva un nombre de archivo propio.</numerusform>
+            <numerusform>%n nombres de hoja los tienen escaneos distintos: cada fila que se conserve de ellos conserva un nombre de archivo propio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hand correction(s) made in other files were carried over to the rows kept.</source>
+        <translation>
+            <numerusform>%n corrección a mano hecha en otros archivos se llevó a las filas conservadas.</numerusform>
+            <numerusform>%n correcciones a mano hechas en otros archivos se llevaron a las filas conservadas.</numerusform>
         </translation>
     </message>
 </context>
@@ -1931,6 +2036,13 @@ con fila de corrección</translation>
     <message>
         <source>page number unreadable</source>
         <translation>número de página ilegible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </source>
+        <translation>
+            <numerusform>%n hoja comparte un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+            <numerusform>%n hojas comparten un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,9 @@
 #include "omr/scan_decoding.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
+#include "results/graded_sheet.h"
 #include "results/result_file.h"
+#include "results/row_reading.h"
 #include "results/scan_identity.h"
 
 #include <QCoreApplication>
@@ -148,12 +150,27 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     return listed;
 }
 
-// The row, annotated image, box file and identity file of a corrected sheet; the report becomes
-// kRowNotWritten when its row cannot be appended.
-void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
-                 const QString& fingerprint, SheetResult& result, SheetReport& report,
-                 CorrectionOutcome& outcome) {
-    const QString base = plan.output_folder + name;
+// The row, annotated image, box file and identity file of a corrected sheet; the row written, or
+// none and the report kRowNotWritten when it cannot be appended.
+QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
+                    const QString& fingerprint, SheetResult& result, SheetReport& report,
+                    const RunCallbacks& callbacks, CorrectionOutcome& outcome) {
+    const GradedSheet graded{plan.output_folder, name};
+    const auto changed = [&callbacks](const QString& path) {
+        if (callbacks.sheet_file_changed)
+            callbacks.sheet_file_changed(path);
+    };
+    // Each file is listed once, also when an earlier one of its name could not be taken away.
+    const auto not_written = [&outcome](const QString& path) {
+        if (!outcome.unwritten_files.contains(path))
+            outcome.unwritten_files << path;
+    };
+    // Files an earlier run left under this name speak for another scan: beside this sheet's row, were
+    // this run cut short or one of its files not written, they would be taken for this sheet's own.
+    // They go before anything of this sheet is written, the identity file first of all.
+    for (const QString& path : remove_sheet_files(graded))
+        not_written(path);
+    changed(graded.identity_path());
     const SheetReading& reading = result.reading;
     const QString row =
         sheet.kind == SheetKind::kExam
@@ -163,29 +180,29 @@ void write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString&
                                  reading.code_indices, name, reading.answers, sheet.table);
     if (!append_result_line(outcome.result_path, row)) {
         report.verdict = SheetVerdict::kRowNotWritten;
-        if (!outcome.unwritten_files.contains(outcome.result_path))
-            outcome.unwritten_files << outcome.result_path;
-        return;
+        not_written(outcome.result_path);
+        return QString();
     }
+    changed(outcome.result_path);
     if (sheet.kind == SheetKind::kExam && plan.display_marks)
         draw_result_summary(result.annotated, result.score.num_ok, result.score.num_wrong,
                             unsigned(sheet.question_count));
-    const QString image_path = base + QStringLiteral("_corrected.jpg");
-    if (!save_annotated_image(image_path, result.annotated))
-        outcome.unwritten_files << image_path;
-    const QString box_path = base + QStringLiteral("_corrected.vbx");
-    const bool boxes_written = sheet.kind == SheetKind::kExam
-                                   ? write_exam_box_file(result.moved_boxes, box_path)
-                                   : write_survey_box_file(result.moved_boxes, box_path, sheet.table);
+    if (!save_annotated_image(graded.image_path(), result.annotated))
+        not_written(graded.image_path());
+    changed(graded.image_path());
+    const bool boxes_written =
+        sheet.kind == SheetKind::kExam
+            ? write_exam_box_file(result.moved_boxes, graded.box_path())
+            : write_survey_box_file(result.moved_boxes, graded.box_path(), sheet.table);
     if (!boxes_written)
-        outcome.unwritten_files << box_path;
-    // Written here alone and never again: it tells this scan apart however its row is edited later.
-    const QString identity_path = base + kScanIdentitySuffix;
-    if (fingerprint.isEmpty() || !write_scan_identity(identity_path, ScanIdentity{fingerprint, row})) {
-        // One left by an earlier run into this folder would speak for another scan.
-        QFile::remove(identity_path);
-        outcome.unwritten_files << identity_path;
-    }
+        not_written(graded.box_path());
+    changed(graded.box_path());
+    // Written here alone and never again, and last: it tells this scan apart however its row is edited
+    // later, and a sheet cut short before it is a sheet without one, as those graded before they were kept.
+    if (fingerprint.isEmpty() || !write_scan_identity(graded.identity_path(), ScanIdentity{fingerprint, row}))
+        not_written(graded.identity_path());
+    changed(graded.identity_path());
+    return row;
 }
 
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
@@ -250,6 +267,7 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     });
 
     int handled = 0;
+    QVector<SheetOfId> ids; // of the corrected sheets
     for (int index = 0; index < count; ++index) {
         pool.take(index);
         ListedSheet current = std::move(listed[size_t(index)]);
@@ -277,14 +295,19 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
             return;
         }
 
+        QString row;
         if (report.verdict == SheetVerdict::kCorrected)
-            write_sheet(plan, sheet, name, current.fingerprint, current.result, report, outcome);
-        if (report.verdict == SheetVerdict::kCorrected)
+            row = write_sheet(plan, sheet, name, current.fingerprint, current.result, report, callbacks,
+                              outcome);
+        if (report.verdict == SheetVerdict::kCorrected) {
             outcome.corrected_images.push_back(name);
-        else if (report.verdict != SheetVerdict::kNotAligned)
+            ids << SheetOfId{name, row.section(QLatin1Char(','), row_fields::kId, row_fields::kId),
+                             row.section(QLatin1Char(','), row_fields::kPage, row_fields::kPage)};
+        } else if (report.verdict != SheetVerdict::kNotAligned)
             outcome.skipped_images.push_back(name);
         outcome.sheets.push_back(report);
     }
+    outcome.shared_ids = sheets_sharing_ids(ids);
     outcome.end = RunEnd::kFinished;
 }
 

@@ -4,6 +4,7 @@
 // that says what happened to the run and to every image.
 
 #include "model/test_records.h"
+#include "results/shared_ids.h"
 
 #include <QDir>
 #include <QSize>
@@ -19,6 +20,10 @@ struct RunCallbacks {
     std::function<void(int handled)> progress;
     // Asked right after every progress step; true ends the run before the sheet in hand is written.
     std::function<bool()> canceled;
+    // After each change the writing of a corrected sheet makes on disk, with the path it changed: the
+    // sheet's earlier files taken away (the identity file's path), its row appended (the result
+    // file's), its image, box file and identity file written. A run cut short there leaves just this.
+    std::function<void(const QString& path)> sheet_file_changed;
 };
 
 enum class SheetVerdict {
@@ -75,6 +80,8 @@ struct CorrectionOutcome {
     bool alignment_failed = false;
     QStringList unwritten_files; // rows, images or box files that could not be written
     QStringList unread_files;    // files of the input folder of kinds a scanner writes that are not read
+    // Corrected sheets that hold the same complete ID on the same page: the same paper scanned twice.
+    QVector<SharedId> shared_ids;
 };
 
 // What an exam run reads. Both folders end with "/": file names are appended to them as they stand.

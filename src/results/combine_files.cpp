@@ -236,19 +236,23 @@ bool is_same_file(const QString& a, const QString& b) {
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
-bool is_plain_sheet_name(const QString& name) {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1String(".."));
-}
-
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
-                               const QString& output_folder, SharedSheets shared) {
-    MergeReport report;
+                               const QString& output_folder, const MergeChoice& choice) {
     InputRows read;
-    if (!read_input_rows(inputs, read, report.failed_input)) {
+    QString failed;
+    if (!read_input_rows(inputs, read, failed)) {
+        MergeReport report;
         report.outcome = MergeReport::InputNotReadable;
+        report.failed_input = failed;
         return report;
     }
+    return merge_result_files(inputs, read, find_merge_findings(read), output_path, output_folder, choice);
+}
+
+MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRows& read,
+                               const MergeFindings& findings, const QString& output_path,
+                               const QString& output_folder, const MergeChoice& choice) {
+    MergeReport report;
     {
         // An output that cannot be opened is told before anything is copied.
         QSaveFile probe(output_path);
@@ -259,8 +263,9 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString&
         }
         probe.cancelWriting();
     }
-    const MergePlan plan = plan_merge(inputs, read, output_folder, shared);
+    const MergePlan plan = plan_merge(inputs, read, findings, output_folder, choice);
     report.rows = plan.rows;
+    report.carried_corrections = plan.carried_corrections;
     report.failed_copies = plan.unsafe_copies;
     report.renamed = plan.renamed;
 

@@ -2,6 +2,7 @@
 // Merging result files of one test: the check of each input against the test, and the merge into
 // one result file with the corrected images and box files of its sheets copied beside it.
 
+#include "results/graded_sheet.h"
 #include "results/merge_plan.h"
 
 #include <QString>
@@ -38,18 +39,21 @@ struct MergeReport {
     int rows = 0;
     // Corrected images and box files that were missing, unreadable, or named outside their folder.
     int failed_copies = 0;
-    QStringList renamed; // "old name → new name" of the sheets kept under a name of their own
+    QStringList renamed;         // "old name → new name" of the sheets kept under a name of their own
+    int carried_corrections = 0; // hand corrections the kept rows took from other files' rows
 };
 
 // Whether two paths name one file (the second need not exist).
 bool is_same_file(const QString& a, const QString& b);
-// A row's sheet file name that can be copied: no folder part and no "..".
-bool is_plain_sheet_name(const QString& name);
 
-// Copies each kept row's corrected image and box file into output_folder, never replacing another
-// file there, and then writes the leading part of the first input (up to its column header) and the
-// kept rows into output_path through a save file. All or nothing: when an input cannot be read nothing
-// is written, and when a copy or the result file cannot be written (a full disk among others) the
-// copies made are removed again and no result file is left.
+// Copies each kept row's corrected image, box file and identity file into output_folder, never
+// replacing another file there, and then writes the leading part of the first input (up to its column
+// header) and the kept rows into output_path through a save file. All or nothing: when the result file
+// or a copy cannot be written (a full disk among others) the copies made are removed again and no
+// result file is left. The rows and the finding are those the question was asked from.
+MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRows& read,
+                               const MergeFindings& findings, const QString& output_path,
+                               const QString& output_folder, const MergeChoice& choice);
+// The same after reading the inputs; when one cannot be read nothing is written.
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
-                               const QString& output_folder, SharedSheets shared = SharedSheets::KeepAll);
+                               const QString& output_folder, const MergeChoice& choice = {});

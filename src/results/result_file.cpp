@@ -1,6 +1,8 @@
 #include "results/result_file.h"
 
 #include "model/save_file.h"
+#include "results/graded_sheet.h"
+#include "results/row_reading.h"
 #include "results/text_lines.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 
 namespace {
 
-const QString kCorrectedSuffix = QStringLiteral("_corrected.jpg");
 // The file name starts at this position of a link cell.
 constexpr int kLinkNameStart = 15;
 constexpr int kCountRows = kNoCodeRow + 1;
@@ -41,14 +42,7 @@ void count_code_group(QVector<QVector<int>>& counts, const QString& code, const 
 
 // The first line of a file of the old layout: the test code alone, in decimal digits.
 bool is_test_code_line(const QString& line) {
-    const QString code = line.trimmed();
-    if (code.isEmpty())
-        return false;
-    for (const QChar c : code) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
+    return is_complete_id(line.trimmed());
 }
 
 } // namespace
@@ -86,22 +80,24 @@ QString read_result_test_code(const QString& path) {
 }
 
 QString link_cell(const QString& file_name) {
-    return QStringLiteral("=HIPERVINCULO(\"") + file_name + QStringLiteral("_corrected.jpg\" ; \" ") +
-           file_name + QStringLiteral("_link\") ");
+    return QStringLiteral("=HIPERVINCULO(\"") + file_name + kCorrectedImageSuffix +
+           QStringLiteral("\" ; \" ") + file_name + QStringLiteral("_link\") ");
 }
 
 QString corrected_image_name(const QString& file_name) {
-    return file_name + kCorrectedSuffix;
+    return file_name + kCorrectedImageSuffix;
 }
 
 QString scanned_file_name(const QString& corrected_image_path) {
     QString name = corrected_image_path.section(QLatin1Char('/'), -1);
-    if (name.endsWith(kCorrectedSuffix))
-        name.chop(kCorrectedSuffix.size());
+    if (name.endsWith(kCorrectedImageSuffix))
+        name.chop(kCorrectedImageSuffix.size());
     return name;
 }
 
 QString box_file_path(const QString& corrected_image_path) {
+    if (corrected_image_path.endsWith(kCorrectedImageSuffix))
+        return corrected_image_path.chopped(kCorrectedImageSuffix.size()) + kBoxFileSuffix;
     const int dot = corrected_image_path.lastIndexOf(QLatin1Char('.'));
     const int slash = corrected_image_path.lastIndexOf(QLatin1Char('/'));
     if (dot < 0 || dot < slash)
@@ -219,7 +215,8 @@ int process_line(const QString& line, const QString& result_folder, const QVecto
         return chars;
     };
     record.id_digits << characters(fields.at(1));
-    record.image_paths << result_folder + fields.at(3).mid(kLinkNameStart, fields.at(2).size() + 14);
+    record.image_paths << result_folder + fields.at(3).mid(kLinkNameStart, fields.at(2).size() +
+                                                                               kCorrectedImageSuffix.size());
     record.code_digits << characters(fields.at(4));
     record.group_digits << characters(fields.at(5));
     QByteArray answers;

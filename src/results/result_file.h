@@ -31,7 +31,8 @@ QString link_cell(const QString& file_name);
 QString corrected_image_name(const QString& file_name);
 // The scanned file name of a corrected image path: ".../scan01.png_corrected.jpg" gives "scan01.png".
 QString scanned_file_name(const QString& corrected_image_path);
-// The box file beside a corrected image: the last extension replaced by "vbx".
+// The box file beside a corrected image: "scan01.png_corrected.jpg" gives "scan01.png_corrected.vbx";
+// any other path has its last extension replaced by "vbx".
 QString box_file_path(const QString& corrected_image_path);
 
 // Column headers, each column followed by ",". Exam: "Q" and the number from first_question on.

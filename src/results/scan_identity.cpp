@@ -1,8 +1,6 @@
 #include "results/scan_identity.h"
 
 #include "model/save_file.h"
-#include "results/result_file.h"
-#include "results/text_lines.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -13,12 +11,6 @@ namespace {
 const QString kFingerprintKey = QStringLiteral("SCAN_SHA256");
 const QString kGradedRowKey = QStringLiteral("GRADED_ROW");
 const QString kFingerprintPrefix = QStringLiteral("sha256:");
-
-// The ID, code, group and answer fields of a row start at these indices.
-constexpr int kIdField = 1;
-constexpr int kCodeField = 4;
-constexpr int kGroupField = 5;
-constexpr int kFirstAnswerField = 6;
 
 bool is_hex_digest(const QString& text) {
     if (text.size() != 64)
@@ -53,11 +45,17 @@ bool write_scan_identity(const QString& path, const ScanIdentity& identity) {
 }
 
 std::optional<ScanIdentity> read_scan_identity(const QString& path) {
-    QStringList lines;
-    if (!read_text_lines(path, lines))
+    if (!is_small_regular_file(path, kLargestScanIdentityBytes))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    // Read no further than the bound, should the file have grown since it was measured.
+    const QByteArray bytes = file.read(kLargestScanIdentityBytes + 1);
+    if (bytes.size() > kLargestScanIdentityBytes || file.error() != QFileDevice::NoError)
         return std::nullopt;
     ScanIdentity identity;
-    for (const QString& line : lines) {
+    for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
         const int colon = int(line.indexOf(QLatin1Char(':')));
         if (colon < 0)
             continue;
@@ -71,20 +69,4 @@ std::optional<ScanIdentity> read_scan_identity(const QString& path) {
     if (identity.fingerprint.isEmpty())
         return std::nullopt;
     return identity;
-}
-
-bool same_row_reading(const QString& row_a, const QString& row_b) {
-    const QStringList a = row_a.split(QLatin1Char(','));
-    const QStringList b = row_b.split(QLatin1Char(','));
-    if (a.size() <= kGroupField || b.size() <= kGroupField)
-        return false;
-    for (const int field : {kIdField, kCodeField, kGroupField}) {
-        if (a.at(field) != b.at(field))
-            return false;
-    }
-    for (int k = kFirstAnswerField; k < qMax(a.size(), b.size()); ++k) {
-        if (answer_from_field(a.value(k)) != answer_from_field(b.value(k)))
-            return false;
-    }
-    return true;
 }

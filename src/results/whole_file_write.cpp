@@ -41,7 +41,8 @@ bool files_alike(const QString& a, const QString& b) {
         return first.exists() == second.exists();
     if (is_same_file(a, b))
         return true;
-    if (first.size() != second.size())
+    // A pipe or a device would be read without end.
+    if (!first.isFile() || !second.isFile() || first.size() != second.size())
         return false;
     QFile one(a);
     QFile other(b);
@@ -62,7 +63,7 @@ CopyOutcome copy_whole(const QString& source, const QString& target) {
         return files_alike(source, target) ? CopyOutcome::AlreadyThere : CopyOutcome::TargetTaken;
     }
     QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
+    if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly))
         return CopyOutcome::SourceMissing;
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError)

@@ -17,7 +17,7 @@ enum class WriteOutcome {
 // that nothing is left at the file's path that was not there before.
 WriteOutcome write_and_commit(QSaveFile& file, const QByteArray& bytes);
 
-// Whether two files hold the same: both missing, the same file, or both there with equal bytes.
+// Whether two files hold the same: both missing, the same file, or both regular files of equal bytes.
 bool files_alike(const QString& a, const QString& b);
 
 enum class CopyOutcome {
@@ -29,5 +29,6 @@ enum class CopyOutcome {
     Failed, // the target cannot be written
 };
 
-// Copies source to target, whole or not at all; a different file at target is never replaced.
+// Copies source to target, whole or not at all; a different file at target is never replaced, and a
+// source that is no regular file (a pipe, a device) counts as missing.
 CopyOutcome copy_whole(const QString& source, const QString& target);

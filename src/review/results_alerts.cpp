@@ -1,5 +1,9 @@
 #include "review/results_alerts.h"
 
+#include "results/result_file.h"
+#include "results/shared_ids.h"
+#include "review/results_tree.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -88,6 +92,14 @@ QString alert_summary(const AlertScan& scan) {
         return tr_text("There are no alerts!");
     return tr_text("There are ") + QString::number(scan.alerts) + tr_text(" alerts, distributed in ") +
            QString::number(scan.rows) + tr_text(" tests.");
+}
+
+QString shared_ids_alert(const CellGrid& grid) {
+    QVector<SheetOfId> sheets;
+    for (const QStringList& cells : grid)
+        sheets << SheetOfId{scanned_file_name(cells.value(results_columns::kImagePath)),
+                            cells.value(results_columns::kId), QString()};
+    return shared_ids_text(sheets_sharing_ids(sheets));
 }
 
 std::optional<AlertCell> first_alert(const CellGrid& grid, const QVector<bool>& marked) {

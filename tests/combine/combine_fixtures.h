@@ -48,8 +48,20 @@ inline QByteArray block(const QString& code, int questions, int answers) {
     return QByteArray::fromStdString(out.str());
 }
 
+// The ID of the pupil whose sheet a file is: one per file name, so that sheets of other names are other
+// pupils' and a merge never takes them for one pupil scanned twice.
+inline QString sheet_id(const QString& file) {
+    quint32 hash = 2166136261u;
+    for (const QChar c : file) {
+        hash ^= c.unicode();
+        hash *= 16777619u;
+    }
+    return QString::number(10000000u + hash % 90000000u);
+}
+
 inline QString row(const QString& file, const QString& answer) {
-    return QStringList{"0", "12", file, link_cell(file), "1", "2", answer, answer, answer}.join(',');
+    return QStringList{"0", sheet_id(file), file, link_cell(file), "1", "2", answer, answer, answer}.join(
+        ',');
 }
 
 // A results folder as a correction run leaves it: the result file and, per sheet, its image and box file.

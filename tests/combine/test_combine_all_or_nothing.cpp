@@ -35,7 +35,7 @@ int merge_killed_past(const QVector<MergeInput>& inputs, const QString& output, 
         size.rlim_cur = rlim_t(limit);
         setrlimit(RLIMIT_FSIZE, &size);
         std::signal(SIGXFSZ, SIG_DFL);
-        merge_result_files(inputs, output, QFileInfo(output).absolutePath() + "/", SharedSheets::KeepAll);
+        merge_result_files(inputs, output, QFileInfo(output).absolutePath() + "/");
         _exit(0);
     }
     int status = 0;

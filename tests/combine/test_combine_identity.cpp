@@ -12,8 +12,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace combine_fixtures;
 using scorvo_test::ScriptedPrompter;
@@ -63,9 +65,39 @@ QStringList ids_of(const QString& path) {
     return ids;
 }
 
+// A row of one sheet with its own code, group and three answers.
+QString sheet_row(const QString& id, const QString& code, const QString& group, const QStringList& answers) {
+    return (QStringList{"0", id, "p.png", link_cell("p.png"), code, group} + answers).join(',');
+}
+
+// A results folder of one sheet: its row, image, box file and identity file with the row as read.
+QString make_sheet_run(const QString& folder, const QString& row, const QString& read_row, char fingerprint) {
+    QDir().mkpath(folder);
+    const QString name = row.section(',', 2, 2);
+    write_file(folder + "/" + result_file_name("1234"),
+               block("1234", 3, 4) + exam_column_header("DNI", 0, 3).toUtf8() + '\n' + row.toUtf8() + '\n');
+    write_file(folder + "/" + name + "_corrected.jpg", folder.toUtf8());
+    write_file(folder + "/" + name + "_corrected.vbx", "1,2,3,4\n");
+    write_file(folder + "/" + name + kScanIdentitySuffix,
+               scan_identity_text(ScanIdentity{fingerprint_of(fingerprint), read_row}));
+    return folder + "/" + result_file_name("1234");
+}
+
+// Two pupils' sheets of one name in the folders "a" and "b": the first with its identity file, the
+// second without one and with the answers given; the two result files.
+std::pair<QString, QString> two_pupils_of_one_name(const QTemporaryDir& dir, const QString& second_answer) {
+    return {
+        make_sheets_run(dir.filePath("a"), {{"s.png", "11111111", "2", "pupil one", fingerprint_of('a')}}),
+        make_sheets_run(dir.filePath("b"), {{"s.png", "22222222", second_answer, "pupil two"}})};
+}
+
+// What stands in the place of a sheet's identity file.
+enum class IdentityPlace { Pipe, LinkToZeroDevice, LinkToAnIdentity, Folder, HugeFile };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Sheet)
+Q_DECLARE_METATYPE(IdentityPlace)
 
 class TestCombineIdentity : public QObject {
     Q_OBJECT
@@ -135,9 +167,9 @@ private slots:
             read_input_rows({{a, dir.filePath("a/"), true}, {b, dir.filePath("b/"), true}}, read, failed));
         QCOMPARE(read.rows.size(), 2);
         QCOMPARE(read.rows.at(0).scan == read.rows.at(1).scan, one_scan);
-        const SheetNameSharing sharing = sheet_name_sharing(read);
-        QCOMPARE(sharing.same_scan.size(), one_scan ? 1 : 0);
-        QCOMPARE(sharing.different_scans.size(), one_scan ? 0 : 1);
+        const MergeFindings findings = find_merge_findings(read);
+        QCOMPARE(findings.shared_scans(), one_scan ? 1 : 0);
+        QCOMPARE(findings.different_scan_names.size(), one_scan ? 0 : 1);
     }
 
     // Two pupils without an ID field who give the same answers, through the window: both are kept and
@@ -162,23 +194,30 @@ private slots:
         QTest::addColumn<QVector<Sheet>>("first");
         QTest::addColumn<QVector<Sheet>>("second");
         QTest::addColumn<bool>("one_scan");
+        QTest::addColumn<int>("rows"); // kept by one row per sheet
         QTest::newRow("other scans, alike in all else")
             << QVector<Sheet>{{"s.png", "12345678", "2", "same", fingerprint_of('a')}}
-            << QVector<Sheet>{{"s.png", "12345678", "2", "same", fingerprint_of('b')}} << false;
+            << QVector<Sheet>{{"s.png", "12345678", "2", "same", fingerprint_of('b')}} << false << 2;
         QTest::newRow("one scan, renamed and read otherwise")
             << QVector<Sheet>{{"s.png", "12345678", "2", "monday", fingerprint_of('a')}}
-            << QVector<Sheet>{{"t.png", "12345670", "3", "tuesday", fingerprint_of('a')}} << true;
+            << QVector<Sheet>{{"t.png", "12345678", "3", "tuesday", fingerprint_of('a')}} << true << 1;
+        // Complete IDs that differ may be two pupils behind a copied identity file: asked, and kept
+        // both unless answered.
+        QTest::newRow("one scan, complete IDs that differ")
+            << QVector<Sheet>{{"s.png", "12345678", "2", "monday", fingerprint_of('a')}}
+            << QVector<Sheet>{{"t.png", "12345670", "3", "tuesday", fingerprint_of('a')}} << true << 2;
         QTest::newRow("one scan, a partly read ID")
             << QVector<Sheet>{{"s.png", "12?45678", "2", "monday", fingerprint_of('a')}}
-            << QVector<Sheet>{{"s.png", "12?45678", "2", "tuesday", fingerprint_of('a')}} << true;
+            << QVector<Sheet>{{"s.png", "12?45678", "2", "tuesday", fingerprint_of('a')}} << true << 1;
         QTest::newRow("graded before fingerprints, then after")
             << QVector<Sheet>{{"s.png", "12345678", "2", "monday"}}
-            << QVector<Sheet>{{"s.png", "12345678", "2", "tuesday", fingerprint_of('a')}} << true;
+            << QVector<Sheet>{{"s.png", "12345678", "2", "tuesday", fingerprint_of('a')}} << true << 1;
     }
     void the_fingerprint_decides() {
         QFETCH(QVector<Sheet>, first);
         QFETCH(QVector<Sheet>, second);
         QFETCH(bool, one_scan);
+        QFETCH(int, rows);
         QTemporaryDir dir;
         const QString a = make_sheets_run(dir.filePath("a"), first);
         const QString b = make_sheets_run(dir.filePath("b"), second);
@@ -189,9 +228,9 @@ private slots:
         QCOMPARE(read.rows.at(0).scan == read.rows.at(1).scan, one_scan);
         QDir().mkpath(dir.filePath("m"));
         const MergeReport report = merge_result_files(inputs, dir.filePath("m/all.qz"), dir.filePath("m/"),
-                                                      SharedSheets::KeepLatest);
+                                                      MergeChoice{KeepRule::OneRowPerSheet, {}});
         QCOMPARE(report.outcome, MergeReport::Merged);
-        QCOMPARE(report.rows, one_scan ? 1 : 2);
+        QCOMPARE(report.rows, rows);
         QCOMPARE(report.failed_copies, 0);
     }
 
@@ -202,26 +241,26 @@ private slots:
         QTest::addColumn<QString>("tuesday_read");
         QTest::addColumn<QString>("kept_answer");
         QTest::addColumn<QString>("kept_image");
-        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("kept_file");
         QTest::newRow("corrected on monday") << "1"
                                              << ""
                                              << "2"
-                                             << "monday" << true;
+                                             << "monday" << 1;
         QTest::newRow("as read on both days") << ""
                                               << ""
                                               << "1"
-                                              << "tuesday" << false;
+                                              << "tuesday" << 2;
         QTest::newRow("corrected on both days") << "1"
                                                 << "4"
                                                 << "2"
-                                                << "tuesday" << false;
+                                                << "tuesday" << 2;
     }
     void a_hand_correction_is_kept() {
         QFETCH(QString, monday_read);
         QFETCH(QString, tuesday_read);
         QFETCH(QString, kept_answer);
         QFETCH(QString, kept_image);
-        QFETCH(bool, named);
+        QFETCH(int, kept_file);
         ScriptedPrompter prompter;
         QTemporaryDir dir;
         // The other pupil is read alike on both days; pupil 2 holds "2" in monday's file, as corrected
@@ -243,10 +282,9 @@ private slots:
 
         QCOMPARE(prompter.buttons_shown.size(), 1);
         const QString question = prompter.messages.at(0).text;
-        QVERIFY(question.startsWith("2 sheet(s) appear more than once as the same scan"));
-        QCOMPARE(question.contains("1 sheet(s) were corrected by hand in one file and are held as read in a "
-                                   "later one: one row per sheet keeps the corrected row: p2.png (row 1)."),
-                 named);
+        QVERIFY(question.startsWith("2 sheet(s) are the same scan in more than one file"));
+        QVERIFY2(question.contains(QStringLiteral("p2.png (the row of file %1)").arg(kept_file)),
+                 qPrintable(question));
         QVERIFY(!question.contains("different scans"));
         QCOMPARE(prompter.last_text(), kCombined);
         QStringList ids = ids_of(output);
@@ -261,6 +299,145 @@ private slots:
         }
         QCOMPARE(kept_rows.size(), 1);
         QCOMPARE(kept_rows.at(0).section(',', -1), kept_answer);
+    }
+
+    // A hand correction of any field of the reading is one: corrected in one file, it reaches the row
+    // kept from another file that was corrected elsewhere.
+    void every_field_corrected_by_hand_is_carried_data() {
+        QTest::addColumn<QString>("monday_row");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("the ID") << sheet_row("12345678", "1", "02", {"2", "2", "2"})
+                                << sheet_row("12345678", "1", "02", {"3", "2", "2"});
+        QTest::newRow("the code") << sheet_row("1234?678", "4", "02", {"2", "2", "2"})
+                                  << sheet_row("1234?678", "4", "02", {"3", "2", "2"});
+        QTest::newRow("the group") << sheet_row("1234?678", "1", "07", {"2", "2", "2"})
+                                   << sheet_row("1234?678", "1", "07", {"3", "2", "2"});
+        QTest::newRow("an answer") << sheet_row("1234?678", "1", "02", {"2", "2", "4"})
+                                   << sheet_row("1234?678", "1", "02", {"3", "2", "4"});
+    }
+    void every_field_corrected_by_hand_is_carried() {
+        QFETCH(QString, monday_row);
+        QFETCH(QString, kept);
+        QTemporaryDir dir;
+        // Both days read the sheet alike; Monday corrected one field of the table by hand, Tuesday the
+        // first answer.
+        const QString read_row = sheet_row("1234?678", "1", "02", {"2", "2", "2"});
+        const QString monday = make_sheet_run(dir.filePath("mon"), monday_row, read_row, 'a');
+        const QString tuesday = make_sheet_run(
+            dir.filePath("tue"), sheet_row("1234?678", "1", "02", {"3", "2", "2"}), read_row, 'a');
+        const QVector<MergeInput> inputs{{monday, dir.filePath("mon/"), true},
+                                         {tuesday, dir.filePath("tue/"), true}};
+        InputRows read;
+        QString failed;
+        QVERIFY(read_input_rows(inputs, read, failed));
+        const MergeFindings findings = find_merge_findings(read);
+        QCOMPARE(findings.scans.size(), 1);
+        QVERIFY(findings.scans.at(0).corrected_by_hand);
+        QCOMPARE(findings.scans.at(0).carrier, 1);
+        QCOMPARE(findings.scans.at(0).carried.size(), 1);
+        QVERIFY(findings.scans.at(0).conflicts.isEmpty());
+        QDir().mkpath(dir.filePath("m"));
+        const MergeReport report = merge_result_files(inputs, dir.filePath("m/all.qz"), dir.filePath("m/"),
+                                                      MergeChoice{KeepRule::OneRowPerSheet, {}});
+        QCOMPARE(report.outcome, MergeReport::Merged);
+        QCOMPARE(report.rows, 1);
+        QCOMPARE(report.carried_corrections, 1);
+        QCOMPARE(read_file(dir.filePath("m/all.qz")).split('\n').at(read.leading.size()), kept.toUtf8());
+    }
+
+    // An identity file is read only as a regular file of sensible size: whatever else stands in its
+    // place is no identity, read at once, and the merge goes on as for a sheet without one.
+    void only_a_regular_identity_file_is_read_data() {
+        QTest::addColumn<IdentityPlace>("place");
+        QTest::newRow("a pipe") << IdentityPlace::Pipe;
+        QTest::newRow("a link to the zero device") << IdentityPlace::LinkToZeroDevice;
+        QTest::newRow("a link to another sheet's identity file") << IdentityPlace::LinkToAnIdentity;
+        QTest::newRow("a folder") << IdentityPlace::Folder;
+        QTest::newRow("a file of 200 MB") << IdentityPlace::HugeFile;
+    }
+    void only_a_regular_identity_file_is_read() {
+        QFETCH(IdentityPlace, place);
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        const auto [a, b] = two_pupils_of_one_name(dir, "2");
+        const QString identity = dir.filePath("b/s.png" + kScanIdentitySuffix);
+        switch (place) {
+        case IdentityPlace::Pipe:
+            QCOMPARE(mkfifo(QFile::encodeName(identity).constData(), 0600), 0);
+            break;
+        case IdentityPlace::LinkToZeroDevice:
+            QVERIFY(QFile::link("/dev/zero", identity));
+            break;
+        case IdentityPlace::LinkToAnIdentity:
+            QVERIFY(QFile::link(dir.filePath("a/s.png" + kScanIdentitySuffix), identity));
+            break;
+        case IdentityPlace::Folder:
+            QVERIFY(QDir().mkpath(identity));
+            break;
+        case IdentityPlace::HugeFile: {
+            write_file(identity, scan_identity_text(ScanIdentity{fingerprint_of('a'), "0,11111111,s.png"}));
+            QFile file(identity);
+            QVERIFY(file.resize(200 * 1024 * 1024));
+            break;
+        }
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!read_scan_identity(identity));
+        QVERIFY(timer.elapsed() < 2000);
+
+        QDir().mkpath(dir.filePath("m"));
+        combine_results window("1234", 1, 3, 4, nullptr);
+        choose(window, prompter, {a, b}, dir.filePath("m/all.qz"));
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY2(prompter.buttons_shown.isEmpty(), qPrintable(prompter.messages.value(0).text));
+        QCOMPARE(prompter.last_text(), kCombined);
+        QStringList ids = ids_of(dir.filePath("m/all.qz"));
+        ids.sort();
+        QCOMPARE(ids, (QStringList{"11111111", "22222222"}));
+    }
+
+    // Another sheet's identity file copied beside a row: one fingerprint, two complete IDs. Never made
+    // one unasked: the question shows both, and the sheet's own question keeps both rows if told.
+    void a_copied_identity_file_is_asked_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("both rows kept") << "Keep all its rows" << QStringList{"11111111", "22222222"};
+        QTest::newRow("file 1's values") << "Values of file 1" << QStringList{"11111111"};
+        QTest::newRow("cancelled") << "" << QStringList{};
+    }
+    void a_copied_identity_file_is_asked() {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, ids);
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        const auto [a, b] = two_pupils_of_one_name(dir, "3");
+        QVERIFY(QFile::copy(dir.filePath("a/s.png" + kScanIdentitySuffix),
+                            dir.filePath("b/s.png" + kScanIdentitySuffix)));
+        QDir().mkpath(dir.filePath("m"));
+        combine_results window("1234", 1, 3, 4, nullptr);
+        choose(window, prompter, {a, b}, dir.filePath("m/all.qz"));
+        prompter.button_choices << QStringLiteral("Keep one row per sheet");
+        if (!answer.isEmpty())
+            prompter.button_choices << answer;
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+
+        QCOMPARE(prompter.buttons_shown.size(), 2);
+        const QString question = prompter.messages.at(0).text;
+        QVERIFY2(
+            question.contains("1 sheet(s) hold different values in different files") &&
+                question.contains("s.png (ID: 11111111 in file 1 (as read), 22222222 in file 2 (by hand))"),
+            qPrintable(question));
+        QVERIFY2(question.contains("s.png (asked next)"), qPrintable(question));
+        if (ids.isEmpty()) {
+            QVERIFY(!QFile::exists(dir.filePath("m/all.qz")));
+            return;
+        }
+        QCOMPARE(prompter.last_text(), kCombined);
+        QStringList kept = ids_of(dir.filePath("m/all.qz"));
+        kept.sort();
+        QCOMPARE(kept, ids);
     }
 };
 

@@ -3,17 +3,15 @@
 // real scans.
 
 #include "combine_fixtures.h"
-#include "omr/ui/correct_folder.h"
+#include "grading_days.h"
 #include "results/result_file.h"
 #include "results/scan_identity.h"
 #include "results/ui/combine_results.h"
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
-#include "run_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QSet>
@@ -21,61 +19,12 @@
 #include <QTest>
 
 using namespace combine_fixtures;
+using namespace grading_days;
 using scorvo_test::ScriptedPrompter;
 
 namespace {
 
 constexpr int kPupils = 5;
-constexpr int kTestCode = 4321;
-const QStringList kAnswers{"A", "B", "C", "D"}; // the key, code 2 group 01
-
-QString pupil_id(int pupil) {
-    return QStringLiteral("2026000%1").arg(pupil);
-}
-
-QString scan_name(int pupil) {
-    return QStringLiteral("pupil_%1.png").arg(pupil);
-}
-
-permutations_answers the_key() {
-    permutations_answers key;
-    key.code = 2;
-    key.group = 1;
-    key.answers = kAnswers.join(QString()).toLatin1();
-    return key;
-}
-
-void close_summaries() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits("correction_log"))
-            delete widget;
-    }
-}
-
-correction_results* open_results_window_of_run() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* results = qobject_cast<correction_results*>(widget))
-            return results;
-    }
-    return nullptr;
-}
-
-int row_of_pupil(const correction_results* window, int pupil) {
-    for (int i = 0; i < window->treeWidget->topLevelItemCount(); ++i) {
-        if (window->treeWidget->topLevelItem(i)->text(results_columns::kId) == pupil_id(pupil))
-            return i;
-    }
-    return -1;
-}
-
-// The row of a result file that holds a pupil's ID.
-QString result_row(const QString& path, int pupil) {
-    for (const QString& line : QString::fromUtf8(read_file(path)).split(QLatin1Char('\n'))) {
-        if (line.section(QLatin1Char(','), 1, 1) == pupil_id(pupil))
-            return line;
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -83,45 +32,26 @@ class TestCombineRegradedClass : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    exam_parameters exam = runs_test::exam_record(kTestCode, 4, 4);
+    exam_parameters exam = the_exam();
     QVector<permutations_answers> keys{the_key()};
     QVector<evaluated_person> people;
 
-    QString grade(const QString& day) {
-        const QString output = dir.filePath(day) + "/";
-        QDir().mkpath(output);
-        if (correct_exam_folder(dir.filePath("scans") + "/", exam, output, keys, str_punctuation{}, people,
-                                false, nullptr) != 0)
-            return QString();
-        close_summaries();
-        return output + result_file_name(QString::number(kTestCode));
+    QString grade_day(const QString& day, bool open_results = false) {
+        return grade(dir.filePath("scans") + "/", dir.filePath(day) + "/", open_results);
     }
 
 private slots:
     void initTestCase() {
         QDir().mkpath(dir.filePath("scans"));
-        // Pupil k gets the first k answers right and leaves the others blank.
-        for (int pupil = 1; pupil <= kPupils; ++pupil) {
-            runs_test::ExamMarks marks;
-            marks.printed_code = kTestCode;
-            marks.id = pupil_id(pupil);
-            marks.code = "2";
-            marks.group = "01";
-            for (int q = 0; q < 4; ++q)
-                marks.answers << (q < pupil ? kAnswers.at(q) : QString());
-            QVERIFY(runs_test::write_scan(runs_test::filled_exam_page(exam, marks),
-                                          dir.filePath("scans/" + scan_name(pupil)),
-                                          runs_test::ordinary_scan(unsigned(pupil))));
-        }
+        for (int pupil = 1; pupil <= kPupils; ++pupil)
+            QVERIFY(write_pupil_scan(dir.filePath("scans/" + scan_name(pupil)), pupil, unsigned(pupil)));
     }
 
     void one_row_per_pupil_with_the_hand_correction() {
         ScriptedPrompter prompter;
 
         // Day 1: graded, and pupil 2's blank third answer set to C by hand in the results window.
-        install_results_window();
-        const QString monday = grade("2026_03_02");
-        set_results_window_opener({});
+        const QString monday = grade_day("2026_03_02", true);
         QVERIFY(!monday.isEmpty());
         QPointer<correction_results> results = open_results_window_of_run();
         QVERIFY(results);
@@ -151,9 +81,7 @@ private slots:
         QVERIFY(!same_row_reading(identity->graded_row, corrected));
 
         // Day 2: the same scans graded again.
-        set_results_window_opener([](const CorrectionResultsRequest&) {});
-        const QString tuesday = grade("2026_03_03");
-        set_results_window_opener({});
+        const QString tuesday = grade_day("2026_03_03");
         QVERIFY(!tuesday.isEmpty());
         QCOMPARE(result_row(tuesday, 2).section(QLatin1Char(','), 8, 8), QString());
 
@@ -169,12 +97,9 @@ private slots:
         QCOMPARE(prompter.buttons_shown.size(), 1);
         const QString question = prompter.messages.at(0).text;
         QVERIFY2(question.startsWith(
-                     QStringLiteral("%1 sheet(s) appear more than once as the same scan").arg(kPupils)),
+                     QStringLiteral("%1 sheet(s) are the same scan in more than one file").arg(kPupils)),
                  qPrintable(question));
-        QVERIFY2(
-            question.contains("1 sheet(s) were corrected by hand in one file and are held as read in a "
-                              "later one: one row per sheet keeps the corrected row: pupil_2.png (row 1)."),
-            qPrintable(question));
+        QVERIFY2(question.contains("pupil_2.png (the row of file 1)"), qPrintable(question));
         QVERIFY2(!question.contains("different scans"), qPrintable(question));
         QCOMPARE(prompter.last_text(), QStringLiteral("Files correctly combined!!!"));
 

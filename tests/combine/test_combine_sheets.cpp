@@ -134,14 +134,19 @@ private slots:
         QCOMPARE(prompter.buttons_shown.size(), 1);
         QCOMPARE(prompter.buttons_shown.at(0), (QStringList{"Keep one row per sheet", "Keep all rows"}));
         const QString question = prompter.messages.at(0).text;
-        QVERIFY(
-            question.startsWith("40 sheet(s) appear more than once as the same scan (the same scanned "
-                                "file, or the same corrected image, or the same complete ID and answers): "
-                                "scan_0001.jpg, scan_0002.jpg, "));
-        QVERIFY(question.contains("scan_0008.jpg and 32 more."));
+        QVERIFY2(
+            question.startsWith(
+                "40 sheet(s) are the same scan in more than one file (the same scanned file, or the same "
+                "name with the same complete ID or the same corrected image). Keep one row per sheet keeps "
+                "of each the row and corrected image of the last file that corrected it by hand, else of "
+                "the last file, and brings to it the hand corrections of the other files: scan_0001.jpg "
+                "(the row of file 2), scan_0002.jpg (the row of file 2), "),
+            qPrintable(question));
+        QVERIFY(question.contains("scan_0008.jpg (the row of file 2) and 32 more."));
         QVERIFY(!question.contains("scan_0009.jpg"));
-        QVERIFY(question.contains("\nRow 1: 2026_03_02/1234_scorvo_result_global.qz, modified "));
-        QVERIFY(question.contains("\nRow 2: 2026_03_03/1234_scorvo_result_global.qz, modified "));
+        QVERIFY(question.contains("\nFile 1: 2026_03_02/1234_scorvo_result_global.qz, modified "));
+        QVERIFY(question.contains("\nFile 2: 2026_03_03/1234_scorvo_result_global.qz, modified "));
+        QVERIFY(!question.contains("Row "));
         if (rows < 0) {
             QCOMPARE(prompter.messages.size(), 1);
             QVERIFY(!QFile::exists(output));
@@ -177,10 +182,10 @@ private slots:
 
         QCOMPARE(prompter.buttons_shown.size(), 1);
         QVERIFY(
-            prompter.messages.at(0).text.contains("\nRow 3: other/1234_scorvo_result_global.qz, modified "));
-        QVERIFY(prompter.messages.at(0).text.endsWith(
-            "10 sheet name(s) are also held by different scans: those sheets are all kept, each under a file "
-            "name of its own."));
+            prompter.messages.at(0).text.contains("\nFile 3: other/1234_scorvo_result_global.qz, modified "));
+        QVERIFY(prompter.messages.at(0).text.contains(
+            "10 sheet name(s) are held by different scans: each row kept of them keeps a file name of its "
+            "own."));
         QCOMPARE(prompter.last_text(), kCombined);
         const struct_correction record = load_results(output);
         QCOMPARE(record.num_overall_exams, 20u);
@@ -208,7 +213,7 @@ private slots:
         for (const QString& button : {"Keep one row per sheet", "Keep all rows"})
             QVERIFY2(prompter.visible_buttons.contains(button), qPrintable(button));
         QCOMPARE(prompter.visible_buttons.size(), 3); // and Cancel
-        QVERIFY(prompter.box_text.startsWith("300 sheet(s) appear more than once as the same scan"));
+        QVERIFY(prompter.box_text.startsWith("300 sheet(s) are the same scan in more than one file"));
         QVERIFY(!QFile::exists(dir.filePath("all.qz")));
     }
 

@@ -223,7 +223,8 @@ private slots:
         QCOMPARE(prompter.last_text(), QStringLiteral("Files correctly combined!!!"));
 
         const QByteArray merged = read_file(output);
-        const QByteArray head = read_file(first).left(read_file(first).indexOf("0,12,s1.png"));
+        const QByteArray head =
+            read_file(first).left(read_file(first).indexOf("0," + sheet_id("s1.png").toUtf8() + ",s1.png"));
         QVERIFY(merged.startsWith(head));
         QCOMPARE(
             merged.mid(head.size()),
@@ -323,9 +324,10 @@ private slots:
         QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
         QCOMPARE(prompter.messages.size(), 2); // what to do with "same.png", then the outcome
         QCOMPARE(prompter.messages.at(1).icon, prompts::Icon::Warning);
-        QCOMPARE(prompter.last_text(),
-                 QStringLiteral("Files combined, but 3 corrected image(s) or box file(s) could not be copied "
-                                "to the output folder."));
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("Files combined, but 3 corrected image(s), box file(s) or identity file(s) could "
+                           "not be copied to the output folder."));
         QCOMPARE(read_file(dir.filePath("out/deep/same.png_corrected.jpg")),
                  QByteArray("image of same.png 2"));
         QVERIFY(!QFile::exists(dir.filePath("out/escape.png_corrected.jpg")));

@@ -242,6 +242,8 @@ private slots:
         QCOMPARE(w.combine_window->test_kind, 2);
         QCOMPARE(w.combine_window->num_questions, 3);
         QCOMPARE(w.combine_window->num_answers, 2);
+        // A survey's files are combined only when their boxes per subject are the survey's own.
+        QCOMPARE(w.combine_window->boxes_per_subject, 5);
         QCOMPARE(w.combine_window->windowModality(), Qt::ApplicationModal);
         delete w.combine_window;
         w.combine_window = nullptr;

@@ -2,6 +2,7 @@
 #include "omr/box_file_writer.h"
 #include "omr/correction_run.h"
 #include "omr/result_writer.h"
+#include "results/scan_identity.h"
 #include "run_fixtures.h"
 #include "test_registry.h"
 #include "write_faults.h"
@@ -103,6 +104,9 @@ private slots:
         QTest::newRow("correction summary") << Writer([](const QString& path) {
             return write_correction_info(path, {"a.png", "b.png"}, {"c.png"});
         });
+        QTest::newRow("sheet identity file") << Writer([](const QString& path) {
+            return write_scan_identity(path, ScanIdentity{"sha256:" + QString(64, 'a'), "0,12345678,s.png"});
+        });
         QTest::newRow("any save file")
             << Writer([](const QString& path) { return save_file_bytes(path, "a few bytes"); });
     }
@@ -168,6 +172,28 @@ private slots:
         QCOMPARE(int(finished_run_report(outcome)), int(RunReport::kNothingWritten));
         QCOMPARE(QFile(output + "654_scorvo_result_global.qz").size(), header);
         QVERIFY(!QFile::exists(output + "sheet.png_corrected.jpg"));
+    }
+
+    // Files an earlier run left under the sheet's name go before anything of the sheet is written, also
+    // when nothing of it can be written after: they would speak for another scan.
+    void an_earlier_sheets_files_go_even_when_nothing_new_is_written() {
+        const qint64 header = header_size();
+        const QString output = new_output();
+        const QStringList earlier{output + "sheet.png_corrected.scan", output + "sheet.png_corrected.jpg",
+                                  output + "sheet.png_corrected.vbx"};
+        write_bytes(earlier.at(0),
+                    "SCAN_SHA256:" + QByteArray(64, 'b') + "\nGRADED_ROW:0,87654321,sheet.png\n");
+        write_bytes(earlier.at(1), "another pupil's sheet");
+        write_bytes(earlier.at(2), "1,2,3,4\n");
+        CorrectionOutcome outcome;
+        {
+            scorvo_test::FileSizeLimit full(header + 10);
+            QVERIFY(full.active());
+            outcome = run_exam_correction(exam_input(output));
+        }
+        QCOMPARE(int(outcome.sheets[0].verdict), int(SheetVerdict::kRowNotWritten));
+        for (const QString& path : earlier)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
     }
 
     void annotated_image_that_cannot_be_written_leaves_no_part_behind() {

@@ -5,6 +5,7 @@
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
 #include "omr/undistort_squares.h"
+#include "results/graded_sheet.h"
 #include "results/result_file.h"
 #include "synth_sheet.h"
 
@@ -370,7 +371,7 @@ bool compare_corpus(const QString& corpus_dir, const QString& results_dir, const
         }
         if (options.margins) {
             ensure_workspace();
-            const QString box_path = results.filePath(truth.image + QStringLiteral("_corrected.vbx"));
+            const QString box_path = GradedSheet{results.path() + QLatin1Char('/'), truth.image}.box_path();
             if (!measure_sheet(scan_path, box_path, sheet, truth, workspace, report,
                                options.margins_csv.isEmpty() ? nullptr : &csv))
                 report.problems << truth.image +

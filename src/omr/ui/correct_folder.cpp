@@ -187,8 +187,14 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
 
     auto* summary = new correction_log(outcome.corrected_images, outcome.skipped_images, output_folder,
                                        input_folder, request.parent, skipped_reasons(outcome));
-    if (!unmarked.isEmpty())
-        summary->set_notice(unmarked);
+    // The same paper scanned twice is two rows of one pupil: the summary names them.
+    QStringList notices;
+    for (const QString& notice : {unmarked, shared_ids_text(outcome.shared_ids)}) {
+        if (!notice.isEmpty())
+            notices << notice;
+    }
+    if (!notices.isEmpty())
+        summary->set_notice(notices.join(QLatin1Char('\n')));
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->setWindowFlags(Qt::Window);
     summary->show();

@@ -4,13 +4,13 @@
 #include "model/ui/prompts.h"
 #include "model/ui/window_placement.h"
 #include "results/combine_files.h"
+#include "results/merge_texts.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLocale>
 
 namespace {
 
@@ -219,77 +219,51 @@ void combine_results::doSomething() {
             prompts::warning(nullptr, refusal + path);
             return;
         }
-        inputs << MergeInput{path, input_folders.at(i), input_has_settings_block.at(i)};
+        inputs << MergeInput{path, input_folders.at(i), input_has_settings_block.at(i), i + 1};
     }
 
-    SharedSheets shared_sheets = SharedSheets::KeepAll;
-    const MergeQuestion question = merge_question(inputs, rows);
-    if (question == MergeQuestion::Cancelled)
-        return;
-    if (question == MergeQuestion::KeepLatest)
-        shared_sheets = SharedSheets::KeepLatest;
-
-    setCursor(Qt::WaitCursor);
-    const MergeReport report = merge_result_files(inputs, output_path, output_folder, shared_sheets);
-    setCursor(Qt::ArrowCursor);
-    report_merge(report);
-}
-
-combine_results::MergeQuestion combine_results::merge_question(const QVector<MergeInput>& inputs,
-                                                               const QList<int>& rows) {
     // A result file names each sheet by its scan's file name: the same scans corrected twice share
     // their names, and so may two classes scanned apart, whose sheets are still different.
     InputRows read;
     QString failed;
-    if (!read_input_rows(inputs, read, failed))
-        return MergeQuestion::None; // the merge itself says which file it cannot read
-    const SheetNameSharing sharing = sheet_name_sharing(read);
-    if (sharing.same_scan.isEmpty())
-        return MergeQuestion::None;
-    QString text =
-        tr("%n sheet(s) appear more than once as the same scan (the same scanned file, or the same "
-           "corrected image, or the same complete ID and answers): ",
-           nullptr, int(sharing.same_scan.size())) +
-        short_list(sharing.same_scan) + QStringLiteral("\n\n") +
-        tr("Keep one row per sheet (the row of the file lowest in this list that holds it; a row "
-           "corrected by hand comes before rows as read), or keep all rows?");
-    for (int k = 0; k < inputs.size(); ++k) {
-        const QFileInfo file(inputs.at(k).path);
-        text += QLatin1Char('\n') + tr("Row %1: %2, modified %3")
-                                        .arg(rows.at(k) + 1)
-                                        .arg(file.dir().dirName() + QLatin1Char('/') + file.fileName(),
-                                             QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+    if (!read_input_rows(inputs, read, failed)) {
+        prompts::warning(
+            nullptr,
+            tr("Could not open the input file. Please, select a correct one!!\n Error in file: ") + failed);
+        return;
     }
-    // A hand correction is never dropped unseen for a later reading of the same scan.
-    if (!sharing.kept_corrections.isEmpty()) {
-        QStringList corrections;
-        for (int k = 0; k < sharing.kept_corrections.size(); ++k)
-            corrections << tr("%1 (row %2)")
-                               .arg(sharing.kept_corrections.at(k))
-                               .arg(rows.at(sharing.kept_correction_inputs.at(k)) + 1);
-        text += QStringLiteral("\n\n") +
-                tr("%n sheet(s) were corrected by hand in one file and are held as read in a later one: one "
-                   "row per sheet keeps the corrected row: ",
-                   nullptr, int(corrections.size())) +
-                short_list(corrections);
-    }
-    if (!sharing.different_scans.isEmpty())
-        text += QStringLiteral("\n\n") + tr("%n sheet name(s) are also held by different scans: those sheets "
-                                            "are all kept, each under a file name of its own.",
-                                            nullptr, int(sharing.different_scans.size()));
-    const int choice = prompts::current().choose_button(this, QStringLiteral("ScorVO"), text,
-                                                        {tr("Keep one row per sheet"), tr("Keep all rows")});
-    if (choice < 0)
-        return MergeQuestion::Cancelled;
-    return choice == 0 ? MergeQuestion::KeepLatest : MergeQuestion::KeepAll;
+    const MergeFindings findings = find_merge_findings(read);
+    const std::optional<MergeChoice> choice = merge_choice(inputs, read, findings);
+    if (!choice)
+        return;
+
+    setCursor(Qt::WaitCursor);
+    const MergeReport report =
+        merge_result_files(inputs, read, findings, output_path, output_folder, *choice);
+    setCursor(Qt::ArrowCursor);
+    report_merge(report);
 }
 
-QString combine_results::short_list(const QStringList& names) {
-    constexpr int kShown = 8;
-    QString list = names.mid(0, kShown).join(QStringLiteral(", "));
-    if (names.size() > kShown)
-        list += tr(" and %n more", nullptr, int(names.size()) - kShown);
-    return list + QLatin1Char('.');
+std::optional<MergeChoice> combine_results::merge_choice(const QVector<MergeInput>& inputs,
+                                                         const InputRows& read,
+                                                         const MergeFindings& findings) {
+    MergeChoice choice;
+    const MergeQuestion question = merge_question(inputs, read, findings);
+    if (!question.asked())
+        return choice;
+    const int rule =
+        prompts::current().choose_button(this, QStringLiteral("ScorVO"), question.text, question.buttons);
+    if (rule < 0)
+        return std::nullopt;
+    choice.rule = question.rules.at(rule);
+    for (const ConflictQuestion& conflict : conflict_questions(inputs, read, findings, choice.rule)) {
+        const int answer =
+            prompts::current().choose_button(this, QStringLiteral("ScorVO"), conflict.text, conflict.buttons);
+        if (answer < 0)
+            return std::nullopt;
+        choice.conflict_inputs.insert(conflict.scan, conflict.answers.at(answer));
+    }
+    return choice;
 }
 
 void combine_results::report_merge(const MergeReport& report) {
@@ -312,19 +286,16 @@ void combine_results::report_merge(const MergeReport& report) {
     case MergeReport::Merged:
         break;
     }
-    const QString renamed = report.renamed.isEmpty() ? QString()
-                                                     : tr("%n sheet(s) are kept under a file name of their "
-                                                          "own, since other files already had their name: ",
-                                                          nullptr, int(report.renamed.size())) +
-                                                           short_list(report.renamed);
+    const QString details = merge_details(report.renamed, report.carried_corrections);
     if (report.failed_copies > 0)
-        prompts::warning_details(nullptr,
-                                 tr("Files combined, but %n corrected image(s) or box file(s) could not be "
-                                    "copied to the output folder.",
-                                    nullptr, report.failed_copies),
-                                 renamed);
+        prompts::warning_details(
+            nullptr,
+            tr("Files combined, but %n corrected image(s), box file(s) or identity file(s) could not be "
+               "copied to the output folder.",
+               nullptr, report.failed_copies),
+            details);
     else
-        prompts::information_details(nullptr, tr("Files correctly combined!!!"), renamed);
+        prompts::information_details(nullptr, tr("Files correctly combined!!!"), details);
 }
 
 void combine_results::close_widget() {

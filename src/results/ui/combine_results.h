@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class QCloseEvent;
 class QEvent;
@@ -75,11 +76,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum class MergeQuestion { None, KeepLatest, KeepAll, Cancelled };
-    // Asks what to do with the sheets found more than once as the same scan; None when there are none.
-    MergeQuestion merge_question(const QVector<MergeInput>& inputs, const QList<int>& rows);
-    // The first names of a list, and how many more there are.
-    static QString short_list(const QStringList& names);
+    // Asks what to keep of the sheets and pupils the inputs hold more than once, and then, for each
+    // sheet kept whose files hold different values, which file's values its row keeps; none when the
+    // user cancelled.
+    std::optional<MergeChoice> merge_choice(const QVector<MergeInput>& inputs, const InputRows& read,
+                                            const MergeFindings& findings);
     void report_merge(const MergeReport& report);
     void browse_row(int row);
     void delete_row(int row);

@@ -55,7 +55,10 @@ void correction_results::show_hide_alerts() {
                     treeWidget->topLevelItem(i)->setBackground(
                         column, scan.cells.at(i).at(column) ? kAlertCellColour : kAlertRowColour);
             }
-            textEdit_alert->setPlainText(alert_summary(scan));
+            // A survey's pages of one person share an ID: only an exam's rows are one sheet each.
+            const QString shared = test_kind == 1 ? shared_ids_alert(cell_grid()) : QString();
+            textEdit_alert->setPlainText(shared.isEmpty() ? alert_summary(scan)
+                                                          : alert_summary(scan) + QLatin1Char('\n') + shared);
         }
     }
     show_exam2();

@@ -1,0 +1,54 @@
+#include "results/shared_ids.h"
+
+#include "results/row_reading.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace {
+
+// A page as written by the run or rewritten by the results window, which leaves it empty.
+QString page_key(const QString& page) {
+    return page.isEmpty() ? QStringLiteral("0") : page;
+}
+
+} // namespace
+
+QVector<SharedId> sheets_sharing_ids(const QVector<SheetOfId>& sheets) {
+    QVector<SharedId> shared;
+    QHash<QString, int> index_of_key; // page and ID: the entry in shared
+    for (const SheetOfId& sheet : sheets) {
+        if (!is_complete_id(sheet.id))
+            continue;
+        const QString key = page_key(sheet.page) + QLatin1Char('/') + sheet.id;
+        const auto found = index_of_key.constFind(key);
+        if (found == index_of_key.constEnd()) {
+            index_of_key.insert(key, int(shared.size()));
+            shared << SharedId{sheet.id, {sheet.name}};
+        } else {
+            shared[found.value()].names << sheet.name;
+        }
+    }
+    QVector<SharedId> held_twice;
+    for (const SharedId& id : shared) {
+        if (id.names.size() > 1)
+            held_twice << id;
+    }
+    return held_twice;
+}
+
+QString shared_ids_text(const QVector<SharedId>& shared) {
+    if (shared.isEmpty())
+        return QString();
+    int sheets = 0;
+    QStringList ids;
+    for (const SharedId& id : shared) {
+        sheets += int(id.names.size());
+        ids << id.id + QStringLiteral(": ") + id.names.join(QStringLiteral(", "));
+    }
+    return QCoreApplication::translate("QObject",
+                                       "%n sheet(s) share a complete ID with another sheet (the same paper "
+                                       "scanned twice, or an ID misread): ",
+                                       nullptr, sheets) +
+           ids.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
