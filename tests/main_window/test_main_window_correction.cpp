@@ -96,6 +96,57 @@ int index_of_text(const ScriptedPrompter& prompter, const QString& text) {
     return -1;
 }
 
+// New → the standard model → a 20-question exam of this name, with code and group (so that only the
+// folders' boxes are shown) → Save; true once the list names it as the current test, with code 1111.
+bool save_new_exam(VentanaPrincipal& w, const QString& name) {
+    install_window_openers();
+    w.action_new->trigger();
+    QWidget* chooser = nullptr;
+    const auto shown_chooser = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == QLatin1String("myQtAppDLG_encuesta"))
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    if (!QTest::qWaitFor([&] { return (chooser = shown_chooser()) != nullptr; }))
+        return false;
+    QTest::mouseClick(chooser->findChild<QCheckBox*>("checkBox_temp_basic"), Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QPushButton*>("pushButton_next"), Qt::LeftButton);
+    QPointer<myQtApp> form;
+    if (!QTest::qWaitFor([&] { return (form = shown_windows<myQtApp>().value(0)) != nullptr; }) ||
+        form->spinBox_code->value() != 1111)
+        return false;
+    QTest::keyClicks(form->lineEdit_name, name);
+    form->spinBox1->setValue(20);
+    form->spinBox2->setValue(4);
+    form->checkBox_2->setChecked(true);
+    QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+    const bool listed =
+        QTest::qWaitFor([&] { return w.current_test.code == QStringLiteral("1111") && w.exam_name == name; });
+    set_exam_form_opener({});
+    set_new_test_chooser_opener({});
+    // The new test's sheet, shown once it is saved: the user looks and closes it.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits("ImageViewer"))
+            widget->close();
+    return listed;
+}
+
+// Edit → the new name → Save; true once the list names the current test so.
+bool rename_current_exam(VentanaPrincipal& w, const QString& name) {
+    install_window_openers();
+    w.action_edit->trigger();
+    QPointer<myQtApp> form = shown_windows<myQtApp>().value(0);
+    if (!form)
+        return false;
+    form->lineEdit_name->clear();
+    QTest::keyClicks(form->lineEdit_name, name);
+    QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+    const bool renamed = QTest::qWaitFor([&] { return w.exam_name == name; });
+    set_exam_form_opener({});
+    return renamed;
+}
+
 } // namespace
 
 class TestMainWindowCorrection : public QObject {
@@ -693,34 +744,8 @@ private slots:
         QTRY_COMPARE(server.tests_of("ana").size(), 1);
         QTRY_VERIFY(!session.row_of("1111"));
 
-        install_window_openers();
-        w.action_new->trigger();
-        QWidget* chooser = nullptr;
-        QTRY_VERIFY(chooser = [] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->isVisible() && widget->objectName() == QLatin1String("myQtAppDLG_encuesta"))
-                    return widget;
-            return static_cast<QWidget*>(nullptr);
-        }());
-        QTest::mouseClick(chooser->findChild<QCheckBox*>("checkBox_temp_basic"), Qt::LeftButton);
-        QTest::mouseClick(chooser->findChild<QPushButton*>("pushButton_next"), Qt::LeftButton);
-        QPointer<myQtApp> form;
-        QTRY_VERIFY(form = shown_windows<myQtApp>().value(0));
-        QCOMPARE(form->spinBox_code->value(), 1111);
-        QTest::keyClicks(form->lineEdit_name, new_name);
-        form->spinBox1->setValue(20);
-        form->spinBox2->setValue(4);
-        form->checkBox_2->setChecked(true); // with code and group: only the folders' boxes are shown
         prompter.messages.clear();
-        QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
-        QTRY_COMPARE(w.current_test.code, QStringLiteral("1111"));
-        QCOMPARE(w.exam_name, new_name);
-        set_exam_form_opener({});
-        set_new_test_chooser_opener({});
-        // The new test's sheet, shown once it is saved: the user looks and closes it.
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->inherits("ImageViewer"))
-                widget->close();
+        QVERIFY(save_new_exam(w, new_name));
 
         const QString new_folder = user_folder + "1111_" + new_name;
         QStringList texts;
@@ -765,6 +790,66 @@ private slots:
         QCOMPARE(prompter.messages.size(), 0);
         QCOMPARE(files_below(user_folder + deleted_folder), deleted_files);
         QCOMPARE(files_below(new_folder), QStringList());
+    }
+
+    // Maths is deleted with its scans; Physics takes its code, and is then renamed Maths. The deleted
+    // test's folder makes way (set aside, and said so) and stays deleted: Browse and the next start
+    // offer the test's own scans under its name, never the deleted test's.
+    void a_rename_to_a_deleted_tests_name_leaves_its_folder_deleted() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Maths"),
+                                                       scorvo_test::exam_fields("1112", "Geometry")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        const QString user_folder = QStringLiteral("user/my_tests/ana/");
+        QCOMPARE(create_test_folders("ana", "1111", "Maths"), QStringList());
+        QVERIFY(session.folder.write(user_folder + "1111_Maths/scanned_tests/maths.jpg", "maths"));
+        QVERIFY(QDir().mkpath(user_folder + "1111_Maths/results/5_3_2026"));
+        QVERIFY(session.folder.write(user_folder + "1111_Maths/results/5_3_2026/" + kResultName, "result"));
+        w.treeWidget->setCurrentItem(session.row_of("1111"));
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_delete->trigger();
+        QTRY_VERIFY(!session.row_of("1111"));
+
+        QVERIFY(save_new_exam(w, QStringLiteral("Physics")));
+        QVERIFY(session.folder.write(user_folder + "1111_Physics/scanned_tests/physics.jpg", "physics"));
+        prompter.messages.clear();
+        QVERIFY(rename_current_exam(w, QStringLiteral("Maths")));
+        QTRY_VERIFY(QFileInfo::exists(user_folder + "1111_Maths/scanned_tests/physics.jpg"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("The folder of this test, with its scanned tests and results, has moved to "
+                           "follow its new name: %1. Scanned tests or results of a deleted test that had "
+                           "that name are in %2, apart from this test.")
+                .arg(QFileInfo(user_folder + "1111_Maths").absoluteFilePath(),
+                     QFileInfo(user_folder + "deleted_1111_Maths").absoluteFilePath()));
+        const auto browse_offers_the_tests_own_scans = [&](VentanaPrincipal& window) {
+            window.action_correct->trigger();
+            QTest::mouseClick(window.pushButton_browse, Qt::LeftButton);
+            QTest::mouseClick(window.but_f2_cancel, Qt::LeftButton);
+            QCOMPARE(prompter.file_dirs.last(),
+                     QDir(user_folder + "1111_Maths/scanned_tests").absolutePath());
+            QCOMPARE(QDir(prompter.file_dirs.last()).entryList(QDir::Files), QStringList{"physics.jpg"});
+            const std::optional<TestFolderIdentity> deleted =
+                read_test_folder_identity(user_folder + "deleted_1111_Maths");
+            QVERIFY(deleted && deleted->deleted);
+            QVERIFY(QFileInfo::exists(user_folder + "deleted_1111_Maths/scanned_tests/maths.jpg"));
+            QVERIFY(QFileInfo::exists(user_folder + "deleted_1111_Maths/results/5_3_2026/" + kResultName));
+        };
+        browse_offers_the_tests_own_scans(w);
+
+        // The program ends and starts again: the list takes nothing back, and says nothing.
+        session.main.window.reset();
+        session.main.window = std::make_unique<VentanaPrincipal>();
+        prompter.messages.clear();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        session.window().treeWidget->setCurrentItem(session.row_of("1111"));
+        QCOMPARE(session.window().exam_name, QStringLiteral("Maths"));
+        QCOMPARE(prompter.messages.size(), 0);
+        browse_offers_the_tests_own_scans(session.window());
     }
 
     // Each list of tests looks for every listed test's folder: a folder that records a rename to the

@@ -167,6 +167,10 @@ void temp_enc_kvd::doSomething() {
 }
 
 void temp_enc_kvd::send_and_close(const encuesta_parameters& survey) {
+    // A new test's code was free: the folders a deleted test of that code left here are told apart
+    // before the test exists on the server, so that no list of tests can take them for its folder.
+    const SetAside set_aside =
+        editing ? SetAside() : set_aside_deleted_test_folders(QS_user, survey.QS_code_in, survey.QS_name);
     if (!send_definition(client_connection, survey_definition_request(QS_user, survey, editing)))
         return;
     if (editing) {
@@ -176,7 +180,7 @@ void temp_enc_kvd::send_and_close(const encuesta_parameters& survey) {
         return;
     }
     const QImage sheet = sheet_image(survey);
-    create_test_folders_and_tell(QS_user, survey.QS_code_in, survey.QS_name);
+    create_test_folders_and_tell(QS_user, survey.QS_code_in, survey.QS_name, set_aside);
     template_viewer = new ImageViewer(sheet, this);
     show_definition_window(template_viewer, nullptr);
     close_widget();
