@@ -1306,6 +1306,10 @@ Reload shows the test the server keeps now, in place of your changes here. Repla
         <source>The folder of this test could not note its new name. Should the server&apos;s answer to the rename not come back, its scanned tests and results stay in %1. Please, check that the disk is not full.</source>
         <translation>The folder of this test could not note its new name. Should the server&apos;s answer to the rename not come back, its scanned tests and results stay in %1. Please, check that the disk is not full.</translation>
     </message>
+    <message>
+        <source>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
+        <translation>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2625,6 +2629,10 @@ Reload shows the keys the server keeps now, in place of your changes here. Repla
     <message>
         <source>Subject %1 can only hold letters of Western European languages. Please, change it!!</source>
         <translation>Subject %1 can only hold letters of Western European languages. Please, change it!!</translation>
+    </message>
+    <message>
+        <source>Ups, this test code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
+        <translation>Ups, this test code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</translation>
     </message>
 </context>
 <context>

@@ -1306,6 +1306,10 @@ Recargar muestra el test que guarda ahora el servidor, en lugar de sus cambios a
         <source>The folder of this test could not note its new name. Should the server&apos;s answer to the rename not come back, its scanned tests and results stay in %1. Please, check that the disk is not full.</source>
         <translation>La carpeta de este test no ha podido anotar su nuevo nombre. Si la respuesta del servidor al cambio de nombre no llegara, sus tests escaneados y sus resultados seguirán en %1. Por favor, compruebe que el disco no está lleno.</translation>
     </message>
+    <message>
+        <source>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
+        <translation>Ups, este código de examen ya está en uso: pertenecía a un test borrado y vuelve a estar libre cuando inicie sesión de nuevo. Por favor, ¡¡cámbielo!!</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2625,6 +2629,10 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     <message>
         <source>Subject %1 can only hold letters of Western European languages. Please, change it!!</source>
         <translation>La materia %1 solo puede contener letras de idiomas de Europa occidental. Por favor, ¡¡cámbiela!!</translation>
+    </message>
+    <message>
+        <source>Ups, this test code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
+        <translation>Vaya, este código de test está siendo usado: pertenecía a un test borrado y vuelve a estar libre cuando inicie sesión de nuevo. Por favor, pruebe otro diferente!!</translation>
     </message>
 </context>
 <context>

@@ -96,9 +96,8 @@ int index_of_text(const ScriptedPrompter& prompter, const QString& text) {
     return -1;
 }
 
-// New → the standard model → a 20-question exam of this name, with code and group (so that only the
-// folders' boxes are shown) → Save; true once the list names it as the current test, with code 1111.
-bool save_new_exam(VentanaPrincipal& w, const QString& name) {
+// New → the standard model → Next: the new exam's form, or null.
+QPointer<myQtApp> open_new_exam_form(VentanaPrincipal& w) {
     install_window_openers();
     w.action_new->trigger();
     QWidget* chooser = nullptr;
@@ -108,19 +107,33 @@ bool save_new_exam(VentanaPrincipal& w, const QString& name) {
                 return widget;
         return static_cast<QWidget*>(nullptr);
     };
+    QPointer<myQtApp> form;
     if (!QTest::qWaitFor([&] { return (chooser = shown_chooser()) != nullptr; }))
-        return false;
+        return form;
     QTest::mouseClick(chooser->findChild<QCheckBox*>("checkBox_temp_basic"), Qt::LeftButton);
     QTest::mouseClick(chooser->findChild<QPushButton*>("pushButton_next"), Qt::LeftButton);
-    QPointer<myQtApp> form;
-    if (!QTest::qWaitFor([&] { return (form = shown_windows<myQtApp>().value(0)) != nullptr; }) ||
-        form->spinBox_code->value() != 1111)
+    QTest::qWaitFor([&] { return (form = shown_windows<myQtApp>().value(0)) != nullptr; });
+    return form;
+}
+
+// Fills the new exam's form: this code and name, 20 questions of 4 answers, with code and group (so
+// that only the folders' boxes are shown once it is saved); then Save.
+void save_exam_form(myQtApp& form, int code, const QString& name) {
+    form.spinBox_code->setValue(code);
+    QTest::keyClicks(form.lineEdit_name, name);
+    form.spinBox1->setValue(20);
+    form.spinBox2->setValue(4);
+    form.checkBox_2->setChecked(true);
+    QTest::mouseClick(form.pushButton_do, Qt::LeftButton);
+}
+
+// A new exam of this name with the code the form proposes, 1111; true once the list names it as the
+// current test.
+bool save_new_exam(VentanaPrincipal& w, const QString& name) {
+    QPointer<myQtApp> form = open_new_exam_form(w);
+    if (!form || form->spinBox_code->value() != 1111)
         return false;
-    QTest::keyClicks(form->lineEdit_name, name);
-    form->spinBox1->setValue(20);
-    form->spinBox2->setValue(4);
-    form->checkBox_2->setChecked(true);
-    QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+    save_exam_form(*form, 1111, name);
     const bool listed =
         QTest::qWaitFor([&] { return w.current_test.code == QStringLiteral("1111") && w.exam_name == name; });
     set_exam_form_opener({});
@@ -790,6 +803,60 @@ private slots:
         QCOMPARE(prompter.messages.size(), 0);
         QCOMPARE(files_below(user_folder + deleted_folder), deleted_files);
         QCOMPARE(files_below(new_folder), QStringList());
+    }
+
+    // The teacher deletes the only test and makes a new one with its code, printed on the class's
+    // sheets: the list is empty, the code stays taken until the next sign-in, and the box says so; once
+    // signed in again the code is free.
+    void a_deleted_tests_code_is_said_to_be_free_after_signing_in() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1234", "Maths")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_delete->trigger();
+        QTRY_VERIFY(server.tests_of("ana").isEmpty());
+        QTRY_COMPARE(w.treeWidget->topLevelItemCount(), 0);
+
+        QPointer<myQtApp> form = open_new_exam_form(w);
+        QVERIFY(form);
+        prompter.messages.clear();
+        save_exam_form(*form, 1234, QStringLiteral("Physics"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("Ups, this exam code is already in use: it belonged to a deleted test, and it "
+                           "is free again once you sign in again. Please, change it!!"));
+        QVERIFY(form->isVisible());
+        QTest::mouseClick(form->Button_cancel, Qt::LeftButton);
+        QTRY_VERIFY(!form);
+
+        // A code of a listed test is refused as before.
+        QVERIFY(save_new_exam(w, QStringLiteral("Art")));
+        form = open_new_exam_form(w);
+        QVERIFY(form);
+        prompter.messages.clear();
+        save_exam_form(*form, 1111, QStringLiteral("Music"));
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("Ups, this exam code is already in use. Please, change it!!"));
+        QTest::mouseClick(form->Button_cancel, Qt::LeftButton);
+        QTRY_VERIFY(!form);
+
+        // Signed in again, the deleted test's code is free, as the box said.
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_logout->trigger();
+        QTRY_VERIFY(w.logged_out);
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        form = open_new_exam_form(w);
+        QVERIFY(form);
+        prompter.messages.clear();
+        save_exam_form(*form, 1234, QStringLiteral("Physics"));
+        QTRY_COMPARE(server.tests_of("ana").size(), 2);
+        set_exam_form_opener({});
+        set_new_test_chooser_opener({});
     }
 
     // Maths is deleted with its scans; Physics takes its code, and is then renamed Maths. The deleted

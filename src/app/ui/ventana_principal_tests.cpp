@@ -174,7 +174,15 @@ void VentanaPrincipal::accionNuevoLanzada_encuesta() {
     // take the new test's place.
     reselect_pending = false;
     select_last_pending = true;
-    request_new_test_chooser(session_request<NewTestChooserRequest>(this));
+    NewTestChooserRequest request = session_request<NewTestChooserRequest>(this);
+    // An empty list keeps the codes it had (deleted tests'), which the server frees at the next sign-in.
+    QList<int> listed;
+    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
+        listed << treeWidget->topLevelItem(i)->text(1).toInt();
+    for (const int code : std::as_const(test_codes))
+        if (!listed.contains(code))
+            request.deleted_test_codes << code;
+    request_new_test_chooser(request);
 }
 
 void VentanaPrincipal::edit_exam() {

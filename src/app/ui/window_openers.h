@@ -21,6 +21,7 @@ struct NewTestChooserRequest {
     QString user_path;
     QString user;
     QList<int> test_codes;                  // the codes of the listed tests, to propose a free one
+    QList<int> deleted_test_codes;          // those of test_codes no listed test has any more
     ClientConnection* connection = nullptr; // the main window's link, not owned
     QWidget* main_window = nullptr;         // the window to centre on
 };

@@ -33,6 +33,11 @@ bool definition_input_passes(DefinitionProblem problem) {
     case DefinitionProblem::CodeTaken:
         prompts::warning(nullptr, tr_text("Ups, this exam code is already in use. Please, change it!!"));
         return false;
+    case DefinitionProblem::CodeOfDeletedTest:
+        prompts::warning(nullptr, tr_text("Ups, this exam code is already in use: it belonged to a deleted "
+                                          "test, and it is free again once you sign in again. Please, "
+                                          "change it!!"));
+        return false;
     case DefinitionProblem::NotFilled:
         prompts::warning(nullptr, tr_text("Please, fill all the fields!!"));
         return false;

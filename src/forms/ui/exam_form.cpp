@@ -183,7 +183,7 @@ exam_parameters myQtApp::exam_from_widgets() const {
 bool myQtApp::input_passes(bool clears_preview) {
     const DefinitionProblem problem =
         check_definition_input(form_code(), lineEdit_name->text(), {spinBox1->value(), spinBox2->value()},
-                               test_codes, editing, exam_param.QS_code_in.toInt());
+                               test_codes, editing, exam_param.QS_code_in.toInt(), deleted_test_codes);
     if (problem == DefinitionProblem::NotFilled && clears_preview)
         preview_shown = false;
     return definition_input_passes(problem);

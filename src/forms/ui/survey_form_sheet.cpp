@@ -68,7 +68,7 @@ encuesta_parameters temp_enc_kvd::survey_from_widgets() const {
 DefinitionProblem temp_enc_kvd::input_problem() const {
     return check_definition_input(form_code(), lineEdit_name->text(),
                                   {spinBox1->value(), spinBox2->value(), spinBox_num_casillas->value()},
-                                  test_codes, editing, encuesta_param.QS_code_in.toInt());
+                                  test_codes, editing, encuesta_param.QS_code_in.toInt(), deleted_test_codes);
 }
 
 bool temp_enc_kvd::preview_input_passes(bool clears_preview) {
@@ -82,6 +82,11 @@ bool temp_enc_kvd::save_input_passes() {
     const DefinitionProblem problem = input_problem();
     if (problem == DefinitionProblem::CodeTaken) {
         prompts::warning(nullptr, tr("Ups, this test code is already in use. Please, change it!!"));
+        return false;
+    }
+    if (problem == DefinitionProblem::CodeOfDeletedTest) {
+        prompts::warning(nullptr, tr("Ups, this test code is already in use: it belonged to a deleted test, "
+                                     "and it is free again once you sign in again. Please, change it!!"));
         return false;
     }
     return definition_input_passes(problem);
