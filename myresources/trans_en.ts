@@ -1310,6 +1310,18 @@ Reload shows the test the server keeps now, in place of your changes here. Repla
         <source>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
         <translation>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</translation>
     </message>
+    <message>
+        <source>The new test was not saved: its form has been closed.</source>
+        <translation>The new test was not saved: its form has been closed.</translation>
+    </message>
+    <message>
+        <source>The test &quot;%1&quot; was not renamed to &quot;%2&quot;: its form has been closed without saving it.</source>
+        <translation>The test &quot;%1&quot; was not renamed to &quot;%2&quot;: its form has been closed without saving it.</translation>
+    </message>
+    <message>
+        <source>The changes to the test &quot;%1&quot; were not saved: its form has been closed.</source>
+        <translation>The changes to the test &quot;%1&quot; were not saved: its form has been closed.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>

@@ -1310,6 +1310,18 @@ Recargar muestra el test que guarda ahora el servidor, en lugar de sus cambios a
         <source>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
         <translation>Ups, este código de examen ya está en uso: pertenecía a un test borrado y vuelve a estar libre cuando inicie sesión de nuevo. Por favor, ¡¡cámbielo!!</translation>
     </message>
+    <message>
+        <source>The new test was not saved: its form has been closed.</source>
+        <translation>El test nuevo no se ha guardado: su formulario se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>The test &quot;%1&quot; was not renamed to &quot;%2&quot;: its form has been closed without saving it.</source>
+        <translation>El test &quot;%1&quot; no se ha renombrado a &quot;%2&quot;: su formulario se ha cerrado sin guardarlo.</translation>
+    </message>
+    <message>
+        <source>The changes to the test &quot;%1&quot; were not saved: its form has been closed.</source>
+        <translation>Los cambios del test &quot;%1&quot; no se han guardado: su formulario se ha cerrado.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>

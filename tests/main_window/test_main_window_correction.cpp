@@ -805,6 +805,49 @@ private slots:
         QCOMPARE(files_below(new_folder), QStringList());
     }
 
+    // The teacher renames a test while the server is down: its form closes with the sign-out, one box
+    // says that the link was lost and that the test was not renamed, and the folder keeps its name.
+    void a_rename_while_the_server_is_down_is_told_once_data() {
+        QTest::addColumn<bool>("save_pressed"); // as the server goes, before the program has noticed
+        QTest::newRow("the server gone first") << false;
+        QTest::newRow("Save pressed as the server goes") << true;
+    }
+    void a_rename_while_the_server_is_down_is_told_once() {
+        QFETCH(bool, save_pressed);
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        const QString folder = QStringLiteral("user/my_tests/ana/1111_Algebra");
+        QCOMPARE(create_test_folders("ana", "1111", "Algebra"), QStringList());
+        QVERIFY(session.folder.write(folder + "/scanned_tests/scan_0001.jpg", "scan"));
+
+        install_window_openers();
+        w.action_edit->trigger();
+        QPointer<myQtApp> form = shown_windows<myQtApp>().value(0);
+        QVERIFY(form);
+        form->lineEdit_name->clear();
+        QTest::keyClicks(form->lineEdit_name, QStringLiteral("Algebra II"));
+        prompter.messages.clear();
+        server.stop();
+        if (save_pressed)
+            QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+        QTRY_VERIFY(w.logged_out);
+        QTRY_VERIFY(!form);
+        set_exam_form_opener({});
+        QTest::qWait(200);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(),
+                 kLinkLost + QStringLiteral("\n\nThe test \"Algebra\" was not renamed to \"Algebra II\": its "
+                                            "form has been closed without saving it."));
+        QVERIFY(w.frame_login->isVisible());
+        QVERIFY(QFileInfo::exists(folder + "/scanned_tests/scan_0001.jpg"));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("user/my_tests/ana/1111_Algebra II")));
+    }
+
     // The teacher deletes the only test and makes a new one with its code, printed on the class's
     // sheets: the list is empty, the code stays taken until the next sign-in, and the box says so; once
     // signed in again the code is free.

@@ -53,6 +53,17 @@ bool names_can_be_sent(const QString& name, const QString& logo) {
     return false;
 }
 
+QString unsaved_definition_text(bool editing, const QString& stored_name, const QString& typed_name) {
+    if (!editing)
+        return tr_text("The new test was not saved: its form has been closed.");
+    if (typed_name != stored_name)
+        return tr_text(
+                   "The test \"%1\" was not renamed to \"%2\": its form has been closed without saving it.")
+            .arg(stored_name, typed_name);
+    return tr_text("The changes to the test \"%1\" were not saved: its form has been closed.")
+        .arg(stored_name);
+}
+
 bool send_definition(ClientConnection* connection, const QString& line) {
     if (connection && connection->send(line))
         return true;
