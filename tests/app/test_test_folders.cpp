@@ -435,6 +435,28 @@ private slots:
         QCOMPARE(record_of("deleted_1111_Maths"), QStringLiteral("deleted_1111_Maths|1111|Maths||d"));
     }
 
+    // A rename whose answer has not come moves nothing: a list that still names the test by its old name
+    // leaves its folder where it is with the rename noted, and a deleted test's folder of the new name as
+    // it is; the refusal that comes afterwards takes the note back.
+    void an_unconfirmed_rename_moves_no_folder() {
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
+        const QStringList before{"1111_Maths" + scan, "1111_Physics" + scan};
+        QVERIFY(make_entries(before));
+        QVERIFY(write_records({"1111_Maths|1111|Maths||d", "1111_Physics|1111|Physics||"}));
+        QVERIFY(rename_sent("ana", "1111", "Physics", "Maths"));
+        const TestFolderSearch search = find_test_folder("ana", "1111", "Physics");
+        QCOMPARE(int(search.outcome), int(TestFolderSearch::Outcome::InPlace));
+        QCOMPARE(search.set_aside, QStringList());
+        QCOMPARE(entries_below_user_folder(), before);
+        QCOMPARE(record_of("1111_Physics"), QStringLiteral("1111_Physics|1111|Physics|Maths|"));
+        QCOMPARE(record_of("1111_Maths"), QStringLiteral("1111_Maths|1111|Maths||d"));
+        rename_refused("ana", "1111", "Physics");
+        QCOMPARE(record_of("1111_Physics"), QStringLiteral("1111_Physics|1111|Physics||"));
+        QCOMPARE(entries_below_user_folder(), before);
+    }
+
     // Every transition leaves a deleted test's record deleted; none brings it back to life.
     void a_deleted_record_stays_deleted() {
         WorkingDirectory work;

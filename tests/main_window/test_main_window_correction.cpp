@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <functional>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -1077,6 +1078,38 @@ private slots:
         peer.send("USER_EX_DATE:6/3/2026---7/3/2026");
         QTRY_VERIFY(session.row_of("1112") && session.row_of("1112")->text(2) == "7/3/2026");
         QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // A pipe in place of a test folder's record holds the list of tests up no more: it is named once,
+    // left as it is, and the test's folder is used as it stands.
+    void a_record_that_is_no_file_is_named_once() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        ScriptedPrompter& prompter = session.prompter();
+        const QString folder = QStringLiteral("user/my_tests/ana/1111_Algebra II");
+        QVERIFY(QDir().mkpath(folder + "/scanned_tests"));
+        QVERIFY(session.folder.write(folder + "/scanned_tests/scan_0001.jpg", "scan"));
+        const QString record = test_folder_identity_path(folder);
+        QCOMPARE(::mkfifo(QFile::encodeName(record).constData(), 0600), 0);
+        const QByteArray list = scorvo_test::exam_fields("1111", "Algebra II");
+        QVERIFY(sign_in_to_peer(session, peer, list));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("%1 is not a test folder's record as this program writes it (it may be a link "
+                           "or a pipe): it was neither read nor changed.")
+                .arg(QFileInfo(record).absoluteFilePath()));
+        QVERIFY(QFileInfo(record).exists() && !QFileInfo(record).isFile());
+
+        prompter.messages.clear();
+        peer.send("USER_EXAMS:" + list);
+        peer.send("USER_EX_DATE:6/3/2026");
+        QTRY_VERIFY(session.row_of("1111") && session.row_of("1111")->text(2) == "6/3/2026");
+        QVERIFY(prompter.messages.isEmpty());
+        session.window().action_correct->trigger();
+        QTest::mouseClick(session.window().pushButton_browse, Qt::LeftButton);
+        QCOMPARE(prompter.file_dirs.last(), QDir(folder + "/scanned_tests").absolutePath());
     }
 
     // The end of a run and "Open" both reach the real results window.
