@@ -146,6 +146,27 @@ bool save_new_exam(VentanaPrincipal& w, const QString& name) {
     return listed;
 }
 
+// Maths (1111), listed first, was made here with its folders, and a grading day left a scan of this
+// name and a result file in them; the teacher deletes it. True once the server and the list have it
+// no more.
+bool delete_graded_maths(SessionFixture& session, scorvo_test::LiveServer& server, const QString& scan) {
+    const QString folder = QStringLiteral("user/my_tests/ana/1111_Maths");
+    VentanaPrincipal& w = session.window();
+    if (!create_test_folders("ana", "1111", "Maths").isEmpty() ||
+        !session.folder.write(folder + "/scanned_tests/" + scan, "scan") ||
+        !QDir().mkpath(folder + "/results/5_3_2026") ||
+        !session.folder.write(folder + "/results/5_3_2026/" + kResultName, "result"))
+        return false;
+    const int tests = int(server.tests_of("ana").size());
+    w.treeWidget->setCurrentItem(session.row_of("1111"));
+    if (w.exam_name != QStringLiteral("Maths"))
+        return false;
+    session.prompter().button_answers.enqueue(QMessageBox::Ok);
+    w.action_delete->trigger();
+    return QTest::qWaitFor(
+        [&] { return server.tests_of("ana").size() == tests - 1 && !session.row_of("1111"); });
+}
+
 // Edit → the new name → Save; true once the list names the current test so.
 bool rename_current_exam(VentanaPrincipal& w, const QString& name) {
     install_window_openers();
@@ -745,18 +766,7 @@ private slots:
         ScriptedPrompter& prompter = session.prompter();
         QVERIFY(session.sign_in(server.port(), "ana", "secret"));
         const QString user_folder = QStringLiteral("user/my_tests/ana/");
-        // The folders Maths was made with, and what a grading day left in them.
-        QCOMPARE(create_test_folders("ana", "1111", "Maths"), QStringList());
-        QVERIFY(session.folder.write(user_folder + "1111_Maths/scanned_tests/scan_0001.jpg", "scan"));
-        QVERIFY(QDir().mkpath(user_folder + "1111_Maths/results/5_3_2026"));
-        QVERIFY(session.folder.write(user_folder + "1111_Maths/results/5_3_2026/" + kResultName, "result"));
-
-        w.treeWidget->setCurrentItem(session.row_of("1111"));
-        QCOMPARE(w.exam_name, QStringLiteral("Maths"));
-        prompter.button_answers.enqueue(QMessageBox::Ok);
-        w.action_delete->trigger();
-        QTRY_COMPARE(server.tests_of("ana").size(), 1);
-        QTRY_VERIFY(!session.row_of("1111"));
+        QVERIFY(delete_graded_maths(session, server, "scan_0001.jpg"));
 
         prompter.messages.clear();
         QVERIFY(save_new_exam(w, new_name));
@@ -915,14 +925,7 @@ private slots:
         ScriptedPrompter& prompter = session.prompter();
         QVERIFY(session.sign_in(server.port(), "ana", "secret"));
         const QString user_folder = QStringLiteral("user/my_tests/ana/");
-        QCOMPARE(create_test_folders("ana", "1111", "Maths"), QStringList());
-        QVERIFY(session.folder.write(user_folder + "1111_Maths/scanned_tests/maths.jpg", "maths"));
-        QVERIFY(QDir().mkpath(user_folder + "1111_Maths/results/5_3_2026"));
-        QVERIFY(session.folder.write(user_folder + "1111_Maths/results/5_3_2026/" + kResultName, "result"));
-        w.treeWidget->setCurrentItem(session.row_of("1111"));
-        prompter.button_answers.enqueue(QMessageBox::Ok);
-        w.action_delete->trigger();
-        QTRY_VERIFY(!session.row_of("1111"));
+        QVERIFY(delete_graded_maths(session, server, "maths.jpg"));
 
         QVERIFY(save_new_exam(w, QStringLiteral("Physics")));
         QVERIFY(session.folder.write(user_folder + "1111_Physics/scanned_tests/physics.jpg", "physics"));
