@@ -1399,6 +1399,34 @@ Reload shows the test the server keeps now, in place of your changes here. Repla
         <source>The server did not give the test it keeps, so your test was not saved over it. Please, save it again in a moment.</source>
         <translation>The server did not give the test it keeps, so your test was not saved over it. Please, save it again in a moment.</translation>
     </message>
+    <message>
+        <source>These folders of a deleted test that had the code %1 could not be marked as a deleted test&apos;s, so a test may take them for its own later: %2. Please, check that the disk is not full.</source>
+        <translation>These folders of a deleted test that had the code %1 could not be marked as a deleted test&apos;s, so a test may take them for its own later: %2. Please, check that the disk is not full.</translation>
+    </message>
+    <message>
+        <source>The folder of this test, with its scanned tests and results, has moved to follow its new name: %1. Scanned tests or results of a deleted test that had that name are in %2, apart from this test.</source>
+        <translation>The folder of this test, with its scanned tests and results, has moved to follow its new name: %1. Scanned tests or results of a deleted test that had that name are in %2, apart from this test.</translation>
+    </message>
+    <message>
+        <source>The folder of this test could not note its new name. Should the server&apos;s answer to the rename not come back, its scanned tests and results stay in %1. Please, check that the disk is not full.</source>
+        <translation>The folder of this test could not note its new name. Should the server&apos;s answer to the rename not come back, its scanned tests and results stay in %1. Please, check that the disk is not full.</translation>
+    </message>
+    <message>
+        <source>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
+        <translation>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</translation>
+    </message>
+    <message>
+        <source>The new test was not saved: its form has been closed.</source>
+        <translation>The new test was not saved: its form has been closed.</translation>
+    </message>
+    <message>
+        <source>The test &quot;%1&quot; was not renamed to &quot;%2&quot;: its form has been closed without saving it.</source>
+        <translation>The test &quot;%1&quot; was not renamed to &quot;%2&quot;: its form has been closed without saving it.</translation>
+    </message>
+    <message>
+        <source>The changes to the test &quot;%1&quot; were not saved: its form has been closed.</source>
+        <translation>The changes to the test &quot;%1&quot; were not saved: its form has been closed.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2726,6 +2754,10 @@ Reload shows the keys the server keeps now, in place of your changes here. Repla
         <source>Subject %1 can only hold letters of Western European languages. Please, change it!!</source>
         <translation>Subject %1 can only hold letters of Western European languages. Please, change it!!</translation>
     </message>
+    <message>
+        <source>Ups, this test code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
+        <translation>Ups, this test code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</translation>
+    </message>
 </context>
 <context>
     <name>temp_enc_kvdDLG</name>
@@ -3411,6 +3443,14 @@ into one result file </translation>
     <message>
         <source>The test code &quot;%1&quot; cannot name a folder: a test code holds digits only.</source>
         <translation>The test code &quot;%1&quot; cannot name a folder: a test code holds digits only.</translation>
+    </message>
+    <message>
+        <source>Scanned tests or results of a deleted test that had the code %2 were in the folder of the test &quot;%1&quot;: they have been moved to %3, apart from it.</source>
+        <translation>Scanned tests or results of a deleted test that had the code %2 were in the folder of the test &quot;%1&quot;: they have been moved to %3, apart from it.</translation>
+    </message>
+    <message>
+        <source>%1 is not a test folder&apos;s record as this program writes it (it may be a link or a pipe): it was neither read nor changed.</source>
+        <translation>%1 is not a test folder&apos;s record as this program writes it (it may be a link or a pipe): it was neither read nor changed.</translation>
     </message>
 </context>
 </TS>

@@ -1399,6 +1399,34 @@ Recargar muestra el test que guarda ahora el servidor, en lugar de sus cambios a
         <source>The server did not give the test it keeps, so your test was not saved over it. Please, save it again in a moment.</source>
         <translation>El servidor no ha dado el test que guarda, así que su test no se ha guardado encima de él. Por favor, vuelva a guardarlo dentro de un momento.</translation>
     </message>
+    <message>
+        <source>These folders of a deleted test that had the code %1 could not be marked as a deleted test&apos;s, so a test may take them for its own later: %2. Please, check that the disk is not full.</source>
+        <translation>Estas carpetas de un test borrado que tenía el código %1 no se han podido marcar como de un test borrado, así que más adelante un test podría tomarlas como suyas: %2. Por favor, compruebe que el disco no está lleno.</translation>
+    </message>
+    <message>
+        <source>The folder of this test, with its scanned tests and results, has moved to follow its new name: %1. Scanned tests or results of a deleted test that had that name are in %2, apart from this test.</source>
+        <translation>La carpeta de este test, con sus tests escaneados y sus resultados, se ha movido para seguir su nuevo nombre: %1. Los tests escaneados o resultados de un test borrado que tenía ese nombre están en %2, aparte de este test.</translation>
+    </message>
+    <message>
+        <source>The folder of this test could not note its new name. Should the server&apos;s answer to the rename not come back, its scanned tests and results stay in %1. Please, check that the disk is not full.</source>
+        <translation>La carpeta de este test no ha podido anotar su nuevo nombre. Si la respuesta del servidor al cambio de nombre no llegara, sus tests escaneados y sus resultados seguirán en %1. Por favor, compruebe que el disco no está lleno.</translation>
+    </message>
+    <message>
+        <source>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
+        <translation>Ups, este código de examen ya está en uso: pertenecía a un test borrado y vuelve a estar libre cuando inicie sesión de nuevo. Por favor, ¡¡cámbielo!!</translation>
+    </message>
+    <message>
+        <source>The new test was not saved: its form has been closed.</source>
+        <translation>El test nuevo no se ha guardado: su formulario se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>The test &quot;%1&quot; was not renamed to &quot;%2&quot;: its form has been closed without saving it.</source>
+        <translation>El test &quot;%1&quot; no se ha renombrado a &quot;%2&quot;: su formulario se ha cerrado sin guardarlo.</translation>
+    </message>
+    <message>
+        <source>The changes to the test &quot;%1&quot; were not saved: its form has been closed.</source>
+        <translation>Los cambios del test &quot;%1&quot; no se han guardado: su formulario se ha cerrado.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2726,6 +2754,10 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
         <source>Subject %1 can only hold letters of Western European languages. Please, change it!!</source>
         <translation>La materia %1 solo puede contener letras de idiomas de Europa occidental. Por favor, ¡¡cámbiela!!</translation>
     </message>
+    <message>
+        <source>Ups, this test code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</source>
+        <translation>Vaya, este código de test está siendo usado: pertenecía a un test borrado y vuelve a estar libre cuando inicie sesión de nuevo. Por favor, pruebe otro diferente!!</translation>
+    </message>
 </context>
 <context>
     <name>temp_enc_kvdDLG</name>
@@ -3411,6 +3443,14 @@ en un único fichero </translation>
     <message>
         <source>The test code &quot;%1&quot; cannot name a folder: a test code holds digits only.</source>
         <translation>El código de test &quot;%1&quot; no puede dar nombre a una carpeta: un código de test solo lleva dígitos.</translation>
+    </message>
+    <message>
+        <source>Scanned tests or results of a deleted test that had the code %2 were in the folder of the test &quot;%1&quot;: they have been moved to %3, apart from it.</source>
+        <translation>Había tests escaneados o resultados de un test borrado que tenía el código %2 en la carpeta del test &quot;%1&quot;: se han movido a %3, aparte de él.</translation>
+    </message>
+    <message>
+        <source>%1 is not a test folder&apos;s record as this program writes it (it may be a link or a pipe): it was neither read nor changed.</source>
+        <translation>%1 no es un registro de carpeta de test tal como lo escribe este programa (puede ser un enlace o una tubería): no se ha leído ni cambiado.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "app/test_folder_identity.h"
 
 #include "app/private_files.h"
+#include "app/test_folders.h"
+#include "model/save_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,20 +20,14 @@ const QString kDeletedKey = QStringLiteral("deleted");
 // A record larger than this is no record of ours.
 constexpr qint64 kMaxRecordBytes = 64 * 1024;
 
-QString record_path(const QString& folder) {
-    return folder + QLatin1Char('/') + kTestFolderIdentityFile;
+// A record's file as this program writes it: a regular file, not a link, of a record's size.
+bool is_record_file(const QFileInfo& info) {
+    return !info.isSymLink() && info.isFile() && info.size() <= kMaxRecordBytes;
 }
 
-} // namespace
-
-std::optional<TestFolderIdentity> read_test_folder_identity(const QString& folder) {
-    if (folder.isEmpty())
-        return std::nullopt;
-    QFile file(record_path(folder));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes)
-        return std::nullopt;
+std::optional<TestFolderIdentity> parse_record(const QByteArray& bytes) {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();
@@ -46,6 +42,143 @@ std::optional<TestFolderIdentity> read_test_folder_identity(const QString& folde
     return identity;
 }
 
+bool same_identity(const TestFolderIdentity& a, const TestFolderIdentity& b) {
+    return a.code == b.code && a.name == b.name && a.renaming_to == b.renaming_to && a.deleted == b.deleted;
+}
+
+enum class Transition { Made, Found, RenameSent, RenameRefused, Renamed, Deleted };
+
+// The record a transition leads to from `now`; nothing when the transition is refused. `name` is the
+// test's name (Made, Found, Renamed), the old name (RenameSent) or the name the folder was made for
+// (Deleted); `new_name` the rename's.
+std::optional<TestFolderIdentity> next_identity(const std::optional<TestFolderIdentity>& now,
+                                                Transition transition, const QString& code,
+                                                const QString& name, const QString& new_name) {
+    const bool ours = now && now->code == code;
+    if (now && now->deleted)
+        return transition == Transition::Deleted ? now : std::nullopt;
+    switch (transition) {
+    case Transition::Made:
+    case Transition::Renamed:
+        return TestFolderIdentity{code, name, QString(), false};
+    case Transition::Found: {
+        if (ours && same_test_folder_name(now->name, name))
+            return now;
+        TestFolderIdentity found{code, name, QString(), false};
+        if (ours && !same_test_folder_name(now->renaming_to, name))
+            found.renaming_to = now->renaming_to;
+        return found;
+    }
+    case Transition::RenameSent: {
+        TestFolderIdentity renaming = ours ? *now : TestFolderIdentity{code, name, QString(), false};
+        renaming.renaming_to = new_name;
+        return renaming;
+    }
+    case Transition::RenameRefused: {
+        if (!now)
+            return std::nullopt;
+        TestFolderIdentity kept = *now;
+        kept.renaming_to.clear();
+        return kept;
+    }
+    case Transition::Deleted:
+        return TestFolderIdentity{code, ours ? now->name : name, QString(), true};
+    }
+    return std::nullopt;
+}
+
+RecordChange change(const QString& folder, Transition transition, const QString& code, const QString& name,
+                    const QString& new_name = QString()) {
+    const TestFolderRecord record = read_test_folder_record(folder);
+    if (record.kind == TestFolderRecord::Kind::Bad)
+        return RecordChange::Refused;
+    std::optional<TestFolderIdentity> now;
+    if (record.kind == TestFolderRecord::Kind::Read)
+        now = record.identity;
+    const std::optional<TestFolderIdentity> next = next_identity(now, transition, code, name, new_name);
+    if (!next)
+        return now ? RecordChange::Refused : RecordChange::Unchanged;
+    if (now && same_identity(*now, *next))
+        return RecordChange::Unchanged;
+    return write_test_folder_identity(folder, *next) ? RecordChange::Written : RecordChange::Failed;
+}
+
+} // namespace
+
+TestFolderState state_of(const TestFolderIdentity& identity) {
+    if (identity.deleted)
+        return TestFolderState::Deleted;
+    return identity.renaming_to.isEmpty() ? TestFolderState::Made : TestFolderState::Renaming;
+}
+
+QString test_folder_identity_path(const QString& folder) {
+    return folder + QLatin1Char('/') + kTestFolderIdentityFile;
+}
+
+TestFolderRecord read_test_folder_record(const QString& folder) {
+    TestFolderRecord record;
+    if (folder.isEmpty())
+        return record;
+    const QFileInfo info(test_folder_identity_path(folder));
+    if (!info.exists() && !info.isSymLink())
+        return record;
+    if (!is_record_file(info)) {
+        record.kind = TestFolderRecord::Kind::Bad;
+        return record;
+    }
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return record;
+    // Read no further than a record's size, whatever took the file's place since it was looked at.
+    const QByteArray bytes = file.read(kMaxRecordBytes + 1);
+    if (bytes.size() > kMaxRecordBytes) {
+        record.kind = TestFolderRecord::Kind::Bad;
+        return record;
+    }
+    if (const std::optional<TestFolderIdentity> identity = parse_record(bytes)) {
+        record.kind = TestFolderRecord::Kind::Read;
+        record.identity = *identity;
+    }
+    return record;
+}
+
+std::optional<TestFolderIdentity> read_test_folder_identity(const QString& folder) {
+    const TestFolderRecord record = read_test_folder_record(folder);
+    if (record.kind != TestFolderRecord::Kind::Read)
+        return std::nullopt;
+    return record.identity;
+}
+
+bool is_deleted_test_folder(const QString& folder) {
+    const std::optional<TestFolderIdentity> identity = read_test_folder_identity(folder);
+    return identity && identity->deleted;
+}
+
+RecordChange record_made(const QString& folder, const QString& code, const QString& name) {
+    return change(folder, Transition::Made, code, name);
+}
+
+RecordChange record_found(const QString& folder, const QString& code, const QString& name) {
+    return change(folder, Transition::Found, code, name);
+}
+
+RecordChange record_rename_sent(const QString& folder, const QString& code, const QString& old_name,
+                                const QString& new_name) {
+    return change(folder, Transition::RenameSent, code, old_name, new_name);
+}
+
+RecordChange record_rename_refused(const QString& folder, const QString& code) {
+    return change(folder, Transition::RenameRefused, code, QString());
+}
+
+RecordChange record_renamed(const QString& folder, const QString& code, const QString& new_name) {
+    return change(folder, Transition::Renamed, code, new_name);
+}
+
+RecordChange record_deleted(const QString& folder, const QString& code, const QString& name) {
+    return change(folder, Transition::Deleted, code, name);
+}
+
 bool write_test_folder_identity(const QString& folder, const TestFolderIdentity& identity) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
@@ -57,19 +190,21 @@ bool write_test_folder_identity(const QString& folder, const TestFolderIdentity&
     if (identity.deleted)
         object.insert(kDeletedKey, true);
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    QSaveFile file(record_path(folder));
+    QSaveFile file(test_folder_identity_path(folder));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!file.setPermissions(kPrivateFilePermissions) || file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commit_save_file(file);
 }
 
 bool remove_test_folder_identity(const QString& folder) {
-    const QString path = record_path(folder);
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    const QFileInfo info(test_folder_identity_path(folder));
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return is_record_file(info) && QFile::remove(info.filePath());
 }
 
 bool is_test_folder_identity_file(const QString& path) {

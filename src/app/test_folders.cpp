@@ -25,10 +25,6 @@ QString folder_name_of(const QString& name) {
     return folder_safe(make_safe_text(name));
 }
 
-bool same_test_name(const QString& a, const QString& b) {
-    return folder_name_of(a) == folder_name_of(b);
-}
-
 // The folder's record, which says nothing of the test's files.
 bool holds_files(const QString& folder) {
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -41,7 +37,7 @@ bool holds_files(const QString& folder) {
 // Removes a folder that holds only empty folders (and its record); false, with nothing of it lost,
 // when it holds more.
 bool remove_empty_folders(const QString& folder) {
-    if (holds_files(folder))
+    if (holds_files(folder) || read_test_folder_record(folder).kind == TestFolderRecord::Kind::Bad)
         return false;
     QDir dir(folder);
     for (const QString& sub :
@@ -65,25 +61,13 @@ QStringList folders_of_code(const QString& folder, const QString& code) {
     return found;
 }
 
-// The test's own folder records the test, whatever an earlier version or a rename left in it; a rename
-// still awaited keeps its new name.
-void record_test(const QString& folder, const QString& code, const QString& name) {
-    const std::optional<TestFolderIdentity> found = read_test_folder_identity(folder);
-    if (found && found->code == code && same_test_name(found->name, name) && !found->deleted)
-        return;
-    TestFolderIdentity identity{code, name, QString(), false};
-    if (found && found->code == code && !same_test_name(found->renaming_to, name))
-        identity.renaming_to = found->renaming_to;
-    write_test_folder_identity(folder, identity);
-}
-
 // Whether the folder, under a name other than the test's, is known to be the test's: it records that
 // it was being renamed to the test's name, or it was made for that name.
 bool known_as_test(const std::optional<TestFolderIdentity>& identity, const QString& code,
                    const QString& name) {
     return identity && !identity->deleted && identity->code == code &&
-           ((!identity->renaming_to.isEmpty() && same_test_name(identity->renaming_to, name)) ||
-            same_test_name(identity->name, name));
+           ((!identity->renaming_to.isEmpty() && same_test_folder_name(identity->renaming_to, name)) ||
+            same_test_folder_name(identity->name, name));
 }
 
 // "deleted_<code>_<name>", or with "_2", "_3" … after it when that is taken.
@@ -96,7 +80,23 @@ QString unused_deleted_name(const QString& folder) {
     return candidate;
 }
 
+// A deleted test's folder under a name a live test is to have makes way: set aside when it holds
+// files (its new place in set_aside), gone when it holds nothing. False when it stays in the way.
+bool clear_deleted_folder(const QString& folder, QString& set_aside) {
+    if (!holds_files(folder))
+        return remove_empty_folders(folder);
+    const QString aside = unused_deleted_name(folder);
+    if (!QDir().rename(folder, aside))
+        return false;
+    set_aside = aside;
+    return true;
+}
+
 } // namespace
+
+bool same_test_folder_name(const QString& a, const QString& b) {
+    return folder_name_of(a) == folder_name_of(b);
+}
 
 QString test_folder_path(const QString& user, const QString& code, const QString& name) {
     if (!is_test_code(code))
@@ -118,78 +118,104 @@ QStringList create_test_folders(const QString& user, const QString& code, const 
     const QString folder = test_folder_path(user, code, name);
     if (folder.isEmpty())
         return {code + QLatin1Char('_') + folder_name_of(name)};
+    // Left by a set-aside that ended before its last step, or made by Browse for a deleted test.
+    if (QFileInfo(folder).isDir() && is_deleted_test_folder(folder) && holds_files(folder))
+        return {folder};
+    if (QFileInfo(folder).isDir() && is_deleted_test_folder(folder))
+        remove_empty_folders(folder);
     QStringList failed;
     for (const QString& path : {scanned_tests_path(user, code, name), results_path(user, code, name)})
         if (!make_private_folder(path))
             failed << path;
+    // A record that cannot be written leaves a folder without one, which the next list records.
     if (failed.isEmpty())
-        write_test_folder_identity(folder, TestFolderIdentity{code, name, QString(), false});
+        record_made(folder, code, name);
     return failed;
 }
 
-QStringList set_aside_deleted_test_folders(const QString& user, const QString& code, const QString& name) {
+QList<SetAsideStep> set_aside_steps(const QString& user, const QString& code, const QString& name) {
     const QString folder = test_folder_path(user, code, name);
     if (folder.isEmpty())
         return {};
-    // Each folder with the name an earlier version's folder was made for, should it carry no record.
-    QList<std::pair<QString, QString>> deleted;
-    if (QFileInfo(folder).isDir() && holds_files(folder)) {
-        const QString aside = unused_deleted_name(folder);
-        if (QDir().rename(folder, aside))
-            deleted.append({aside, name});
-    }
+    QList<SetAsideStep> marks;
     for (const QString& other : folders_of_code(folder, code))
-        deleted.append({other, QFileInfo(other).fileName().mid(code.size() + 1)});
-    QStringList holding;
-    for (const auto& [old, old_name] : std::as_const(deleted)) {
-        const std::optional<TestFolderIdentity> found = read_test_folder_identity(old);
-        TestFolderIdentity identity =
-            found && found->code == code ? *found : TestFolderIdentity{code, old_name, QString(), false};
-        identity.renaming_to.clear();
-        identity.deleted = true;
-        write_test_folder_identity(old, identity);
-        if (holds_files(old))
-            holding << old;
-    }
-    return holding;
+        marks.append({SetAsideStep::Kind::Mark, other, QFileInfo(other).fileName().mid(code.size() + 1), {}});
+    // A folder of the new test's name that holds nothing serves the new test (create_test_folders).
+    if (!QFileInfo(folder).isDir() || !holds_files(folder))
+        return marks;
+    marks.prepend({SetAsideStep::Kind::Mark, folder, name, {}});
+    // Marked before it moves: ended in between, it is a deleted test's folder under the new name, which
+    // every later step and every list sets aside in turn.
+    marks.append({SetAsideStep::Kind::MoveAside, folder, name, unused_deleted_name(folder)});
+    return marks;
 }
 
-void rename_sent(const QString& user, const QString& code, const QString& old_name, const QString& new_name) {
+bool take_set_aside_step(const SetAsideStep& step, const QString& code) {
+    if (step.kind == SetAsideStep::Kind::MoveAside)
+        return QDir().rename(step.folder, step.to);
+    const RecordChange marked = record_deleted(step.folder, code, step.name);
+    return marked == RecordChange::Written || marked == RecordChange::Unchanged;
+}
+
+SetAside set_aside_deleted_test_folders(const QString& user, const QString& code, const QString& name) {
+    SetAside result;
+    QStringList folders;
+    for (const SetAsideStep& step : set_aside_steps(user, code, name)) {
+        const bool taken = take_set_aside_step(step, code);
+        if (step.kind == SetAsideStep::Kind::Mark) {
+            folders << step.folder;
+            // Not marked, it is still moved aside where it has the new test's name: under "deleted_"
+            // no test takes it.
+            if (!taken)
+                result.unmarked << step.folder;
+        } else if (taken) {
+            folders.replaceInStrings(step.folder, step.to);
+            result.unmarked.replaceInStrings(step.folder, step.to);
+        }
+    }
+    for (const QString& folder : std::as_const(folders))
+        if (holds_files(folder))
+            result.holding << folder;
+    return result;
+}
+
+bool rename_sent(const QString& user, const QString& code, const QString& old_name, const QString& new_name) {
     const QString folder = test_folder_path(user, code, old_name);
-    if (folder.isEmpty() || same_test_name(old_name, new_name) || !QFileInfo(folder).isDir())
-        return;
-    const std::optional<TestFolderIdentity> found = read_test_folder_identity(folder);
-    TestFolderIdentity identity =
-        found && found->code == code ? *found : TestFolderIdentity{code, old_name, QString(), false};
-    identity.renaming_to = new_name;
-    identity.deleted = false;
-    write_test_folder_identity(folder, identity);
+    if (folder.isEmpty() || same_test_folder_name(old_name, new_name) || !QFileInfo(folder).isDir())
+        return true;
+    return record_rename_sent(folder, code, old_name, new_name) != RecordChange::Failed;
 }
 
 void rename_refused(const QString& user, const QString& code, const QString& old_name) {
     const QString folder = test_folder_path(user, code, old_name);
-    if (folder.isEmpty())
-        return;
-    std::optional<TestFolderIdentity> found = read_test_folder_identity(folder);
-    if (!found || found->renaming_to.isEmpty())
-        return;
-    found->renaming_to.clear();
-    write_test_folder_identity(folder, *found);
+    if (!folder.isEmpty())
+        record_rename_refused(folder, code);
 }
 
-FolderMove move_test_folder(const QString& user, const QString& code, const QString& old_name,
-                            const QString& new_name) {
+TestFolderMove move_test_folder(const QString& user, const QString& code, const QString& old_name,
+                                const QString& new_name) {
+    TestFolderMove move;
     const QString from = test_folder_path(user, code, old_name);
     const QString to = test_folder_path(user, code, new_name);
     if (from.isEmpty() || to.isEmpty() || from == to || !QFileInfo(from).isDir())
-        return FolderMove::NothingToMove;
-    // An empty folder of the new name (a press of Browse makes one) gives way to the test's own.
-    if (QFileInfo::exists(to) && (!QFileInfo(to).isDir() || holds_files(to) || !remove_empty_folders(to)))
-        return FolderMove::NewNameTaken;
-    if (!QDir().rename(from, to))
-        return FolderMove::Failed;
-    write_test_folder_identity(to, TestFolderIdentity{code, new_name, QString(), false});
-    return FolderMove::Moved;
+        return move;
+    move.outcome = FolderMove::NewNameTaken;
+    if (QFileInfo::exists(to) && !QFileInfo(to).isDir())
+        return move;
+    if (QFileInfo::exists(to) && is_deleted_test_folder(to)) {
+        if (!clear_deleted_folder(to, move.set_aside))
+            return move;
+    } else if (QFileInfo::exists(to) && (holds_files(to) || !remove_empty_folders(to))) {
+        // An empty folder of the new name (a press of Browse makes one) gives way to the test's own.
+        return move;
+    }
+    if (!QDir().rename(from, to)) {
+        move.outcome = FolderMove::Failed;
+        return move;
+    }
+    record_renamed(to, code, new_name);
+    move.outcome = FolderMove::Moved;
+    return move;
 }
 
 TestFolderSearch find_test_folder(const QString& user, const QString& code, const QString& name) {
@@ -197,9 +223,25 @@ TestFolderSearch find_test_folder(const QString& user, const QString& code, cons
     search.folder = test_folder_path(user, code, name);
     if (search.folder.isEmpty())
         return search;
+    if (QFileInfo(search.folder).isDir()) {
+        const TestFolderRecord record = read_test_folder_record(search.folder);
+        QString aside;
+        if (record.kind == TestFolderRecord::Kind::Bad)
+            search.bad_records << search.folder;
+        else if (record.kind == TestFolderRecord::Kind::Read && record.identity.deleted)
+            clear_deleted_folder(search.folder, aside);
+        else
+            record_found(search.folder, code, name);
+        if (!aside.isEmpty())
+            search.set_aside << aside;
+    }
     const bool here = QFileInfo(search.folder).isDir();
-    if (here)
-        record_test(search.folder, code, name);
+    // A deleted test's folder that could not make way is not the test's: its files are pointed out.
+    if (here && is_deleted_test_folder(search.folder)) {
+        search.outcome = TestFolderSearch::Outcome::NotKnown;
+        search.not_known << search.folder;
+        return search;
+    }
     // A test in use in its own folder is left alone: another folder of its code is more likely a deleted
     // test's whose code was given again than an old name of this one.
     if (here && holds_files(search.folder)) {
@@ -208,16 +250,21 @@ TestFolderSearch find_test_folder(const QString& user, const QString& code, cons
     }
     QStringList known;
     for (const QString& other : folders_of_code(search.folder, code)) {
-        const std::optional<TestFolderIdentity> identity = read_test_folder_identity(other);
+        const TestFolderRecord record = read_test_folder_record(other);
+        if (record.kind == TestFolderRecord::Kind::Bad)
+            search.bad_records << other;
+        const std::optional<TestFolderIdentity> identity =
+            record.kind == TestFolderRecord::Kind::Read ? std::optional(record.identity) : std::nullopt;
         if (known_as_test(identity, code, name))
             known << other;
         else if (!(identity && identity->deleted) && holds_files(other))
             search.not_known << other;
     }
-    // Which of several old folders is the test's is not for the program to guess.
+    // Which of several old folders is the test's is not for the program to guess. The folder moves
+    // before its record follows: ended in between, the record still names the rename it waited for.
     if (known.size() == 1 && (!here || remove_empty_folders(search.folder)) &&
         QDir().rename(known.first(), search.folder)) {
-        write_test_folder_identity(search.folder, TestFolderIdentity{code, name, QString(), false});
+        record_renamed(search.folder, code, name);
         search.outcome = TestFolderSearch::Outcome::Renamed;
         search.elsewhere = known;
         return search;

@@ -19,9 +19,12 @@ bool test_code_taken(int code, const std::vector<int>& test_codes, bool editing,
 }
 
 DefinitionProblem check_definition_input(int code, const QString& name, std::initializer_list<int> counts,
-                                         const std::vector<int>& test_codes, bool editing, int own_code) {
+                                         const std::vector<int>& test_codes, bool editing, int own_code,
+                                         const std::vector<int>& deleted_codes) {
     if (test_code_taken(code, test_codes, editing, own_code))
-        return DefinitionProblem::CodeTaken;
+        return std::find(deleted_codes.begin(), deleted_codes.end(), code) != deleted_codes.end()
+                   ? DefinitionProblem::CodeOfDeletedTest
+                   : DefinitionProblem::CodeTaken;
     if (name.isEmpty() || std::find(counts.begin(), counts.end(), 0) != counts.end())
         return DefinitionProblem::NotFilled;
     return DefinitionProblem::None;

@@ -18,13 +18,22 @@ std::optional<int> free_test_code(const std::vector<int>& test_codes);
 // A new test takes a code that any of the user's tests has; an edited test may keep its own.
 bool test_code_taken(int code, const std::vector<int>& test_codes, bool editing, int own_code);
 
-enum class DefinitionProblem { None, CodeTaken, NotFilled };
+enum class DefinitionProblem {
+    None,
+    CodeTaken,
+    // Taken all the same: the code is of a test deleted since the list was last given in full (an
+    // empty list leaves the codes as they were), which frees it at the next sign-in.
+    CodeOfDeletedTest,
+    NotFilled,
+};
 
 // The checks in the order the forms run them: first the code, then whether the code text, the
 // name and every count are filled (a name of blanks is filled). counts: questions and answers
-// (a survey: questions, subjects and boxes per subject).
+// (a survey: questions, subjects and boxes per subject). deleted_codes: those of test_codes that no
+// listed test has.
 DefinitionProblem check_definition_input(int code, const QString& name, std::initializer_list<int> counts,
-                                         const std::vector<int>& test_codes, bool editing, int own_code);
+                                         const std::vector<int>& test_codes, bool editing, int own_code,
+                                         const std::vector<int>& deleted_codes = {});
 
 // The most answers per question an exam sheet holds for this many questions: 12, 11, 7 or 5 for
 // one to four answer columns (32 questions a column, 16 with the correction file).

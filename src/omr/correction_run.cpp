@@ -12,6 +12,7 @@
 #include "omr/scan_decoding.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
+#include "omr/unfinished_files.h"
 #include "results/graded_sheet.h"
 #include "results/result_file.h"
 #include "results/row_reading.h"
@@ -231,6 +232,7 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     if (callbacks.started)
         callbacks.started(outcome.image_count);
 
+    remove_unfinished_run_files(plan.output_folder);
     outcome.result_path = plan.output_folder + result_file_name(plan.test_code_text);
     if (!plan.write_header(outcome.result_path)) {
         outcome.end = RunEnd::kResultFileFailed;

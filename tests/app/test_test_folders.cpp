@@ -7,12 +7,20 @@
 #include "app/test_folders.h"
 #include "file_modes.h"
 #include "test_registry.h"
+#include "write_faults.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +99,17 @@ QStringList entries_below_user_folder() {
     }
     found.sort();
     return found;
+}
+
+// The bytes of address space the process has mapped.
+qint64 address_space_in_use() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return qint64(8) << 30;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return qint64(8) << 30;
 }
 
 } // namespace
@@ -245,7 +264,8 @@ private slots:
         QVERIFY(work.ok());
         QVERIFY(make_entries(before));
         QCOMPARE(int(move_test_folder(QStringLiteral("ana"), QStringLiteral("1111"),
-                                      QStringLiteral("Algebra"), QStringLiteral("Algebra II"))),
+                                      QStringLiteral("Algebra"), QStringLiteral("Algebra II"))
+                         .outcome),
                  move);
         QCOMPARE(entries_below_user_folder(), after);
         if (move == int(FolderMove::Moved))
@@ -344,7 +364,9 @@ private slots:
         QStringList expected_told;
         for (const QString& folder : told)
             expected_told << kUserFolder + folder;
-        QCOMPARE(set_aside_deleted_test_folders(ana, code, name), expected_told);
+        const SetAside set_aside = set_aside_deleted_test_folders(ana, code, name);
+        QCOMPARE(set_aside.holding, expected_told);
+        QCOMPARE(set_aside.unmarked, QStringList());
         QCOMPARE(create_test_folders(ana, code, name), QStringList());
         QCOMPARE(entries_below_user_folder(), after);
         QStringList found;
@@ -359,6 +381,306 @@ private slots:
         QCOMPARE(int(search.outcome), int(TestFolderSearch::Outcome::InPlace));
         QCOMPARE(search.not_known, QStringList());
         QCOMPARE(entries_below_user_folder(), after);
+    }
+
+    // A deleted test's folder stays deleted whatever test later takes its name: Maths is deleted, a new
+    // Physics takes its code, and Physics is renamed to Maths. Whether the rename's answer came (the
+    // folder moves then) or was lost (the next list moves it), the test's own scans end under its name
+    // and the deleted test's beside them, marked; no list takes them back.
+    void a_deleted_tests_folder_never_comes_back_data() {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("the rename answered") << true;
+        QTest::newRow("the rename's answer lost") << false;
+    }
+    void a_deleted_tests_folder_never_comes_back() {
+        QFETCH(bool, answered);
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        const QString ana = QStringLiteral("ana");
+        const QString code = QStringLiteral("1111");
+        QCOMPARE(create_test_folders(ana, code, QStringLiteral("Maths")), QStringList());
+        QVERIFY(make_entries({"1111_Maths/scanned_tests/maths.jpg", "1111_Maths/results/maths.qz"}));
+        // Maths is deleted; Physics takes its code.
+        const SetAside set_aside = set_aside_deleted_test_folders(ana, code, QStringLiteral("Physics"));
+        QCOMPARE(set_aside.holding, QStringList{kUserFolder + "1111_Maths"});
+        QCOMPARE(create_test_folders(ana, code, QStringLiteral("Physics")), QStringList());
+        QVERIFY(make_entries({"1111_Physics/scanned_tests/physics.jpg"}));
+        QVERIFY(rename_sent(ana, code, QStringLiteral("Physics"), QStringLiteral("Maths")));
+        QCOMPARE(record_of("1111_Maths"), QStringLiteral("1111_Maths|1111|Maths||d"));
+        TestFolderSearch search;
+        if (answered) {
+            const TestFolderMove move =
+                move_test_folder(ana, code, QStringLiteral("Physics"), QStringLiteral("Maths"));
+            QCOMPARE(int(move.outcome), int(FolderMove::Moved));
+            QCOMPARE(move.set_aside, kUserFolder + "deleted_1111_Maths");
+            search = find_test_folder(ana, code, QStringLiteral("Maths"));
+            QCOMPARE(int(search.outcome), int(TestFolderSearch::Outcome::InPlace));
+            QCOMPARE(search.set_aside, QStringList());
+        } else {
+            search = find_test_folder(ana, code, QStringLiteral("Maths"));
+            QCOMPARE(int(search.outcome), int(TestFolderSearch::Outcome::Renamed));
+            QCOMPARE(search.elsewhere, QStringList{kUserFolder + "1111_Physics"});
+            QCOMPARE(search.set_aside, QStringList{kUserFolder + "deleted_1111_Maths"});
+        }
+        QCOMPARE(search.not_known, QStringList());
+        QCOMPARE(entries_below_user_folder(),
+                 (QStringList{"1111_Maths/results/", "1111_Maths/scanned_tests/physics.jpg",
+                              "deleted_1111_Maths/results/maths.qz",
+                              "deleted_1111_Maths/scanned_tests/maths.jpg"}));
+        QCOMPARE(record_of("1111_Maths"), QStringLiteral("1111_Maths|1111|Maths||"));
+        QCOMPARE(record_of("deleted_1111_Maths"), QStringLiteral("deleted_1111_Maths|1111|Maths||d"));
+        // The next lists leave both as they are.
+        QCOMPARE(int(find_test_folder(ana, code, QStringLiteral("Maths")).outcome),
+                 int(TestFolderSearch::Outcome::InPlace));
+        QCOMPARE(record_of("deleted_1111_Maths"), QStringLiteral("deleted_1111_Maths|1111|Maths||d"));
+    }
+
+    // A rename whose answer has not come moves nothing: a list that still names the test by its old name
+    // leaves its folder where it is with the rename noted, and a deleted test's folder of the new name as
+    // it is; the refusal that comes afterwards takes the note back.
+    void an_unconfirmed_rename_moves_no_folder() {
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
+        const QStringList before{"1111_Maths" + scan, "1111_Physics" + scan};
+        QVERIFY(make_entries(before));
+        QVERIFY(write_records({"1111_Maths|1111|Maths||d", "1111_Physics|1111|Physics||"}));
+        QVERIFY(rename_sent("ana", "1111", "Physics", "Maths"));
+        const TestFolderSearch search = find_test_folder("ana", "1111", "Physics");
+        QCOMPARE(int(search.outcome), int(TestFolderSearch::Outcome::InPlace));
+        QCOMPARE(search.set_aside, QStringList());
+        QCOMPARE(entries_below_user_folder(), before);
+        QCOMPARE(record_of("1111_Physics"), QStringLiteral("1111_Physics|1111|Physics|Maths|"));
+        QCOMPARE(record_of("1111_Maths"), QStringLiteral("1111_Maths|1111|Maths||d"));
+        rename_refused("ana", "1111", "Physics");
+        QCOMPARE(record_of("1111_Physics"), QStringLiteral("1111_Physics|1111|Physics||"));
+        QCOMPARE(entries_below_user_folder(), before);
+    }
+
+    // Every transition leaves a deleted test's record deleted; none brings it back to life.
+    void a_deleted_record_stays_deleted() {
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        const QString folder = kUserFolder + "1111_Maths";
+        QVERIFY(write_records({"1111_Maths|1111|Maths||d"}));
+        const QString deleted = QStringLiteral("1111_Maths|1111|Maths||d");
+        QCOMPARE(int(record_made(folder, "1111", "Maths")), int(RecordChange::Refused));
+        QCOMPARE(int(record_found(folder, "1111", "Maths")), int(RecordChange::Refused));
+        QCOMPARE(int(record_rename_sent(folder, "1111", "Maths", "Physics")), int(RecordChange::Refused));
+        QCOMPARE(int(record_rename_refused(folder, "1111")), int(RecordChange::Refused));
+        QCOMPARE(int(record_renamed(folder, "1111", "Physics")), int(RecordChange::Refused));
+        QCOMPARE(int(record_deleted(folder, "1111", "Maths")), int(RecordChange::Unchanged));
+        QCOMPARE(record_of("1111_Maths"), deleted);
+        // Through the folder functions too.
+        QVERIFY(make_entries({"1111_Maths/scanned_tests/maths.jpg"}));
+        QVERIFY(rename_sent("ana", "1111", "Maths", "Physics"));
+        rename_refused("ana", "1111", "Maths");
+        QCOMPARE(record_of("1111_Maths"), deleted);
+        QCOMPARE(create_test_folders("ana", "1111", "Maths"), QStringList{folder});
+        QCOMPARE(record_of("1111_Maths"), deleted);
+    }
+
+    // On a full disk a record is never left empty: each write keeps the record that stood, and says
+    // that it failed.
+    void a_full_disk_leaves_each_record_whole_data() {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("setting a deleted test's folder aside") << QStringLiteral("set aside");
+        QTest::newRow("sending a rename") << QStringLiteral("rename sent");
+        QTest::newRow("a refused rename") << QStringLiteral("rename refused");
+        QTest::newRow("a list finding the test's folder") << QStringLiteral("found");
+        QTest::newRow("a folder moved with its test's rename") << QStringLiteral("moved");
+    }
+    void a_full_disk_leaves_each_record_whole() {
+        QFETCH(QString, write);
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        const scorvo_test::SmallFilesystem disk(kUserFolder, 256);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why_not()));
+        const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
+        QVERIFY(make_entries({"1111_Maths" + scan}));
+        // As the test's own folder records it: made for an older name, a rename awaited.
+        const QString before = write == "found" || write == "rename refused"
+                                   ? QStringLiteral("1111_Maths|1111|Algebra|Maths|")
+                                   : QStringLiteral("1111_Maths|1111|Maths||");
+        QVERIFY(write_records({before}));
+        QVERIFY(const_cast<scorvo_test::SmallFilesystem&>(disk).fill());
+        QString folder = QStringLiteral("1111_Maths");
+        if (write == "set aside") {
+            const SetAside set_aside = set_aside_deleted_test_folders("ana", "1111", "Physics");
+            QCOMPARE(set_aside.unmarked, QStringList{kUserFolder + folder});
+        } else if (write == "rename sent") {
+            QVERIFY(!rename_sent("ana", "1111", "Maths", "Physics"));
+        } else if (write == "rename refused") {
+            QCOMPARE(int(record_rename_refused(kUserFolder + folder, "1111")), int(RecordChange::Failed));
+        } else if (write == "found") {
+            QCOMPARE(int(record_found(kUserFolder + folder, "1111", "Geometry")), int(RecordChange::Failed));
+            QCOMPARE(int(find_test_folder("ana", "1111", "Maths").outcome),
+                     int(TestFolderSearch::Outcome::InPlace));
+        } else {
+            QCOMPARE(int(move_test_folder("ana", "1111", "Maths", "Physics").outcome),
+                     int(FolderMove::Moved));
+            QCOMPARE(int(record_renamed(kUserFolder + "1111_Physics", "1111", "Physics")),
+                     int(RecordChange::Failed));
+            folder = QStringLiteral("1111_Physics");
+        }
+        QCOMPARE(record_of(folder), QString(before).replace("1111_Maths|", folder + "|"));
+    }
+
+    // A new test's set-aside ended at any of its steps (the program killed): what it left is each
+    // deleted test's folder untouched or marked; the test, listed once its definition has gone out after
+    // the last step, takes none of them; the set-aside taken again (the test saved anew) finishes the
+    // work and the test gets a folder of its own.
+    void a_set_aside_ended_at_any_step_hands_nothing_over_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("records");
+        const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
+        QTest::newRow("the same name")
+            << QStringList{"1111_Physics" + scan} << QStringList{"1111_Physics|1111|Physics||"};
+        QTest::newRow("the same name, without a record")
+            << QStringList{"1111_Physics" + scan} << QStringList{};
+        QTest::newRow("another name, a rename to the new name awaited")
+            << QStringList{"1111_Maths" + scan} << QStringList{"1111_Maths|1111|Maths|Physics|"};
+        QTest::newRow("both") << QStringList{"1111_Physics" + scan, "1111_Maths" + scan, "1111_Art" + scan}
+                              << QStringList{"1111_Maths|1111|Maths|Physics|", "1111_Art|1111|Physics||"};
+    }
+    void a_set_aside_ended_at_any_step_hands_nothing_over() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, records);
+        const QString ana = QStringLiteral("ana");
+        const QString code = QStringLiteral("1111");
+        const QString name = QStringLiteral("Physics");
+        int steps = 0;
+        {
+            WorkingDirectory work;
+            QVERIFY(work.ok());
+            QVERIFY(make_entries(before));
+            QVERIFY(write_records(records));
+            steps = int(set_aside_steps(ana, code, name).size());
+        }
+        QVERIFY(steps > 0);
+        for (int taken = 0; taken <= steps; ++taken) {
+            const QByteArray at = "ended after step " + QByteArray::number(taken);
+            WorkingDirectory work;
+            QVERIFY(work.ok());
+            QVERIFY(make_entries(before));
+            QVERIFY(write_records(records));
+            QStringList old_records;
+            for (const QString& entry : before)
+                old_records << record_of(entry.section('/', 0, 0));
+            const QList<SetAsideStep> plan = set_aside_steps(ana, code, name);
+            QCOMPARE(int(plan.size()), steps);
+            for (int k = 0; k < taken; ++k)
+                QVERIFY2(take_set_aside_step(plan[k], code), at.constData());
+            // Each old folder is where it was with its record as it was, or marked deleted.
+            for (int k = 0; k < before.size(); ++k) {
+                const QString folder = before[k].section('/', 0, 0);
+                const bool untouched =
+                    QFileInfo::exists(kUserFolder + before[k]) && record_of(folder) == old_records[k];
+                bool marked = false;
+                for (const QString& where : QDir(kUserFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                    marked =
+                        marked || (record_of(where).endsWith("|d") &&
+                                   QFileInfo::exists(kUserFolder + where + "/scanned_tests/scan_0001.jpg") &&
+                                   (where == folder || where.startsWith("deleted_" + folder)));
+                QVERIFY2(untouched || marked, (at + " " + folder.toUtf8()).constData());
+            }
+            // The definition is sent once every step is taken: only then may the next start list the test
+            // (with no folder made for it yet, should the program end right after sending). It takes no
+            // old folder.
+            if (taken == steps) {
+                find_test_folder(ana, code, name);
+                QVERIFY2(!QFileInfo::exists(kUserFolder + "1111_Physics/scanned_tests/scan_0001.jpg"),
+                         at.constData());
+            }
+            // Taken again, the set-aside ends the work and the new test gets a folder of its own.
+            set_aside_deleted_test_folders(ana, code, name);
+            QVERIFY2(create_test_folders(ana, code, name).isEmpty(), at.constData());
+            QVERIFY2(!QFileInfo::exists(kUserFolder + "1111_Physics/scanned_tests/scan_0001.jpg"),
+                     at.constData());
+            QCOMPARE(record_of("1111_Physics"), QStringLiteral("1111_Physics|1111|Physics||"));
+        }
+    }
+
+    // A record is read only as a regular file of a record's size: a pipe or a link to an endless device
+    // in its place neither holds the list up nor is taken or replaced; the list names it.
+    void a_record_that_is_no_file_is_left_alone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << QStringLiteral("fifo");
+        QTest::newRow("a link to an endless device") << QStringLiteral("zero");
+        QTest::newRow("a link to a record") << QStringLiteral("link");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+    }
+    void a_record_that_is_no_file_is_left_alone() {
+        QFETCH(QString, kind);
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
+        QVERIFY(make_entries({"1111_Algebra II" + scan, "1111_Algebra" + scan}));
+        QVERIFY(write_records({"elsewhere|1111|Algebra II||"}));
+        const QString own = kUserFolder + "1111_Algebra II";
+        const QString old = kUserFolder + "1111_Algebra";
+        for (const QString& folder : {own, old}) {
+            const QByteArray record = QFile::encodeName(test_folder_identity_path(folder));
+            if (kind == "fifo")
+                QCOMPARE(::mkfifo(record.constData(), 0600), 0);
+            else if (kind == "zero")
+                QCOMPARE(::symlink("/dev/zero", record.constData()), 0);
+            else if (kind == "link")
+                QVERIFY(QFile::link(QDir(kUserFolder + "elsewhere").absoluteFilePath(kTestFolderIdentityFile),
+                                    test_folder_identity_path(folder)));
+            else
+                QVERIFY(QDir().mkdir(test_folder_identity_path(folder)));
+        }
+        // Reading what grows without end fails for want of memory instead of going on for good.
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_AS, &saved), 0);
+        rlimit bounded = saved;
+        bounded.rlim_cur = rlim_t(address_space_in_use() + (qint64(512) << 20));
+        const bool bounded_memory = kind == "zero" && setrlimit(RLIMIT_AS, &bounded) == 0;
+        // A reader held by the pipe is let go after a while, so that the test ends and says so.
+        std::atomic<bool> done{false};
+        std::thread watchdog([&] {
+            for (int waited = 0; !done; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (waited < 40 || kind != "fifo")
+                    continue;
+                for (const QString& folder : {own, old}) {
+                    const int fd = ::open(QFile::encodeName(test_folder_identity_path(folder)).constData(),
+                                          O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        const TestFolderSearch search = find_test_folder("ana", "1111", "Algebra II");
+        const TestFolderRecord record = read_test_folder_record(own);
+        const RecordChange sent = record_rename_sent(own, "1111", "Algebra II", "Geometry");
+        done = true;
+        watchdog.join();
+        if (bounded_memory)
+            setrlimit(RLIMIT_AS, &saved);
+        QVERIFY2(timer.elapsed() < 4000, "reading the record held the list up");
+        QCOMPARE(int(record.kind), int(TestFolderRecord::Kind::Bad));
+        QCOMPARE(int(sent), int(RecordChange::Refused));
+        QCOMPARE(int(search.outcome), int(TestFolderSearch::Outcome::InPlace));
+        QCOMPARE(search.bad_records, QStringList{own});
+        // Left as it was: the same kind of thing, not replaced by a record.
+        const QFileInfo left(test_folder_identity_path(own));
+        QCOMPARE(left.isSymLink(), kind == "zero" || kind == "link");
+        QCOMPARE(left.isDir(), kind == "folder");
+        QVERIFY(QFileInfo::exists(old + scan));
+        QCOMPARE(record_of("elsewhere"), QStringLiteral("elsewhere|1111|Algebra II||"));
+        // The old folder, its record no record either, is not taken for the test's.
+        const TestFolderSearch empty_own = [&] {
+            QFile::remove(own + scan);
+            return find_test_folder("ana", "1111", "Algebra II");
+        }();
+        QCOMPARE(int(empty_own.outcome), int(TestFolderSearch::Outcome::NotKnown));
+        QCOMPARE(empty_own.not_known, QStringList{old});
+        QCOMPARE(empty_own.bad_records, (QStringList{own, old}));
     }
 
     // A code names a folder only when it is digits: anything else could lead out of the user's
@@ -399,9 +721,10 @@ private slots:
         }
         QCOMPARE(int(find_test_folder(ana, code, QStringLiteral("Algebra II")).outcome),
                  int(TestFolderSearch::Outcome::NoFolder));
-        QCOMPARE(int(move_test_folder(ana, code, QStringLiteral("Algebra"), QStringLiteral("Algebra II"))),
-                 int(FolderMove::NothingToMove));
-        QCOMPARE(set_aside_deleted_test_folders(ana, code, QStringLiteral("Algebra")), QStringList());
+        QCOMPARE(
+            int(move_test_folder(ana, code, QStringLiteral("Algebra"), QStringLiteral("Algebra II")).outcome),
+            int(FolderMove::NothingToMove));
+        QCOMPARE(set_aside_deleted_test_folders(ana, code, QStringLiteral("Algebra")).holding, QStringList());
         rename_sent(ana, code, QStringLiteral("Algebra"), QStringLiteral("Geometry"));
         const QStringList failed = create_test_folders(ana, code, QStringLiteral("Algebra II"));
         QCOMPARE(failed, QStringList{code + "_Algebra II"});

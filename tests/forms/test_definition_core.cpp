@@ -55,6 +55,11 @@ private slots:
         QTest::newRow("taken and empty") << 1112 << "" << false << 0 << taken;
         QTest::newRow("own code when editing") << 1112 << "Maths" << true << 1112 << none;
         QTest::newRow("another's code when editing") << 1111 << "Maths" << true << 1112 << taken;
+        // A code an empty list left behind: still taken, and said to be a deleted test's.
+        QTest::newRow("a deleted test's code")
+            << 1114 << "Maths" << false << 0 << int(DefinitionProblem::CodeOfDeletedTest);
+        QTest::newRow("a deleted test's code, empty")
+            << 1114 << "" << false << 0 << int(DefinitionProblem::CodeOfDeletedTest);
     }
     void checks_the_code_before_the_fields() {
         QFETCH(int, code);
@@ -62,8 +67,8 @@ private slots:
         QFETCH(bool, editing);
         QFETCH(int, own_code);
         QFETCH(int, problem);
-        const std::vector<int> codes{1111, 1112};
-        QCOMPARE(int(check_definition_input(code, name, {20, 4}, codes, editing, own_code)), problem);
+        const std::vector<int> codes{1111, 1112, 1114};
+        QCOMPARE(int(check_definition_input(code, name, {20, 4}, codes, editing, own_code, {1114})), problem);
         QCOMPARE(int(check_definition_input(1113, QStringLiteral("x"), {20, 0}, {}, false, 0)),
                  int(DefinitionProblem::NotFilled));
     }

@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <functional>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -94,6 +95,91 @@ int index_of_text(const ScriptedPrompter& prompter, const QString& text) {
         if (prompter.messages[k].text == text)
             return k;
     return -1;
+}
+
+// New → the standard model → Next: the new exam's form, or null.
+QPointer<myQtApp> open_new_exam_form(VentanaPrincipal& w) {
+    install_window_openers();
+    w.action_new->trigger();
+    QWidget* chooser = nullptr;
+    const auto shown_chooser = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == QLatin1String("myQtAppDLG_encuesta"))
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QPointer<myQtApp> form;
+    if (!QTest::qWaitFor([&] { return (chooser = shown_chooser()) != nullptr; }))
+        return form;
+    QTest::mouseClick(chooser->findChild<QCheckBox*>("checkBox_temp_basic"), Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QPushButton*>("pushButton_next"), Qt::LeftButton);
+    (void)QTest::qWaitFor([&] { return (form = shown_windows<myQtApp>().value(0)) != nullptr; });
+    return form;
+}
+
+// Fills the new exam's form: this code and name, 20 questions of 4 answers, with code and group (so
+// that only the folders' boxes are shown once it is saved); then Save.
+void save_exam_form(myQtApp& form, int code, const QString& name) {
+    form.spinBox_code->setValue(code);
+    QTest::keyClicks(form.lineEdit_name, name);
+    form.spinBox1->setValue(20);
+    form.spinBox2->setValue(4);
+    form.checkBox_2->setChecked(true);
+    QTest::mouseClick(form.pushButton_do, Qt::LeftButton);
+}
+
+// A new exam of this name with the code the form proposes, 1111; true once the list names it as the
+// current test.
+bool save_new_exam(VentanaPrincipal& w, const QString& name) {
+    QPointer<myQtApp> form = open_new_exam_form(w);
+    if (!form || form->spinBox_code->value() != 1111)
+        return false;
+    save_exam_form(*form, 1111, name);
+    const bool listed =
+        QTest::qWaitFor([&] { return w.current_test.code == QStringLiteral("1111") && w.exam_name == name; });
+    set_exam_form_opener({});
+    set_new_test_chooser_opener({});
+    // The new test's sheet, shown once it is saved: the user looks and closes it.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits("ImageViewer"))
+            widget->close();
+    return listed;
+}
+
+// Maths (1111), listed first, was made here with its folders, and a grading day left a scan of this
+// name and a result file in them; the teacher deletes it. True once the server and the list have it
+// no more.
+bool delete_graded_maths(SessionFixture& session, scorvo_test::LiveServer& server, const QString& scan) {
+    const QString folder = QStringLiteral("user/my_tests/ana/1111_Maths");
+    VentanaPrincipal& w = session.window();
+    if (!create_test_folders("ana", "1111", "Maths").isEmpty() ||
+        !session.folder.write(folder + "/scanned_tests/" + scan, "scan") ||
+        !QDir().mkpath(folder + "/results/5_3_2026") ||
+        !session.folder.write(folder + "/results/5_3_2026/" + kResultName, "result"))
+        return false;
+    const int tests = int(server.tests_of("ana").size());
+    w.treeWidget->setCurrentItem(session.row_of("1111"));
+    if (w.exam_name != QStringLiteral("Maths"))
+        return false;
+    session.prompter().button_answers.enqueue(QMessageBox::Ok);
+    w.action_delete->trigger();
+    return QTest::qWaitFor(
+        [&] { return server.tests_of("ana").size() == tests - 1 && !session.row_of("1111"); });
+}
+
+// Edit → the new name → Save; true once the list names the current test so.
+bool rename_current_exam(VentanaPrincipal& w, const QString& name) {
+    install_window_openers();
+    w.action_edit->trigger();
+    QPointer<myQtApp> form = shown_windows<myQtApp>().value(0);
+    if (!form)
+        return false;
+    form->lineEdit_name->clear();
+    QTest::keyClicks(form->lineEdit_name, name);
+    QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+    const bool renamed = QTest::qWaitFor([&] { return w.exam_name == name; });
+    set_exam_form_opener({});
+    return renamed;
 }
 
 } // namespace
@@ -680,47 +766,10 @@ private slots:
         ScriptedPrompter& prompter = session.prompter();
         QVERIFY(session.sign_in(server.port(), "ana", "secret"));
         const QString user_folder = QStringLiteral("user/my_tests/ana/");
-        // The folders Maths was made with, and what a grading day left in them.
-        QCOMPARE(create_test_folders("ana", "1111", "Maths"), QStringList());
-        QVERIFY(session.folder.write(user_folder + "1111_Maths/scanned_tests/scan_0001.jpg", "scan"));
-        QVERIFY(QDir().mkpath(user_folder + "1111_Maths/results/5_3_2026"));
-        QVERIFY(session.folder.write(user_folder + "1111_Maths/results/5_3_2026/" + kResultName, "result"));
+        QVERIFY(delete_graded_maths(session, server, "scan_0001.jpg"));
 
-        w.treeWidget->setCurrentItem(session.row_of("1111"));
-        QCOMPARE(w.exam_name, QStringLiteral("Maths"));
-        prompter.button_answers.enqueue(QMessageBox::Ok);
-        w.action_delete->trigger();
-        QTRY_COMPARE(server.tests_of("ana").size(), 1);
-        QTRY_VERIFY(!session.row_of("1111"));
-
-        install_window_openers();
-        w.action_new->trigger();
-        QWidget* chooser = nullptr;
-        QTRY_VERIFY(chooser = [] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->isVisible() && widget->objectName() == QLatin1String("myQtAppDLG_encuesta"))
-                    return widget;
-            return static_cast<QWidget*>(nullptr);
-        }());
-        QTest::mouseClick(chooser->findChild<QCheckBox*>("checkBox_temp_basic"), Qt::LeftButton);
-        QTest::mouseClick(chooser->findChild<QPushButton*>("pushButton_next"), Qt::LeftButton);
-        QPointer<myQtApp> form;
-        QTRY_VERIFY(form = shown_windows<myQtApp>().value(0));
-        QCOMPARE(form->spinBox_code->value(), 1111);
-        QTest::keyClicks(form->lineEdit_name, new_name);
-        form->spinBox1->setValue(20);
-        form->spinBox2->setValue(4);
-        form->checkBox_2->setChecked(true); // with code and group: only the folders' boxes are shown
         prompter.messages.clear();
-        QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
-        QTRY_COMPARE(w.current_test.code, QStringLiteral("1111"));
-        QCOMPARE(w.exam_name, new_name);
-        set_exam_form_opener({});
-        set_new_test_chooser_opener({});
-        // The new test's sheet, shown once it is saved: the user looks and closes it.
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->inherits("ImageViewer"))
-                widget->close();
+        QVERIFY(save_new_exam(w, new_name));
 
         const QString new_folder = user_folder + "1111_" + new_name;
         QStringList texts;
@@ -765,6 +814,156 @@ private slots:
         QCOMPARE(prompter.messages.size(), 0);
         QCOMPARE(files_below(user_folder + deleted_folder), deleted_files);
         QCOMPARE(files_below(new_folder), QStringList());
+    }
+
+    // The teacher renames a test while the server is down: its form closes with the sign-out, one box
+    // says that the link was lost and that the test was not renamed, and the folder keeps its name.
+    void a_rename_while_the_server_is_down_is_told_once_data() {
+        QTest::addColumn<bool>("save_pressed"); // as the server goes, before the program has noticed
+        QTest::newRow("the server gone first") << false;
+        QTest::newRow("Save pressed as the server goes") << true;
+    }
+    void a_rename_while_the_server_is_down_is_told_once() {
+        QFETCH(bool, save_pressed);
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        const QString folder = QStringLiteral("user/my_tests/ana/1111_Algebra");
+        QCOMPARE(create_test_folders("ana", "1111", "Algebra"), QStringList());
+        QVERIFY(session.folder.write(folder + "/scanned_tests/scan_0001.jpg", "scan"));
+
+        install_window_openers();
+        w.action_edit->trigger();
+        QPointer<myQtApp> form = shown_windows<myQtApp>().value(0);
+        QVERIFY(form);
+        form->lineEdit_name->clear();
+        QTest::keyClicks(form->lineEdit_name, QStringLiteral("Algebra II"));
+        prompter.messages.clear();
+        server.stop();
+        if (save_pressed)
+            QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
+        QTRY_VERIFY(w.logged_out);
+        QTRY_VERIFY(!form);
+        set_exam_form_opener({});
+        QTest::qWait(200);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(),
+                 kLinkLost + QStringLiteral("\n\nThe test \"Algebra\" was not renamed to \"Algebra II\": its "
+                                            "form has been closed without saving it."));
+        QVERIFY(w.frame_login->isVisible());
+        QVERIFY(QFileInfo::exists(folder + "/scanned_tests/scan_0001.jpg"));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("user/my_tests/ana/1111_Algebra II")));
+    }
+
+    // The teacher deletes the only test and makes a new one with its code, printed on the class's
+    // sheets: the list is empty, the code stays taken until the next sign-in, and the box says so; once
+    // signed in again the code is free.
+    void a_deleted_tests_code_is_said_to_be_free_after_signing_in() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1234", "Maths")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_delete->trigger();
+        QTRY_VERIFY(server.tests_of("ana").isEmpty());
+        QTRY_COMPARE(w.treeWidget->topLevelItemCount(), 0);
+
+        QPointer<myQtApp> form = open_new_exam_form(w);
+        QVERIFY(form);
+        prompter.messages.clear();
+        save_exam_form(*form, 1234, QStringLiteral("Physics"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("Ups, this exam code is already in use: it belonged to a deleted test, and it "
+                           "is free again once you sign in again. Please, change it!!"));
+        QVERIFY(form->isVisible());
+        QTest::mouseClick(form->Button_cancel, Qt::LeftButton);
+        QTRY_VERIFY(!form);
+
+        // A code of a listed test is refused as before.
+        QVERIFY(save_new_exam(w, QStringLiteral("Art")));
+        form = open_new_exam_form(w);
+        QVERIFY(form);
+        prompter.messages.clear();
+        save_exam_form(*form, 1111, QStringLiteral("Music"));
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("Ups, this exam code is already in use. Please, change it!!"));
+        QTest::mouseClick(form->Button_cancel, Qt::LeftButton);
+        QTRY_VERIFY(!form);
+
+        // Signed in again, the deleted test's code is free, as the box said.
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_logout->trigger();
+        QTRY_VERIFY(w.logged_out);
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        form = open_new_exam_form(w);
+        QVERIFY(form);
+        prompter.messages.clear();
+        save_exam_form(*form, 1234, QStringLiteral("Physics"));
+        QTRY_COMPARE(server.tests_of("ana").size(), 2);
+        set_exam_form_opener({});
+        set_new_test_chooser_opener({});
+    }
+
+    // Maths is deleted with its scans; Physics takes its code, and is then renamed Maths. The deleted
+    // test's folder makes way (set aside, and said so) and stays deleted: Browse and the next start
+    // offer the test's own scans under its name, never the deleted test's.
+    void a_rename_to_a_deleted_tests_name_leaves_its_folder_deleted() {
+        scorvo_test::LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Maths"),
+                                                       scorvo_test::exam_fields("1112", "Geometry")}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        const QString user_folder = QStringLiteral("user/my_tests/ana/");
+        QVERIFY(delete_graded_maths(session, server, "maths.jpg"));
+
+        QVERIFY(save_new_exam(w, QStringLiteral("Physics")));
+        QVERIFY(session.folder.write(user_folder + "1111_Physics/scanned_tests/physics.jpg", "physics"));
+        prompter.messages.clear();
+        QVERIFY(rename_current_exam(w, QStringLiteral("Maths")));
+        QTRY_VERIFY(QFileInfo::exists(user_folder + "1111_Maths/scanned_tests/physics.jpg"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("The folder of this test, with its scanned tests and results, has moved to "
+                           "follow its new name: %1. Scanned tests or results of a deleted test that had "
+                           "that name are in %2, apart from this test.")
+                .arg(QFileInfo(user_folder + "1111_Maths").absoluteFilePath(),
+                     QFileInfo(user_folder + "deleted_1111_Maths").absoluteFilePath()));
+        const auto browse_offers_the_tests_own_scans = [&](VentanaPrincipal& window) {
+            window.action_correct->trigger();
+            QTest::mouseClick(window.pushButton_browse, Qt::LeftButton);
+            QTest::mouseClick(window.but_f2_cancel, Qt::LeftButton);
+            QCOMPARE(prompter.file_dirs.last(),
+                     QDir(user_folder + "1111_Maths/scanned_tests").absolutePath());
+            QCOMPARE(QDir(prompter.file_dirs.last()).entryList(QDir::Files), QStringList{"physics.jpg"});
+            const std::optional<TestFolderIdentity> deleted =
+                read_test_folder_identity(user_folder + "deleted_1111_Maths");
+            QVERIFY(deleted && deleted->deleted);
+            QVERIFY(QFileInfo::exists(user_folder + "deleted_1111_Maths/scanned_tests/maths.jpg"));
+            QVERIFY(QFileInfo::exists(user_folder + "deleted_1111_Maths/results/5_3_2026/" + kResultName));
+        };
+        browse_offers_the_tests_own_scans(w);
+
+        // The program ends and starts again: the list takes nothing back, and says nothing.
+        session.main.window.reset();
+        session.main.window = std::make_unique<VentanaPrincipal>();
+        prompter.messages.clear();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        session.window().treeWidget->setCurrentItem(session.row_of("1111"));
+        QCOMPARE(session.window().exam_name, QStringLiteral("Maths"));
+        QCOMPARE(prompter.messages.size(), 0);
+        browse_offers_the_tests_own_scans(session.window());
     }
 
     // Each list of tests looks for every listed test's folder: a folder that records a rename to the
@@ -882,6 +1081,38 @@ private slots:
         peer.send("USER_EX_DATE:6/3/2026---7/3/2026");
         QTRY_VERIFY(session.row_of("1112") && session.row_of("1112")->text(2) == "7/3/2026");
         QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // A pipe in place of a test folder's record holds the list of tests up no more: it is named once,
+    // left as it is, and the test's folder is used as it stands.
+    void a_record_that_is_no_file_is_named_once() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        ScriptedPrompter& prompter = session.prompter();
+        const QString folder = QStringLiteral("user/my_tests/ana/1111_Algebra II");
+        QVERIFY(QDir().mkpath(folder + "/scanned_tests"));
+        QVERIFY(session.folder.write(folder + "/scanned_tests/scan_0001.jpg", "scan"));
+        const QString record = test_folder_identity_path(folder);
+        QCOMPARE(::mkfifo(QFile::encodeName(record).constData(), 0600), 0);
+        const QByteArray list = scorvo_test::exam_fields("1111", "Algebra II");
+        QVERIFY(sign_in_to_peer(session, peer, list));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("%1 is not a test folder's record as this program writes it (it may be a link "
+                           "or a pipe): it was neither read nor changed.")
+                .arg(QFileInfo(record).absoluteFilePath()));
+        QVERIFY(QFileInfo(record).exists() && !QFileInfo(record).isFile());
+
+        prompter.messages.clear();
+        peer.send("USER_EXAMS:" + list);
+        peer.send("USER_EX_DATE:6/3/2026");
+        QTRY_VERIFY(session.row_of("1111") && session.row_of("1111")->text(2) == "6/3/2026");
+        QVERIFY(prompter.messages.isEmpty());
+        session.window().action_correct->trigger();
+        QTest::mouseClick(session.window().pushButton_browse, Qt::LeftButton);
+        QCOMPARE(prompter.file_dirs.last(), QDir(folder + "/scanned_tests").absolutePath());
     }
 
     // The end of a run and "Open" both reach the real results window.

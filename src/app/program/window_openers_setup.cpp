@@ -4,6 +4,7 @@
 #include "editors/ui/set_names.h"
 #include "editors/ui/set_permutations.h"
 #include "forms/ui/definition_windows.h"
+#include "forms/ui/test_model_chooser.h"
 #include "review/ui/correction_results.h"
 
 #include <vector>
@@ -50,7 +51,10 @@ void open_people_editor(const ListEditorRequest& r) {
 void install_window_openers() {
     install_results_window();
     set_new_test_chooser_opener([](const NewTestChooserRequest& r) {
-        open_test_model_chooser(r.user_path, r.user, codes_of(r.test_codes), r.connection, r.main_window);
+        myQtApp_encuesta* chooser =
+            open_test_model_chooser(r.user_path, r.user, codes_of(r.test_codes), r.connection, r.main_window);
+        if (chooser)
+            chooser->deleted_test_codes = codes_of(r.deleted_test_codes);
     });
     set_exam_form_opener([](const ExamFormRequest& r) {
         open_exam_form(r.user_path, r.user, r.connection, r.exam, codes_of(r.test_codes), r.main_window);
@@ -58,6 +62,7 @@ void install_window_openers() {
     set_survey_form_opener([](const SurveyFormRequest& r) {
         open_survey_form(r.user_path, r.user, r.connection, r.survey, codes_of(r.test_codes), r.main_window);
     });
+    set_sign_out_closer(close_definition_forms_for_sign_out);
     set_answer_keys_editor_opener(open_answer_key_editor);
     set_people_editor_opener(open_people_editor);
 }

@@ -129,8 +129,13 @@ void VentanaPrincipal::seDesconecto(ClientConnection*, QString) {
         return;
     }
     reset_all_parameters();
+    // A form left open could save nothing any more: it closes, and this one box says what it lost.
+    const QStringList unsaved = close_windows_for_sign_out();
     prompts::warning(nullptr,
-                     tr("The connection with the server has been lost. Please try to connect it again."));
+                     (QStringList{tr("The connection with the server has been lost. Please try to connect it "
+                                     "again.")} +
+                      unsaved)
+                         .join(QStringLiteral("\n\n")));
 }
 
 void VentanaPrincipal::red_desconectada(bool is_online) {

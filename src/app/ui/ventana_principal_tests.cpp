@@ -2,6 +2,7 @@
 
 #include "app/client_connection.h"
 #include "app/server_protocol.h"
+#include "app/test_folder_identity.h"
 #include "app/test_folders.h"
 #include "app/test_list.h"
 #include "app/ui/ventana_principal.h"
@@ -130,6 +131,21 @@ void VentanaPrincipal::find_test_folders() {
             elsewhere << tr("Scanned tests or results of the test \"%1\" (code %2) are in %3, under an old "
                             "name of the test. The test's own folder is %4")
                              .arg(name, code, absolute(search.elsewhere), absolute({search.folder}));
+        if (!search.set_aside.isEmpty()) {
+            first_telling_of(search.set_aside);
+            renamed
+                << tr("Scanned tests or results of a deleted test that had the code %2 were in the folder "
+                      "of the test \"%1\": they have been moved to %3, apart from it.")
+                       .arg(name, code, absolute(search.set_aside));
+        }
+        if (!search.bad_records.isEmpty() && first_telling_of(search.bad_records)) {
+            QStringList records;
+            for (const QString& folder : std::as_const(search.bad_records))
+                records << test_folder_identity_path(folder);
+            elsewhere << tr("%1 is not a test folder's record as this program writes it (it may be a link or "
+                            "a pipe): it was neither read nor changed.")
+                             .arg(absolute(records));
+        }
         if (!search.not_known.isEmpty() && first_telling_of(search.not_known))
             elsewhere << tr("Scanned tests or results of the code %2 are in %3, which nothing shows to be "
                             "the folder of the test \"%1\": it may be a deleted test's. It is left as it is. "
@@ -158,7 +174,15 @@ void VentanaPrincipal::accionNuevoLanzada_encuesta() {
     // take the new test's place.
     reselect_pending = false;
     select_last_pending = true;
-    request_new_test_chooser(session_request<NewTestChooserRequest>(this));
+    NewTestChooserRequest request = session_request<NewTestChooserRequest>(this);
+    // An empty list keeps the codes it had (deleted tests'), which the server frees at the next sign-in.
+    QList<int> listed;
+    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
+        listed << treeWidget->topLevelItem(i)->text(1).toInt();
+    for (const int code : std::as_const(test_codes))
+        if (!listed.contains(code))
+            request.deleted_test_codes << code;
+    request_new_test_chooser(request);
 }
 
 void VentanaPrincipal::edit_exam() {

@@ -7,6 +7,7 @@ std::function<void(const ExamFormRequest&)> exam_form_opener;
 std::function<void(const SurveyFormRequest&)> survey_form_opener;
 std::function<void(const ListEditorRequest&)> answer_keys_editor_opener;
 std::function<void(const ListEditorRequest&)> people_editor_opener;
+std::function<QStringList()> sign_out_closer;
 
 template <typename Request>
 bool call(const std::function<void(const Request&)>& opener, const Request& request) {
@@ -17,6 +18,14 @@ bool call(const std::function<void(const Request&)>& opener, const Request& requ
 }
 
 } // namespace
+
+void set_sign_out_closer(std::function<QStringList()> closer) {
+    sign_out_closer = std::move(closer);
+}
+
+QStringList close_windows_for_sign_out() {
+    return sign_out_closer ? sign_out_closer() : QStringList();
+}
 
 void set_new_test_chooser_opener(std::function<void(const NewTestChooserRequest&)> opener) {
     new_test_chooser_opener = std::move(opener);

@@ -21,6 +21,7 @@ struct NewTestChooserRequest {
     QString user_path;
     QString user;
     QList<int> test_codes;                  // the codes of the listed tests, to propose a free one
+    QList<int> deleted_test_codes;          // those of test_codes no listed test has any more
     ClientConnection* connection = nullptr; // the main window's link, not owned
     QWidget* main_window = nullptr;         // the window to centre on
 };
@@ -65,6 +66,13 @@ struct ListEditorRequest {
     ClientConnection* connection = nullptr;
     QWidget* main_window = nullptr;
 };
+
+// The windows that cannot go on once the link is lost (the definition forms, whose Save needs the
+// server) close with the sign-out; the closer returns, for each, a sentence on what it did not save,
+// which the main window's one box about the lost link tells.
+void set_sign_out_closer(std::function<QStringList()> closer);
+// Closes them through the closer installed; nothing when there is none.
+QStringList close_windows_for_sign_out();
 
 // Installing an empty function removes an opener.
 void set_new_test_chooser_opener(std::function<void(const NewTestChooserRequest&)> opener);

@@ -33,6 +33,11 @@ bool definition_input_passes(DefinitionProblem problem) {
     case DefinitionProblem::CodeTaken:
         prompts::warning(nullptr, tr_text("Ups, this exam code is already in use. Please, change it!!"));
         return false;
+    case DefinitionProblem::CodeOfDeletedTest:
+        prompts::warning(nullptr, tr_text("Ups, this exam code is already in use: it belonged to a deleted "
+                                          "test, and it is free again once you sign in again. Please, "
+                                          "change it!!"));
+        return false;
     case DefinitionProblem::NotFilled:
         prompts::warning(nullptr, tr_text("Please, fill all the fields!!"));
         return false;
@@ -48,6 +53,17 @@ bool names_can_be_sent(const QString& name, const QString& logo) {
     return false;
 }
 
+QString unsaved_definition_text(bool editing, const QString& stored_name, const QString& typed_name) {
+    if (!editing)
+        return tr_text("The new test was not saved: its form has been closed.");
+    if (typed_name != stored_name)
+        return tr_text(
+                   "The test \"%1\" was not renamed to \"%2\": its form has been closed without saving it.")
+            .arg(stored_name, typed_name);
+    return tr_text("The changes to the test \"%1\" were not saved: its form has been closed.")
+        .arg(stored_name);
+}
+
 bool send_definition(ClientConnection* connection, const QString& line) {
     if (connection && connection->send(line))
         return true;
@@ -56,18 +72,26 @@ bool send_definition(ClientConnection* connection, const QString& line) {
     return false;
 }
 
-bool create_test_folders_and_tell(const QString& user, const QString& code, const QString& name) {
-    // The code was free: what its folders hold here is a deleted test's, not this one's.
-    const QStringList deleted = set_aside_deleted_test_folders(user, code, name);
-    if (!deleted.isEmpty()) {
-        first_telling_of(deleted);
+bool create_test_folders_and_tell(const QString& user, const QString& code, const QString& name,
+                                  const SetAside& set_aside) {
+    const auto absolute = [](const QStringList& paths) {
         QStringList folders;
-        for (const QString& folder : deleted)
-            folders << QFileInfo(folder).absoluteFilePath();
+        for (const QString& path : paths)
+            folders << QFileInfo(path).absoluteFilePath();
+        return folders.join(QStringLiteral(", "));
+    };
+    // The code was free: what its folders hold here is a deleted test's, not this one's.
+    if (!set_aside.holding.isEmpty()) {
+        first_telling_of(set_aside.holding);
         prompts::information(nullptr, tr_text("Scanned tests or results of a deleted test that had the code "
                                               "%1 are in %2. They stay there, apart from this new test.")
-                                          .arg(code, folders.join(QStringLiteral(", "))));
+                                          .arg(code, absolute(set_aside.holding)));
     }
+    if (!set_aside.unmarked.isEmpty())
+        prompts::warning(nullptr, tr_text("These folders of a deleted test that had the code %1 could not be "
+                                          "marked as a deleted test's, so a test may take them for its own "
+                                          "later: %2. Please, check that the disk is not full.")
+                                      .arg(code, absolute(set_aside.unmarked)));
     const QStringList failed = create_test_folders(user, code, name);
     if (!failed.isEmpty()) {
         prompts::warning(nullptr, tr_text("These folders could not be created:") + QLatin1Char('\n') +
@@ -82,10 +106,21 @@ bool create_test_folders_and_tell(const QString& user, const QString& code, cons
 void move_test_folder_and_tell(const QString& user, const QString& code, const QString& old_name,
                                const QString& new_name) {
     const auto absolute = [](const QString& path) { return QFileInfo(path).absoluteFilePath(); };
-    switch (move_test_folder(user, code, old_name, new_name)) {
+    const TestFolderMove move = move_test_folder(user, code, old_name, new_name);
+    switch (move.outcome) {
     case FolderMove::NothingToMove:
         return;
     case FolderMove::Moved:
+        if (!move.set_aside.isEmpty()) {
+            first_telling_of({move.set_aside});
+            prompts::information(
+                nullptr,
+                tr_text("The folder of this test, with its scanned tests and results, has "
+                        "moved to follow its new name: %1. Scanned tests or results of a "
+                        "deleted test that had that name are in %2, apart from this test.")
+                    .arg(absolute(test_folder_path(user, code, new_name)), absolute(move.set_aside)));
+            return;
+        }
         prompts::information(nullptr,
                              tr_text("The folder of this test, with its scanned tests and results, has "
                                      "moved to follow its new name: %1")
@@ -113,7 +148,12 @@ void move_test_folder_once_saved(ClientConnection* connection, const QString& us
     if (!connection)
         return;
     // Should the answer never come back, the folder tells the rename that the server may have kept.
-    rename_sent(user, code, old_name, new_name);
+    if (!rename_sent(user, code, old_name, new_name))
+        prompts::warning(nullptr,
+                         tr_text("The folder of this test could not note its new name. Should the "
+                                 "server's answer to the rename not come back, its scanned tests "
+                                 "and results stay in %1. Please, check that the disk is not full.")
+                             .arg(QFileInfo(test_folder_path(user, code, old_name)).absoluteFilePath()));
     // The form closes at once: the wait lives with the connection.
     auto* answer = new UploadConfirmation(connection, kUploadAnswerMs, connection);
     QObject::connect(

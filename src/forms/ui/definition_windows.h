@@ -5,6 +5,7 @@
 #include "model/test_records.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class ClientConnection;
@@ -28,6 +29,10 @@ myQtApp* open_exam_form(const QString& user_path, const QString& user, ClientCon
 temp_enc_kvd* open_survey_form(const QString& user_path, const QString& user, ClientConnection* connection,
                                const encuesta_parameters& survey, const std::vector<int>& test_codes,
                                QWidget* main_window);
+
+// Closes the open definition forms when the link is lost (their Save can reach no server); returns
+// for each a sentence on what it did not save.
+QStringList close_definition_forms_for_sign_out();
 
 // The model chooser of the New command, centred on the main window; the form that its Next opens
 // becomes the main window's child.

@@ -183,7 +183,7 @@ exam_parameters myQtApp::exam_from_widgets() const {
 bool myQtApp::input_passes(bool clears_preview) {
     const DefinitionProblem problem =
         check_definition_input(form_code(), lineEdit_name->text(), {spinBox1->value(), spinBox2->value()},
-                               test_codes, editing, exam_param.QS_code_in.toInt());
+                               test_codes, editing, exam_param.QS_code_in.toInt(), deleted_test_codes);
     if (problem == DefinitionProblem::NotFilled && clears_preview)
         preview_shown = false;
     return definition_input_passes(problem);
@@ -259,6 +259,10 @@ void myQtApp::doSomething() {
 }
 
 void myQtApp::send_and_close(const exam_parameters& exam) {
+    // A new test's code was free: the folders a deleted test of that code left here are told apart
+    // before the test exists on the server, so that no list of tests can take them for its folder.
+    const SetAside set_aside =
+        editing ? SetAside() : set_aside_deleted_test_folders(QS_user, exam.QS_code_in, exam.QS_name);
     if (!send_definition(client_connection, exam_definition_request(QS_user, exam, editing)))
         return;
     // Saved all the same: the test may be printed to be read only, but the user must know before the
@@ -272,7 +276,7 @@ void myQtApp::send_and_close(const exam_parameters& exam) {
         return;
     }
     const QImage sheet = sheet_image(exam);
-    create_test_folders_and_tell(QS_user, exam.QS_code_in, exam.QS_name);
+    create_test_folders_and_tell(QS_user, exam.QS_code_in, exam.QS_name, set_aside);
     template_viewer = new ImageViewer(sheet, this);
     show_definition_window(template_viewer, nullptr);
     close();

@@ -73,10 +73,18 @@ void check_stored_definition(
                                     upload_answer_wait_ms(), form);
     QObject::connect(
         read, &StoredCopyRead::done, form,
-        [form, save, read, code, unchanged, then,
+        [form, save, read, code, unchanged, then, link = QPointer<ClientConnection>(connection),
          refresh = ListRefreshOnClose::of(form, connection, user)](bool answered, const QString& list) {
             read->deleteLater();
             save->setEnabled(true);
+            // Closed meanwhile (the link was lost and the main window said so): nothing is left to save.
+            if (!form->isVisible())
+                return;
+            // The link went: the main window's one box says so and closes the form.
+            if (!answered && (!link || link->socketState() != QAbstractSocket::ConnectedState)) {
+                then(StoredDefinitionChoice::Unread, TestSelection());
+                return;
+            }
             if (!answered) {
                 prompts::warning(form, tr_text("The server did not give the test it keeps, so "
                                                "your test was not saved over it. Please, save "

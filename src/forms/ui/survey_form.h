@@ -49,6 +49,8 @@ public:
     my_QScrollArea* preview_area = nullptr;
     bool statement_on = true;
     std::vector<int> test_codes;
+    // Those of test_codes that belong to tests deleted since the last full list.
+    std::vector<int> deleted_test_codes;
     int big_letters = 0;
     QPointer<ImageViewer> template_viewer;
 

@@ -68,7 +68,7 @@ encuesta_parameters temp_enc_kvd::survey_from_widgets() const {
 DefinitionProblem temp_enc_kvd::input_problem() const {
     return check_definition_input(form_code(), lineEdit_name->text(),
                                   {spinBox1->value(), spinBox2->value(), spinBox_num_casillas->value()},
-                                  test_codes, editing, encuesta_param.QS_code_in.toInt());
+                                  test_codes, editing, encuesta_param.QS_code_in.toInt(), deleted_test_codes);
 }
 
 bool temp_enc_kvd::preview_input_passes(bool clears_preview) {
@@ -82,6 +82,11 @@ bool temp_enc_kvd::save_input_passes() {
     const DefinitionProblem problem = input_problem();
     if (problem == DefinitionProblem::CodeTaken) {
         prompts::warning(nullptr, tr("Ups, this test code is already in use. Please, change it!!"));
+        return false;
+    }
+    if (problem == DefinitionProblem::CodeOfDeletedTest) {
+        prompts::warning(nullptr, tr("Ups, this test code is already in use: it belonged to a deleted test, "
+                                     "and it is free again once you sign in again. Please, change it!!"));
         return false;
     }
     return definition_input_passes(problem);
@@ -167,6 +172,10 @@ void temp_enc_kvd::doSomething() {
 }
 
 void temp_enc_kvd::send_and_close(const encuesta_parameters& survey) {
+    // A new test's code was free: the folders a deleted test of that code left here are told apart
+    // before the test exists on the server, so that no list of tests can take them for its folder.
+    const SetAside set_aside =
+        editing ? SetAside() : set_aside_deleted_test_folders(QS_user, survey.QS_code_in, survey.QS_name);
     if (!send_definition(client_connection, survey_definition_request(QS_user, survey, editing)))
         return;
     if (editing) {
@@ -176,7 +185,7 @@ void temp_enc_kvd::send_and_close(const encuesta_parameters& survey) {
         return;
     }
     const QImage sheet = sheet_image(survey);
-    create_test_folders_and_tell(QS_user, survey.QS_code_in, survey.QS_name);
+    create_test_folders_and_tell(QS_user, survey.QS_code_in, survey.QS_name, set_aside);
     template_viewer = new ImageViewer(sheet, this);
     show_definition_window(template_viewer, nullptr);
     close_widget();

@@ -90,6 +90,10 @@ void myQtApp_encuesta::open_temp_dialog() {
         form = new myQtApp(QS_user_path, QS_user, client_connection, test_codes, true, this);
     else if (checkBox_temp_kvd->isChecked())
         form = new temp_enc_kvd(QS_user_path, QS_user, client_connection, test_codes, this);
+    if (auto* exam = qobject_cast<myQtApp*>(form))
+        exam->deleted_test_codes = deleted_test_codes;
+    else if (auto* survey = qobject_cast<temp_enc_kvd*>(form))
+        survey->deleted_test_codes = deleted_test_codes;
     // Handed to the main window before the chooser goes, so that the form outlives it.
     if (form)
         show_definition_window(form, parent_widget);

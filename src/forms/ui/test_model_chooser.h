@@ -31,6 +31,8 @@ public:
     QString QS_user;
     ClientConnection* client_connection = nullptr;
     std::vector<int> test_codes;
+    // Those of test_codes that belong to tests deleted since the last full list.
+    std::vector<int> deleted_test_codes;
     my_QScrollArea* scrollarea_standard = nullptr;
     my_QScrollArea* scrollarea_two_files = nullptr;
     my_QScrollArea* scrollarea_statement = nullptr;
