@@ -1853,6 +1853,12 @@ correction file</translation>
         <translation>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</translation>
     </message>
     <message>
+        <source>These images are sheets this program wrote, not scans, and they are not graded again:
+%1</source>
+        <translation>These images are sheets this program wrote, not scans, and they are not graded again:
+%1</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>Tests corrected!!!</translation>
     </message>

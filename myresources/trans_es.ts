@@ -1853,6 +1853,12 @@ con fila de corrección</translation>
         <translation>Las hojas corregidas y las exportadas desde la ventana de resultados llevan dibujadas las marcas leídas y no se vuelven a corregir. Por favor, ¡¡¡elija la carpeta que contiene los tests escaneados!!!</translation>
     </message>
     <message>
+        <source>These images are sheets this program wrote, not scans, and they are not graded again:
+%1</source>
+        <translation>Estas imágenes son hojas que escribió este programa, no escaneos, y no se vuelven a corregir:
+%1</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>¡¡¡Tests corregidos!!!</translation>
     </message>
