@@ -1033,8 +1033,8 @@ Results without (NC)
         <translation> tests.</translation>
     </message>
     <message>
-        <source>Choose a folder to open</source>
-        <translation>Choose a folder to open</translation>
+        <source>Choose a folder to save the images in</source>
+        <translation>Choose a folder to save the images in</translation>
     </message>
     <message>
         <source>Exporting results!!!</source>

@@ -1033,8 +1033,8 @@ Resultados sin (NC)
         <translation> exámenes.</translation>
     </message>
     <message>
-        <source>Choose a folder to open</source>
-        <translation>Elija una carpeta</translation>
+        <source>Choose a folder to save the images in</source>
+        <translation>Elija una carpeta donde guardar las imágenes</translation>
     </message>
     <message>
         <source>Exporting results!!!</source>
