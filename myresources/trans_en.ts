@@ -3291,6 +3291,14 @@ into one result file </translation>
         <translation>The server is busy, try again in a moment.</translation>
     </message>
     <message>
+        <source>The server did not answer the login.</source>
+        <translation>The server did not answer the login.</translation>
+    </message>
+    <message>
+        <source>Please, check that this computer is connected to the network and that the test server is running, then press Accept to try again.</source>
+        <translation>Please, check that this computer is connected to the network and that the test server is running, then press Accept to try again.</translation>
+    </message>
+    <message>
         <source>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</source>
         <translation>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</translation>
     </message>

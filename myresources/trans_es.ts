@@ -3291,6 +3291,14 @@ en un único fichero </translation>
         <translation>El servidor está ocupado, inténtelo de nuevo en un momento.</translation>
     </message>
     <message>
+        <source>The server did not answer the login.</source>
+        <translation>El servidor no respondió al inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Please, check that this computer is connected to the network and that the test server is running, then press Accept to try again.</source>
+        <translation>Por favor, compruebe que este ordenador está conectado a la red y que el servidor de tests está en marcha, y pulse Aceptar para intentarlo de nuevo.</translation>
+    </message>
+    <message>
         <source>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</source>
         <translation>La carpeta del test &quot;%1&quot; (código %2) tenía un nombre antiguo del test: se ha renombrado, con sus tests escaneados y sus resultados, a %3</translation>
     </message>
