@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 QPoint centred_on_parent_position(const QRect& parent_geometry, const QSize& frame_size) {
@@ -67,19 +68,55 @@ QSize frame_margins(const QWidget* window) {
 
 } // namespace
 
-void keep_within_screen(QWidget* window) {
-    if (window == nullptr || !window->isWindow())
-        return;
-    const QSize frame_size = window->size() + frame_margins(window);
-    const QRect frame(window->frameGeometry().topLeft(), frame_size);
+namespace {
+
+void keep_frame_within_screen(QWidget* window, const QRect& frame) {
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr)
         screen = window->screen();
     if (screen == nullptr)
         return;
-    const QPoint placed = within_area_position(frame.topLeft(), frame_size, screen->availableGeometry());
+    const QPoint placed = within_area_position(frame.topLeft(), frame.size(), screen->availableGeometry());
     if (placed != frame.topLeft())
         window->move(placed);
+}
+
+// Watches a shown window's platform window for its first exposure, when its frame is the one the
+// window system gave it, and then goes.
+class FramedWatch : public QObject {
+public:
+    explicit FramedWatch(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* shown = qobject_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && shown != nullptr && shown->isExposed()) {
+            keep_frame_within_screen(window_, window_->frameGeometry());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+void keep_within_screen(QWidget* window) {
+    if (window == nullptr || !window->isWindow())
+        return;
+    keep_frame_within_screen(
+        window, QRect(window->frameGeometry().topLeft(), window->size() + frame_margins(window)));
+}
+
+void keep_within_screen_once_framed(QWidget* window) {
+    if (window == nullptr || !window->isWindow() || window->windowHandle() == nullptr)
+        return;
+    if (window->windowHandle()->isExposed()) {
+        keep_frame_within_screen(window, window->frameGeometry());
+        return;
+    }
+    window->windowHandle()->installEventFilter(new FramedWatch(window));
 }
 
 namespace {
