@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -51,18 +52,20 @@ QPoint within_area_position(const QPoint& top_left, const QSize& frame_size, con
 namespace {
 
 // What the window system adds round a window: its own frame once it has one; before it is shown, the
-// frame another shown window got, which a new one will get too; else room for a title bar.
+// largest frame another shown window got, which a new one will get too (a maximized window's lacks
+// the borders); else room for a title bar.
 QSize frame_margins(const QWidget* window) {
     const QSize own = window->frameGeometry().size() - window->size();
     if (!own.isNull())
         return own;
+    QSize largest(0, 0);
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == window || !other->isVisible())
             continue;
-        const QSize margins = other->frameGeometry().size() - other->size();
-        if (!margins.isNull())
-            return margins;
+        largest = largest.expandedTo(other->frameGeometry().size() - other->size());
     }
+    if (!largest.isNull())
+        return largest;
     return QSize(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
 }
 
@@ -81,18 +84,23 @@ void keep_frame_within_screen(QWidget* window, const QRect& frame) {
         window->move(placed);
 }
 
-// Watches a shown window's platform window for its first exposure, when its frame is the one the
-// window system gave it, and then goes.
+// How long after showing a window the window manager may still frame and place it. It tells the frame
+// and the place it gave apart, and the place can come after the first exposure.
+constexpr int kFramingMs = 2000;
+
+// Watches a shown window's platform window while it is being framed and placed, and keeps each frame
+// and place it is given within the screen; then goes.
 class FramedWatch : public QObject {
 public:
-    explicit FramedWatch(QWidget* window) : QObject(window), window_(window) {}
+    explicit FramedWatch(QWidget* window) : QObject(window), window_(window) {
+        QTimer::singleShot(kFramingMs, this, &QObject::deleteLater);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* shown = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && shown != nullptr && shown->isExposed()) {
+        if (shown != nullptr && shown->isExposed() &&
+            (event->type() == QEvent::Expose || event->type() == QEvent::Move))
             keep_frame_within_screen(window_, window_->frameGeometry());
-            deleteLater();
-        }
         return false;
     }
 
@@ -112,10 +120,8 @@ void keep_within_screen(QWidget* window) {
 void keep_within_screen_once_framed(QWidget* window) {
     if (window == nullptr || !window->isWindow() || window->windowHandle() == nullptr)
         return;
-    if (window->windowHandle()->isExposed()) {
+    if (window->windowHandle()->isExposed())
         keep_frame_within_screen(window, window->frameGeometry());
-        return;
-    }
     window->windowHandle()->installEventFilter(new FramedWatch(window));
 }
 
