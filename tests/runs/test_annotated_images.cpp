@@ -36,6 +36,31 @@ ExamMarks marks(const QString& id) {
     return ExamMarks{kCode, id, "3", "12", {"A", "B", "", "D", "C", "A"}};
 }
 
+// What the program showed of a run over scans into output, in the user's language.
+struct ShownRun {
+    int returned = -2;
+    bool results_opened = false;
+    QList<scorvo_test::ShownMessage> messages;
+};
+
+ShownRun correct_in_language(const QString& language, const QString& scans, const QString& output) {
+    ShownRun shown;
+    QTranslator spanish;
+    if (language == "es" && spanish.load(QStringLiteral(":/myresources/trans_es.qm")))
+        QCoreApplication::installTranslator(&spanish);
+    scorvo_test::ScriptedPrompter prompter;
+    set_results_window_opener([&shown](const CorrectionResultsRequest&) { shown.results_opened = true; });
+    exam_parameters exam = exam_record(kCode, 6, 4);
+    QVector<permutations_answers> keys;
+    QVector<evaluated_person> people;
+    shown.returned =
+        correct_exam_folder(scans, exam, output, keys, str_punctuation(), people, false, nullptr);
+    set_results_window_opener({});
+    QCoreApplication::removeTranslator(&spanish);
+    shown.messages = prompter.messages;
+    return shown;
+}
+
 QStringList result_rows(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -133,27 +158,12 @@ private slots:
         const QString output = dir.filePath("boxed_" + language) + "/";
         QVERIFY(QDir().mkpath(output));
 
-        QTranslator spanish;
-        if (language == "es") {
-            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
-            QCoreApplication::installTranslator(&spanish);
-        }
-        scorvo_test::ScriptedPrompter prompter;
-        bool results_opened = false;
-        set_results_window_opener(
-            [&results_opened](const CorrectionResultsRequest&) { results_opened = true; });
-        exam_parameters exam = exam_record(kCode, 6, 4);
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        const int returned =
-            correct_exam_folder(scans, exam, output, keys, str_punctuation(), people, false, nullptr);
-        set_results_window_opener({});
-        QCoreApplication::removeTranslator(&spanish);
-        QCOMPARE(returned, 0);
-        QVERIFY(!results_opened);
-        QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(prompter.messages[0].text, text);
-        QCOMPARE(prompter.messages[0].informative_text, informative);
+        const ShownRun shown = correct_in_language(language, scans, output);
+        QCOMPARE(shown.returned, 0);
+        QVERIFY(!shown.results_opened);
+        QCOMPARE(shown.messages.size(), 1);
+        QCOMPARE(shown.messages[0].text, text);
+        QCOMPARE(shown.messages[0].informative_text, informative);
         QCOMPARE(result_rows(output + "654_scorvo_result_global.qz"), QStringList());
     }
 
@@ -221,27 +231,12 @@ private slots:
         const QString output = dir.filePath(QStringLiteral("out_%1_%2").arg(scans, language)) + "/";
         QVERIFY(QDir().mkpath(output));
 
-        QTranslator spanish;
-        if (language == "es") {
-            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
-            QCoreApplication::installTranslator(&spanish);
-        }
-        scorvo_test::ScriptedPrompter prompter;
-        bool results_opened = false;
-        set_results_window_opener(
-            [&results_opened](const CorrectionResultsRequest&) { results_opened = true; });
-        exam_parameters record = exam;
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        const int returned =
-            correct_exam_folder(folder, record, output, keys, str_punctuation(), people, false, nullptr);
-        set_results_window_opener({});
-        QCoreApplication::removeTranslator(&spanish);
-        QCOMPARE(returned, 0);
-        QVERIFY(!results_opened);
-        QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(prompter.messages[0].text, text);
-        const QString advice = prompter.messages[0].informative_text;
+        const ShownRun shown = correct_in_language(language, folder, output);
+        QCOMPARE(shown.returned, 0);
+        QVERIFY(!shown.results_opened);
+        QCOMPARE(shown.messages.size(), 1);
+        QCOMPARE(shown.messages[0].text, text);
+        const QString advice = shown.messages[0].informative_text;
         QVERIFY2(advice.startsWith(advice_start), qPrintable(advice));
         QVERIFY2(advice.endsWith("\n\n" + naming), qPrintable(advice));
         QCOMPARE(result_rows(output + "654_scorvo_result_global.qz"), QStringList());
@@ -269,21 +264,9 @@ private slots:
         const QString output = dir.filePath("summary_" + language) + "/";
         QVERIFY(QDir().mkpath(output));
 
-        QTranslator spanish;
-        if (language == "es") {
-            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
-            QCoreApplication::installTranslator(&spanish);
-        }
-        scorvo_test::ScriptedPrompter prompter;
-        set_results_window_opener([](const CorrectionResultsRequest&) {});
-        exam_parameters record = exam;
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        const int returned =
-            correct_exam_folder(scans, record, output, keys, str_punctuation(), people, false, nullptr);
-        set_results_window_opener({});
-        QCoreApplication::removeTranslator(&spanish);
-        QCOMPARE(returned, 0);
+        const ShownRun shown = correct_in_language(language, scans, output);
+        QCOMPARE(shown.returned, 0);
+        QVERIFY(shown.results_opened);
         QCOMPARE(result_rows(output + "654_scorvo_result_global.qz").size(), 1);
 
         correction_log* summary = nullptr;
