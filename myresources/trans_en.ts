@@ -1138,8 +1138,8 @@ Results without (NC)
         <translation> tests.</translation>
     </message>
     <message>
-        <source>Choose a folder to open</source>
-        <translation>Choose a folder to open</translation>
+        <source>Choose a folder to save the images in</source>
+        <translation>Choose a folder to save the images in</translation>
     </message>
     <message>
         <source>Exporting results!!!</source>
@@ -1984,6 +1984,12 @@ correction file</translation>
     <message>
         <source>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</source>
         <translation>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</translation>
+    </message>
+    <message>
+        <source>These images are sheets this program wrote, not scans, and they are not graded again:
+%1</source>
+        <translation>These images are sheets this program wrote, not scans, and they are not graded again:
+%1</translation>
     </message>
     <message>
         <source>Tests corrected!!!</source>
@@ -3427,6 +3433,14 @@ into one result file </translation>
     <message>
         <source>The server is busy, try again in a moment.</source>
         <translation>The server is busy, try again in a moment.</translation>
+    </message>
+    <message>
+        <source>The server did not answer the login.</source>
+        <translation>The server did not answer the login.</translation>
+    </message>
+    <message>
+        <source>Please, check that this computer is connected to the network and that the test server is running, then press Accept to try again.</source>
+        <translation>Please, check that this computer is connected to the network and that the test server is running, then press Accept to try again.</translation>
     </message>
     <message>
         <source>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</source>

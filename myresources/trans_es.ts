@@ -1138,8 +1138,8 @@ Resultados sin (NC)
         <translation> exámenes.</translation>
     </message>
     <message>
-        <source>Choose a folder to open</source>
-        <translation>Elija una carpeta</translation>
+        <source>Choose a folder to save the images in</source>
+        <translation>Elija una carpeta donde guardar las imágenes</translation>
     </message>
     <message>
         <source>Exporting results!!!</source>
@@ -1984,6 +1984,12 @@ con fila de corrección</translation>
     <message>
         <source>Corrected sheets and the sheets exported from the results window carry the marks read drawn on them, and they are not graded again. Please, choose the folder that holds the scanned tests!!!</source>
         <translation>Las hojas corregidas y las exportadas desde la ventana de resultados llevan dibujadas las marcas leídas y no se vuelven a corregir. Por favor, ¡¡¡elija la carpeta que contiene los tests escaneados!!!</translation>
+    </message>
+    <message>
+        <source>These images are sheets this program wrote, not scans, and they are not graded again:
+%1</source>
+        <translation>Estas imágenes son hojas que escribió este programa, no escaneos, y no se vuelven a corregir:
+%1</translation>
     </message>
     <message>
         <source>Tests corrected!!!</source>
@@ -3427,6 +3433,14 @@ en un único fichero </translation>
     <message>
         <source>The server is busy, try again in a moment.</source>
         <translation>El servidor está ocupado, inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The server did not answer the login.</source>
+        <translation>El servidor no respondió al inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Please, check that this computer is connected to the network and that the test server is running, then press Accept to try again.</source>
+        <translation>Por favor, compruebe que este ordenador está conectado a la red y que el servidor de tests está en marcha, y pulse Aceptar para intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</source>

@@ -16,6 +16,9 @@ class ClientConnection : public QObject {
 public:
     // How long connectToServer waits for the socket (the caller's thread is blocked meanwhile).
     static constexpr int kConnectTimeoutMs = 3000;
+    // How long a login waits for the server's answer once its lines went out: a server that accepts the
+    // connection and says nothing (hung, or the link cut on the way) is then given up.
+    static constexpr int kLoginAnswerTimeoutMs = 20000;
     // A peer that sends this much without a message terminator is cut off.
     static constexpr qsizetype kMaxBufferedBytes = 16 * 1024 * 1024;
 

@@ -371,23 +371,52 @@ CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCa
     return outcome;
 }
 
+namespace {
+
+bool any_sheet_is(const CorrectionOutcome& outcome, SheetVerdict verdict) {
+    return std::any_of(outcome.sheets.begin(), outcome.sheets.end(),
+                       [verdict](const SheetReport& sheet) { return sheet.verdict == verdict; });
+}
+
+// Every image of the folder that loads is a sheet this program wrote; files that are no image at all
+// change nothing of that.
+bool only_program_images(const CorrectionOutcome& outcome) {
+    bool any = false;
+    for (const SheetReport& sheet : outcome.sheets) {
+        if (sheet.verdict == SheetVerdict::kNotLoaded)
+            continue;
+        if (sheet.verdict != SheetVerdict::kAnnotatedImage)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
+
 RunReport finished_run_report(const CorrectionOutcome& outcome) {
-    if (!outcome.corrected_images.empty())
-        return RunReport::kSuccess;
-    for (const SheetReport& sheet : outcome.sheets) {
-        if (sheet.verdict == SheetVerdict::kRowNotWritten)
-            return RunReport::kNothingWritten;
-    }
-    if (!outcome.had_images)
-        return RunReport::kNoImage;
-    // Corrected or exported sheets chosen as scans: saying so beats blaming the scanning or the test.
-    for (const SheetReport& sheet : outcome.sheets) {
-        if (sheet.verdict == SheetVerdict::kAnnotatedImage)
-            return RunReport::kAnnotatedImages;
-    }
-    if (outcome.alignment_failed)
-        return RunReport::kAlignmentErrors;
+    // The end boxes in the order they are tried: the first whose case holds is the run's. Crooked scans
+    // or another test's sheets beside a sheet this program wrote are said as such; that sheet is named
+    // with them (program_images).
+    const std::pair<RunReport, bool> cases[] = {
+        {RunReport::kSuccess, !outcome.corrected_images.empty()},
+        {RunReport::kNothingWritten, any_sheet_is(outcome, SheetVerdict::kRowNotWritten)},
+        {RunReport::kNoImage, !outcome.had_images},
+        {RunReport::kAnnotatedImages, only_program_images(outcome)},
+        {RunReport::kAlignmentErrors, outcome.alignment_failed},
+    };
+    for (const auto& [report, holds] : cases)
+        if (holds)
+            return report;
     return RunReport::kOtherTest;
+}
+
+QStringList program_images(const CorrectionOutcome& outcome) {
+    QStringList names;
+    for (const SheetReport& sheet : outcome.sheets)
+        if (sheet.verdict == SheetVerdict::kAnnotatedImage)
+            names << sheet.name;
+    return names;
 }
 
 namespace {

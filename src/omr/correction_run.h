@@ -110,16 +110,18 @@ CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallba
 int reader_count(int asked, const QDir& input_dir, const QStringList& names);
 CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCallbacks& callbacks = {});
 
-// The end report of a run that ended kFinished.
+// The end report of a run that ended kFinished: the first of these, in this order, whose case holds.
 enum class RunReport {
     kSuccess,         // at least one sheet corrected
     kNothingWritten,  // sheets were read but not one row could be written
     kNoImage,         // the folder holds no image
-    kAnnotatedImages, // the folder's images include sheets this program wrote, and none was a scan to grade
+    kAnnotatedImages, // every image that loads is a sheet this program wrote
     kAlignmentErrors, // a sheet failed alignment
     kOtherTest,       // every other case: sheets of another test, or nothing loadable
 };
 RunReport finished_run_report(const CorrectionOutcome& outcome);
+// The sheets this program wrote that the run passed over, in listing order.
+QStringList program_images(const CorrectionOutcome& outcome);
 
 // What omr-run and the tests print for a sheet: "corrected" or "skipped (<reason>)".
 QString sheet_verdict_text(SheetVerdict verdict);

@@ -37,3 +37,11 @@ bool is_file_in_folder(const QString& path, const QString& folder) {
 QString exported_sheet_name(const QString& corrected_image_path) {
     return corrected_image_path.split(QLatin1Char('/')).last() + QStringLiteral("_test.jpg");
 }
+
+QString proposed_export_folder(const QString& results_folder) {
+    const QString folder = QDir::cleanPath(QFileInfo(results_folder).absoluteFilePath());
+    const QFileInfo info(folder);
+    if (info.fileName().isEmpty())
+        return QDir(folder).filePath(QStringLiteral("images"));
+    return QDir(info.absolutePath()).filePath(info.fileName() + QStringLiteral("_images"));
+}

@@ -16,3 +16,8 @@ bool is_file_in_folder(const QString& path, const QString& folder);
 
 // The exported copy's name: the last "/" part of the corrected image's path, "_test" and ".jpg".
 QString exported_sheet_name(const QString& corrected_image_path);
+
+// The folder first proposed for the exported copies: beside the result file's folder, named after it
+// followed by "_images", so that the copies never lie among the corrected images (inside it only for a
+// results folder at the root of a drive). Absolute, without a final "/".
+QString proposed_export_folder(const QString& results_folder);

@@ -16,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <utility>
 
 using namespace editor_test;
@@ -236,6 +237,65 @@ private slots:
         QVERIFY(seen.alive_after_save);
         QTRY_VERIFY(editor.isNull());
         QVERIFY(played.lines_with("ANS_MOD:", 1));
+    }
+
+    // The box that says a save was not confirmed is one of the editor's dialogs too: a close that comes
+    // while it runs (the confirmation of a Save pressed meanwhile through a screen reader) waits for it.
+    void a_close_while_the_unsaved_box_runs_waits_for_it_data() {
+        QTest::addColumn<bool>("people");
+        QTest::newRow("people editor") << true;
+        QTest::newRow("answer-key editor") << false;
+    }
+    void a_close_while_the_unsaved_box_runs_waits_for_it() {
+        QFETCH(bool, people);
+        PlayedServer played;
+        QVERIFY(played.open());
+        ScriptedPrompter prompter;
+        QPointer<QWidget> editor;
+        QPushButton* save = nullptr;
+        if (people) {
+            QPointer<set_names> names = open_people_editor(&played.client);
+            editor = names.data();
+            save = names->pushButton_do;
+        } else {
+            QPointer<set_permutations> keys = open_set_permutations(
+                key_request(exam_record(4321, 2, 4, false, true, true), {key(1, 3, "AB")}, &played.client));
+            editor = keys.data();
+            save = keys->pushButton_do;
+        }
+        QVERIFY(editor && save);
+        const QByteArray command = people ? "NAM_MOD:" : "ANS_MOD:";
+
+        bool box_ran = false;
+        bool saved = false;
+        bool alive_while_box_runs = false;
+        prompter.on_message = [&](const scorvo_test::ShownMessage&) {
+            if (std::exchange(box_ran, true))
+                return;
+            // The press comes inside the box's own event loop, as a screen reader's does.
+            QTimer::singleShot(0, save, [save] {
+                QAccessibleInterface* pressed = QAccessible::queryAccessibleInterface(save);
+                if (pressed && pressed->actionInterface())
+                    pressed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            });
+            if (!played.lines_with(command, 2))
+                return;
+            // The first save's notice, late, then the second's, which confirms it.
+            played.write("VALIDATION:");
+            played.write("VALIDATION:");
+            saved = QTest::qWaitFor([&] { return editor.isNull() || save->isEnabled(); });
+            QTest::qWait(50);
+            alive_while_box_runs = !editor.isNull() && editor->isVisible();
+        };
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(played.lines_with(command, 1));
+        QTRY_VERIFY(box_ran);
+        prompter.on_message = nullptr;
+        QVERIFY(prompter.messages.first().text.startsWith(QStringLiteral("The server did not confirm")));
+        QVERIFY(saved);
+        QVERIFY(alive_while_box_runs);
+        // Held until the box returned, the close is done then.
+        QTRY_VERIFY(editor.isNull());
     }
 
     // "NULL" is the server's word for rows it could not read: the check before a save never takes it for

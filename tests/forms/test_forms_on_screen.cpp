@@ -14,8 +14,10 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -28,6 +30,15 @@ QString rect_text(const QRect& r) {
 }
 
 enum class Opened { NewSurvey, EditedSurvey, NewExam };
+
+// A style that leaves no room for a title bar where a frame must be guessed.
+class NoTitleBarStyle : public QProxyStyle {
+public:
+    explicit NoTitleBarStyle(const QString& base) : QProxyStyle(base) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_TitleBarHeight ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 } // namespace
 
@@ -134,6 +145,62 @@ private slots:
             if (window != &main_window)
                 window->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The frame the window system gives a form can be larger than the one guessed before it is shown
+    // (guessed from a maximized window, which has no borders): once framed, the survey form stands with
+    // its whole frame within the screen, in either language. Here the guess is made to fall short: the
+    // opener has no frame to borrow from and the style leaves no room for a title bar.
+    void survey_frame_within_the_screen_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Spanish") << "es";
+    }
+    void survey_frame_within_the_screen() {
+        QFETCH(QString, language);
+        const QSize screen = scorvo_test::screen_of_this_run();
+        if (!screen.isValid())
+            QSKIP("Started by TestFormsOnScreen on a screen of a given size.");
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QTranslator spanish;
+        if (language == "es") {
+            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
+            QCoreApplication::installTranslator(&spanish);
+        }
+        // Put back whatever the row ends with, so that the next row finds none of it.
+        struct Restore {
+            QString style = QApplication::style()->name();
+            QTranslator* translator;
+            QPointer<QWidget> form;
+            ~Restore() {
+                delete form.data();
+                QApplication::setStyle(style);
+                QCoreApplication::removeTranslator(translator);
+            }
+        } restore{QApplication::style()->name(), &spanish, nullptr};
+        QApplication::setStyle(new NoTitleBarStyle(restore.style));
+
+        WorkingFolder work;
+        QVERIFY(work.ok());
+        scorvo_test::ScriptedPrompter prompter;
+        QWidget main_window;
+        main_window.setWindowFlag(Qt::FramelessWindowHint);
+        main_window.setGeometry(0, 100, available.width(), available.height() - 100);
+        main_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+        QPointer<QWidget> form = open_survey_form(
+            QStringLiteral("user/my_tests/teacher1"), QStringLiteral("teacher1"), nullptr,
+            plain_survey(QStringLiteral("1111"), QStringLiteral("Canteen"),
+                         QStringList(5, QStringLiteral("Q")), QStringList(12, QStringLiteral("S"))),
+            {1111}, &main_window);
+        restore.form = form;
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(form->frameGeometry().size() != form->size());
+        if (language == "es")
+            QCOMPARE(form->windowTitle(), QStringLiteral("SCORVO  -- Crear/Editar test"));
+        QTRY_VERIFY2(available.contains(form->frameGeometry()),
+                     qPrintable(rect_text(form->frameGeometry()) + " on " + rect_text(available)));
     }
 };
 SCORVO_TEST_CLASS(FormsOnThisScreen)

@@ -10,10 +10,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtEndian>
 
 namespace {
@@ -247,6 +249,82 @@ private slots:
         QCOMPARE(session.prompter().messages[1].icon, prompts::Icon::Warning);
         QVERIFY(!w.awaiting_validation);
         QVERIFY(w.logged_out);
+        QVERIFY(!session.folder.exists("user"));
+    }
+
+    // A server that takes the connection and never answers the login (hung, or the link cut on the way):
+    // the teacher is told within the login's time limit, in the user's language, the login frame stays
+    // usable, and Accept tries again and is told again. A server that closes the link without an answer
+    // (its cut of a login that did not reach it in time) is told at once.
+    void an_unanswered_login_is_told_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("advice");
+        const QString text = QStringLiteral("The server did not answer the login.");
+        const QString advice =
+            QStringLiteral("Please, check that this computer is connected to the network and that the test "
+                           "server is running, then press Accept to try again.");
+        QTest::newRow("no answer, English") << "en" << false << text << advice;
+        QTest::newRow("no answer, Spanish")
+            << "es" << false << QStringLiteral("El servidor no respondió al inicio de sesión.")
+            << QStringLiteral("Por favor, compruebe que este ordenador está conectado a la red y que el "
+                              "servidor de tests está en marcha, y pulse Aceptar para intentarlo de nuevo.");
+        QTest::newRow("closed without an answer") << "en" << true << text << advice;
+    }
+    void an_unanswered_login_is_told() {
+        QFETCH(QString, language);
+        QFETCH(bool, closed);
+        QFETCH(QString, text);
+        QFETCH(QString, advice);
+        QTranslator spanish;
+        if (language == "es") {
+            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
+            QCoreApplication::installTranslator(&spanish);
+        }
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        auto* limit = w.findChild<QTimer*>(QStringLiteral("login_answer_timer"));
+        QVERIFY(limit);
+        QCOMPARE(limit->interval(), ClientConnection::kLoginAnswerTimeoutMs);
+        QVERIFY(limit->interval() >= 15000 && limit->interval() <= 30000);
+        // Shortened for the test; a link closed without an answer is told long before the limit.
+        if (!closed)
+            limit->setInterval(300);
+
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            peer.socket = nullptr;
+            peer.received.clear();
+            if (attempt == 1)
+                session.type_login(peer.port(), "ana", "pw");
+            else
+                QTest::mouseClick(w.pushButton_login_accept, Qt::LeftButton);
+            QVERIFY(peer.wait_for("CON:ana\n\r"));
+            QVERIFY(w.awaiting_validation);
+            QElapsedTimer clock;
+            clock.start();
+            if (closed)
+                peer.close();
+            QTRY_COMPARE_WITH_TIMEOUT(session.prompter().messages.size(), attempt, 5000);
+            QVERIFY(clock.elapsed() < 5000);
+            const scorvo_test::ShownMessage& box = session.prompter().messages.last();
+            QCOMPARE(box.text, text);
+            QCOMPARE(box.informative_text, advice);
+            QCOMPARE(box.title, QStringLiteral("ScorVO"));
+            QCOMPARE(box.icon, prompts::Icon::Warning);
+            // The attempt is given up: its link is closed, and no second box follows.
+            QVERIFY(!w.awaiting_validation);
+            QTRY_VERIFY(peer.socket->state() == QAbstractSocket::UnconnectedState);
+            QTest::qWait(closed ? 50 : 400);
+            QCOMPARE(session.prompter().messages.size(), attempt);
+            // The login frame stays as the teacher left it, ready for another Accept.
+            QVERIFY(is_logged_out_layout(w));
+            QCOMPARE(w.lineEdit_user->text(), QStringLiteral("ana"));
+            QCOMPARE(w.lineEdit_pass->text(), QStringLiteral("pw"));
+            QVERIFY(w.pushButton_login_accept->isVisible() && w.pushButton_login_accept->isEnabled());
+        }
+        QCoreApplication::removeTranslator(&spanish);
         QVERIFY(!session.folder.exists("user"));
     }
 

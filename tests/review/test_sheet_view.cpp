@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <sstream>
 
 using namespace results_columns;
@@ -654,6 +656,51 @@ private slots:
         w->pushButton_export_tests->click();
         QCOMPARE(w->last_export_folder, again);
         QCOMPARE(QDir(again).entryList(QDir::Files), QStringList{"a.png_corrected.jpg_test.jpg"});
+        QCOMPARE(prompter.messages.size(), 1);
+    }
+
+    // The export asks where to save the images, in the user's language, and proposes a folder beside the
+    // results folder: never the results folder, where the copies would lie among the corrected images.
+    void export_asks_where_to_save_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << "en"
+                                 << "Choose a folder to save the images in";
+        QTest::newRow("Spanish") << "es"
+                                 << "Elija una carpeta donde guardar las imágenes";
+    }
+    void export_asks_where_to_save() {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        QTranslator spanish;
+        if (language == "es") {
+            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
+            QCoreApplication::installTranslator(&spanish);
+        }
+        ScriptedPrompter prompter;
+        SheetFolder f = new_folder();
+        f.write(exam_header(2, 5), {engine_row("11", "a.png", "1", "1", {"1", ""})}, box_grid(2, 5));
+        Opened w{open_exam({key_of(1, 1, "AB")}, f.result_path, exam_record(2, 5, false))};
+        const QString results = QDir::cleanPath(QFileInfo(f.folder).absoluteFilePath());
+        const QString proposed = results + "_images";
+        const QStringList results_files = QDir(f.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        // Cancelled: the folder made to open the dialog in goes again.
+        bool proposal_stood = false;
+        prompter.on_file_dialog = [&](const QString&) { proposal_stood = QFileInfo(proposed).isDir(); };
+        w->pushButton_export_tests->click();
+        QCOMPARE(prompter.file_captions, QStringList{caption});
+        QCOMPARE(prompter.file_dirs, QStringList{proposed});
+        QVERIFY(proposal_stood);
+        QVERIFY(!QFileInfo::exists(proposed));
+
+        prompter.file_answers.enqueue(proposed);
+        w->pushButton_export_tests->click();
+        prompter.on_file_dialog = nullptr;
+        QCoreApplication::removeTranslator(&spanish);
+        QCOMPARE(prompter.file_dirs.last(), proposed);
+        QVERIFY(QFile::exists(proposed + "/a.png_corrected.jpg_test.jpg"));
+        QCOMPARE(QDir(f.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), results_files);
         QCOMPARE(prompter.messages.size(), 1);
     }
 

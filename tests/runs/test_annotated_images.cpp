@@ -36,6 +36,31 @@ ExamMarks marks(const QString& id) {
     return ExamMarks{kCode, id, "3", "12", {"A", "B", "", "D", "C", "A"}};
 }
 
+// What the program showed of a run over scans into output, in the user's language.
+struct ShownRun {
+    int returned = -2;
+    bool results_opened = false;
+    QList<scorvo_test::ShownMessage> messages;
+};
+
+ShownRun correct_in_language(const QString& language, const QString& scans, const QString& output) {
+    ShownRun shown;
+    QTranslator spanish;
+    if (language == "es" && spanish.load(QStringLiteral(":/myresources/trans_es.qm")))
+        QCoreApplication::installTranslator(&spanish);
+    scorvo_test::ScriptedPrompter prompter;
+    set_results_window_opener([&shown](const CorrectionResultsRequest&) { shown.results_opened = true; });
+    exam_parameters exam = exam_record(kCode, 6, 4);
+    QVector<permutations_answers> keys;
+    QVector<evaluated_person> people;
+    shown.returned =
+        correct_exam_folder(scans, exam, output, keys, str_punctuation(), people, false, nullptr);
+    set_results_window_opener({});
+    QCoreApplication::removeTranslator(&spanish);
+    shown.messages = prompter.messages;
+    return shown;
+}
+
 QStringList result_rows(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -101,8 +126,8 @@ private slots:
         QVERIFY(finished_run_report(outcome) != RunReport::kSuccess);
     }
 
-    // The run's end box names the reason, not the scanning or the test, in the user's language; a
-    // picture of another kind beside them changes nothing of it.
+    // The run's end box names the reason, not the scanning or the test, in the user's language; a file
+    // beside them that is no picture at all changes nothing of it.
     void end_box_says_why_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
@@ -123,37 +148,97 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, text);
         QFETCH(QString, informative);
-        const QString scans = dir.filePath("with_chart_" + language) + "/";
+        const QString scans = dir.filePath("with_notes_" + language) + "/";
         QVERIFY(QDir().mkpath(scans));
         for (const QString& name : QDir(moved).entryList(QDir::Files))
             QVERIFY(QFile::copy(moved + name, scans + name));
-        QImage chart(900, 1200, QImage::Format_RGB32);
-        chart.fill(Qt::white);
-        QVERIFY(chart.save(scans + "chart.png"));
+        QFile notes(scans + "notes.png");
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("no picture") > 0);
+        notes.close();
         const QString output = dir.filePath("boxed_" + language) + "/";
         QVERIFY(QDir().mkpath(output));
 
-        QTranslator spanish;
-        if (language == "es") {
-            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
-            QCoreApplication::installTranslator(&spanish);
+        const ShownRun shown = correct_in_language(language, scans, output);
+        QCOMPARE(shown.returned, 0);
+        QVERIFY(!shown.results_opened);
+        QCOMPARE(shown.messages.size(), 1);
+        QCOMPARE(shown.messages[0].text, text);
+        QCOMPARE(shown.messages[0].informative_text, informative);
+        QCOMPARE(result_rows(output + "654_scorvo_result_global.qz"), QStringList());
+    }
+
+    // Beside scans that are not graded (crooked, of another test, or a picture of something else) the
+    // box is theirs, and it names the sheet this program wrote, in the user's language.
+    void scans_not_graded_beside_one_keep_their_box_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("scans");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("advice_start");
+        QTest::addColumn<QString>("naming");
+        const QString alignment = QStringLiteral("Errors while detecting the test images.");
+        const QString other = QStringLiteral(
+            "The test images inside the folder don't correspond to the selected test template!!!");
+        const QString naming =
+            QStringLiteral("These images are sheets this program wrote, not scans, and they are not graded "
+                           "again:\nfirst.png_corrected.jpg");
+        QTest::newRow("crooked scans, English")
+            << "en"
+            << "crooked" << alignment << "Maybe the images inside the input folder" << naming;
+        QTest::newRow("crooked scans, Spanish")
+            << "es"
+            << "crooked"
+            << "Errores al detectar las imágenes de los tests."
+            << "Quizá las imágenes de la carpeta de entrada"
+            << "Estas imágenes son hojas que escribió este programa, no escaneos, y no se vuelven a "
+               "corregir:\nfirst.png_corrected.jpg";
+        QTest::newRow("a chart") << "en"
+                                 << "chart" << alignment << "Maybe the images inside the input folder"
+                                 << naming;
+        QTest::newRow("another test's scans")
+            << "en"
+            << "other test" << other << "Please, select the correct test template" << naming;
+    }
+    void scans_not_graded_beside_one_keep_their_box() {
+        QFETCH(QString, language);
+        QFETCH(QString, scans);
+        QFETCH(QString, text);
+        QFETCH(QString, advice_start);
+        QFETCH(QString, naming);
+        const QString folder = dir.filePath(QStringLiteral("%1_%2").arg(scans, language)) + "/";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(moved + "first.png_corrected.jpg", folder + "first.png_corrected.jpg"));
+        const exam_parameters exam = exam_record(kCode, 6, 4);
+        for (int k = 0; k < 2; ++k) {
+            const QString name = folder + QStringLiteral("scan%1.png").arg(k);
+            if (scans == "crooked") {
+                // Fed askew through a sheet feeder: the turned sheet lost its corners and their marks.
+                scorvo_test::ScanParams askew = ordinary_scan(7 + k);
+                askew.rotation_deg = 25.0 + 5 * k;
+                askew.crop_to_paper = true;
+                QVERIFY(
+                    write_scan(filled_exam_page(exam, marks("4444444" + QString::number(k))), name, askew));
+            } else if (scans == "chart") {
+                QImage chart(900, 1200, QImage::Format_RGB32);
+                chart.fill(Qt::white);
+                QVERIFY(chart.save(name));
+            } else {
+                ExamMarks other = marks("5555555" + QString::number(k));
+                other.printed_code = kCode + 1;
+                QVERIFY(write_scan(filled_exam_page(exam_record(kCode + 1, 6, 4), other), name,
+                                   ordinary_scan(9 + k)));
+            }
         }
-        scorvo_test::ScriptedPrompter prompter;
-        bool results_opened = false;
-        set_results_window_opener(
-            [&results_opened](const CorrectionResultsRequest&) { results_opened = true; });
-        exam_parameters exam = exam_record(kCode, 6, 4);
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        const int returned =
-            correct_exam_folder(scans, exam, output, keys, str_punctuation(), people, false, nullptr);
-        set_results_window_opener({});
-        QCoreApplication::removeTranslator(&spanish);
-        QCOMPARE(returned, 0);
-        QVERIFY(!results_opened);
-        QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(prompter.messages[0].text, text);
-        QCOMPARE(prompter.messages[0].informative_text, informative);
+        const QString output = dir.filePath(QStringLiteral("out_%1_%2").arg(scans, language)) + "/";
+        QVERIFY(QDir().mkpath(output));
+
+        const ShownRun shown = correct_in_language(language, folder, output);
+        QCOMPARE(shown.returned, 0);
+        QVERIFY(!shown.results_opened);
+        QCOMPARE(shown.messages.size(), 1);
+        QCOMPARE(shown.messages[0].text, text);
+        const QString advice = shown.messages[0].informative_text;
+        QVERIFY2(advice.startsWith(advice_start), qPrintable(advice));
+        QVERIFY2(advice.endsWith("\n\n" + naming), qPrintable(advice));
         QCOMPARE(result_rows(output + "654_scorvo_result_global.qz"), QStringList());
     }
 
@@ -179,21 +264,9 @@ private slots:
         const QString output = dir.filePath("summary_" + language) + "/";
         QVERIFY(QDir().mkpath(output));
 
-        QTranslator spanish;
-        if (language == "es") {
-            QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es.qm")));
-            QCoreApplication::installTranslator(&spanish);
-        }
-        scorvo_test::ScriptedPrompter prompter;
-        set_results_window_opener([](const CorrectionResultsRequest&) {});
-        exam_parameters record = exam;
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        const int returned =
-            correct_exam_folder(scans, record, output, keys, str_punctuation(), people, false, nullptr);
-        set_results_window_opener({});
-        QCoreApplication::removeTranslator(&spanish);
-        QCOMPARE(returned, 0);
+        const ShownRun shown = correct_in_language(language, scans, output);
+        QCOMPARE(shown.returned, 0);
+        QVERIFY(shown.results_opened);
         QCOMPARE(result_rows(output + "654_scorvo_result_global.qz").size(), 1);
 
         correction_log* summary = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -189,35 +190,69 @@ private slots:
         QCOMPARE(read_all(path), QByteArray("\n"));
     }
 
+    // Sheets this program wrote among the images: "program" alone, beside "crooked" scans, beside
+    // scans of "another test", or beside a file that is "no image" at all.
     void end_report_follows_the_order_of_outcomes_data() {
         QTest::addColumn<bool>("corrected");
         QTest::addColumn<bool>("row_failed");
         QTest::addColumn<bool>("had_images");
         QTest::addColumn<bool>("alignment_failed");
+        QTest::addColumn<QStringList>("sheets");
         QTest::addColumn<int>("report");
         QTest::newRow("one corrected among failures")
-            << true << true << true << true << int(RunReport::kSuccess);
-        QTest::newRow("rows lost") << false << true << true << true << int(RunReport::kNothingWritten);
-        QTest::newRow("no image") << false << false << false << false << int(RunReport::kNoImage);
-        QTest::newRow("alignment") << false << false << true << true << int(RunReport::kAlignmentErrors);
-        QTest::newRow("another test") << false << false << true << false << int(RunReport::kOtherTest);
+            << true << true << true << true << QStringList{"program"} << int(RunReport::kSuccess);
+        QTest::newRow("rows lost") << false << true << true << true << QStringList{"program"}
+                                   << int(RunReport::kNothingWritten);
+        QTest::newRow("no image") << false << false << false << false << QStringList{}
+                                  << int(RunReport::kNoImage);
+        QTest::newRow("alignment") << false << false << true << true << QStringList{"crooked"}
+                                   << int(RunReport::kAlignmentErrors);
+        QTest::newRow("another test")
+            << false << false << true << false << QStringList{"another test"} << int(RunReport::kOtherTest);
+        QTest::newRow("only sheets this program wrote")
+            << false << false << true << false << QStringList{"program", "program"}
+            << int(RunReport::kAnnotatedImages);
+        QTest::newRow("sheets this program wrote beside a file that is no image")
+            << false << false << true << false << QStringList{"no image", "program"}
+            << int(RunReport::kAnnotatedImages);
+        QTest::newRow("crooked scans beside a sheet this program wrote")
+            << false << false << true << true << QStringList{"crooked", "program", "crooked"}
+            << int(RunReport::kAlignmentErrors);
+        QTest::newRow("another test's scans beside a sheet this program wrote")
+            << false << false << true << false << QStringList{"program", "another test"}
+            << int(RunReport::kOtherTest);
+        QTest::newRow("nothing loads")
+            << false << false << true << false << QStringList{"no image"} << int(RunReport::kOtherTest);
     }
     void end_report_follows_the_order_of_outcomes() {
         QFETCH(bool, corrected);
         QFETCH(bool, row_failed);
         QFETCH(bool, had_images);
         QFETCH(bool, alignment_failed);
+        QFETCH(QStringList, sheets);
         QFETCH(int, report);
+        const QHash<QString, SheetVerdict> verdicts{{"program", SheetVerdict::kAnnotatedImage},
+                                                    {"crooked", SheetVerdict::kNotAligned},
+                                                    {"another test", SheetVerdict::kOtherTest},
+                                                    {"no image", SheetVerdict::kNotLoaded}};
         CorrectionOutcome outcome;
+        QStringList program;
         if (corrected) {
             outcome.corrected_images.push_back("a.png");
             outcome.sheets.push_back({"a.png", SheetVerdict::kCorrected});
         }
         if (row_failed)
             outcome.sheets.push_back({"b.png", SheetVerdict::kRowNotWritten});
+        for (int k = 0; k < sheets.size(); ++k) {
+            const QString name = QStringLiteral("s%1.png").arg(k);
+            outcome.sheets.push_back({name, verdicts.value(sheets[k])});
+            if (sheets[k] == "program")
+                program << name;
+        }
         outcome.had_images = had_images;
         outcome.alignment_failed = alignment_failed;
         QCOMPARE(int(finished_run_report(outcome)), report);
+        QCOMPARE(program_images(outcome), program);
     }
 
     void survey_box_file_follows_the_table() {

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 QString VentanaPrincipal::version() {
@@ -54,6 +55,11 @@ VentanaPrincipal::VentanaPrincipal() : QMainWindow(nullptr) {
     connect_command_buttons();
 
     conn = new ClientConnection();
+    login_answer_timer = new QTimer(this);
+    login_answer_timer->setObjectName(QStringLiteral("login_answer_timer"));
+    login_answer_timer->setSingleShot(true);
+    login_answer_timer->setInterval(ClientConnection::kLoginAnswerTimeoutMs);
+    connect(login_answer_timer, &QTimer::timeout, this, &VentanaPrincipal::login_unanswered);
     connect(conn, &ClientConnection::disconnected, this, &VentanaPrincipal::seDesconecto);
     connect(conn, &ClientConnection::newMessage, this, &VentanaPrincipal::procesarMensaje);
     network_manager = make_network_watcher(this);

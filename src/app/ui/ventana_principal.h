@@ -38,6 +38,7 @@ class QLabel;
 class QMenu;
 class QMouseEvent;
 class QResizeEvent;
+class QTimer;
 class QToolBar;
 class QTreeWidgetItem;
 class combine_results;
@@ -142,6 +143,9 @@ public:
     bool has_current_test() const { return exam_type == 1 || exam_type == 2; }
     // The login lines went out on the link and the server has not answered them yet.
     bool awaiting_validation = false;
+    // Runs while awaiting_validation: a login the server leaves unanswered this long (its interval) is
+    // given up and the user told.
+    QTimer* login_answer_timer = nullptr;
     // The tests that the awaited answer-key and people replies are about.
     PendingReplies pending_replies;
 
@@ -242,6 +246,8 @@ private:
     void show_server_notice(const QString& notice);
     void refuse_login();
     void tell_server_busy();
+    // The server left the login unanswered, in time or until it closed the link.
+    void login_unanswered();
     void accept_login(const QString& path);
     void take_test_list(QString& list);
     void take_answer_keys(const QString& payload);

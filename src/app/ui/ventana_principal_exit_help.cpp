@@ -20,8 +20,9 @@ void VentanaPrincipal::accionSalirLanzada() {
         tr("Do you want to continue?"), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    // A link closed on purpose is no lost connection to report.
+    // A link closed on purpose is no lost connection, nor login left unanswered, to report.
     logged_out = true;
+    awaiting_validation = false;
     conn->disconnect();
     end_process(0);
 }

@@ -39,7 +39,10 @@ void VentanaPrincipal::check_user() {
     }
     if (!logged_out)
         return;
-    // A link left from an earlier attempt ends here, before this attempt's name and password are kept.
+    // A link left from an earlier attempt ends here, before this attempt's name and password are kept;
+    // that attempt is given up, not reported.
+    awaiting_validation = false;
+    login_answer_timer->stop();
     if (conn->isConnected())
         conn->disconnect();
     user = lineEdit_user->text();
@@ -51,8 +54,23 @@ void VentanaPrincipal::check_user() {
     // accepted.
     if (!remember_credentials_checked)
         password.clear();
-    if (!awaiting_validation)
+    if (awaiting_validation)
+        login_answer_timer->start();
+    else
         prompts::warning(nullptr, tr("Error when connecting to the host"));
+}
+
+void VentanaPrincipal::login_unanswered() {
+    if (!awaiting_validation)
+        return;
+    awaiting_validation = false;
+    login_answer_timer->stop();
+    password.clear();
+    // A late answer must not sign in behind the user's back; the login frame stays as it is.
+    conn->disconnect();
+    prompts::warning_details(nullptr, tr("The server did not answer the login."),
+                             tr("Please, check that this computer is connected to the network and that the "
+                                "test server is running, then press Accept to try again."));
 }
 
 void VentanaPrincipal::on_pushButton_login_cancel_clicked() {
@@ -74,6 +92,7 @@ void VentanaPrincipal::accionLogOutLanzada() {
 void VentanaPrincipal::reset_all_parameters() {
     logged_out = true;
     awaiting_validation = false;
+    login_answer_timer->stop();
     clear_test_tree();
     exam_type = 0;
     label_user->hide();
@@ -117,9 +136,13 @@ void VentanaPrincipal::reset_all_parameters() {
 }
 
 void VentanaPrincipal::seDesconecto(ClientConnection*, QString) {
-    // No reply of the closed link can come any more, and its login is over.
+    // No reply of the closed link can come any more, and its login is over: closed before its answer
+    // (the server cuts a login whose lines did not reach it in time), it is told as unanswered.
     pending_replies.clear();
-    awaiting_validation = false;
+    if (awaiting_validation) {
+        login_unanswered();
+        return;
+    }
     if (logged_out) {
         password.clear();
         return;

@@ -7,24 +7,21 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
-#include <optional>
 
 void wait_for_save_answer(QWidget* editor, QPushButton* save, ClientConnection* connection,
-                          const SaveAnswerTexts& texts, QWidget* box_parent, RunningDialogs* dialogs) {
+                          const SaveAnswerTexts& texts, QWidget* box_parent, RunningDialogs& dialogs) {
     save->setEnabled(false);
     auto* answer = new UploadConfirmation(connection, upload_answer_wait_ms(), editor);
     QObject::connect(answer, &UploadConfirmation::answered, editor,
                      [editor, save, answer, texts, box_parent = QPointer<QWidget>(box_parent),
-                      dialogs](UploadConfirmation::Outcome outcome, const QString& notice) {
+                      &dialogs](UploadConfirmation::Outcome outcome, const QString& notice) {
                          answer->deleteLater();
                          save->setEnabled(true);
                          if (outcome == UploadConfirmation::Outcome::Saved) {
                              editor->close();
                              return;
                          }
-                         std::optional<RunningDialogs::Scope> running;
-                         if (dialogs)
-                             running.emplace(*dialogs);
+                         const RunningDialogs::Scope running(dialogs);
                          prompts::warning(box_parent, outcome == UploadConfirmation::Outcome::Refused
                                                           ? texts.refused.arg(notice)
                                                           : texts.unconfirmed);

@@ -17,7 +17,7 @@ struct SaveAnswerTexts {
 
 // Waits for the answer to the upload just sent on `connection`, with `save` disabled meanwhile; warnings
 // go to `box_parent` (none: a window of their own). The warning counts among the editor's running
-// dialogs where it keeps them.
+// dialogs, so that a close asked while it runs (a later save confirmed, Back pressed through a screen
+// reader) waits for it.
 void wait_for_save_answer(QWidget* editor, QPushButton* save, ClientConnection* connection,
-                          const SaveAnswerTexts& texts, QWidget* box_parent,
-                          RunningDialogs* dialogs = nullptr);
+                          const SaveAnswerTexts& texts, QWidget* box_parent, RunningDialogs& dialogs);

@@ -76,7 +76,7 @@ void set_names::send_answers_to_bbdd() {
             else if (choice == StoredRowsChoice::Reload)
                 reload_stored_rows(stored);
         },
-        &running_dialogs);
+        running_dialogs);
 }
 
 void set_names::send_list(const QString& line, const QString& rows_payload) {
@@ -107,5 +107,5 @@ void set_names::wait_for_save_answer() {
         {tr("The server did not save the list: %1 The editor stays open with your changes."),
          tr("The server did not confirm that it saved the list. The editor stays open with your changes; "
             "save them again once the connection is back.")},
-        nullptr);
+        nullptr, running_dialogs);
 }

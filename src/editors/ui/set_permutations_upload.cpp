@@ -45,7 +45,7 @@ void set_permutations::send_answers_to_bbdd() {
             else if (choice == StoredRowsChoice::Reload)
                 reload_stored_rows(stored);
         },
-        &running_dialogs);
+        running_dialogs);
 }
 
 void set_permutations::send_keys(const QString& line, const QString& rows_payload) {
@@ -90,5 +90,5 @@ void set_permutations::wait_for_save_answer() {
         {tr("The server did not save the answer keys: %1 The editor stays open with your changes."),
          tr("The server did not confirm that it saved the answer keys. The editor stays open with your "
             "changes; save them again once the connection is back.")},
-        this, &running_dialogs);
+        this, running_dialogs);
 }

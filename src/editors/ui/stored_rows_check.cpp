@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QWidget>
-#include <optional>
 
 namespace {
 
@@ -33,29 +32,28 @@ void check_stored_rows(QWidget* editor, QPushButton* save, ClientConnection* con
                        const QString& read_line, const QString& reply_command, const QStringList& known,
                        const StoredRowsTexts& texts,
                        const std::function<void(StoredRowsChoice, const QString& stored)>& then,
-                       RunningDialogs* dialogs) {
+                       RunningDialogs& dialogs) {
     if (!connection || connection->socketState() != QAbstractSocket::ConnectedState) {
         then(StoredRowsChoice::LinkDown, QString());
         return;
     }
     save->setEnabled(false);
     auto* read = new StoredCopyRead(connection, read_line, reply_command, upload_answer_wait_ms(), editor);
-    QObject::connect(read, &StoredCopyRead::done, editor,
-                     [editor, save, read, known, texts, then, dialogs](bool answered, const QString& stored) {
-                         read->deleteLater();
-                         save->setEnabled(true);
-                         std::optional<RunningDialogs::Scope> running;
-                         if (dialogs)
-                             running.emplace(*dialogs);
-                         if (!answered || is_unread_rows(stored)) {
-                             prompts::warning(editor, texts.unread);
-                             then(StoredRowsChoice::Unread, QString());
-                             return;
-                         }
-                         if (known.contains(stored)) {
-                             then(StoredRowsChoice::Unchanged, stored);
-                             return;
-                         }
-                         then(ask(editor, texts.changed), stored);
-                     });
+    QObject::connect(
+        read, &StoredCopyRead::done, editor,
+        [editor, save, read, known, texts, then, &dialogs](bool answered, const QString& stored) {
+            read->deleteLater();
+            save->setEnabled(true);
+            const RunningDialogs::Scope running(dialogs);
+            if (!answered || is_unread_rows(stored)) {
+                prompts::warning(editor, texts.unread);
+                then(StoredRowsChoice::Unread, QString());
+                return;
+            }
+            if (known.contains(stored)) {
+                then(StoredRowsChoice::Unchanged, stored);
+                return;
+            }
+            then(ask(editor, texts.changed), stored);
+        });
 }

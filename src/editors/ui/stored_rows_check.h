@@ -30,9 +30,9 @@ struct StoredRowsTexts {
 // Sends read_line and waits for its reply_command with `save` disabled, then calls `then` with the
 // choice and the stored rows. known are the payloads the server may keep without anyone else's
 // change: the one the editor opened with, and the rows it sent itself since. The boxes count among
-// the editor's running dialogs where it keeps them.
+// the editor's running dialogs.
 void check_stored_rows(QWidget* editor, QPushButton* save, ClientConnection* connection,
                        const QString& read_line, const QString& reply_command, const QStringList& known,
                        const StoredRowsTexts& texts,
                        const std::function<void(StoredRowsChoice, const QString& stored)>& then,
-                       RunningDialogs* dialogs = nullptr);
+                       RunningDialogs& dialogs);

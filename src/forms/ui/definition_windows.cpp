@@ -14,9 +14,11 @@ void show_definition_window(QWidget* window, QWidget* parent) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowFlags(Qt::Window);
     window->setWindowModality(Qt::ApplicationModal);
-    // Centred on its opener, a tall form could reach below the screen's bottom edge.
+    // Centred on its opener, a tall form could reach below the screen's bottom edge: kept within the
+    // screen with the frame it is expected to get, and again with the frame it got.
     keep_within_screen(window);
     window->show();
+    keep_within_screen_once_framed(window);
     window->raise();
     window->activateWindow();
 }

@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 QPoint centred_on_parent_position(const QRect& parent_geometry, const QSize& frame_size) {
@@ -50,36 +52,77 @@ QPoint within_area_position(const QPoint& top_left, const QSize& frame_size, con
 namespace {
 
 // What the window system adds round a window: its own frame once it has one; before it is shown, the
-// frame another shown window got, which a new one will get too; else room for a title bar.
+// largest frame another shown window got, which a new one will get too (a maximized window's lacks
+// the borders); else room for a title bar.
 QSize frame_margins(const QWidget* window) {
     const QSize own = window->frameGeometry().size() - window->size();
     if (!own.isNull())
         return own;
+    QSize largest(0, 0);
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == window || !other->isVisible())
             continue;
-        const QSize margins = other->frameGeometry().size() - other->size();
-        if (!margins.isNull())
-            return margins;
+        largest = largest.expandedTo(other->frameGeometry().size() - other->size());
     }
+    if (!largest.isNull())
+        return largest;
     return QSize(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
 }
+
+} // namespace
+
+namespace {
+
+void keep_frame_within_screen(QWidget* window, const QRect& frame) {
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr)
+        screen = window->screen();
+    if (screen == nullptr)
+        return;
+    const QPoint placed = within_area_position(frame.topLeft(), frame.size(), screen->availableGeometry());
+    if (placed != frame.topLeft())
+        window->move(placed);
+}
+
+// How long after showing a window the window manager may still frame and place it. It tells the frame
+// and the place it gave apart, and the place can come after the first exposure.
+constexpr int kFramingMs = 2000;
+
+// Watches a shown window's platform window while it is being framed and placed, and keeps each frame
+// and place it is given within the screen; then goes.
+class FramedWatch : public QObject {
+public:
+    explicit FramedWatch(QWidget* window) : QObject(window), window_(window) {
+        QTimer::singleShot(kFramingMs, this, &QObject::deleteLater);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* shown = qobject_cast<QWindow*>(watched);
+        if (shown != nullptr && shown->isExposed() &&
+            (event->type() == QEvent::Expose || event->type() == QEvent::Move))
+            keep_frame_within_screen(window_, window_->frameGeometry());
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
 
 } // namespace
 
 void keep_within_screen(QWidget* window) {
     if (window == nullptr || !window->isWindow())
         return;
-    const QSize frame_size = window->size() + frame_margins(window);
-    const QRect frame(window->frameGeometry().topLeft(), frame_size);
-    const QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (screen == nullptr)
-        screen = window->screen();
-    if (screen == nullptr)
+    keep_frame_within_screen(
+        window, QRect(window->frameGeometry().topLeft(), window->size() + frame_margins(window)));
+}
+
+void keep_within_screen_once_framed(QWidget* window) {
+    if (window == nullptr || !window->isWindow() || window->windowHandle() == nullptr)
         return;
-    const QPoint placed = within_area_position(frame.topLeft(), frame_size, screen->availableGeometry());
-    if (placed != frame.topLeft())
-        window->move(placed);
+    if (window->windowHandle()->isExposed())
+        keep_frame_within_screen(window, window->frameGeometry());
+    window->windowHandle()->installEventFilter(new FramedWatch(window));
 }
 
 namespace {

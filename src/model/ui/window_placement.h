@@ -26,6 +26,11 @@ QPoint within_area_position(const QPoint& top_left, const QSize& frame_size, con
 // Moves a top-level window so that its frame stands within the available area of the screen it is
 // on; a frame the window system has not told yet is taken with room for a title bar.
 void keep_within_screen(QWidget* window);
+// For a window just shown: while the window system frames and places it (its first moments on the
+// screen), moves it so that the frame and place it was given stand within the screen's available
+// area. The frame guessed before showing can fall short of it (borrowed from a maximized window, which
+// has no borders).
+void keep_within_screen_once_framed(QWidget* window);
 
 // Where two windows go to stand side by side on a screen, each centred in height: together and centred
 // when the screen is wide enough. Else they overlap, the second above: the second a gap from the

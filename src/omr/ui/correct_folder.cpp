@@ -85,6 +85,19 @@ void warn_unread(const QStringList& files) {
                                  .arg(listed_files(files)));
 }
 
+// The box of scans that were not graded, with the sheets this program wrote that lay among them named
+// under its advice.
+void warn_not_graded(const QString& text, const QString& advice, const CorrectionOutcome& outcome) {
+    const QStringList own = program_images(outcome);
+    prompts::warning_details(
+        nullptr, text,
+        own.isEmpty() ? advice
+                      : advice + QStringLiteral("\n\n") +
+                            tr_text("These images are sheets this program wrote, not scans, and they are not "
+                                    "graded again:\n%1")
+                                .arg(listed_files(own)));
+}
+
 // The end of a run: the box of its outcome and, after success, the two windows.
 int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, QString output_folder,
                QString input_folder, CorrectionResultsRequest request) {
@@ -140,8 +153,8 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
                     "the scanned tests!!!"));
         return 0;
     case RunReport::kAlignmentErrors:
-        prompts::warning_details(
-            nullptr, tr_text("Errors while detecting the test images."),
+        warn_not_graded(
+            tr_text("Errors while detecting the test images."),
             survey
                 ? tr_text("Maybe the images inside the input folder are not tests to correct, or there are "
                           "some errors in the scanning process that produce miss detection of the "
@@ -154,17 +167,18 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
                           "circunference marks. But no tests corresponding to this template have been "
                           "found. Please, check that the folder contains test images. If so, check that the "
                           "tests are correctly scanned and the circunference marks appear correctly in the "
-                          "corner of the images!!!"));
+                          "corner of the images!!!"),
+            outcome);
         return 0;
     case RunReport::kOtherTest:
-        prompts::warning_details(
-            nullptr,
+        warn_not_graded(
             survey
                 ? tr_text("Test images inside the folder don't correspond to the selected test template!!!")
                 : tr_text("The test images inside the folder don't correspond to the selected test "
                           "template!!!"),
             tr_text(
-                "Please, select the correct test template to analyze, or a correct path for the exams!!!"));
+                "Please, select the correct test template to analyze, or a correct path for the exams!!!"),
+            outcome);
         return 0;
     }
 

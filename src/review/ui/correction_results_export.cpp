@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -25,10 +26,15 @@ QString listed(const QStringList& files) {
 } // namespace
 
 void correction_results::export_exams_images() {
-    if (last_export_folder.isEmpty())
-        last_export_folder = _path_results_folder;
+    const QString start =
+        last_export_folder.isEmpty() ? proposed_export_folder(_path_results_folder) : last_export_folder;
+    // A folder dialog opens only in a folder that exists: the one proposed is made for it, and taken
+    // away again when another is chosen or none while it is still empty.
+    const bool made = !QFileInfo::exists(start) && QDir().mkpath(start);
     const QString folder =
-        prompts::current().existing_directory(this, tr("Choose a folder to open"), last_export_folder);
+        prompts::current().existing_directory(this, tr("Choose a folder to save the images in"), start);
+    if (made && (folder.isEmpty() || QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) != start))
+        QDir().rmdir(start);
     if (folder.isEmpty())
         return;
     last_export_folder = folder;
