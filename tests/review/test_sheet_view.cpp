@@ -704,6 +704,24 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
     }
 
+    // The folder proposed is the one chosen however the dialog spells it (through a link to a folder
+    // above it, as a dialog that follows links gives it): it stays, and the images are saved in it.
+    void the_proposed_folder_chosen_by_another_path_stays() {
+        ScriptedPrompter prompter;
+        SheetFolder f = new_folder();
+        f.write(exam_header(2, 5), {engine_row("11", "a.png", "1", "1", {"1", ""})}, box_grid(2, 5));
+        Opened w{open_exam({key_of(1, 1, "AB")}, f.result_path, exam_record(2, 5, false))};
+        const QFileInfo results(QDir::cleanPath(QFileInfo(f.folder).absoluteFilePath()));
+        const QString link = dir.filePath(QStringLiteral("link_%1").arg(folders));
+        QVERIFY(QFile::link(results.absolutePath(), link));
+        const QString proposed = results.absoluteFilePath() + "_images";
+        prompter.file_answers.enqueue(link + "/" + results.fileName() + "_images");
+        w->pushButton_export_tests->click();
+        QCOMPARE(prompter.file_dirs, QStringList{proposed});
+        QVERIFY(QFile::exists(proposed + "/a.png_corrected.jpg_test.jpg"));
+        QCOMPARE(prompter.last_text(), QStringLiteral("Corrected tests successfully exported!!!"));
+    }
+
     // A results folder from a real run: a click on box 7 of a five-answer exam changes question 2 to C.
     void click_on_a_real_run() {
         ScriptedPrompter prompter;

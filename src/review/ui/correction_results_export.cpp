@@ -33,7 +33,9 @@ void correction_results::export_exams_images() {
     const bool made = !QFileInfo::exists(start) && QDir().mkpath(start);
     const QString folder =
         prompts::current().existing_directory(this, tr("Choose a folder to save the images in"), start);
-    if (made && (folder.isEmpty() || QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) != start))
+    // Compared as the folders they are, since a dialog may give the one chosen by another path.
+    if (made &&
+        (folder.isEmpty() || QFileInfo(folder).canonicalFilePath() != QFileInfo(start).canonicalFilePath()))
         QDir().rmdir(start);
     if (folder.isEmpty())
         return;

@@ -1,0 +1,248 @@
+// Sheets corrected by hand in some of the files combined, in the shapes a grading term gives them: one
+// sheet in three files, an answer corrected to blank, an identity file missing beside one file's row,
+// one file chosen twice, IDs read in part, a sheet asked about beside a pupil on two scans. The row kept
+// holds every hand correction and no value nobody read or typed, and the end box counts exactly the
+// fields it took from other files.
+
+#include "combine_fixtures.h"
+#include "results/combine_files.h"
+#include "results/merge_plan.h"
+#include "results/merge_texts.h"
+#include "results/row_reading.h"
+#include "results/scan_identity.h"
+#include "results/ui/combine_results.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace combine_fixtures;
+using scorvo_test::ScriptedPrompter;
+
+namespace {
+
+// One row of a file: the row as it stands, and the row the run wrote beside it in its identity file
+// (none: no identity file) with the fingerprint of its scan.
+struct FileRow {
+    QString row;
+    QString read;
+    char scan = 0; // a hexadecimal digit: the fingerprint is 64 of it
+};
+using ResultRows = QVector<FileRow>;
+
+QString sheet(const QString& name, const QString& id, const QStringList& answers) {
+    return (QStringList{"0", id, name, link_cell(name), "1", "02"} + answers).join(',');
+}
+
+QString fingerprint_of(char c) {
+    return QStringLiteral("sha256:") + QString(64, QLatin1Char(c));
+}
+
+// A results folder holding the rows, each sheet with its image, box file and, when it has one, its
+// identity file; the result file's path.
+QString make_file(const QString& folder, const ResultRows& rows) {
+    QDir().mkpath(folder);
+    QByteArray bytes = block("1234", 3, 4) + exam_column_header("DNI", 0, 3).toUtf8() + '\n';
+    for (const FileRow& row : rows) {
+        bytes += row.row.toUtf8() + '\n';
+        const QString name = row.row.section(',', 2, 2);
+        write_file(folder + "/" + name + "_corrected.jpg", (folder + "/" + name).toUtf8());
+        write_file(folder + "/" + name + "_corrected.vbx", "1,2,3,4\n");
+        if (!row.read.isEmpty())
+            write_file(folder + "/" + name + kScanIdentitySuffix,
+                       scan_identity_text(ScanIdentity{fingerprint_of(row.scan), row.read}));
+    }
+    write_file(folder + "/" + result_file_name("1234"), bytes);
+    return folder + "/" + result_file_name("1234");
+}
+
+QStringList rows_after_header(const QString& path) {
+    QStringList rows;
+    bool after = false;
+    for (const QString& line : QString::fromUtf8(read_file(path)).split('\n')) {
+        if (after && !line.isEmpty())
+            rows << line;
+        else if (line.startsWith("PAGE ID,"))
+            after = true;
+    }
+    return rows;
+}
+
+const QString kRead = sheet("p.png", "12345678", {"1", "2", "3"});
+const QString kPartRead = sheet("p.png", "1234?678", {"1", "2", "3"});
+const QString kOther = sheet("q.png", "87654321", {"1", "1", "1"});
+
+} // namespace
+
+Q_DECLARE_METATYPE(FileRow)
+Q_DECLARE_METATYPE(KeepRule)
+
+class TestCombineCorrectedSheets : public QObject {
+    Q_OBJECT
+private slots:
+    void the_kept_row_holds_every_correction_data() {
+        QTest::addColumn<QVector<ResultRows>>("files");
+        QTest::addColumn<KeepRule>("rule");
+        QTest::addColumn<int>("conflict_answer"); // the input whose values p.png keeps; -2: none asked
+        QTest::addColumn<QStringList>("kept");    // the merged file's rows
+        QTest::addColumn<int>("carried");
+
+        QTest::newRow("one sheet in three files, corrected in the first and the last")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}},
+                                   {{kRead, kRead, 'a'}},
+                                   {{sheet("p.png", "12345678", {"1", "4", "3"}), kRead, 'a'}}}
+            << KeepRule::OneRowPerSheet << -2 << QStringList{sheet("p.png", "12345678", {"4", "4", "3"})}
+            << 1;
+        QTest::newRow("one sheet in three files, two corrections alike")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}},
+                                   {{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}},
+                                   {{kRead, kRead, 'a'}}}
+            << KeepRule::OneRowPerSheet << -2 << QStringList{sheet("p.png", "12345678", {"4", "2", "3"})}
+            << 0;
+        QTest::newRow("one sheet in three files, two corrections apart, the reading chosen")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}},
+                                   {{sheet("p.png", "12345678", {"3", "2", "3"}), kRead, 'a'}},
+                                   {{kRead, kRead, 'a'}}}
+            << KeepRule::OneRowPerSheet << 2 << QStringList{sheet("p.png", "12345678", {"1", "2", "3"})} << 0;
+        QTest::newRow("an answer corrected to blank, another answer later")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"", "2", "3"}), kRead, 'a'}},
+                                   {{sheet("p.png", "12345678", {"1", "4", "3"}), kRead, 'a'}}}
+            << KeepRule::OneRowPerSheet << -2 << QStringList{sheet("p.png", "12345678", {"", "4", "3"})} << 1;
+        QTest::newRow("an answer corrected to blank in one file and to D in the other")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"", "2", "3"}), kRead, 'a'}},
+                                   {{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}}}
+            << KeepRule::OneRowPerSheet << 0 << QStringList{sheet("p.png", "12345678", {"", "2", "3"})} << 1;
+        QTest::newRow("a row corrected where its identity file is missing")
+            << QVector<ResultRows>{{{kRead, kRead, 'a'}},
+                                   {{sheet("p.png", "12345678", {"1", "4", "3"}), QString(), 0}}}
+            << KeepRule::OneRowPerSheet << -2 << QStringList{sheet("p.png", "12345678", {"1", "4", "3"})}
+            << 0;
+        QTest::newRow("a row corrected where its identity file is missing, and the other too")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}},
+                                   {{sheet("p.png", "12345678", {"1", "4", "3"}), QString(), 0}}}
+            << KeepRule::OneRowPerSheet << -2 << QStringList{sheet("p.png", "12345678", {"4", "4", "3"})}
+            << 1;
+        const ResultRows twice{{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'},
+                               {kOther, kOther, 'b'}};
+        QTest::newRow("one file chosen twice")
+            << QVector<ResultRows>{twice, twice} << KeepRule::OneRowPerSheet << -2
+            << QStringList{sheet("p.png", "12345678", {"4", "2", "3"}), kOther} << 0;
+        QTest::newRow("IDs read in part in both, completed by hand in one")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"1", "2", "3"}), kPartRead, 'a'}},
+                                   {{sheet("p.png", "1234?678", {"1", "4", "3"}), kPartRead, 'a'}}}
+            << KeepRule::OneRowPerSheet << -2 << QStringList{sheet("p.png", "12345678", {"1", "4", "3"})}
+            << 1;
+        // Read in part on both days and corrected on neither: the "?" stays, and no pupil is made of it.
+        QTest::newRow("IDs read in part in both, as read")
+            << QVector<ResultRows>{{{kPartRead, kPartRead, 'a'},
+                                    {sheet("r.png", "1234?678", {"1", "2", "3"}),
+                                     sheet("r.png", "1234?678", {"1", "2", "3"}), 'c'}},
+                                   {{kPartRead, kPartRead, 'a'}}}
+            << KeepRule::OneRowPerSheet << -2
+            << QStringList{sheet("r.png", "1234?678", {"1", "2", "3"}), kPartRead} << 0;
+        // The sheet asked about is the pupil's scan kept; all its rows are kept as they stand, and the
+        // pupil's other scan is not.
+        const QString again = sheet("p2.png", "12345678", {"1", "2", "3"});
+        QTest::newRow("all the rows of a sheet asked about, one row per pupil")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"1", "2", "4"}), kRead, 'a'}},
+                                   {{sheet("p.png", "12345678", {"1", "2", "1"}), kRead, 'a'},
+                                    {again, again, 'd'}}}
+            << KeepRule::OneRowPerPupil << kKeepAllItsRows
+            << QStringList{sheet("p.png", "12345678", {"1", "2", "4"}),
+                           sheet("p_2.png", "12345678", {"1", "2", "1"})}
+            << 0;
+    }
+    void the_kept_row_holds_every_correction() {
+        QFETCH(QVector<ResultRows>, files);
+        QFETCH(KeepRule, rule);
+        QFETCH(int, conflict_answer);
+        QFETCH(QStringList, kept);
+        QFETCH(int, carried);
+        QTemporaryDir dir;
+        QVector<MergeInput> inputs;
+        for (int k = 0; k < files.size(); ++k) {
+            const QString folder = dir.filePath(QStringLiteral("day_%1").arg(k + 1));
+            inputs << MergeInput{make_file(folder, files.at(k)), folder + "/", true};
+        }
+        InputRows read;
+        QString failed;
+        QVERIFY(read_input_rows(inputs, read, failed));
+        const MergeFindings findings = find_merge_findings(read);
+        QVERIFY(merge_question(inputs, read, findings).rules.contains(rule));
+        MergeChoice choice{rule, {}};
+        const QVector<ConflictQuestion> questions = conflict_questions(inputs, read, findings, rule);
+        QCOMPARE(questions.size(), conflict_answer == -2 ? 0 : 1);
+        if (!questions.isEmpty()) {
+            QVERIFY(questions.at(0).answers.contains(conflict_answer));
+            choice.conflict_inputs.insert(questions.at(0).scan, conflict_answer);
+        }
+        QDir().mkpath(dir.filePath("all"));
+        const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("all/all.qz"),
+                                                      dir.filePath("all/"), choice);
+        QCOMPARE(report.outcome, MergeReport::Merged);
+        QCOMPARE(report.failed_copies, 0);
+        const QStringList rows = rows_after_header(dir.filePath("all/all.qz"));
+        QCOMPARE(rows, kept);
+        QCOMPARE(report.carried_corrections, carried);
+
+        // What the end box counts is what the row kept took from other files than its own by hand: the
+        // fields where it holds neither its own file's value nor the reading. A sheet whose rows are all
+        // kept takes nothing.
+        if (conflict_answer == kKeepAllItsRows)
+            return;
+        int taken = 0;
+        for (const QString& row : rows) {
+            for (const ScanRows& scan : findings.scans) {
+                const QStringList carrier = read.rows.at(scan.carrier).line.split(',');
+                if (!scan.shared() || carrier.value(2) != row_sheet_name(row))
+                    continue;
+                QStringList reading;
+                for (const int i : scan.rows)
+                    if (!read.rows.at(i).graded_row.isEmpty())
+                        reading = read.rows.at(i).graded_row.split(',');
+                const QStringList kept_fields = row.split(',');
+                for (const int field : differing_fields(carrier, kept_fields))
+                    if (!same_field_reading(field, kept_fields.value(field), reading.value(field)))
+                        ++taken;
+            }
+        }
+        QCOMPARE(taken, carried);
+        QCOMPARE(merge_details(report.renamed, report.carried_corrections)
+                     .startsWith(QStringLiteral("%1 hand").arg(carried)),
+                 carried > 0);
+    }
+
+    // Cancel at any of the questions, the first or a sheet's, leaves nothing in the output folder.
+    void cancel_at_any_question_writes_nothing_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("at the first") << QStringList{};
+        QTest::newRow("at the first sheet's") << QStringList{"Keep one row per sheet"};
+        QTest::newRow("at the second sheet's") << QStringList{"Keep one row per sheet", "Values of file 1"};
+    }
+    void cancel_at_any_question_writes_nothing() {
+        QFETCH(QStringList, answers);
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        const QString read_q = sheet("q.png", "87654321", {"1", "2", "3"});
+        const QString monday =
+            make_file(dir.filePath("mon"), {{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'},
+                                            {sheet("q.png", "87654321", {"4", "2", "3"}), read_q, 'b'}});
+        const QString tuesday =
+            make_file(dir.filePath("tue"), {{sheet("p.png", "12345678", {"3", "2", "3"}), kRead, 'a'},
+                                            {sheet("q.png", "87654321", {"3", "2", "3"}), read_q, 'b'}});
+        QDir().mkpath(dir.filePath("all"));
+        combine_results window("1234", 1, 3, 4, nullptr);
+        choose(window, prompter, {monday, tuesday}, dir.filePath("all/all.qz"));
+        for (const QString& answer : answers)
+            prompter.button_choices.enqueue(answer);
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.buttons_shown.size(), answers.size() + 1);
+        QCOMPARE(QDir(dir.filePath("all")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+};
+
+SCORVO_TEST_CLASS(TestCombineCorrectedSheets)
+#include "test_combine_corrected_sheets.moc"
