@@ -290,6 +290,13 @@
             <numerusform>%n hand corrections made in other files were carried over to the rows kept.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pupil(s) are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </source>
+        <translation>
+            <numerusform>%n pupil is on more than one row of the combined file, on different scans, after the values chosen for a sheet: </numerusform>
+            <numerusform>%n pupils are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>

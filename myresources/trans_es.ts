@@ -290,6 +290,13 @@
             <numerusform>%n correcciones a mano hechas en otros archivos se llevaron a las filas conservadas.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pupil(s) are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </source>
+        <translation>
+            <numerusform>%n alumno está en más de una fila del archivo combinado, en escaneos distintos, tras los valores elegidos para una hoja: </numerusform>
+            <numerusform>%n alumnos están en más de una fila del archivo combinado, en escaneos distintos, tras los valores elegidos para una hoja: </numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>

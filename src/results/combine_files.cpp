@@ -268,6 +268,7 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
     report.carried_corrections = plan.carried_corrections;
     report.failed_copies = plan.unsafe_copies;
     report.renamed = plan.renamed;
+    report.pupils_not_asked = plan.pupils_not_asked;
 
     // The result file comes last, so that a merge cut short leaves none that lacks its sheets.
     QStringList copied;

@@ -39,8 +39,9 @@ struct MergeReport {
     int rows = 0;
     // Corrected images and box files that were missing, unreadable, or named outside their folder.
     int failed_copies = 0;
-    QStringList renamed;         // "old name → new name" of the sheets kept under a name of their own
-    int carried_corrections = 0; // hand corrections the kept rows took from other files' rows
+    QStringList renamed;          // "old name → new name" of the sheets kept under a name of their own
+    int carried_corrections = 0;  // hand corrections the kept rows took from other files' rows
+    QStringList pupils_not_asked; // "<ID> (<sheet>, <sheet>)" of each pupil kept twice unasked
 };
 
 // Whether two paths name one file (the second need not exist).

@@ -197,6 +197,13 @@ QString page_key(const QString& page) {
     return page.isEmpty() ? QStringLiteral("0") : page;
 }
 
+// What makes rows one pupil's: the same complete ID, code and group on the same page.
+QString pupil_key(const QStringList& fields) {
+    return QStringList{page_key(fields.value(row_fields::kPage)), fields.value(row_fields::kId),
+                       fields.value(row_fields::kCode), fields.value(row_fields::kGroup)}
+        .join(QLatin1Char(','));
+}
+
 void find_pupils(const InputRows& read, MergeFindings& findings) {
     QHash<QString, int> pupil_of_key;
     QVector<int> order(findings.scans.size());
@@ -218,9 +225,7 @@ void find_pupils(const InputRows& read, MergeFindings& findings) {
         const QString id = fields.value(row_fields::kId);
         if (!is_complete_id(id))
             continue;
-        const QString key = QStringList{page_key(fields.value(row_fields::kPage)), id,
-                                        fields.value(row_fields::kCode), fields.value(row_fields::kGroup)}
-                                .join(QLatin1Char(','));
+        const QString key = pupil_key(fields);
         const auto found = pupil_of_key.constFind(key);
         if (found == pupil_of_key.constEnd()) {
             pupil_of_key.insert(key, int(pupils.size()));
@@ -292,6 +297,7 @@ struct KeptRow {
     QString line;
     QString name;
     SheetSources sources;
+    int scan = 0;
 };
 
 SheetSources sources_of(const QVector<MergeInput>& inputs, const InputRows& read, int sheet_row,
@@ -309,7 +315,7 @@ SheetSources sources_of(const QVector<MergeInput>& inputs, const InputRows& read
 KeptRow row_as_it_stands(const QVector<MergeInput>& inputs, const InputRows& read, int i) {
     const InputRow& row = read.rows.at(i);
     return KeptRow{row.input, row.line, row.name,
-                   sources_of(inputs, read, i, row.fingerprint.isEmpty() ? -1 : i)};
+                   sources_of(inputs, read, i, row.fingerprint.isEmpty() ? -1 : i), row.scan};
 }
 
 // The one row of a scan: the carrier's, with every other row's hand corrections and, for each field
@@ -374,6 +380,33 @@ QVector<KeptRow> kept_rows(const QVector<MergeInput>& inputs, const InputRows& r
             kept << one_row_of_scan(inputs, read, scan, chosen, carried);
     }
     return kept;
+}
+
+// The pupils the merged file holds on rows of several scans that no question named as one pupil's (an
+// ID chosen for a sheet whose files differ may be another scan's): "<ID> (<sheet>, <sheet>)" each.
+QStringList pupils_not_asked(const MergeFindings& findings, const QStringList& keys,
+                             const QHash<QString, QVector<QPair<int, QString>>>& kept_of_pupil) {
+    QStringList named;
+    for (const QString& key : keys) {
+        const QVector<QPair<int, QString>>& kept = kept_of_pupil.value(key);
+        QSet<int> scans;
+        QStringList names;
+        for (const auto& [scan, name] : kept) {
+            scans.insert(scan);
+            names << name;
+        }
+        if (scans.size() < 2)
+            continue;
+        const bool asked =
+            std::any_of(findings.pupils.begin(), findings.pupils.end(), [&](const PupilScans& p) {
+                return std::all_of(scans.begin(), scans.end(),
+                                   [&](int scan) { return p.scans.contains(scan); });
+            });
+        if (!asked)
+            named << QStringLiteral("%1 (%2)").arg(key.section(QLatin1Char(','), 1, 1),
+                                                   names.join(QStringLiteral(", ")));
+    }
+    return named;
 }
 
 } // namespace
@@ -468,8 +501,18 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
     for (const InputRow& row : read.rows)
         original_names.insert(row.name);
     QHash<QString, SheetSources> sources_of_name; // per sheet name taken in the output, the files it has
+    QStringList pupil_keys;                       // in the order met
+    QHash<QString, QVector<QPair<int, QString>>> kept_of_pupil; // per pupil: the scan and name of each row
     for (const KeptRow& row : kept_rows(inputs, read, findings, choice, plan.carried_corrections)) {
         ++plan.rows;
+        const QStringList fields = fields_of(row.line);
+        const bool complete_id = is_complete_id(fields.value(row_fields::kId));
+        if (complete_id) {
+            const QString key = pupil_key(fields);
+            if (!kept_of_pupil.contains(key))
+                pupil_keys << key;
+            kept_of_pupil[key] << qMakePair(row.scan, row.name);
+        }
         if (row.name.isEmpty()) {
             plan.lines << row.line;
             continue;
@@ -509,7 +552,10 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
         } else {
             plan.lines << renamed_row(row.line, name);
             plan.renamed << row.name + QStringLiteral(" → ") + name;
+            if (complete_id)
+                kept_of_pupil[pupil_key(fields)].last().second = name;
         }
     }
+    plan.pupils_not_asked = pupils_not_asked(findings, pupil_keys, kept_of_pupil);
     return plan;
 }

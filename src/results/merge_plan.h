@@ -122,6 +122,9 @@ struct MergePlan {
     QStringList renamed;         // "old name → new name" of each sheet kept under a name of its own
     int unsafe_copies = 0;       // images and box files of rows whose name reaches outside its folder
     int carried_corrections = 0; // hand corrections the kept rows took from other inputs' rows
+    // Pupils kept on rows of several scans that no question named as one pupil's (an ID chosen for a
+    // sheet whose inputs differ may be another scan's): "<ID> (<sheet>, <sheet>)" each.
+    QStringList pupils_not_asked;
 };
 
 // The merged file and the copies that bring each kept row's own image, box file and identity file

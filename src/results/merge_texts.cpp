@@ -285,7 +285,8 @@ QVector<ConflictQuestion> conflict_questions(const QVector<MergeInput>& inputs, 
     return questions;
 }
 
-QString merge_details(const QStringList& renamed, int carried_corrections) {
+QString merge_details(const QStringList& renamed, int carried_corrections,
+                      const QStringList& pupils_not_asked) {
     QStringList details;
     if (carried_corrections > 0)
         details << QCoreApplication::translate(
@@ -293,6 +294,13 @@ QString merge_details(const QStringList& renamed, int carried_corrections) {
             "%n hand correction(s) made in other files were carried over to "
             "the rows kept.",
             nullptr, carried_corrections);
+    if (!pupils_not_asked.isEmpty())
+        details << QCoreApplication::translate(
+                       "combine_results",
+                       "%n pupil(s) are on more than one row of the combined file, on different scans, "
+                       "after the values chosen for a sheet: ",
+                       nullptr, int(pupils_not_asked.size())) +
+                       short_list(pupils_not_asked);
     if (!renamed.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",

@@ -34,9 +34,11 @@ struct ConflictQuestion {
 QVector<ConflictQuestion> conflict_questions(const QVector<MergeInput>& inputs, const InputRows& read,
                                              const MergeFindings& findings, KeepRule rule);
 
-// The end box's details: the sheets kept under a name of their own, and how many hand corrections
-// were carried over from other files to the rows kept.
-QString merge_details(const QStringList& renamed, int carried_corrections);
+// The end box's details: how many hand corrections were carried over from other files to the rows
+// kept, the pupils kept on several rows that no question named, and the sheets kept under a name of
+// their own.
+QString merge_details(const QStringList& renamed, int carried_corrections,
+                      const QStringList& pupils_not_asked = {});
 
 // The first names of a list, and how many more there are, ended by ".".
 QString short_list(const QStringList& names);

@@ -214,6 +214,45 @@ private slots:
                  carried > 0);
     }
 
+    // A sheet whose files hold different complete IDs is left out of the search for one pupil on two
+    // scans; the ID the teacher then chooses for it may be another scan's, and the end box says so.
+    void a_pupil_kept_twice_after_a_sheets_values_is_told_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("the ID corrected by hand, which is another scan's")
+            << 0 << QStringList{"87654321 (p.png, q.png)"};
+        QTest::newRow("the ID as read") << 1 << QStringList{};
+        QTest::newRow("all its rows") << int(kKeepAllItsRows) << QStringList{"87654321 (p.png, q.png)"};
+    }
+    void a_pupil_kept_twice_after_a_sheets_values_is_told() {
+        QFETCH(int, answer);
+        QFETCH(QStringList, told);
+        QTemporaryDir dir;
+        const QString monday = dir.filePath("mon");
+        const QString tuesday = dir.filePath("tue");
+        const QVector<MergeInput> inputs{
+            {make_file(monday, {{sheet("p.png", "87654321", {"1", "2", "3"}), kRead, 'a'}}), monday + "/",
+             true},
+            {make_file(tuesday, {{kRead, kRead, 'a'}, {kOther, kOther, 'b'}}), tuesday + "/", true}};
+        InputRows read;
+        QString failed;
+        QVERIFY(read_input_rows(inputs, read, failed));
+        const MergeFindings findings = find_merge_findings(read);
+        QVERIFY(findings.pupils.isEmpty());
+        const QVector<ConflictQuestion> questions =
+            conflict_questions(inputs, read, findings, KeepRule::OneRowPerSheet);
+        QCOMPARE(questions.size(), 1);
+        MergeChoice choice{KeepRule::OneRowPerSheet, {{questions.at(0).scan, answer}}};
+        QDir().mkpath(dir.filePath("all"));
+        const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("all/all.qz"),
+                                                      dir.filePath("all/"), choice);
+        QCOMPARE(report.outcome, MergeReport::Merged);
+        QCOMPARE(report.pupils_not_asked, told);
+        const QString details =
+            merge_details(report.renamed, report.carried_corrections, report.pupils_not_asked);
+        QCOMPARE(details.contains("87654321 (p.png, q.png)"), !told.isEmpty());
+    }
+
     // Cancel at any of the questions, the first or a sheet's, leaves nothing in the output folder.
     void cancel_at_any_question_writes_nothing_data() {
         QTest::addColumn<QStringList>("answers");

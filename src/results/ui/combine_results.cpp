@@ -286,7 +286,8 @@ void combine_results::report_merge(const MergeReport& report) {
     case MergeReport::Merged:
         break;
     }
-    const QString details = merge_details(report.renamed, report.carried_corrections);
+    const QString details =
+        merge_details(report.renamed, report.carried_corrections, report.pupils_not_asked);
     if (report.failed_copies > 0)
         prompts::warning_details(
             nullptr,
