@@ -3,8 +3,10 @@
 
     bench/accuracy/compare_engines.py WORK_DIR TAG_BEFORE TAG_AFTER
 
-Prints, per folder, the figures of omr-compare's reports (before -> after where they differ), then
-every sheet whose verdict or result row differs between the two engines, with its truth.
+Prints, per folder, the figures of omr-compare's reports (before -> after where they differ) and
+the digit columns read by both engines whose reading changed (each column right, "?" or wrong, i.e.
+another digit than its truth, or a digit where its truth is "?"), then every sheet whose verdict or
+result row differs between the two engines, with its truth.
 """
 import csv
 import glob
@@ -68,6 +70,32 @@ def rows(folder):
     return out
 
 
+def column_kind(truth, read):
+    if read == truth:
+        return "right"
+    return "?" if read == "?" else "wrong"
+
+
+def column_changes(rb, ra, truth):
+    """Per (kind before, kind after) the digit columns of the sheets read by both engines."""
+    changes = {}
+    for sheet, t in truth.items():
+        if sheet not in rb or sheet not in ra:
+            continue
+        for i, field in ((1, "id"), (2, "code"), (3, "group")):
+            expected, before, after = t[field], rb[sheet][i], ra[sheet][i]
+            for c in range(len(expected)):
+                key = (column_kind(expected[c], before[c:c + 1] or "?"),
+                       column_kind(expected[c], after[c:c + 1] or "?"))
+                changes[key] = changes.get(key, 0) + 1
+    return changes
+
+
+def changes_text(changes):
+    moved = [f"{b} -> {a} {n}" for (b, a), n in sorted(changes.items()) if b != a]
+    return ", ".join(moved) if moved else "none changed"
+
+
 def main():
     work, before, after = sys.argv[1:4]
     base_b = os.path.join(work, "out-" + before)
@@ -75,6 +103,7 @@ def main():
     names = sorted(os.path.basename(p)[:-8] for p in glob.glob(os.path.join(base_b, "*.run.txt")))
     totals_b, totals_a = {}, {}
     differing = []
+    all_changes = {}
     for name in names:
         fb = figures(os.path.join(base_b, name + ".txt"))
         fa = figures(os.path.join(base_a, name + ".txt"))
@@ -92,12 +121,20 @@ def main():
         if os.path.exists(truth_path):
             for row in csv.DictReader(open(truth_path)):
                 truth[row["image"]] = row
+        changes = column_changes(rb, ra, truth)
+        for key, n in changes.items():
+            all_changes[key] = all_changes.get(key, 0) + n
+        if changes:
+            print(f"    digit columns ({sum(changes.values())} read by both): {changes_text(changes)}")
         for sheet in sorted(set(vb) | set(va)):
             if vb.get(sheet) != va.get(sheet) or rb.get(sheet) != ra.get(sheet):
                 differing.append((name, sheet, vb.get(sheet), va.get(sheet), rb.get(sheet), ra.get(sheet),
                                   truth.get(sheet)))
     print("all: " + ", ".join(
         f"{k} {totals_b[k]}" + ("" if totals_b[k] == totals_a[k] else f" -> {totals_a[k]}") for k, _ in FIGURES))
+    print(f"all digit columns ({sum(all_changes.values())} read by both): {changes_text(all_changes)}")
+    worse = sum(n for (b, a), n in all_changes.items() if b in ("right", "?") and a == "wrong")
+    print(f"columns read right or \"?\" before that read another digit now: {worse}")
     print(f"\n{len(differing)} sheets differ")
     for name, sheet, vb, va, rb, ra, t in differing:
         print(f"- {name}/{sheet}: {vb} -> {va}")

@@ -1,9 +1,11 @@
 #!/bin/sh
-# The reader's slices beside the shared corpora: digit grids filled with crosses, marked twice, in
-# light pencil or with erasure residue beside every mark on print 1.5 and 2 times as heavy, and
-# surveys printed before the identity captions moved under their blocks (captions through the
-# page-number cells) at print weights 1 to 3. Straight, evenly lit scans of the hard
-# profile on white paper, no sheet of another test, no corner mark lost.
+# The reader's slices beside the shared corpora: digit grids filled with crosses (print 1 and 2),
+# marked twice, in light pencil, with erasure residue (grey 180 to 245) beside every mark on print
+# 1.5 and 2 times as heavy, or with weak marks (crosses, dots, ticks, fills of 20-25 %) beside solid
+# marks or beside poorly erased ones on print 1 to 2 at 150, 200 and 300 dpi; and surveys printed
+# before the identity captions moved under their blocks (captions through the page-number cells) at
+# print weights 1 to 3. Straight, evenly lit scans of the hard profile on white paper, no sheet of
+# another test, no corner mark lost.
 #   bench/accuracy/reader_slices.sh BUILD_DIR WORK_DIR [JOBS]
 # Draws WORK_DIR/digits-* and WORK_DIR/oldprint-* (kept when already drawn), JOBS at a time; correct
 # them with run_engine.sh like the shared corpora.
@@ -24,6 +26,30 @@ slices() {
     for w in 1.5 2; do
         for d in 150 300; do
             echo "digits-residue-$w-$d --seed 505 --count 20 --set weight=$w --set dpi=$d --set digit_residue=1"
+        done
+    done
+    # Erasure residue of the lightest and of the darkest grey an eraser leaves beside every mark.
+    for g in 180 245; do
+        for w in 1.5 2; do
+            for d in 150 300; do
+                echo "digits-residue-$g-$w-$d --seed 505 --count 12 --set weight=$w --set dpi=$d --set digit_residue=1 --set residue=$g"
+            done
+        done
+    done
+    # Crosses as the only marks on print twice as heavy.
+    for d in 150 300; do
+        echo "digits-cross-2-$d --seed 501 --count 20 --set weight=2 --set dpi=$d --set style=7"
+    done
+    # Sheets as pupils fill them, every mark solid, with weak marks in the digit columns: a second
+    # mark beside a third of the marked columns, a cross (7), a dot (8), a tick (9) or a fill of
+    # 20-25 % (1), the column then reads "?"; or a weak mark of any of these beside a poorly erased
+    # mark of grey 120-235, the column reads the weak mark's digit (or "?", never the erased digit).
+    for w in 1 1.5 2; do
+        for d in 150 200 300; do
+            for s in 7 8 9 1; do
+                echo "digits-extra-$s-$w-$d --seed 506 --count 12 --set style=0 --set weight=$w --set dpi=$d --set digit_extra=0.3 --set weak_style=$s"
+            done
+            echo "digits-weak-$w-$d --seed 507 --count 16 --set style=0 --set weight=$w --set dpi=$d --set digit_weak=0.3"
         done
     done
     for g in 120 150 170 175 180 185; do

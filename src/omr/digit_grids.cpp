@@ -24,42 +24,73 @@ box_rows columns_of(const std::vector<DigitGrid>& grids) {
     return columns;
 }
 
+enum class DigitBox { kBlank, kMark, kResidue, kDoubt };
+
+// What the reader measured of the boxes of every column, each column a row of the tables.
+struct ColumnMeasures {
+    LuminanceTable luminance;   // on the measuring copy
+    LuminanceTable as_printed;  // on the working copy
+    LuminanceTable thresholds;  // kMarkShare of the way from the digit's blank boxes to the dark reference
+    LuminanceTable answer_rule; // the same, 0 where the answers' paper rule takes a box for residue
+    LuminanceTable cover;       // paper_ink_shares
+    LuminanceTable film;        // paper_film_shares
+};
+
+DigitBox judge(const ColumnMeasures& m, size_t k, size_t j, double sheet_threshold) {
+    const double luminance = m.luminance[k][j];
+    const bool far_enough = is_marked(luminance, m.thresholds[k][j]);
+    const bool marked_as_printed = is_marked(m.as_printed[k][j], sheet_threshold);
+    const bool inked = m.cover[k][j] >= kDigitGridTuning.ink_cover;
+    if (!far_enough && !marked_as_printed && !inked)
+        return DigitBox::kBlank;
+    // Not a number: unknown, taken as covered.
+    const bool covers_paper = !(m.cover[k][j] < kDigitGridTuning.stroke_cover);
+    if (far_enough && (is_marked(luminance, m.answer_rule[k][j]) || covers_paper))
+        return DigitBox::kMark;
+    if (m.film[k][j] >= kDigitGridTuning.residue_film)
+        return DigitBox::kResidue;
+    return far_enough && marked_as_printed ? DigitBox::kMark : DigitBox::kDoubt;
+}
+
 } // namespace
 
-void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& measuring, int inset,
-                      double sheet_threshold, double dark, cv::Mat& annotated) {
+void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& working, const cv::Mat& measuring,
+                      int inset, double sheet_threshold, double dark, cv::Mat& annotated) {
     const box_rows columns = columns_of(grids);
-    const LuminanceTable table = measure_boxes(columns, measuring, inset);
-    const LuminanceTable cover = paper_ink_shares(measured_windows(columns, inset), measuring);
+    const box_rows windows = measured_windows(columns, inset);
+    ColumnMeasures m;
+    m.luminance = luminance_vectors(windows, measuring);
+    m.as_printed = luminance_vectors(windows, working);
+    m.cover = paper_ink_shares(windows, measuring);
+    m.film = paper_film_shares(windows, working, measuring, kDigitGridTuning.film_depth,
+                               kDigitGridTuning.darkest_film);
     // Without the paper rule every threshold lies kMarkShare of the way; with it, a box taken for
     // residue has 0.
-    const LuminanceTable thresholds = answer_thresholds(table, sheet_threshold, dark, LuminanceTable());
-    const LuminanceTable answer_rule = answer_thresholds(table, sheet_threshold, dark, cover);
+    m.thresholds = answer_thresholds(m.luminance, sheet_threshold, dark, LuminanceTable());
+    m.answer_rule = answer_thresholds(m.luminance, sheet_threshold, dark, m.cover);
 
     int column = 0;
     for (const DigitGrid& grid : grids) {
         const int count = grid.rows->isEmpty() ? 0 : int((*grid.rows)[0].size());
         grid.indices->assign(size_t(count), -1);
         for (int c = 0; c < count; ++c, ++column) {
-            const size_t k = size_t(column);
             int marks = 0;
+            int doubts = 0;
             for (int d = 0; d < columns[column].size(); ++d) {
-                const size_t j = size_t(d);
-                const double luminance = table[k][j];
-                if (!is_marked(luminance, thresholds[k][j]))
+                const DigitBox box = judge(m, size_t(column), size_t(d), sheet_threshold);
+                if (box == DigitBox::kBlank || box == DigitBox::kResidue)
                     continue;
-                // A box the paper rule sets aside still counts when it covers its paper (not a number:
-                // unknown, taken as covered).
-                const bool paper_white = cover[k][j] < kDigitStrokeCover;
-                if (!is_marked(luminance, answer_rule[k][j]) && paper_white)
-                    continue;
-                ++marks;
-                (*grid.indices)[size_t(c)] = d;
+                if (box == DigitBox::kMark) {
+                    ++marks;
+                    (*grid.indices)[size_t(c)] = d;
+                } else {
+                    ++doubts;
+                }
                 const cv::Point centre = box_centre(columns[column][d]);
                 draw_x_marker(annotated, unsigned(annotated.cols), unsigned(annotated.rows), kMarkerSize,
                               unsigned(centre.x), unsigned(centre.y), kMarkerBlack);
             }
-            if (marks != 1)
+            if (marks != 1 || doubts != 0)
                 (*grid.indices)[size_t(c)] = -1;
         }
     }

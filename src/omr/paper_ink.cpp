@@ -14,8 +14,12 @@ bool inside(const box_rect& box, const cv::Mat& image) {
            box.y2 > box.y1;
 }
 
+uchar level_at(const cv::Mat& image, const box_rect& box, int x, int y) {
+    return image.ptr<uchar>(box.y1 + y)[3 * (box.x1 + x)];
+}
+
 bool white_at(const cv::Mat& image, const box_rect& box, int x, int y) {
-    return image.ptr<uchar>(box.y1 + y)[3 * (box.x1 + x)] == kWhite;
+    return level_at(image, box, x, y) == kWhite;
 }
 
 // The boxes of one option, all measured over the size they share (a pixel more or less apart).
@@ -61,9 +65,12 @@ std::vector<bool> clear_paper(const box_rows& windows, int option, const OptionB
     return clear;
 }
 
-} // namespace
-
-LuminanceTable paper_ink_shares(const box_rows& windows, const cv::Mat& measuring) {
+// One share per box of `windows`, not a number where an option shows too little clear paper to
+// tell; `option_shares`(option's boxes, option, its clear paper) gives an option's boxes theirs,
+// in the order of boxes.rows.
+template <typename OptionShares>
+LuminanceTable per_clear_paper(const box_rows& windows, const cv::Mat& measuring,
+                               OptionShares option_shares) {
     LuminanceTable shares;
     int options = 0;
     for (const box_row& row : windows) {
@@ -78,17 +85,67 @@ LuminanceTable paper_ink_shares(const box_rows& windows, const cv::Mat& measurin
         if (boxes.rows.size() < 3)
             continue;
         const std::vector<bool> paper = clear_paper(windows, j, boxes, measuring);
-        const long paper_pixels = std::count(paper.begin(), paper.end(), true);
-        if (paper_pixels < kLeastPaperPixels)
+        if (std::count(paper.begin(), paper.end(), true) < kLeastPaperPixels)
             continue;
-        for (int r : boxes.rows) {
-            long covered = 0;
-            for (int y = 0; y < boxes.height; ++y)
-                for (int x = 0; x < boxes.width; ++x)
-                    covered +=
-                        paper[size_t(y * boxes.width + x)] && !white_at(measuring, windows[r][j], x, y);
-            shares[size_t(r)][size_t(j)] = double(covered) / double(paper_pixels);
-        }
+        const std::vector<double> option = option_shares(boxes, j, paper);
+        for (size_t b = 0; b < boxes.rows.size(); ++b)
+            shares[size_t(boxes.rows[b])][size_t(j)] = option[b];
     }
     return shares;
+}
+
+// Per box of one option, the share of its clear paper where `counts`(box, x, y) holds.
+template <typename Counts>
+std::vector<double> shares_of_paper(const box_rows& windows, int option, const OptionBoxes& boxes,
+                                    const std::vector<bool>& paper, Counts counts) {
+    const long paper_pixels = std::count(paper.begin(), paper.end(), true);
+    std::vector<double> shares;
+    for (int r : boxes.rows) {
+        const box_rect& box = windows[r][option];
+        long counted = 0;
+        for (int y = 0; y < boxes.height; ++y)
+            for (int x = 0; x < boxes.width; ++x)
+                counted += paper[size_t(y * boxes.width + x)] && counts(box, x, y);
+        shares.push_back(double(counted) / double(paper_pixels));
+    }
+    return shares;
+}
+
+// The paper level of one option on `image`: the median of its clear paper over its boxes.
+double paper_level(const box_rows& windows, int option, const OptionBoxes& boxes,
+                   const std::vector<bool>& paper, const cv::Mat& image) {
+    std::vector<uchar> levels;
+    for (int r : boxes.rows)
+        for (int y = 0; y < boxes.height; ++y)
+            for (int x = 0; x < boxes.width; ++x)
+                if (paper[size_t(y * boxes.width + x)])
+                    levels.push_back(level_at(image, windows[r][option], x, y));
+    const auto middle = levels.begin() + long(levels.size() / 2);
+    std::nth_element(levels.begin(), middle, levels.end());
+    return double(*middle);
+}
+
+} // namespace
+
+LuminanceTable paper_ink_shares(const box_rows& windows, const cv::Mat& measuring) {
+    return per_clear_paper(
+        windows, measuring, [&](const OptionBoxes& boxes, int j, const std::vector<bool>& paper) {
+            return shares_of_paper(windows, j, boxes, paper, [&](const box_rect& box, int x, int y) {
+                return !white_at(measuring, box, x, y);
+            });
+        });
+}
+
+LuminanceTable paper_film_shares(const box_rows& windows, const cv::Mat& working, const cv::Mat& measuring,
+                                 double depth, double darkest) {
+    const bool comparable = working.type() == CV_8UC3 && working.size() == measuring.size();
+    return per_clear_paper(windows, comparable ? measuring : cv::Mat(),
+                           [&](const OptionBoxes& boxes, int j, const std::vector<bool>& paper) {
+                               const double lightest = paper_level(windows, j, boxes, paper, working) - depth;
+                               return shares_of_paper(
+                                   windows, j, boxes, paper, [&](const box_rect& box, int x, int y) {
+                                       const double level = double(level_at(working, box, x, y));
+                                       return level <= lightest && level >= darkest;
+                                   });
+                           });
 }

@@ -1,10 +1,12 @@
 #pragma once
-// How much of a box's clear paper a mark covers.
+// How much of a box's clear paper a mark covers, and how much of it a light film darkens.
 //
 // An option prints the same letter in every row, so the pixels that are paper in most of its boxes
 // are the clear paper of each of them. A mark (ink, pencil, a cross, a partial fill) leaves some of that
 // paper darker than the paper level; an erasure residue does not (it stays above the level, and
-// what it darkens below it is the printed letter, which the cleaning may then paint black).
+// what it darkens below it is the printed letter, which the cleaning may then paint black). The
+// residue is a film spread over most of the box: above the level, yet darker than the paper beside
+// it; the strokes of a pen darken only their own narrow paths and the grey at their edges.
 
 #include "model/sheet_geometry.h"
 #include "omr/box_luminance.h"
@@ -15,3 +17,10 @@
 // paper that is darker than white on `measuring` (whose paper is white: make_measuring_copy); not a
 // number where an option shows too little clear paper to tell.
 LuminanceTable paper_ink_shares(const box_rows& windows, const cv::Mat& measuring);
+
+// Per box of `windows`, the share of its option's clear paper under a light film: pixels of
+// `working` (the copy `measuring` was lifted from) at least `depth` below the option's paper level
+// (the median of its clear paper over its boxes, most of which are blank) and no darker than
+// `darkest`. Not a number where paper_ink_shares is not.
+LuminanceTable paper_film_shares(const box_rows& windows, const cv::Mat& working, const cv::Mat& measuring,
+                                 double depth, double darkest);

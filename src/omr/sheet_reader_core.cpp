@@ -188,7 +188,7 @@ ReadOutcome read_sheet(const cv::Mat& sheet, const cv::Mat& mask, const SheetRea
         grids.push_back({&input.group_rows, &reading.group_indices});
     if (input.use_code != 0)
         grids.push_back({&input.code_rows, &reading.code_indices});
-    read_digit_grids(grids, measuring, inset, threshold, dark_reference(code_table), annotated);
+    read_digit_grids(grids, working, measuring, inset, threshold, dark_reference(code_table), annotated);
 
     reading.answer_paper_ink = paper_ink_shares(measured_windows(input.answer_rows, inset), measuring);
     reading.answer_thresholds =

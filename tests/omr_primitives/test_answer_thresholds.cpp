@@ -24,6 +24,19 @@ LuminanceTable sheet(double a, double b, const std::vector<double>& others = {})
     return table;
 }
 
+// Six boxes of 12 x 8 pixels, one per row 10 pixels apart, each with a printed letter (a dark bar)
+// in its middle, on white paper: the paper around the letters is their clear paper.
+box_rows boxes_with_letters(cv::Mat& image) {
+    image = cv::Mat(60, 16, CV_8UC3, cv::Scalar::all(255));
+    box_rows windows;
+    for (int r = 0; r < 6; ++r) {
+        const int y = r * 10;
+        windows.append(box_row{box_rect{2, y, 14, y + 8}});
+        image(cv::Rect(7, y, 2, 8)).setTo(cv::Scalar::all(0));
+    }
+    return windows;
+}
+
 LuminanceTable unknown_cover(const LuminanceTable& answers) {
     LuminanceTable cover;
     for (const std::vector<double>& row : answers)
@@ -108,23 +121,48 @@ private slots:
         QCOMPARE(image.at<cv::Vec3b>(1, 2), cv::Vec3b::all(0));
     }
 
-    // Boxes of 12 x 8 pixels with a printed letter (a dark bar) in their middle: the paper around it
-    // is the clear paper; a box whose paper is half grey covers half of it, and a letter the cleaning
-    // grew by a pixel each side covers none.
+    // A box whose clear paper is half grey covers half of it, and a letter the cleaning grew by a
+    // pixel each side covers none.
     void paper_ink_counts_only_clear_paper() {
-        cv::Mat image(60, 16, CV_8UC3, cv::Scalar::all(255));
-        box_rows windows;
-        for (int r = 0; r < 6; ++r) {
-            const int y = r * 10;
-            windows.append(box_row{box_rect{2, y, 14, y + 8}});
-            image(cv::Rect(7, y, 2, 8)).setTo(cv::Scalar::all(0));
-        }
+        cv::Mat image;
+        const box_rows windows = boxes_with_letters(image);
         image(cv::Rect(6, 10, 4, 8)).setTo(cv::Scalar::all(0));
         image(cv::Rect(2, 24, 12, 4)).setTo(cv::Scalar::all(170));
         const LuminanceTable shares = paper_ink_shares(windows, image);
         QCOMPARE(shares[0][0], 0.0);
         QCOMPARE(shares[1][0], 0.0);
         QCOMPARE(shares[2][0], 0.5);
+    }
+
+    // The boxes on a working copy and the measuring copy lifted from it: a film of grey 230 over a box
+    // lies under all of its clear paper, a film of 250 (within the depth of the paper) or of 160
+    // (darker than a film) under none; a dark stroke across a box lies under no film, its grey edge does.
+    void film_lies_over_clear_paper() {
+        cv::Mat working;
+        const box_rows windows = boxes_with_letters(working);
+        const auto film_over = [&](int row, int grey) {
+            working(cv::Rect(2, row * 10, 5, 8)).setTo(cv::Scalar::all(grey));
+            working(cv::Rect(9, row * 10, 5, 8)).setTo(cv::Scalar::all(grey));
+        };
+        film_over(1, 230);
+        film_over(2, 250);
+        film_over(4, 160);
+        working(cv::Rect(2, 33, 12, 1)).setTo(cv::Scalar::all(0));
+        working(cv::Rect(2, 34, 12, 1)).setTo(cv::Scalar::all(220));
+        cv::Mat measuring = working.clone();
+        lift_paper(measuring, 180);
+        const LuminanceTable film = paper_film_shares(windows, working, measuring, 10.0, 175.0);
+        QCOMPARE(film[0][0], 0.0);
+        QCOMPARE(film[1][0], 1.0);
+        QCOMPARE(film[2][0], 0.0);
+        QCOMPARE(film[3][0], 1.0 / 6.0); // one row of the six of clear paper
+        QCOMPARE(film[4][0], 0.0);
+        const LuminanceTable ink = paper_ink_shares(windows, measuring);
+        QCOMPARE(ink[1][0], 0.0);
+        QCOMPARE(ink[3][0], 1.0 / 6.0);
+        QCOMPARE(ink[4][0], 1.0);
+        // Without a working copy of the measuring copy's size nothing is told.
+        QVERIFY(std::isnan(paper_film_shares(windows, cv::Mat(), measuring, 10.0, 175.0)[1][0]));
     }
 };
 

@@ -1,6 +1,7 @@
 // The ID, code and group grids judged box by box, as the answer boxes are: crosses and light pencil
 // read, erasure residue beside a digit on a heavy print is no second mark, two marks in one column
-// read "?", and no column reads a digit that was not marked alone.
+// read "?" (also when the second is a thin cross beside a solid mark, or a weak mark beside an
+// erasure as dark as pencil), and no column reads a digit that was not marked alone.
 
 #include "omr/scanned_sheet.h"
 #include "reading_fixtures.h"
@@ -29,9 +30,10 @@ struct Column {
     MarkStyle second_style = MarkStyle::kSolid;
     int second_grey = 20;
     double second_fraction = 1.0;
-    double stroke = 1.5;    // pen of a cross, design units
+    double stroke = 1.5;    // pen of a cross or a tick, design units
     int residue_digit = -1; // -1: none; else an erased mark on this digit, never a mark
     int residue_grey = 200;
+    double second_stroke = 1.5;
 };
 using Columns = QVector<Column>; // ID columns, then code, then group: 11 in all
 
@@ -39,6 +41,7 @@ struct Case {
     int dpi = 300;
     Columns columns;
     double weight = 1.0; // print weight of the blank sheet
+    int sheet = -1;      // the corpus sheet drawn (its answers and its scanner); -1: the one of `dpi`
 };
 
 int digit_row(int digit) {
@@ -65,7 +68,8 @@ struct Drawn {
     QString id, code, group;
 };
 
-Drawn draw(const Case& c, int index) {
+Drawn draw(const Case& c) {
+    const int index = c.sheet >= 0 ? c.sheet : c.dpi;
     CorpusSettings settings;
     settings.seed = 91;
     settings.profile = CorpusProfile::kHard;
@@ -102,7 +106,7 @@ Drawn draw(const Case& c, int index) {
                     fill_of(grids[g], column, col.residue_digit, MarkStyle::kResidue, col.residue_grey, 0.8));
             if (col.second_digit >= 0) {
                 plan.fills.push_back(fill_of(grids[g], column, col.second_digit, col.second_style,
-                                             col.second_grey, col.second_fraction));
+                                             col.second_grey, col.second_fraction, col.second_stroke));
                 *fields[g] += QLatin1Char('?');
             } else {
                 *fields[g] += QString::number(col.digit);
@@ -157,6 +161,47 @@ Columns double_marks(int shift) {
     return columns;
 }
 
+// Every column filled solid, with a cross on another digit, of the thin and the thick pen by turns:
+// a second mark, the column reads "?".
+Columns solid_beside_crosses(double thin, double thick) {
+    Columns columns = single_marks(MarkStyle::kSolid);
+    for (int i = 0; i < columns.size(); ++i) {
+        columns[i].second_digit = (columns[i].digit + 3 + i % 5) % 10;
+        columns[i].second_style = MarkStyle::kCross;
+        columns[i].second_stroke = i % 2 ? thick : thin;
+    }
+    return columns;
+}
+
+// Every column marked weakly (a thin cross, a tick, a fill of a fifth of the box, by turns) beside a
+// mark erased so poorly that its grey is a pencil's: the column reads the weak mark's digit or "?",
+// never the erased digit.
+Columns weak_beside_dark_erasure(int erased_grey) {
+    Columns columns;
+    for (int i = 0; i < 11; ++i) {
+        Column column;
+        column.digit = (3 * i + 7) % 10;
+        switch (i % 3) {
+        case 0:
+            column.style = MarkStyle::kCross;
+            column.stroke = 1.0;
+            break;
+        case 1:
+            column.style = MarkStyle::kTick;
+            column.stroke = 1.2;
+            break;
+        default:
+            column.style = MarkStyle::kPartial;
+            column.fraction = 0.22;
+            break;
+        }
+        column.residue_digit = (column.digit + (i % 2 ? 9 : 1)) % 10;
+        column.residue_grey = erased_grey;
+        columns.append(column);
+    }
+    return columns;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Columns)
@@ -169,31 +214,51 @@ private slots:
         QTest::addColumn<Columns>("columns");
         QTest::addColumn<int>("least_exact"); // columns of the 11 that must read exactly
         QTest::addColumn<double>("weight");
+        QTest::addColumn<int>("sheet"); // -1: the sheet of its dpi
+        // Crosses as the only marks on a print twice as heavy, a sheet whose thin crosses come just
+        // kMarkShare of the way: the sheet's threshold marks them on the working copy and they read
+        // (but for one that comes short of kMarkShare: "?").
+        QTest::addRow("crosses of pens 1 and 2 by turns, print 2, 300 dpi")
+            << 300 << crosses(1.0, 2.0) << 10 << 2.0 << 3;
         for (int dpi : {150, 300}) {
-            QTest::addRow("solid, %d dpi", dpi) << dpi << single_marks(MarkStyle::kSolid) << 11 << 1.0;
-            QTest::addRow("crosses, %d dpi", dpi) << dpi << single_marks(MarkStyle::kCross) << 11 << 1.0;
+            QTest::addRow("solid, %d dpi", dpi) << dpi << single_marks(MarkStyle::kSolid) << 11 << 1.0 << -1;
+            QTest::addRow("crosses, %d dpi", dpi)
+                << dpi << single_marks(MarkStyle::kCross) << 11 << 1.0 << -1;
             // The thinnest pen the corpus draws beside the thickest: the thin crosses come a third of
             // the way, where the answers' paper rule takes a box lighter than the sheet's own marks for
             // residue; their strokes cover the clear paper, and they count. (A few of the thinnest,
             // thinner than a pixel at 300 dpi, stay unread: "?", never another digit.)
             QTest::addRow("crosses of pens 1 and 2 by turns, %d dpi", dpi)
-                << dpi << crosses(1.0, 2.0) << (dpi == 150 ? 10 : 8) << 1.0;
+                << dpi << crosses(1.0, 2.0) << (dpi == 150 ? 10 : 8) << 1.0 << -1;
             QTest::addRow("dark ink over 40 %%, %d dpi", dpi)
-                << dpi << single_marks(MarkStyle::kPartial, 20, 0.4) << 11 << 1.0;
+                << dpi << single_marks(MarkStyle::kPartial, 20, 0.4) << 11 << 1.0 << -1;
             for (int grey : {120, 150, 170})
                 QTest::addRow("pencil %d over 85 %%, %d dpi", grey, dpi)
-                    << dpi << single_marks(MarkStyle::kPencil, grey, 0.85) << 11 << 1.0;
+                    << dpi << single_marks(MarkStyle::kPencil, grey, 0.85) << 11 << 1.0 << -1;
             for (int shift : {0, 1, 2})
                 QTest::addRow("two marks in every column (%d), %d dpi", shift, dpi)
-                    << dpi << double_marks(shift) << 11 << 1.0;
+                    << dpi << double_marks(shift) << 11 << 1.0 << -1;
+            // Sheets whose marks are solid, with a cross in a second box of every column: lighter than
+            // the sheet's own marks, and where its strokes run over the printed digit and the outline
+            // it covers little clear paper (the thinnest pen's may not even come kMarkShare of the
+            // way); it stops its column all the same.
+            for (double weight : {1.0, 2.0})
+                QTest::addRow("solid beside crosses of pens 1 and 2, print %.0f, %d dpi", weight, dpi)
+                    << dpi << solid_beside_crosses(1.0, 2.0) << 11 << weight << -1;
+            // A weak mark (a thin cross, a tick, a fill of a fifth) beside an erasure as dark as
+            // pencil: the engine cannot tell which the pupil meant, and the erased digit must not
+            // stand alone.
+            QTest::addRow("weak marks beside an erasure of grey %d, print 2, %d dpi", dpi == 150 ? 130 : 170,
+                          dpi)
+                << dpi << weak_beside_dark_erasure(dpi == 150 ? 130 : 170) << 0 << 2.0 << -1;
             // A dark printer (or a photocopied blank) and an erasure beside every digit: the residue
             // darkens the heavy digit printed under it as far as a light mark, and is no mark.
             for (double weight : {1.5, 2.0}) {
                 for (int residue : {200, 230})
                     QTest::addRow("solid beside residue %d, print %.1f, %d dpi", residue, weight, dpi)
-                        << dpi << marks_beside_residue(MarkStyle::kSolid, 20, residue) << 11 << weight;
+                        << dpi << marks_beside_residue(MarkStyle::kSolid, 20, residue) << 11 << weight << -1;
                 QTest::addRow("pencil 150 beside residue 200, print %.1f, %d dpi", weight, dpi)
-                    << dpi << marks_beside_residue(MarkStyle::kPencil, 150, 200) << 11 << weight;
+                    << dpi << marks_beside_residue(MarkStyle::kPencil, 150, 200) << 11 << weight << -1;
             }
         }
     }
@@ -203,7 +268,8 @@ private slots:
         QFETCH(Columns, columns);
         QFETCH(int, least_exact);
         QFETCH(double, weight);
-        const Drawn drawn = draw(Case{dpi, columns, weight}, dpi);
+        QFETCH(int, sheet);
+        const Drawn drawn = draw(Case{dpi, columns, weight, sheet});
         cv::Mat scan = drawn.scan.clone();
         ReaderWorkspace workspace = make_reader_workspace();
         const SheetResult result = read_scanned_sheet(scan, drawn.sheet, workspace, {});
@@ -225,6 +291,54 @@ private slots:
         }
         QVERIFY2(exact >= least_exact,
                  qPrintable(QStringLiteral("%1 of 11 exact: %2 for %3").arg(exact).arg(read, truth)));
+    }
+
+    // Sheets of the reader's corpus slices (bench/accuracy/reader_slices.sh), drawn as omr-synth draws
+    // them, whose digits read exactly.
+    void corpus_sheets_read_exactly_data() {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QVariantMap>("held");
+        // Every mark a cross of a pen of 1 to 2 design units: a thin cross lighter than the sheet's
+        // other crosses, whose strokes cover 0.397 of its digit's clear paper, reads by its paper.
+        QTest::addRow("crosses, 300 dpi, sheet 1")
+            << 501u << 1 << QVariantMap{{"weight", 1.0}, {"dpi", 300.0}, {"style", 7.0}};
+        // An erasure beside every marked digit on a print twice as heavy: residue that comes kMarkShare
+        // of the way (set aside by the answers' paper rule) and residue the sheet's threshold marks on
+        // the working copy (set aside by its film), beside marks in every style of the corpus.
+        QTest::addRow("residue beside the digits, print 2, 150 dpi, sheet 0")
+            << 505u << 0 << QVariantMap{{"weight", 2.0}, {"dpi", 150.0}, {"digit_residue", 1.0}};
+        QTest::addRow("residue beside the digits, print 2, 300 dpi, sheet 13")
+            << 505u << 13 << QVariantMap{{"weight", 2.0}, {"dpi", 300.0}, {"digit_residue", 1.0}};
+    }
+    void corpus_sheets_read_exactly() {
+        QFETCH(unsigned, seed);
+        QFETCH(int, sheet);
+        QFETCH(QVariantMap, held);
+        CorpusSettings settings;
+        settings.seed = seed;
+        settings.profile = CorpusProfile::kHard;
+        settings.other_test_share = 0.0;
+        settings.missing_mark_share = 0.0;
+        settings.fixed = {
+            {"turned", 0.0}, {"paper", 0.0}, {"falloff", 0.0}, {"keystone", 0.0}, {"crop", 0.0}};
+        for (auto it = held.begin(); it != held.end(); ++it)
+            settings.fixed[it.key()] = it.value().toDouble();
+        SynthTest test;
+        SheetLayout layout;
+        SheetTemplate sheet_template;
+        QVERIFY(parse_synth_test(default_exam_record(), test, nullptr));
+        QVERIFY(sheet_layout(test, layout));
+        QCOMPARE(int(build_exam_template(test.exam, sheet_template)), int(TemplateStatus::kReady));
+        TruthRow truth;
+        const SheetPlan plan = plan_sheet(settings, test, layout, sheet, truth);
+        cv::Mat scan = synthesize_scan(test, plan);
+        ReaderWorkspace workspace = make_reader_workspace();
+        const SheetResult result = read_scanned_sheet(scan, sheet_template, workspace, {});
+        QCOMPARE(int(result.outcome), int(SheetOutcome::kRead));
+        QCOMPARE(digits_text(result.id_digits) + digits_text(result.code_digits) +
+                     digits_text(result.group_digits),
+                 truth.id + truth.code + truth.group);
     }
 };
 

@@ -24,6 +24,13 @@ constexpr int kLightestResidue = 235;
 // The pen of a cross, in design units (a quarter of a millimetre on the sheet).
 constexpr double kThinnestStroke = 1.0;
 constexpr double kThickestStroke = 2.0;
+// Weak marks beside the digits: a dot of a pressed pen, a fill of a fifth to a quarter of the box.
+constexpr double kSmallestDot = 2.0;
+constexpr double kLargestDot = 4.0;
+constexpr double kLeastWeakFill = 0.2;
+constexpr double kMostWeakFill = 0.25;
+// A poorly erased mark beside a weak one: from a pencil mark's grey to the residue's.
+constexpr int kDarkestPoorErasure = 120;
 
 class Dice {
 public:
@@ -83,6 +90,27 @@ public:
         least_fraction_ = std::min(least_fraction_, fill.fraction);
         if (fill.style == MarkStyle::kPencil)
             lightest_grey_ = std::max(lightest_grey_, fill.grey);
+        return fill;
+    }
+
+    // A weak mark ("weak_style", drawn among the four when not held): a cross or a tick of a pen of
+    // 1-2 design units ("weak_stroke"), a dot 2-4 units across (likewise), dark ink over 20-25 % of
+    // the box ("weak_fill").
+    BoxFill weak_mark(BoxGrid grid, int row, int index) {
+        BoxFill fill;
+        fill.grid = grid;
+        fill.row = row;
+        fill.index = index;
+        static const MarkStyle kWeakStyles[] = {MarkStyle::kCross, MarkStyle::kDot, MarkStyle::kTick,
+                                                MarkStyle::kPartial};
+        const int drawn_style = int(kWeakStyles[dice_.integer(0, 3)]);
+        fill.style = MarkStyle(int(value("weak_style", [&] { return double(drawn_style); })));
+        const double stroke = fill.style == MarkStyle::kDot ? dice_.uniform(kSmallestDot, kLargestDot)
+                                                            : dice_.uniform(kThinnestStroke, kThickestStroke);
+        fill.stroke = value("weak_stroke", [&] { return stroke; });
+        const double fraction = dice_.uniform(kLeastWeakFill, kMostWeakFill);
+        fill.fraction =
+            fill.style == MarkStyle::kPartial ? value("weak_fill", [&] { return fraction; }) : 1.0;
         return fill;
     }
 
@@ -178,6 +206,72 @@ void plan_digit_residue(const CorpusSettings& settings, int index, double share,
             sheet.fills.push_back(plan.residue(grid, row, it.key()));
         }
     }
+}
+
+QString weak_text(const BoxFill& fill) {
+    switch (fill.style) {
+    case MarkStyle::kCross:
+        return QStringLiteral("cross") + QString::number(fill.stroke, 'f', 1);
+    case MarkStyle::kDot:
+        return QStringLiteral("dot") + QString::number(fill.stroke, 'f', 1);
+    case MarkStyle::kTick:
+        return QStringLiteral("tick") + QString::number(fill.stroke, 'f', 1);
+    case MarkStyle::kPartial:
+        return QStringLiteral("fill") + QString::number(fill.fraction, 'f', 2);
+    default:
+        return QStringLiteral("style") + QString::number(int(fill.style));
+    }
+}
+
+// Weak marks in the digit columns marked once: in a share "digit_extra" of them a second mark on
+// another digit (the column then reads "?"), in a share "digit_weak" the mark itself weak, beside a
+// poorly erased mark of grey 120-235 ("digit_residue_grey") on another digit (the column reads the
+// weak mark's digit). Drawn with dice of their own, so the rest of the sheet is the sheet drawn
+// without them. Returns what was drawn, column by column ("id3:extra-cross1.4").
+QStringList plan_weak_digits(const CorpusSettings& settings, int index, SheetPlan& sheet, TruthRow& truth) {
+    Dice dice(settings.seed, index, 0x7e3ad1c5u);
+    Plan plan(settings, dice);
+    const double extra = plan.value("digit_extra", [] { return 0.0; });
+    const double weak = plan.value("digit_weak", [] { return 0.0; });
+    QStringList drawn;
+    const std::vector<BoxFill> marks = sheet.fills;
+    const std::pair<BoxGrid, QString*> fields[] = {
+        {BoxGrid::kId, &truth.id}, {BoxGrid::kCode, &truth.code}, {BoxGrid::kGroup, &truth.group}};
+    const char* names[] = {"id", "code", "group"};
+    for (int g = 0; g < 3; ++g) {
+        const BoxGrid grid = fields[g].first;
+        QMap<int, QVector<size_t>> marked; // per column, the fills of its marks
+        for (size_t f = 0; f < marks.size(); ++f)
+            if (marks[f].grid == grid)
+                marked[marks[f].index].append(f);
+        for (auto it = marked.begin(); it != marked.end(); ++it) {
+            const double p = dice.uniform(0.0, 1.0);
+            int other = dice.integer(0, 9);
+            if (it.value().size() != 1 || p >= extra + weak)
+                continue;
+            const size_t mark = it.value().first();
+            if (other == sheet.fills[mark].row)
+                other = (other + 1) % 10;
+            const QString where = QLatin1String(names[g]) + QString::number(it.key()) + QLatin1Char(':');
+            if (p < extra) {
+                const BoxFill second = plan.weak_mark(grid, other, it.key());
+                sheet.fills.push_back(second);
+                (*fields[g].second)[it.key()] = QLatin1Char('?');
+                drawn << where + QStringLiteral("extra-") + weak_text(second) + QStringLiteral("-on") +
+                             QString::number((other + 1) % 10);
+            } else {
+                sheet.fills[mark] = plan.weak_mark(grid, sheet.fills[mark].row, it.key());
+                BoxFill erased = plan.residue(grid, other, it.key());
+                const double grey = dice.integer(kDarkestPoorErasure, kLightestResidue);
+                erased.grey = int(plan.value("digit_residue_grey", [&] { return grey; }));
+                drawn << where + QStringLiteral("weak-") + weak_text(sheet.fills[mark]) +
+                             QStringLiteral("+erased") + QString::number(erased.grey) +
+                             QStringLiteral("-on") + QString::number((other + 1) % 10);
+                sheet.fills.push_back(erased);
+            }
+        }
+    }
+    return drawn;
 }
 
 QString decided(const QString& marked) {
@@ -346,6 +440,11 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
     const double digit_residue = plan.value("digit_residue", [] { return 0.0; });
     if (digit_residue > 0.0)
         plan_digit_residue(settings, index, digit_residue, sheet);
+    // Only when held: weak marks beside the digits.
+    const bool weak_digits = settings.fixed.contains(QStringLiteral("digit_extra")) ||
+                             settings.fixed.contains(QStringLiteral("digit_weak"));
+    const QStringList weak_drawn =
+        weak_digits ? plan_weak_digits(settings, index, sheet, truth) : QStringList();
 
     // The scanner.
     scorvo_test::ScanParams& scan = sheet.scan;
@@ -394,6 +493,8 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
         truth.conditions += {{"placed", sheet.placed ? "1" : "0"}};
     if (sheet.old_captions)
         truth.conditions += {{"old_captions", "1"}};
+    if (weak_digits)
+        truth.conditions += {{"weak_digits", weak_drawn.join(QLatin1Char(' '))}};
     if (settings.profile == CorpusProfile::kHard)
         plan_hard_conditions(settings, layout, index, step, sheet, truth);
     return sheet;

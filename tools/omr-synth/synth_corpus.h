@@ -54,6 +54,11 @@ struct CorpusSettings {
     // captions over its page-number cells, as surveys were printed before the captions moved.
     // "digit_doubles" (share of the digit columns marked twice, 0.02 unless held). "digit_residue"
     // (share of the marked digit columns with an erasure residue on another digit, 0 unless held).
+    // "digit_extra" (share of the digit columns marked once given a weak second mark on another
+    // digit: they read "?"), "digit_weak" (share of them whose mark is weak, beside a poorly erased
+    // mark of grey "digit_residue_grey", 120-235 unless held, on another digit), both 0 unless held;
+    // a weak mark is "weak_style" (7 a cross, 8 a dot, 9 a tick, 1 a fill; drawn among them unless
+    // held), of "weak_stroke" (pen or dot size, design units) or "weak_fill".
     QMap<QString, double> fixed;
 };
 

@@ -167,6 +167,8 @@ QColor ink_of(const BoxFill& fill) {
     case MarkStyle::kPartial:
     case MarkStyle::kOverflow:
     case MarkStyle::kCross:
+    case MarkStyle::kDot:
+    case MarkStyle::kTick:
         return QColor(22, 22, 38);
     case MarkStyle::kPencil:
     case MarkStyle::kResidue:
@@ -251,6 +253,30 @@ void draw_cross(QPainter& painter, const QRectF& box, const BoxFill& fill, doubl
     painter.restore();
 }
 
+void draw_tick(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit) {
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPen pen(ink_of(fill), fill.stroke * unit);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    const auto at = [&](double x, double y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
+    const QPointF points[] = {at(0.2, 0.45), at(0.4, 0.85), at(0.85, 0.15)};
+    painter.drawPolyline(points, 3);
+    painter.restore();
+}
+
+void draw_dot(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit) {
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setBrush(ink_of(fill));
+    const double radius = fill.stroke * unit / 2.0;
+    painter.drawEllipse(box.center(), radius, radius);
+    painter.restore();
+}
+
 void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
     QPainter painter(&drawn.image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -261,6 +287,14 @@ void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
             continue;
         if (fill.style == MarkStyle::kCross) {
             draw_cross(painter, box, fill, drawn.design_unit());
+            continue;
+        }
+        if (fill.style == MarkStyle::kTick) {
+            draw_tick(painter, box, fill, drawn.design_unit());
+            continue;
+        }
+        if (fill.style == MarkStyle::kDot) {
+            draw_dot(painter, box, fill, drawn.design_unit());
             continue;
         }
         // An eraser leaves a grey film: the printed letter and outline show through it.

@@ -33,6 +33,8 @@ enum class MarkStyle {
     kOverflow, // dark ink over the box and `overflow` design units past each edge
     kResidue,  // what an eraser leaves: a light grey smear over the box's print; never a mark
     kCross,    // two dark ink strokes from corner to corner, `stroke` design units wide
+    kDot,      // a round dot of dark ink `stroke` design units across, at the box's centre
+    kTick,     // a tick of dark ink, `stroke` design units wide: a short stroke down, a long one up
 };
 
 // Where a box is: the answer rows or one of the digit grids, by the builder's lists.
