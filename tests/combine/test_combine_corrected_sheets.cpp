@@ -217,15 +217,15 @@ private slots:
     // A sheet whose files hold different complete IDs is left out of the search for one pupil on two
     // scans; the ID the teacher then chooses for it may be another scan's, and the end box says so.
     void a_pupil_kept_twice_after_a_sheets_values_is_told_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("the ID corrected by hand, which is another scan's")
-            << 0 << QStringList{"87654321 (p.png, q.png)"};
-        QTest::newRow("the ID as read") << 1 << QStringList{};
-        QTest::newRow("all its rows") << int(kKeepAllItsRows) << QStringList{"87654321 (p.png, q.png)"};
+            << "Values of file 1" << QStringList{"87654321 (p.png, q.png)"};
+        QTest::newRow("the ID as read") << "Values of file 2" << QStringList{};
+        QTest::newRow("all its rows") << "Keep all its rows" << QStringList{"87654321 (p.png, q.png)"};
     }
     void a_pupil_kept_twice_after_a_sheets_values_is_told() {
-        QFETCH(int, answer);
+        QFETCH(QString, answer);
         QFETCH(QStringList, told);
         QTemporaryDir dir;
         const QString monday = dir.filePath("mon");
@@ -239,18 +239,27 @@ private slots:
         QVERIFY(read_input_rows(inputs, read, failed));
         const MergeFindings findings = find_merge_findings(read);
         QVERIFY(findings.pupils.isEmpty());
-        const QVector<ConflictQuestion> questions =
-            conflict_questions(inputs, read, findings, KeepRule::OneRowPerSheet);
+        MergeChoice choice{KeepRule::OneRowPerSheet, {}};
+        const QVector<ConflictQuestion> questions = conflict_questions(inputs, read, findings, choice.rule);
         QCOMPARE(questions.size(), 1);
-        MergeChoice choice{KeepRule::OneRowPerSheet, {{questions.at(0).scan, answer}}};
-        QDir().mkpath(dir.filePath("all"));
-        const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("all/all.qz"),
-                                                      dir.filePath("all/"), choice);
-        QCOMPARE(report.outcome, MergeReport::Merged);
+        choice.conflict_inputs.insert(questions.at(0).scan,
+                                      questions.at(0).answers.at(questions.at(0).buttons.indexOf(answer)));
+        QDir().mkpath(dir.filePath("plan"));
+        const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("plan/all.qz"),
+                                                      dir.filePath("plan/"), choice);
         QCOMPARE(report.pupils_not_asked, told);
-        const QString details =
-            merge_details(report.renamed, report.carried_corrections, report.pupils_not_asked);
-        QCOMPARE(details.contains("87654321 (p.png, q.png)"), !told.isEmpty());
+
+        // The teacher meets it in the combine window's end box.
+        ScriptedPrompter prompter;
+        QDir().mkpath(dir.filePath("all"));
+        combine_results window("1234", 1, 3, 4, nullptr);
+        choose(window, prompter, {inputs.at(0).path, inputs.at(1).path}, dir.filePath("all/all.qz"));
+        prompter.button_choices.enqueue("Keep one row per sheet");
+        prompter.button_choices.enqueue(answer);
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), QStringLiteral("Files correctly combined!!!"));
+        QCOMPARE(prompter.messages.last().informative_text.contains("87654321 (p.png, q.png)"),
+                 !told.isEmpty());
     }
 
     // Cancel at any of the questions, the first or a sheet's, leaves nothing in the output folder.
