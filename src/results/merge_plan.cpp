@@ -192,11 +192,6 @@ bool in_conflict(const ScanRows& scan, int field) {
                        [field](const FieldConflict& conflict) { return conflict.field == field; });
 }
 
-// A page as written by the run or rewritten by the results window, which leaves it empty.
-QString page_key(const QString& page) {
-    return page.isEmpty() ? QStringLiteral("0") : page;
-}
-
 // What makes rows one pupil's: the same complete ID, code and group on the same page.
 QString pupil_key(const QStringList& fields) {
     return QStringList{page_key(fields.value(row_fields::kPage)), fields.value(row_fields::kId),

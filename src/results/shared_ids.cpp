@@ -5,15 +5,6 @@
 #include <QCoreApplication>
 #include <QHash>
 
-namespace {
-
-// A page as written by the run or rewritten by the results window, which leaves it empty.
-QString page_key(const QString& page) {
-    return page.isEmpty() ? QStringLiteral("0") : page;
-}
-
-} // namespace
-
 QVector<SharedId> sheets_sharing_ids(const QVector<SheetOfId>& sheets) {
     QVector<SharedId> shared;
     QHash<QString, int> index_of_key; // page and ID: the entry in shared
