@@ -2063,6 +2063,22 @@ correction file</translation>
         <translation>Its annotated images would be graded as new scans. Please, select the folder of the scanned images, or move that file out of it if it does hold your scans!!!</translation>
     </message>
     <message>
+        <source>%1 is a link, a folder or a device, not a result file: the correction does not write in its place.</source>
+        <translation>%1 is a link, a folder or a device, not a result file: the correction does not write in its place.</translation>
+    </message>
+    <message>
+        <source>The new results were not written. Please, move it out of the results folder, or select another results folder!!!</source>
+        <translation>The new results were not written. Please, move it out of the results folder, or select another results folder!!!</translation>
+    </message>
+    <message>
+        <source>The correction was cancelled before any sheet was graded: the results that were in the folder are kept as they were.</source>
+        <translation>The correction was cancelled before any sheet was graded: the results that were in the folder are kept as they were.</translation>
+    </message>
+    <message>
+        <source>The correction was cancelled: the results that were in the folder have been replaced by those of the sheets graded before the cancel.</source>
+        <translation>The correction was cancelled: the results that were in the folder have been replaced by those of the sheets graded before the cancel.</translation>
+    </message>
+    <message>
         <source>Corrected Tests: </source>
         <translation>Corrected Tests: </translation>
     </message>

@@ -2063,6 +2063,22 @@ con fila de corrección</translation>
         <translation>Sus imágenes anotadas se corregirían como escaneos nuevos. Por favor, ¡¡¡seleccione la carpeta de las imágenes escaneadas, o saque ese archivo de ella si de verdad contiene sus escaneos!!!</translation>
     </message>
     <message>
+        <source>%1 is a link, a folder or a device, not a result file: the correction does not write in its place.</source>
+        <translation>%1 es un enlace, una carpeta o un dispositivo, no un archivo de resultados: la corrección no escribe en su lugar.</translation>
+    </message>
+    <message>
+        <source>The new results were not written. Please, move it out of the results folder, or select another results folder!!!</source>
+        <translation>Los nuevos resultados no se escribieron. Por favor, ¡¡¡sáquelo de la carpeta de resultados, o seleccione otra carpeta de resultados!!!</translation>
+    </message>
+    <message>
+        <source>The correction was cancelled before any sheet was graded: the results that were in the folder are kept as they were.</source>
+        <translation>La corrección se canceló antes de corregir ninguna hoja: los resultados que había en la carpeta se conservan tal como estaban.</translation>
+    </message>
+    <message>
+        <source>The correction was cancelled: the results that were in the folder have been replaced by those of the sheets graded before the cancel.</source>
+        <translation>La corrección se canceló: los resultados que había en la carpeta se han sustituido por los de las hojas corregidas antes de cancelar.</translation>
+    </message>
+    <message>
         <source>Corrected Tests: </source>
         <translation>Tests corregidos: </translation>
     </message>

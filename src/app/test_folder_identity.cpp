@@ -46,6 +46,25 @@ bool same_identity(const TestFolderIdentity& a, const TestFolderIdentity& b) {
     return a.code == b.code && a.name == b.name && a.renaming_to == b.renaming_to && a.deleted == b.deleted;
 }
 
+// The record as given, through the checked save: it replaces a regular file only, never what a link
+// that took the record's place since it was read points to.
+SaveOutcome write_record(const QString& folder, const TestFolderIdentity& identity) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return SaveOutcome::kFailed;
+    QJsonObject object;
+    object.insert(kCodeKey, identity.code);
+    object.insert(kNameKey, identity.name);
+    if (!identity.renaming_to.isEmpty())
+        object.insert(kRenamingKey, identity.renaming_to);
+    if (identity.deleted)
+        object.insert(kDeletedKey, true);
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    return save_file_through(
+        test_folder_identity_path(folder), QIODevice::WriteOnly, [&bytes](QSaveFile& file) {
+            return file.setPermissions(kPrivateFilePermissions) && file.write(bytes) == bytes.size();
+        });
+}
+
 enum class Transition { Made, Found, RenameSent, RenameRefused, Renamed, Deleted };
 
 // The record a transition leads to from `now`; nothing when the transition is refused. `name` is the
@@ -100,7 +119,15 @@ RecordChange change(const QString& folder, Transition transition, const QString&
         return now ? RecordChange::Refused : RecordChange::Unchanged;
     if (now && same_identity(*now, *next))
         return RecordChange::Unchanged;
-    return write_test_folder_identity(folder, *next) ? RecordChange::Written : RecordChange::Failed;
+    switch (write_record(folder, *next)) {
+    case SaveOutcome::kSaved:
+        return RecordChange::Written;
+    case SaveOutcome::kNotAFile:
+        return RecordChange::Refused;
+    case SaveOutcome::kFailed:
+        break;
+    }
+    return RecordChange::Failed;
 }
 
 } // namespace
@@ -180,24 +207,7 @@ RecordChange record_deleted(const QString& folder, const QString& code, const QS
 }
 
 bool write_test_folder_identity(const QString& folder, const TestFolderIdentity& identity) {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return false;
-    QJsonObject object;
-    object.insert(kCodeKey, identity.code);
-    object.insert(kNameKey, identity.name);
-    if (!identity.renaming_to.isEmpty())
-        object.insert(kRenamingKey, identity.renaming_to);
-    if (identity.deleted)
-        object.insert(kDeletedKey, true);
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    QSaveFile file(test_folder_identity_path(folder));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!file.setPermissions(kPrivateFilePermissions) || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return commit_save_file(file);
+    return write_record(folder, identity) == SaveOutcome::kSaved;
 }
 
 bool remove_test_folder_identity(const QString& folder) {

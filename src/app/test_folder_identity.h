@@ -46,7 +46,8 @@ QString test_folder_identity_path(const QString& folder);
 enum class RecordChange {
     Written,   // the record is in its new state
     Unchanged, // it was in that state already
-    Refused,   // the transition does not leave its state (a deleted test's), or the record is bad
+    Refused,   // the transition does not leave its state (a deleted test's), or the record is bad, also
+               // when it became bad (a link put in its place) between its reading and its writing
     Failed,    // it could not be written (a full disk): the record that stood is left whole
 };
 // A folder made for a new test of this name; a folder without a record taken as the test's.
@@ -64,8 +65,9 @@ RecordChange record_renamed(const QString& folder, const QString& code, const QS
 // The folder's test was deleted: name is the one it was made for when the folder has no record.
 RecordChange record_deleted(const QString& folder, const QString& code, const QString& name);
 
-// Sets the record as given whatever stood before, through the checked save: for tests that lay out a
-// folder. The program changes records only through the transitions above.
+// Sets the record as given whatever record stood before, through the checked save, which replaces a
+// regular file only (false for a link in its place): for tests that lay out a folder. The program
+// changes records only through the transitions above.
 bool write_test_folder_identity(const QString& folder, const TestFolderIdentity& identity);
 // Removes the folder's record, so that the folder can go when it holds nothing else; a bad record stays.
 bool remove_test_folder_identity(const QString& folder);

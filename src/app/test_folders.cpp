@@ -230,8 +230,8 @@ TestFolderSearch find_test_folder(const QString& user, const QString& code, cons
             search.bad_records << search.folder;
         else if (record.kind == TestFolderRecord::Kind::Read && record.identity.deleted)
             clear_deleted_folder(search.folder, aside);
-        else
-            record_found(search.folder, code, name);
+        else if (record_found(search.folder, code, name) == RecordChange::Refused)
+            search.bad_records << search.folder; // no record of ours by the time it was to be written
         if (!aside.isEmpty())
             search.set_aside << aside;
     }

@@ -6,6 +6,7 @@
 #include "omr/box_file_writer.h"
 #include "omr/image_listing.h"
 #include "omr/ordered_pool.h"
+#include "omr/pending_result_file.h"
 #include "omr/reader_budget.h"
 #include "omr/result_writer.h"
 #include "omr/run_folders.h"
@@ -151,11 +152,23 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     return listed;
 }
 
+// The new result file could not take the earlier one's place: the run ends without it.
+void end_unplaced(SaveOutcome placed, CorrectionOutcome& outcome) {
+    if (placed == SaveOutcome::kNotAFile) {
+        outcome.end = RunEnd::kResultFileRefused;
+        outcome.refusal = result_place_refused_message(outcome.result_path);
+    } else {
+        outcome.end = RunEnd::kResultFileFailed;
+    }
+}
+
 // The row, annotated image, box file and identity file of a corrected sheet; the row written, or
-// none and the report kRowNotWritten when it cannot be appended.
+// none and the report kRowNotWritten when it cannot be appended. The first corrected sheet puts the new
+// result file in place; when it cannot be, the run's end says why.
 QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
                     const QString& fingerprint, SheetResult& result, SheetReport& report,
-                    const RunCallbacks& callbacks, CorrectionOutcome& outcome) {
+                    const RunCallbacks& callbacks, PendingResultFile& result_file,
+                    CorrectionOutcome& outcome) {
     const GradedSheet graded{plan.output_folder, name};
     const auto changed = [&callbacks](const QString& path) {
         if (callbacks.sheet_file_changed)
@@ -166,6 +179,14 @@ QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
         if (!outcome.unwritten_files.contains(path))
             outcome.unwritten_files << path;
     };
+    // The new result file takes the earlier one's place before anything of a sheet changes: the rows in
+    // place and the sheets' files beside them always go together, were the run cut short anywhere.
+    if (const SaveOutcome placed = result_file.place(); placed != SaveOutcome::kSaved) {
+        report.verdict = SheetVerdict::kRowNotWritten;
+        not_written(outcome.result_path);
+        end_unplaced(placed, outcome);
+        return QString();
+    }
     // Files an earlier run left under this name speak for another scan: beside this sheet's row, were
     // this run cut short or one of its files not written, they would be taken for this sheet's own.
     // They go before anything of this sheet is written, the identity file first of all.
@@ -179,7 +200,7 @@ QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
                                reading.answers)
             : survey_result_line(reading.page_number, reading.id_indices, reading.group_indices,
                                  reading.code_indices, name, reading.answers, sheet.table);
-    if (!append_result_line(outcome.result_path, row)) {
+    if (!append_result_line(result_file.write_path(), row)) {
         report.verdict = SheetVerdict::kRowNotWritten;
         not_written(outcome.result_path);
         return QString();
@@ -206,6 +227,9 @@ QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
     return row;
 }
 
+void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QStringList& names,
+                  const RunCallbacks& callbacks, PendingResultFile& result_file, CorrectionOutcome& outcome);
+
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
                 CorrectionOutcome& outcome) {
     // A second run would take the first one's annotated images for new scans.
@@ -218,6 +242,14 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     if (const QString result_file = result_file_in(plan.input_folder); !result_file.isEmpty()) {
         outcome.end = RunEnd::kScansHoldResults;
         outcome.refusal = scans_hold_results_message(result_file);
+        return;
+    }
+    // A link, a folder or a device where the result file goes is none of the run's: it is neither
+    // written through nor replaced, and nothing is read.
+    if (const QString result_path = plan.output_folder + result_file_name(plan.test_code_text);
+        !is_replaceable_place(result_path)) {
+        outcome.end = RunEnd::kResultFileRefused;
+        outcome.refusal = result_place_refused_message(result_path);
         return;
     }
     const ScanFolder folder = list_scan_folder(plan.input_folder);
@@ -234,12 +266,25 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
 
     remove_unfinished_run_files(plan.output_folder);
     outcome.result_path = plan.output_folder + result_file_name(plan.test_code_text);
-    if (!plan.write_header(outcome.result_path)) {
+    PendingResultFile result_file(outcome.result_path);
+    if (!plan.write_header(result_file.write_path())) {
+        result_file.discard();
         outcome.end = RunEnd::kResultFileFailed;
         outcome.unwritten_files << outcome.result_path;
         return;
     }
+    grade_sheets(plan, sheet, names, callbacks, result_file, outcome);
+    if (const SaveOutcome settled = result_file.settle(); settled != SaveOutcome::kSaved) {
+        if (!outcome.unwritten_files.contains(outcome.result_path))
+            outcome.unwritten_files << outcome.result_path;
+        end_unplaced(settled, outcome);
+    }
+    outcome.earlier_results = result_file.earlier_results();
+}
 
+// Reads every listed image and writes each corrected sheet; outcome.end says how it ended.
+void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QStringList& names,
+                  const RunCallbacks& callbacks, PendingResultFile& result_file, CorrectionOutcome& outcome) {
     const QDir input_dir(plan.input_folder);
     if (plan.input_folder.isEmpty() || !input_dir.exists()) {
         trace(QStringLiteral("Couldn't open the input directory"));
@@ -300,7 +345,12 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
         QString row;
         if (report.verdict == SheetVerdict::kCorrected)
             row = write_sheet(plan, sheet, name, current.fingerprint, current.result, report, callbacks,
-                              outcome);
+                              result_file, outcome);
+        if (result_file.place_failed()) {
+            pool.stop();
+            outcome.sheets.push_back(report);
+            return;
+        }
         if (report.verdict == SheetVerdict::kCorrected) {
             outcome.corrected_images.push_back(name);
             ids << SheetOfId{name, row.section(QLatin1Char(','), row_fields::kId, row_fields::kId),

@@ -4,6 +4,7 @@
 // that says what happened to the run and to every image.
 
 #include "model/test_records.h"
+#include "omr/pending_result_file.h"
 #include "results/shared_ids.h"
 
 #include <QDir>
@@ -62,16 +63,21 @@ enum class RunEnd {
     kFinished,
     kCanceled,
     kTestRefused,        // nothing was written; refusal says why
-    kResultFileFailed,   // the result file could not be created; nothing was read
+    kResultFileFailed,   // the result file could not be created (nothing was read) or put in place
     kInputFolderMissing, // the result file holds its header only; none for a folder that cannot be listed
     kFoldersOverlap,   // the results folder is the scans folder, lies inside it or holds it: nothing written
     kScansHoldResults, // the scans folder holds a run's result file: nothing written
+    // A link, a folder or a device stands where the result file goes: nothing written, or, when one
+    // took that place during the run, the run ended there without the new file; refusal says so.
+    kResultFileRefused,
 };
 
 struct CorrectionOutcome {
     RunEnd end = RunEnd::kFinished;
-    QString refusal;     // kTestRefused, kFoldersOverlap, kScansHoldResults: a translated sentence
+    QString refusal;     // kTestRefused, kFoldersOverlap, kScansHoldResults, kResultFileRefused: translated
     QString result_path; // output folder, the test code in decimal, "_scorvo_result_global.qz"
+    // What became of the result file the results folder held: replaced only by a run that graded a sheet.
+    EarlierResults earlier_results = EarlierResults::kNone;
     int image_count = 0; // images listed in the input folder
     std::vector<QString> corrected_images;
     std::vector<QString> skipped_images;

@@ -80,3 +80,15 @@ QString scans_hold_results_advice() {
         "QObject", "Its annotated images would be graded as new scans. Please, select the "
                    "folder of the scanned images, or move that file out of it if it does hold your scans!!!");
 }
+
+QString result_place_refused_message(const QString& result_path) {
+    return QCoreApplication::translate("QObject",
+                                       "%1 is a link, a folder or a device, not a result file: the "
+                                       "correction does not write in its place.")
+        .arg(QDir::toNativeSeparators(result_path));
+}
+
+QString result_place_refused_advice() {
+    return QCoreApplication::translate("QObject", "The new results were not written. Please, move it out of "
+                                                  "the results folder, or select another results folder!!!");
+}

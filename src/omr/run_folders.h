@@ -17,3 +17,7 @@ QString folders_overlap_advice();
 // Why a run refuses a scans folder that holds a result file, and what to do instead.
 QString scans_hold_results_message(const QString& result_file);
 QString scans_hold_results_advice();
+// Why a run does not write its result file where a link, a folder or a device stands in its place, and
+// what to do instead.
+QString result_place_refused_message(const QString& result_path);
+QString result_place_refused_advice();

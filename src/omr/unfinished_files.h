@@ -1,11 +1,10 @@
 #pragma once
-// What a run ended in the middle of a write leaves in its results folder: the save file's temporary
-// copy of a file it was writing, named as that file with "." and six letters or digits after it, which
-// the file system keeps where it cannot hide it (a memory stick, a network folder).
+// What a program ended in the middle of a write leaves in a results folder: the unfinished copies this
+// program writes every file through, known by their marked names (model/save_file.h), which the file
+// system keeps when the program is killed before the copy takes the file's place.
 
 #include <QString>
 
-// Removes from the folder the temporary copies of the files a run writes there (the annotated images,
-// box files and identity files of its sheets, its result file and its summary); leaves every other
-// file as it is. Returns how many it removed.
+// Removes the unfinished copies from the folder and leaves every other file as it is, however like a
+// file of the run its name is (a teacher's "….qz.backup" or "….jpg.151226"). Returns how many it removed.
 int remove_unfinished_run_files(const QString& results_folder);

@@ -370,16 +370,11 @@ bool save_text_results(const QString& path, const ResultFileHead& head, const Ma
 }
 
 bool write_result_text(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
-    out << text;
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return commit_save_file(file);
+    return save_file_through(path, QIODevice::WriteOnly | QIODevice::Text, [&text](QSaveFile& file) {
+               QTextStream out(&file);
+               out.setEncoding(QStringConverter::Utf8);
+               out << text;
+               out.flush();
+               return out.status() == QTextStream::Ok;
+           }) == SaveOutcome::kSaved;
 }

@@ -602,12 +602,13 @@ private slots:
         }
     }
 
-    // A record is read only as a regular file of a record's size: a pipe or a link to an endless device
-    // in its place neither holds the list up nor is taken or replaced; the list names it.
+    // A record is read only as a regular file of a record's size: a pipe or a link to a file far larger
+    // than a record in its place neither holds the list up nor is taken or replaced; the list names it.
+    // Links point into the test's own folder, never at a device the program could replace.
     void a_record_that_is_no_file_is_left_alone_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("a pipe") << QStringLiteral("fifo");
-        QTest::newRow("a link to an endless device") << QStringLiteral("zero");
+        QTest::newRow("a link to a huge file") << QStringLiteral("huge");
         QTest::newRow("a link to a record") << QStringLiteral("link");
         QTest::newRow("a folder") << QStringLiteral("folder");
     }
@@ -620,12 +621,19 @@ private slots:
         QVERIFY(write_records({"elsewhere|1111|Algebra II||"}));
         const QString own = kUserFolder + "1111_Algebra II";
         const QString old = kUserFolder + "1111_Algebra";
+        // Zeros without end, as far as a reader of records can tell: a sparse file of 1 GiB.
+        const QString huge_file = QDir::current().absoluteFilePath(QStringLiteral("zeros"));
+        constexpr qint64 kHugeSize = qint64(1) << 30;
+        if (kind == "huge") {
+            QFile zeros(huge_file);
+            QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(kHugeSize));
+        }
         for (const QString& folder : {own, old}) {
             const QByteArray record = QFile::encodeName(test_folder_identity_path(folder));
             if (kind == "fifo")
                 QCOMPARE(::mkfifo(record.constData(), 0600), 0);
-            else if (kind == "zero")
-                QCOMPARE(::symlink("/dev/zero", record.constData()), 0);
+            else if (kind == "huge")
+                QCOMPARE(::symlink(QFile::encodeName(huge_file).constData(), record.constData()), 0);
             else if (kind == "link")
                 QVERIFY(QFile::link(QDir(kUserFolder + "elsewhere").absoluteFilePath(kTestFolderIdentityFile),
                                     test_folder_identity_path(folder)));
@@ -637,7 +645,7 @@ private slots:
         QCOMPARE(getrlimit(RLIMIT_AS, &saved), 0);
         rlimit bounded = saved;
         bounded.rlim_cur = rlim_t(address_space_in_use() + (qint64(512) << 20));
-        const bool bounded_memory = kind == "zero" && setrlimit(RLIMIT_AS, &bounded) == 0;
+        const bool bounded_memory = kind == "huge" && setrlimit(RLIMIT_AS, &bounded) == 0;
         // A reader held by the pipe is let go after a while, so that the test ends and says so.
         std::atomic<bool> done{false};
         std::thread watchdog([&] {
@@ -669,7 +677,12 @@ private slots:
         QCOMPARE(search.bad_records, QStringList{own});
         // Left as it was: the same kind of thing, not replaced by a record.
         const QFileInfo left(test_folder_identity_path(own));
-        QCOMPARE(left.isSymLink(), kind == "zero" || kind == "link");
+        QCOMPARE(left.isSymLink(), kind == "huge" || kind == "link");
+        if (kind == "huge") {
+            const QFileInfo zeros(huge_file);
+            QVERIFY(zeros.isFile() && !zeros.isSymLink());
+            QCOMPARE(zeros.size(), kHugeSize);
+        }
         QCOMPARE(left.isDir(), kind == "folder");
         QVERIFY(QFileInfo::exists(old + scan));
         QCOMPARE(record_of("elsewhere"), QStringLiteral("elsewhere|1111|Algebra II||"));
@@ -681,6 +694,36 @@ private slots:
         QCOMPARE(int(empty_own.outcome), int(TestFolderSearch::Outcome::NotKnown));
         QCOMPARE(empty_own.not_known, QStringList{old});
         QCOMPARE(empty_own.bad_records, (QStringList{own, old}));
+    }
+
+    // The record replaces a regular file only: a link in its place, to a record or to where nothing is
+    // yet in the test's own folder, is refused and left as it is, and nothing is written where it points.
+    void a_record_is_never_written_through_a_link_data() {
+        QTest::addColumn<bool>("target_exists");
+        QTest::newRow("a link to a record") << true;
+        QTest::newRow("a link to nowhere") << false;
+    }
+    void a_record_is_never_written_through_a_link() {
+        QFETCH(bool, target_exists);
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        QVERIFY(make_entries({"1111_Algebra/scanned_tests/", "elsewhere/"}));
+        QVERIFY(write_records({"elsewhere|2222|Botany||"}));
+        const QString target = QDir(kUserFolder + "elsewhere").absoluteFilePath(kTestFolderIdentityFile);
+        if (!target_exists)
+            QVERIFY(QFile::remove(target));
+        const QString folder = kUserFolder + "1111_Algebra";
+        QVERIFY(QFile::link(target, test_folder_identity_path(folder)));
+
+        QVERIFY(!write_test_folder_identity(folder, TestFolderIdentity{"1111", "Algebra", QString(), false}));
+        QCOMPARE(int(record_made(folder, "1111", "Algebra")), int(RecordChange::Refused));
+        QCOMPARE(record_of("elsewhere"),
+                 target_exists ? QStringLiteral("elsewhere|2222|Botany||") : QString());
+        QCOMPARE(QFileInfo::exists(target), target_exists);
+        QVERIFY(QFileInfo(test_folder_identity_path(folder)).isSymLink());
+        // Nothing of the refused writing is left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{kTestFolderIdentityFile});
     }
 
     // A code names a folder only when it is digits: anything else could lead out of the user's

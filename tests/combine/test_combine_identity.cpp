@@ -92,7 +92,7 @@ std::pair<QString, QString> two_pupils_of_one_name(const QTemporaryDir& dir, con
 }
 
 // What stands in the place of a sheet's identity file.
-enum class IdentityPlace { Pipe, LinkToZeroDevice, LinkToAnIdentity, Folder, HugeFile };
+enum class IdentityPlace { Pipe, LinkToHugeFile, LinkToAnIdentity, Folder, HugeFile };
 
 } // namespace
 
@@ -350,7 +350,7 @@ private slots:
     void only_a_regular_identity_file_is_read_data() {
         QTest::addColumn<IdentityPlace>("place");
         QTest::newRow("a pipe") << IdentityPlace::Pipe;
-        QTest::newRow("a link to the zero device") << IdentityPlace::LinkToZeroDevice;
+        QTest::newRow("a link to a huge file") << IdentityPlace::LinkToHugeFile;
         QTest::newRow("a link to another sheet's identity file") << IdentityPlace::LinkToAnIdentity;
         QTest::newRow("a folder") << IdentityPlace::Folder;
         QTest::newRow("a file of 200 MB") << IdentityPlace::HugeFile;
@@ -365,9 +365,13 @@ private slots:
         case IdentityPlace::Pipe:
             QCOMPARE(mkfifo(QFile::encodeName(identity).constData(), 0600), 0);
             break;
-        case IdentityPlace::LinkToZeroDevice:
-            QVERIFY(QFile::link("/dev/zero", identity));
+        case IdentityPlace::LinkToHugeFile: {
+            // Zeros of the test's own folder, never a device.
+            QFile zeros(dir.filePath("zeros"));
+            QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(qint64(1) << 30));
+            QVERIFY(QFile::link(zeros.fileName(), identity));
             break;
+        }
         case IdentityPlace::LinkToAnIdentity:
             QVERIFY(QFile::link(dir.filePath("a/s.png" + kScanIdentitySuffix), identity));
             break;

@@ -1201,14 +1201,21 @@ private slots:
         QCOMPARE(windows[0]->windowModality(), Qt::ApplicationModal);
     }
 
+    // Correcting again asks first, and replaces the earlier results only with a run that grades a
+    // sheet: pictures that are all refused leave them as they were.
     void asks_before_replacing_earlier_results_data() {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("scans"); // "sheet", "photo"
+        QTest::addColumn<bool>("runs");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
-        QTest::newRow("ok") << int(QMessageBox::Ok) << true;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << "sheet" << false << false;
+        QTest::newRow("ok, a sheet graded") << int(QMessageBox::Ok) << "sheet" << true << true;
+        QTest::newRow("ok, pictures all refused") << int(QMessageBox::Ok) << "photo" << true << false;
     }
     void asks_before_replacing_earlier_results() {
         QFETCH(int, answer);
+        QFETCH(QString, scans);
+        QFETCH(bool, runs);
         QFETCH(bool, replaced);
         ScriptedPeer peer;
         SessionFixture session;
@@ -1218,9 +1225,17 @@ private slots:
         w.action_correct->trigger();
         fill_folders(w, session.folder.path(QStringLiteral("scans")),
                      session.folder.path(QStringLiteral("out")));
+        if (scans == "sheet") {
+            QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        } else {
+            QImage photo(1200, 1600, QImage::Format_RGB32);
+            photo.fill(QColor(180, 160, 140));
+            QVERIFY(photo.save(session.folder.path(QStringLiteral("scans/photo.png"))));
+        }
         const QByteArray earlier = "%YAML:1.0\nTEST_CODE:1111\nearlier rows\n";
         QVERIFY(session.folder.write(QStringLiteral("out/") + kResultName, earlier));
         prompter.button_answers.enqueue(QMessageBox::StandardButton(answer));
+        RecordingResultsOpener opener;
         QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
 
         QVERIFY(!prompter.messages.isEmpty());
@@ -1229,8 +1244,48 @@ private slots:
         QCOMPARE(question.text, QStringLiteral("The results folder already holds the results of this test. "
                                                "Correcting again replaces them."));
         QCOMPARE(question.informative_text, QStringLiteral("Do you want to continue?"));
-        QCOMPARE(prompter.progress_labels.isEmpty(), !replaced);
+        QCOMPARE(prompter.progress_labels.isEmpty(), !runs);
         QCOMPARE(session.folder.read(QStringLiteral("out/") + kResultName) != earlier, replaced);
+        if (runs && !replaced)
+            QCOMPARE(prompter.last_text(), QStringLiteral("Errors while detecting the test images."));
+        QCOMPARE(QDir(session.folder.path(QStringLiteral("out")))
+                     .entryList(QDir::Files | QDir::Hidden)
+                     .filter(QStringLiteral("unfinished")),
+                 QStringList());
+    }
+
+    // A link in the result file's place, to a file of the test's own folder, is not written through:
+    // correcting again refuses before it reads a sheet, and says why.
+    void a_result_file_that_is_a_link_is_not_written_through() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path(QStringLiteral("scans")),
+                     session.folder.path(QStringLiteral("out")));
+        QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        const QByteArray linked = "%YAML:1.0\nTEST_CODE:1111\nthe file linked to\n";
+        QVERIFY(session.folder.write(QStringLiteral("elsewhere.qz"), linked));
+        const QString result = session.folder.path(QStringLiteral("out/") + kResultName);
+        QVERIFY(QFile::link(session.folder.path(QStringLiteral("elsewhere.qz")), result));
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        RecordingResultsOpener opener;
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+
+        QCOMPARE(session.folder.read(QStringLiteral("elsewhere.qz")), linked);
+        QVERIFY(QFileInfo(result).isSymLink());
+        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.messages[1].icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.messages[1].text,
+                 result + QStringLiteral(" is a link, a folder or a device, not a "
+                                         "result file: the correction does not write "
+                                         "in its place."));
+        QVERIFY(prompter.progress_labels.isEmpty());
+        QCOMPARE(QDir(session.folder.path(QStringLiteral("out")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{kResultName});
     }
 
     void opens_a_result_file_of_the_test_data() {

@@ -213,10 +213,67 @@ private slots:
         QVERIFY(again.err.contains("a result file is already there: " + result));
         QCOMPARE(read_all(result), edited);
 
+        // --replace with pictures that are all refused replaces nothing, and says so.
+        const QString photos = folder("twice_photos");
+        QVERIFY(desk_photo().save(photos + "desk.png"));
+        const ToolRun refused = run_tool(photos, output, {"--replace"});
+        QCOMPARE(read_all(result), edited);
+        QCOMPARE(refused.exit_code, 0);
+        QVERIFY(refused.out.contains("no sheet corrected: the result file already there is kept as it was"));
+
         const ToolRun replacing = run_tool(input, output, {"--replace"});
         QCOMPARE(replacing.exit_code, 0);
         QVERIFY(replacing.out.contains("sheet.png corrected"));
         QVERIFY(!read_all(result).contains(",edited,row"));
+    }
+
+    // A link, a folder or a link to nowhere in the result file's place is never written through: the
+    // run and omr-run --replace refuse before they read a sheet, say why, and the file a link points to,
+    // in the test's own folder, is left as it is.
+    void a_result_file_that_is_no_file_is_not_written_through_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to a file of the folder") << QStringLiteral("link");
+        QTest::newRow("a link to nowhere") << QStringLiteral("dangling");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+    }
+    void a_result_file_that_is_no_file_is_not_written_through() {
+        QFETCH(QString, kind);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+        const QString input = folder_with_sheet("linked_" + tag);
+        const QString output = folder("linked_out_" + tag);
+        const QString result = output + "987_scorvo_result_global.qz";
+        const QString elsewhere = folder("elsewhere_" + tag) + "kept.qz";
+        const QByteArray kept = "%YAML:1.0\nTEST_CODE:987\nthe file linked to\n";
+        if (kind == "link")
+            write_bytes(elsewhere, kept);
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(result));
+        else
+            QVERIFY(QFile::link(elsewhere, result));
+
+        // Left as it was, by the run and by omr-run --replace: nothing written there or where it points.
+        const auto left_alone = [&] {
+            QCOMPARE(
+                QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList{"987_scorvo_result_global.qz"});
+            QCOMPARE(QFileInfo(result).isSymLink(), kind != "folder");
+            QCOMPARE(QFileInfo::exists(elsewhere), kind == "link");
+            if (kind == "link")
+                QCOMPARE(read_all(elsewhere), kept);
+        };
+        const CorrectionOutcome outcome = run_exam_correction(exam_input(input, output));
+        left_alone();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileRefused));
+        QCOMPARE(outcome.refusal, result_place_refused_message(result));
+        QVERIFY(outcome.sheets.empty());
+        const ToolRun replacing = run_tool(input, output, {"--replace"});
+        left_alone();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(replacing.exit_code, 2);
+        QVERIFY2(replacing.err.contains(result_place_refused_message(result)), qPrintable(replacing.err));
     }
 
     void input_folder_that_cannot_be_listed_is_reported() {

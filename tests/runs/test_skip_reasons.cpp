@@ -29,21 +29,6 @@ ExamMarks marks(int printed_code = kExamCode) {
     return ExamMarks{printed_code, "31415926", "2", "07", {"A", "B", "C", "D", "A", "B", "C", "D", "A", "B"}};
 }
 
-// A landscape photo of a desk: shapes and a gradient, no sheet.
-QImage photo() {
-    QImage image(1600, 1200, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient light(0, 0, 1600, 1200);
-    light.setColorAt(0, QColor(120, 90, 60));
-    light.setColorAt(1, QColor(220, 200, 170));
-    painter.fillRect(image.rect(), light);
-    painter.setBrush(QColor(30, 30, 30));
-    painter.drawEllipse(200, 300, 400, 250);
-    painter.setBrush(QColor(240, 240, 235));
-    painter.drawRect(800, 200, 500, 700);
-    return image;
-}
-
 QStringList file_lines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -72,7 +57,7 @@ private slots:
         QVERIFY(QDir().mkpath(scans));
         const exam_parameters exam = exam_record(kExamCode, 10, 4);
         QVERIFY(write_scan(filled_exam_page(exam, marks()), scans + "pupil.png", ordinary_scan(1)));
-        QVERIFY(photo().save(scans + "photo.jpg"));
+        QVERIFY(desk_photo().save(scans + "photo.jpg"));
         QImage blank(1240, 1754, QImage::Format_RGB32);
         blank.fill(Qt::white);
         QVERIFY(blank.save(scans + "blank.png"));

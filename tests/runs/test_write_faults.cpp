@@ -32,14 +32,6 @@ void write_bytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-answer_box_table one_question_table() {
-    answer_box_table table(1);
-    for (auto& block : table[0])
-        block.fill(kNoAnswer);
-    table[0][0][0] = 0;
-    return table;
-}
-
 using Writer = std::function<bool(const QString& path)>;
 
 } // namespace

@@ -158,4 +158,26 @@ QString answer_field_of(const QString& answer) {
     return QString::number(answer[0].unicode() - 'A' + 1);
 }
 
+QImage desk_photo() {
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient light(0, 0, 1600, 1200);
+    light.setColorAt(0, QColor(120, 90, 60));
+    light.setColorAt(1, QColor(220, 200, 170));
+    painter.fillRect(image.rect(), light);
+    painter.setBrush(QColor(30, 30, 30));
+    painter.drawEllipse(200, 300, 400, 250);
+    painter.setBrush(QColor(240, 240, 235));
+    painter.drawRect(800, 200, 500, 700);
+    return image;
+}
+
+answer_box_table one_question_table() {
+    answer_box_table table(1);
+    for (auto& block : table[0])
+        block.fill(kNoAnswer);
+    table[0][0][0] = 0;
+    return table;
+}
+
 } // namespace runs_test

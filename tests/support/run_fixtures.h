@@ -39,6 +39,11 @@ scorvo_test::ScanParams ordinary_scan(unsigned seed);
 // Writes the scan of page to path (its ending picks the format); false when it cannot be written.
 bool write_scan(const QImage& page, const QString& path, const scorvo_test::ScanParams& params);
 
+// A landscape photo of a desk: shapes and a gradient, no sheet.
+QImage desk_photo();
+// The answer-box table of a survey of one question whose one subject has its row in slot 0 of block 0.
+answer_box_table one_question_table();
+
 // The row field of an answer as the result file holds it: "" blank, "3" for C, "?" for several.
 QString answer_field_of(const QString& answer);
 

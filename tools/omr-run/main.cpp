@@ -7,11 +7,13 @@
 // window (1.0, 0.33, 0.0). Prints one line per file of the folder it does not read (TIFF, PDF), one
 // line per image and a last line with the counts. --readers N reads at most N sheets side by side
 // (default: one per core). A result file of the test already in the --out folder is kept, and the run
-// refused, unless --replace is given.
+// refused, unless --replace is given; even then it is replaced only once a sheet is corrected, and a
+// link, a folder or a device in its place is never written through.
 // Exit status: 0 the run finished and wrote every output, 1 an output (the result file, a row, an
 // annotated image or a box file) could not be written, 2 bad arguments, a test definition it refuses,
 // an input folder it cannot open, a results folder mixed up with the input folder, an input folder
-// holding a result file, or a result file already there without --replace.
+// holding a result file, a result file already there without --replace, or a link, a folder or a
+// device where the result file goes.
 
 #include "app/server_payloads.h"
 #include "model/test_record_parser.h"
@@ -111,6 +113,7 @@ int report(const CorrectionOutcome& outcome) {
     case RunEnd::kTestRefused:
     case RunEnd::kFoldersOverlap:
     case RunEnd::kScansHoldResults:
+    case RunEnd::kResultFileRefused:
         return refuse(outcome.refusal);
     case RunEnd::kResultFileFailed:
         return kExitWriteFailed;
@@ -122,6 +125,8 @@ int report(const CorrectionOutcome& outcome) {
     }
     out() << "images " << outcome.image_count << ", corrected " << outcome.corrected_images.size()
           << ", skipped " << outcome.skipped_images.size() << ", not loaded " << not_loaded << Qt::endl;
+    if (outcome.earlier_results == EarlierResults::kKept)
+        out() << "no sheet corrected: the result file already there is kept as it was" << Qt::endl;
     return outcome.unwritten_files.isEmpty() ? kExitFinished : kExitWriteFailed;
 }
 

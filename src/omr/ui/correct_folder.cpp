@@ -98,11 +98,31 @@ void warn_not_graded(const QString& text, const QString& advice, const Correctio
                                 .arg(listed_files(own)));
 }
 
+// A cancelled run that found results in the folder says what became of them; without them it ends
+// without a word.
+void tell_cancel(EarlierResults earlier) {
+    switch (earlier) {
+    case EarlierResults::kNone:
+        return;
+    case EarlierResults::kKept:
+        prompts::information(nullptr, tr_text("The correction was cancelled before any sheet was graded: the "
+                                              "results that were in the folder are kept as they were."));
+        return;
+    case EarlierResults::kReplaced:
+        prompts::information(nullptr, tr_text("The correction was cancelled: the results that were in the "
+                                              "folder have been replaced by those of the sheets graded "
+                                              "before the cancel."));
+        return;
+    }
+}
+
 // The end of a run: the box of its outcome and, after success, the two windows.
 int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, QString output_folder,
                QString input_folder, CorrectionResultsRequest request) {
     switch (outcome.end) {
     case RunEnd::kCanceled:
+        progress.dialog.reset();
+        tell_cancel(outcome.earlier_results);
         return -1;
     case RunEnd::kTestRefused:
         prompts::warning_details(nullptr, tr_text("This test cannot be corrected."), outcome.refusal);
@@ -112,6 +132,10 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
         return 0;
     case RunEnd::kScansHoldResults:
         prompts::warning_details(nullptr, outcome.refusal, scans_hold_results_advice());
+        return 0;
+    case RunEnd::kResultFileRefused:
+        progress.dialog.reset();
+        prompts::warning_details(nullptr, outcome.refusal, result_place_refused_advice());
         return 0;
     case RunEnd::kResultFileFailed:
         progress.dialog.reset();

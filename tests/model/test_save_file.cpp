@@ -1,0 +1,152 @@
+// The writer of the files that matter: it writes through an unfinished copy named as no one names a
+// file, and puts the whole copy in the place of a regular file only, never writing through a link.
+
+#include "file_modes.h"
+#include "model/save_file.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray read_all(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool write_plain(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString& folder) {
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestSaveFile : public QObject {
+    Q_OBJECT
+private slots:
+    // The teacher's own copies, however like the program's files, are never taken for its copies.
+    void only_the_programs_copies_are_known_by_their_name_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("a backup of a result file") << "1234_scorvo_result_global.qz.backup" << false;
+        QTest::newRow("a dated copy") << "1234_scorvo_result_global.qz.151226" << false;
+        QTest::newRow("a backup of the summary") << "correction_info.txt.backup" << false;
+        QTest::newRow("an edited image") << "s01.png_corrected.jpg.edited" << false;
+        QTest::newRow("six letters after a dot") << "s01.png_corrected.jpg.AbCdEf" << false;
+        QTest::newRow("a hidden file") << ".s01.png_corrected.jpg" << false;
+        QTest::newRow("the mark without the dot before") << "scorvo-unfinished" << false;
+        QTest::newRow("the mark not at the end") << ".a.scorvo-unfinished.old" << false;
+        QTest::newRow("a result file's copy")
+            << "." + QStringLiteral("1234_scorvo_result_global.qz") + ".scorvo-unfinished" << true;
+        QTest::newRow("the save file's own of a copy")
+            << ".s01.png_corrected.jpg.scorvo-unfinished.Ab12Cd" << true;
+    }
+    void only_the_programs_copies_are_known_by_their_name() {
+        QFETCH(QString, name);
+        QFETCH(bool, copy);
+        QCOMPARE(is_unfinished_copy_name(name), copy);
+    }
+
+    void the_copy_lies_beside_the_file_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("in a folder") << "out/7_scorvo_result_global.qz"
+                                     << "out/.7_scorvo_result_global.qz.scorvo-unfinished";
+        QTest::newRow("here") << "correction_info.txt"
+                              << ".correction_info.txt.scorvo-unfinished";
+        QTest::newRow("a hidden file") << "/a/.scorvo_test_folder"
+                                       << "/a/..scorvo_test_folder.scorvo-unfinished";
+    }
+    void the_copy_lies_beside_the_file() {
+        QFETCH(QString, path);
+        QFETCH(QString, copy);
+        QCOMPARE(unfinished_copy_path(path), copy);
+        QVERIFY(is_unfinished_copy_name(QFileInfo(copy).fileName()));
+    }
+
+    // A regular file is replaced, keeping its permissions; where nothing is, the file is made. Nothing
+    // of the writing is left beside it.
+    void replaces_a_regular_file_or_makes_one() {
+        const scorvo_test::UsualUmask mask;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("s.png_corrected.vbx");
+        QCOMPARE(int(save_file_outcome(path, "first")), int(SaveOutcome::kSaved));
+        QCOMPARE(read_all(path), QByteArray("first"));
+        QCOMPARE(scorvo_test::file_mode(path), 0644);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QCOMPARE(int(save_file_outcome(path, "second")), int(SaveOutcome::kSaved));
+        QCOMPARE(read_all(path), QByteArray("second"));
+        QCOMPARE(scorvo_test::file_mode(path), 0640);
+        QCOMPARE(entries(dir.path()), QStringList{"s.png_corrected.vbx"});
+    }
+
+    // What stands in the copy's place (a killed writer's copy, or a link put there) is not written
+    // through: it goes, and the file is written all the same.
+    void a_link_in_the_copys_place_is_not_followed() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.png_corrected.vbx");
+        const QString elsewhere = dir.filePath("elsewhere.txt");
+        QVERIFY(write_plain(elsewhere, "kept"));
+        QVERIFY(QFile::link(elsewhere, unfinished_copy_path(path)));
+        QVERIFY(save_file_bytes(path, "written"));
+        QCOMPARE(read_all(path), QByteArray("written"));
+        QCOMPARE(read_all(elsewhere), QByteArray("kept"));
+        QCOMPARE(entries(dir.path()), (QStringList{"elsewhere.txt", "s.png_corrected.vbx"}));
+    }
+
+    // Where a link, a folder or a pipe stands, nothing is written, there nor where a link points.
+    void refuses_what_is_no_regular_file_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to a file of the folder") << QStringLiteral("link");
+        QTest::newRow("a link to nowhere") << QStringLiteral("dangling");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a pipe") << QStringLiteral("pipe");
+    }
+    void refuses_what_is_no_regular_file() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("7_scorvo_result_global.qz");
+        const QString elsewhere = dir.filePath("elsewhere.qz");
+        if (kind == "link") {
+            QVERIFY(write_plain(elsewhere, "the file linked to"));
+            QVERIFY(QFile::link(elsewhere, path));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(elsewhere, path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        const QStringList before = entries(dir.path());
+        QCOMPARE(int(save_file_outcome(path, "new results")), int(SaveOutcome::kNotAFile));
+        QVERIFY(!save_file_bytes(path, "new results"));
+        QCOMPARE(entries(dir.path()), before);
+        if (kind == "link")
+            QCOMPARE(read_all(elsewhere), QByteArray("the file linked to"));
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == "link" || kind == "dangling");
+        QCOMPARE(QFileInfo(path).isDir(), kind == "folder");
+
+        // A finished copy is not put there either, and goes.
+        const QString copy = unfinished_copy_path(path);
+        QVERIFY(write_plain(copy, "finished"));
+        QCOMPARE(int(put_in_place(copy, path)), int(SaveOutcome::kNotAFile));
+        QCOMPARE(entries(dir.path()), before);
+        if (kind == "link")
+            QCOMPARE(read_all(elsewhere), QByteArray("the file linked to"));
+    }
+};
+
+SCORVO_TEST_CLASS(TestSaveFile)
+#include "test_save_file.moc"
