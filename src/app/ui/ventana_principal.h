@@ -258,6 +258,9 @@ private:
     void forget_current_test();
     // Brings each listed test's folder under its current name, or says where its files are.
     void find_test_folders();
+    // Marks the folders of the test of this code and name as a deleted test's once the server has
+    // answered the deletion just sent.
+    void mark_test_folders_once_deleted(const QString& code, const QString& name);
     void send_list_request(PendingReplies::Kind kind);
     bool reply_is_about_current_test(PendingReplies::Kind kind);
     bool refuse_without_test(const QString& text);
