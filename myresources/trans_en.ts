@@ -3466,6 +3466,18 @@ into one result file </translation>
         <translation>Please, check that this computer is connected to the network and that the test server is running, then press Accept to try again.</translation>
     </message>
     <message>
+        <source>The server closed the connection before answering the login.</source>
+        <translation>The server closed the connection before answering the login.</translation>
+    </message>
+    <message>
+        <source>Please, press Accept to try again in a moment.</source>
+        <translation>Please, press Accept to try again in a moment.</translation>
+    </message>
+    <message>
+        <source>These folders of the deleted test could not be marked as a deleted test&apos;s, so a test may take them for its own later: %1. Please, check that the disk is not full.</source>
+        <translation>These folders of the deleted test could not be marked as a deleted test&apos;s, so a test may take them for its own later: %1. Please, check that the disk is not full.</translation>
+    </message>
+    <message>
         <source>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</source>
         <translation>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</translation>
     </message>

@@ -3466,6 +3466,18 @@ en un único fichero </translation>
         <translation>Por favor, compruebe que este ordenador está conectado a la red y que el servidor de tests está en marcha, y pulse Aceptar para intentarlo de nuevo.</translation>
     </message>
     <message>
+        <source>The server closed the connection before answering the login.</source>
+        <translation>El servidor cerró la conexión antes de responder al inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Please, press Accept to try again in a moment.</source>
+        <translation>Por favor, pulse Aceptar para intentarlo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>These folders of the deleted test could not be marked as a deleted test&apos;s, so a test may take them for its own later: %1. Please, check that the disk is not full.</source>
+        <translation>Estas carpetas del test borrado no se han podido marcar como de un test borrado, así que más adelante un test podría tomarlas como suyas: %1. Por favor, compruebe que el disco no está lleno.</translation>
+    </message>
+    <message>
         <source>The folder of the test &quot;%1&quot; (code %2) had an old name of the test: it has been renamed, with its scanned tests and results, to %3</source>
         <translation>La carpeta del test &quot;%1&quot; (código %2) tenía un nombre antiguo del test: se ha renombrado, con sus tests escaneados y sus resultados, a %3</translation>
     </message>

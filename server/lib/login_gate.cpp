@@ -1,6 +1,10 @@
 #include "login_gate.h"
 
 #include <QThread>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <queue>
 #include <utility>
 
 namespace {
@@ -14,6 +18,8 @@ constexpr int kMaxDoublings = 20;
 constexpr int kMaxQueuedChecks = 100000;
 // How much the last check counts in the time a check takes of late.
 constexpr double kCheckTimeWeight = 0.2;
+// The waiting logins are looked at again no more often than this while none is due.
+constexpr qint64 kLookAgainMinMs = 10;
 
 } // namespace
 
@@ -32,6 +38,8 @@ int check_queue_size(double check_ms, int threads, int wait_ms) {
 LoginGate::LoginGate(const LoginLimits& limits, QObject* parent)
     : QObject(parent), limits_(limits), check_ms_(limits.check_ms > 0 ? limits.check_ms : limits.wait_ms) {
     clock_.start();
+    look_again_.setSingleShot(true);
+    connect(&look_again_, &QTimer::timeout, this, &LoginGate::refuse_late_logins);
     pool_.setMaxThreadCount(limits_.check_threads > 0 ? limits_.check_threads
                                                       : qMax(1, QThread::idealThreadCount()));
 }
@@ -45,16 +53,19 @@ bool LoginGate::submit(const QHostAddress& address, QObject* owner, std::functio
                        std::function<void(bool)> done, LoginHooks hooks) {
     const QString key = address_key(address);
     AddressState& state = addresses_[key];
-    Check login{owner, std::move(check), std::move(done), std::move(hooks)};
+    Check login{owner, std::move(check), std::move(done), std::move(hooks), clock_.elapsed()};
     if (state.pending < limits_.pending_per_address) {
         if (holding()) {
             ++state.pending;
             held_.append(Held{key, std::move(login)});
+            look_again_within(0);
             return true;
         }
         if (admit(key, state, std::move(login))) {
             ++state.pending;
             start_checks();
+            // Told busy, if it must be, once the caller has taken the login in hand.
+            look_again_within(0);
             return true;
         }
     }
@@ -174,8 +185,9 @@ void LoginGate::time_checks(const std::function<bool()>& check) {
 void LoginGate::run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done,
                     bool timing) {
     const quint64 id = ++last_id_;
-    running_.insert(id, Running{owner, std::move(done), timing});
+    running_.insert(id, Running{owner, std::move(done), timing, clock_.elapsed()});
     timing_ += timing;
+    checks_started_ += !timing;
     pool_.start([this, id, check = std::move(check)] {
         // Wall time: on a loaded machine the threads get less of the processors, and so do the
         // logins waiting for them.
@@ -202,6 +214,7 @@ void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
     const bool first = !timed_;
     if (running_.size() >= pool_.maxThreadCount()) {
         check_ms_ = timed_ ? check_ms_ + kCheckTimeWeight * (took_ms - check_ms_) : took_ms;
+        last_check_ms_ = took_ms;
         timed_ = true;
     }
     const Running done = running_.take(id);
@@ -211,8 +224,109 @@ void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
     if (!held_.isEmpty() && !holding())
         take_held();
     start_checks();
+    // What the waiting logins can expect has changed with this check.
+    look_again_within(0);
     if (first && timed_)
         emit checks_timed();
+}
+
+// What the next checks are foreseen to take: the smoothed time of late, or the last check when the
+// checks are slowing down, so that the waits are foreseen long enough at once. Nothing before a check
+// has been timed beside a full pool, unless the limits said what to expect.
+double LoginGate::foreseen_check_ms() const {
+    if (!timed_ && limits_.check_ms <= 0)
+        return 0;
+    return qMax(check_ms_, last_check_ms_);
+}
+
+void LoginGate::look_again_within(qint64 ms) {
+    ms = qBound(qint64(0), ms, qint64(std::numeric_limits<int>::max()));
+    if (look_again_.isActive() && look_again_.remainingTime() <= ms)
+        return;
+    look_again_.start(int(ms));
+}
+
+// The logins that cannot be answered in time any more are told the server is busy now, while the
+// client still waits for the answer, rather than checked after it has given up.
+void LoginGate::refuse_late_logins() {
+    const qint64 now = clock_.elapsed();
+    const double check_ms = foreseen_check_ms();
+    for (const Check& login : take_late_logins(now, check_ms))
+        if (login.owner && login.hooks.busy)
+            login.hooks.busy();
+    // Looked at again before the first of those left could no longer be checked in time. Within one
+    // address the logins wait in the order they came.
+    std::optional<qint64> next;
+    const auto sooner = [&next](qint64 at) { next = next ? qMin(*next, at) : at; };
+    for (const Held& held : std::as_const(held_))
+        sooner(held.login.since_ms + limits_.answer_ms);
+    if (check_ms > 0)
+        for (const AddressState& state : std::as_const(addresses_))
+            if (!state.waiting.isEmpty())
+                sooner(state.waiting.head().since_ms + limits_.answer_ms - qint64(std::ceil(check_ms)));
+    if (next)
+        look_again_within(qMax<qint64>(*next - now, kLookAgainMinMs));
+    else
+        look_again_.stop();
+}
+
+// Takes out the logins that would be answered too late: held while the checks are timed past their
+// answer time, or waiting for a thread that is foreseen to be free too late for their check to end in
+// time. The threads are foreseen to take the waiting logins in the order of the turns.
+QList<LoginGate::Check> LoginGate::take_late_logins(qint64 now, double check_ms) {
+    QList<Check> late;
+    for (qsizetype i = 0; i < held_.size();) {
+        if (held_[i].login.since_ms + limits_.answer_ms <= now)
+            late << held_.takeAt(i).login;
+        else
+            ++i;
+    }
+    if (check_ms <= 0 || turns_.empty())
+        return late;
+    // When each thread is next free: a free one now, a busy one once its check has taken check_ms, or
+    // a moment from now when it has run longer.
+    std::priority_queue<double, std::vector<double>, std::greater<double>> free_at;
+    for (const Running& running : std::as_const(running_))
+        free_at.push(qMax(double(now + 1), double(running.started_ms) + check_ms));
+    for (qsizetype i = running_.size(); i < pool_.maxThreadCount(); ++i)
+        free_at.push(double(now));
+    std::deque<QString> order(turns_.begin(), turns_.end());
+    QHash<QString, qsizetype> taken;
+    QList<std::pair<QString, qsizetype>> too_late;
+    while (!order.empty()) {
+        const QString key = order.front();
+        order.pop_front();
+        const auto found = addresses_.constFind(key);
+        if (found == addresses_.constEnd())
+            continue;
+        qsizetype& index = taken[key];
+        if (index >= found->waiting.size())
+            continue;
+        const Check& login = found->waiting.at(index++);
+        if (index < found->waiting.size())
+            order.push_back(key);
+        // Passed over unchecked when its turn comes.
+        if (!login.owner)
+            continue;
+        const double start = free_at.top();
+        if (start > double(now) && start + check_ms > double(login.since_ms + limits_.answer_ms)) {
+            too_late.append({key, index - 1});
+            continue;
+        }
+        free_at.pop();
+        free_at.push(start + check_ms);
+    }
+    for (const auto& [key, index] : std::as_const(too_late))
+        late << addresses_.constFind(key)->waiting.at(index);
+    // From the back of each address's line, so that the places still to be taken stay where they are.
+    for (qsizetype i = too_late.size() - 1; i >= 0; --i) {
+        AddressState& state = addresses_[too_late[i].first];
+        state.waiting.removeAt(too_late[i].second);
+        --queued_;
+        if (state.waiting.isEmpty())
+            drop_turn(state);
+    }
+    return late;
 }
 
 bool LoginGate::failures_forgotten(const AddressState& state) const {

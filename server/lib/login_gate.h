@@ -2,7 +2,10 @@
 // Where the logins of all connections meet: the password checks of every address take turns on a
 // few threads of their own, no more wait than the threads get through in a few seconds, an address
 // may have only so many logins under way and fill only half the queue, and an address whose
-// passwords keep failing waits longer for each refusal. A login whose client has gone is not checked.
+// passwords keep failing waits longer for each refusal. A login whose client has gone is not checked,
+// and one that can no longer be checked in time, as the checks slow down, is told the server is busy.
+
+#include "link/login_answer_time.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -11,6 +14,7 @@
 #include <QPointer>
 #include <QQueue>
 #include <QThreadPool>
+#include <QTimer>
 #include <functional>
 #include <list>
 #include <optional>
@@ -27,13 +31,17 @@ struct LoginLimits {
     // Password checks waiting for a thread, all addresses together; 0 to size the queue from the
     // time the checks take (check_queue_size): first `check_ms`, then what the last checks took.
     int queued_checks = 0;
-    int wait_ms = 10000;
+    int wait_ms = server_login_answer_ms(kLoginAnswerLimitMs);
+    // Every login is answered within this long of its submission: a login that would wait for a thread
+    // past it, at what the checks take of late, is told the server is busy instead (hooks.busy).
+    int answer_ms = server_login_answer_ms(kLoginAnswerLimitMs);
     // What a check is taken to take until one has been timed beside a full pool; 0 for the whole
     // wait, so that no more logins wait than there are threads.
     double check_ms = 0;
-    int check_threads = 0;            // threads that check passwords; 0 for one per core
-    int failure_delay_ms = 1000;      // before the first refusal of an address is answered
-    int max_failure_delay_ms = 30000; // the delay doubles with every failure from the address up to this
+    int check_threads = 0;       // threads that check passwords; 0 for one per core
+    int failure_delay_ms = 1000; // a refusal of an address is answered no sooner after its login came
+    // The delay doubles with every failure from the address up to this.
+    int max_failure_delay_ms = server_login_answer_ms(kLoginAnswerLimitMs);
     int forget_failures_ms = 15 * 60 * 1000; // an address that has failed no login for this long starts anew
 };
 
@@ -42,8 +50,9 @@ struct LoginHooks {
     // Whether the client is still there; a login whose client has gone is passed over unchecked, and
     // its owner is expected to close and release it.
     std::function<bool()> present;
-    // A login taken while the checks were being timed is refused for load after all; its owner tells
-    // the client and releases it.
+    // A login the gate cannot check in time after all (held while the checks were being timed, or
+    // left behind as the checks slowed down) is refused for load; its owner tells the client and
+    // releases it. Without it such a login is only dropped.
     std::function<void()> busy;
 };
 
@@ -61,8 +70,8 @@ public:
     // instead, and queued or refused (hooks.busy) by the queue sized from that time.
     bool submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,
                 std::function<void(bool)> done, LoginHooks hooks = {});
-    // A password of the address failed: how long its refusal waits before it is answered. The wait
-    // doubles with every failure of the address.
+    // A password of the address failed: how long after its login came its refusal is answered. The
+    // wait doubles with every failure of the address.
     int failed(const QHostAddress& address);
     // The login is over: its place is given back; a check of the owner still waiting is dropped.
     void release(const QHostAddress& address, QObject* owner);
@@ -81,6 +90,8 @@ public:
     int queue_limit() const;
     // What a check takes of late while every thread checks, or what the gate started from.
     double check_ms() const { return check_ms_; }
+    // How many checks of logins have been started on a thread (the timing checks aside).
+    int checks_started() const { return checks_started_; }
 
 signals:
     // The first check that ran beside a full pool has been timed.
@@ -92,6 +103,7 @@ private:
         std::function<bool()> check;
         std::function<void(bool)> done;
         LoginHooks hooks;
+        qint64 since_ms = 0; // on the gate's clock, when the login was submitted
     };
     struct Held {
         QString key;
@@ -101,6 +113,7 @@ private:
         QPointer<QObject> owner;
         std::function<void(bool)> done;
         bool timing = false;
+        qint64 started_ms = 0;
     };
     using Turns = std::list<QString>;
     struct AddressState {
@@ -119,6 +132,10 @@ private:
              bool timing = false);
     void drop_turn(AddressState& state);
     void check_done(quint64 id, bool verdict, double took_ms);
+    double foreseen_check_ms() const;
+    void look_again_within(qint64 ms);
+    void refuse_late_logins();
+    QList<Check> take_late_logins(qint64 now, double check_ms);
     bool failures_forgotten(const AddressState& state) const;
     void forget_idle_addresses();
 
@@ -130,8 +147,13 @@ private:
     int timing_ = 0;                  // timing checks still running
     quint64 last_id_ = 0;
     int queued_ = 0;
-    double check_ms_ = 0; // what a check takes on its thread while every thread checks, of late
-    bool timed_ = false;  // whether check_ms_ comes from a check rather than from the limits
+    double check_ms_ = 0;      // what a check takes on its thread while every thread checks, of late
+    double last_check_ms_ = 0; // what the last such check took
+    bool timed_ = false;       // whether check_ms_ comes from a check rather than from the limits
+    int checks_started_ = 0;
     QElapsedTimer clock_;
+    // When the waiting logins are to be looked at again: as checks end, and before the first of them
+    // could no longer be checked in time.
+    QTimer look_again_;
     QThreadPool pool_;
 };

@@ -53,13 +53,14 @@ QString server_usage() {
                "       scorvo-server [--db FILE] list-users\n"
                "Serves on 127.0.0.1:7777 by default; FILE defaults to %1 (\":memory:\" keeps nothing).\n"
                "At most %2 connections at once, %3 from one address; each user may store %4 MiB of texts.\n"
-               "Logins wait for their password check at most %5 s; the queue of checks is sized from the\n"
-               "time the checks take as they run unless --max-queued-logins gives its length.\n")
+               "Every login is answered within %5 s: one that cannot be checked by then is told the server\n"
+               "is busy. The queue of checks is sized from the time the checks take as they run unless\n"
+               "--max-queued-logins gives its length.\n")
         .arg(default_database_path())
         .arg(ServerOptions().max_connections)
         .arg(ServerOptions().max_connections_per_address)
         .arg(ServerOptions().max_user_bytes >> 20)
-        .arg(ServerOptions().login_wait_ms / 1000);
+        .arg(server_login_answer_ms(ServerOptions().client_login_limit_ms) / 1000);
 }
 
 std::optional<ServerCommand> parse_server_command(const QStringList& arguments, QString& error) {

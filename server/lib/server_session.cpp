@@ -59,9 +59,13 @@ LoginLimits login_limits(const ServerOptions& options) {
     limits.pending_per_address = options.max_pending_logins_per_address;
     limits.check_threads = options.password_check_threads;
     limits.queued_checks = options.max_queued_password_checks;
-    limits.wait_ms = options.login_wait_ms;
+    // The queue holds what the threads check in the answer time, no login waits past it, and no refusal
+    // is held longer.
+    const int answer_ms = server_login_answer_ms(options.client_login_limit_ms);
+    limits.wait_ms = answer_ms;
+    limits.answer_ms = answer_ms;
     limits.failure_delay_ms = options.failed_login_delay_ms;
-    limits.max_failure_delay_ms = options.max_failed_login_delay_ms;
+    limits.max_failure_delay_ms = answer_ms;
     return limits;
 }
 
@@ -177,6 +181,7 @@ void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& v
         return refuse_login(options_.failed_login_delay_ms);
     // From here the gate bounds how long the login may take, whatever the queue of password checks.
     login_timer_.stop();
+    since_user_line_.start();
     user_name_ = value;
     const std::optional<StoredUser> user = store_.find_user(user_name_);
     user_id_ = user ? user->id : 0;
@@ -208,7 +213,8 @@ void ServerSession::finish_login(bool accepted) {
         return;
     if (!accepted) {
         qCInfo(lcServer) << "login refused for" << user_name_ << "from" << address_key(peer_);
-        return refuse_login(gate_.failed(peer_));
+        // The hold runs from the user line, so that a check that waited its turn is not held as long again.
+        return refuse_login(int(qMax<qint64>(0, gate_.failed(peer_) - since_user_line_.elapsed())));
     }
     release_login_place();
     state_ = State::SignedIn;

@@ -2,12 +2,14 @@
 // One client's connection to the test server: the login lines, then the requests of the signed-in
 // user, answered from the store.
 
+#include "link/login_answer_time.h"
 #include "login_gate.h"
 #include "message_framer.h"
 #include "row_payload.h"
 #include "server_store.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QTimer>
@@ -16,8 +18,12 @@
 Q_DECLARE_LOGGING_CATEGORY(lcServer)
 
 struct ServerOptions {
-    int failed_login_delay_ms = 1000;      // before a refused login is answered; doubled with each failure
-    int max_failed_login_delay_ms = 30000; // of one address, up to this
+    // How long the program waits for the answer to its login. The server answers every login within
+    // server_login_answer_ms of it from the login's user line: checked, refused or told it is busy.
+    int client_login_limit_ms = kLoginAnswerLimitMs;
+    // A refused login is answered no sooner than this after its user line came; doubled with each
+    // failure of one address, up to server_login_answer_ms of the client's limit.
+    int failed_login_delay_ms = 1000;
     // A connection that has not sent its user line by then is closed. A client sends its login lines
     // as soon as it connects; a connection that sends nothing only holds a place others need.
     int login_timeout_ms = 10000;
@@ -33,11 +39,11 @@ struct ServerOptions {
     int max_pending_logins_per_address = 256;
     // Password checks waiting for a thread, all addresses together; more logins are told the server is
     // busy, as are those of an address that would fill more than half of them. 0: as many as the check
-    // threads get through in login_wait_ms at what the checks take of late; while the checks are timed
-    // (TestServer::time_password_checks) logins wait for that time, and without a timing one per thread
-    // until a crowd of logins has timed them.
+    // threads get through in the server's answer time at what the checks take of late; while the checks
+    // are timed (TestServer::time_password_checks) logins wait for that time, and without a timing one
+    // per thread until a crowd of logins has timed them. Either way, a login that could not be checked
+    // within the answer time any more, as the checks slow down, is told the server is busy.
     int max_queued_password_checks = 0;
-    int login_wait_ms = 10000;
     int password_check_threads = 0; // 0: one per core
     // The longest test list a user may have: the client drops a link whose line passes 16 MiB.
     qsizetype max_list_bytes = qsizetype(8) << 20;
@@ -110,4 +116,5 @@ private:
     QByteArray user_name_;
     qint64 user_id_ = 0;
     QTimer login_timer_;
+    QElapsedTimer since_user_line_; // the login's answer is timed from its user line
 };

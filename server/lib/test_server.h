@@ -29,6 +29,8 @@ public:
     // password_checks_timed() follows.
     void time_password_checks();
     double password_check_ms() const { return gate_.check_ms(); }
+    // How many logins have had their password checked (the timing checks aside).
+    int password_checks_started() const { return gate_.checks_started(); }
 
 signals:
     void password_checks_timed();

@@ -16,8 +16,11 @@ ClientConnection::ClientConnection(QObject* parent) : QObject(parent), socket(ne
     connect(socket, &QTcpSocket::readyRead, this, &ClientConnection::recv);
     connect(socket, &QTcpSocket::disconnected, this, [this] {
         // A close of our own may finish later (pending data); it has been reported already.
-        if (link_open)
-            disconnect();
+        if (!link_open)
+            return;
+        closed_by_server = socket->error() == QAbstractSocket::RemoteHostClosedError;
+        disconnect();
+        closed_by_server = false;
     });
     connect(socket, &QTcpSocket::errorOccurred, this, &ClientConnection::displayError);
 }

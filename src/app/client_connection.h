@@ -3,6 +3,7 @@
 // messages and hands each on by its key, and writes request lines and raw blocks.
 
 #include "app/request_ledger.h"
+#include "link/login_answer_time.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -17,8 +18,9 @@ public:
     // How long connectToServer waits for the socket (the caller's thread is blocked meanwhile).
     static constexpr int kConnectTimeoutMs = 3000;
     // How long a login waits for the server's answer once its lines went out: a server that accepts the
-    // connection and says nothing (hung, or the link cut on the way) is then given up.
-    static constexpr int kLoginAnswerTimeoutMs = 20000;
+    // connection and says nothing (hung, or the link cut on the way) is then given up. The server
+    // answers well inside it (link/login_answer_time.h).
+    static constexpr int kLoginAnswerTimeoutMs = kLoginAnswerLimitMs;
     // A peer that sends this much without a message terminator is cut off.
     static constexpr qsizetype kMaxBufferedBytes = 16 * 1024 * 1024;
 
@@ -47,6 +49,9 @@ public:
     QAbstractSocket::SocketState socketState() const;
     // The user name given to the last connectToServer.
     const QString& userName() const { return user; }
+    // While disconnected is emitted: whether the server closed the link (rather than this program, or
+    // a network that broke it).
+    bool closedByServer() const { return closed_by_server; }
 
 public slots:
     // Closes the link and emits disconnected with the stored user name (also when nothing was open).
@@ -79,6 +84,8 @@ private:
     bool is_connected = false;
     // Set while a link made by connectToServer has not been closed and reported.
     bool link_open = false;
+    // Set while the server's closing of the link is reported.
+    bool closed_by_server = false;
     // Counts the links opened and closed, so that a receive loop notices a handler closing its link.
     quint64 link_generation = 0;
     QByteArray recv_buffer;

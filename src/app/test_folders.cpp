@@ -92,6 +92,15 @@ bool clear_deleted_folder(const QString& folder, QString& set_aside) {
     return true;
 }
 
+// Marks, as a deleted test's, every folder of the code beside the test's own folder; a folder without
+// a record is taken to be made for the name it has.
+QList<SetAsideStep> marks_of_other_folders(const QString& folder, const QString& code) {
+    QList<SetAsideStep> marks;
+    for (const QString& other : folders_of_code(folder, code))
+        marks.append({SetAsideStep::Kind::Mark, other, QFileInfo(other).fileName().mid(code.size() + 1), {}});
+    return marks;
+}
+
 } // namespace
 
 bool same_test_folder_name(const QString& a, const QString& b) {
@@ -137,9 +146,7 @@ QList<SetAsideStep> set_aside_steps(const QString& user, const QString& code, co
     const QString folder = test_folder_path(user, code, name);
     if (folder.isEmpty())
         return {};
-    QList<SetAsideStep> marks;
-    for (const QString& other : folders_of_code(folder, code))
-        marks.append({SetAsideStep::Kind::Mark, other, QFileInfo(other).fileName().mid(code.size() + 1), {}});
+    QList<SetAsideStep> marks = marks_of_other_folders(folder, code);
     // A folder of the new test's name that holds nothing serves the new test (create_test_folders).
     if (!QFileInfo(folder).isDir() || !holds_files(folder))
         return marks;
@@ -177,6 +184,21 @@ SetAside set_aside_deleted_test_folders(const QString& user, const QString& code
         if (holds_files(folder))
             result.holding << folder;
     return result;
+}
+
+QStringList mark_deleted_test_folders(const QString& user, const QString& code, const QString& name) {
+    const QString folder = test_folder_path(user, code, name);
+    if (folder.isEmpty())
+        return {};
+    // The code is free at the server now: whatever folder of it is here is a deleted test's.
+    QList<SetAsideStep> marks = marks_of_other_folders(folder, code);
+    if (QFileInfo(folder).isDir())
+        marks.prepend({SetAsideStep::Kind::Mark, folder, name, {}});
+    QStringList unmarked;
+    for (const SetAsideStep& step : std::as_const(marks))
+        if (!take_set_aside_step(step, code))
+            unmarked << step.folder;
+    return unmarked;
 }
 
 bool rename_sent(const QString& user, const QString& code, const QString& old_name, const QString& new_name) {

@@ -49,6 +49,12 @@ struct SetAside {
 };
 SetAside set_aside_deleted_test_folders(const QString& user, const QString& code, const QString& name);
 
+// The server has deleted the test of this code and name: its folder, and every other folder of its
+// code here (the test's under old names, or earlier deleted tests'), is marked as a deleted test's and
+// left where it is with what it holds, so that no test listed later takes it for its own. Returns the
+// folders whose mark could not be written (a full disk).
+QStringList mark_deleted_test_folders(const QString& user, const QString& code, const QString& name);
+
 // While a rename waits for the server's answer, the test's folder records the new name it is going
 // to have: a rename whose answer never comes back is then known by it. The answer decides:
 // move_test_folder once the server kept the rename, rename_refused when it did not. False when the

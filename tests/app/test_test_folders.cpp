@@ -383,6 +383,52 @@ private slots:
         QCOMPARE(entries_below_user_folder(), after);
     }
 
+    // The server has deleted Maths (1111): each folder of its code here is marked as a deleted test's
+    // and keeps what it holds; other codes' folders are left alone. A test of that code listed later,
+    // under Maths's name or the name of a rename its folder awaited, takes none of those files.
+    void marks_a_deleted_tests_folders_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QStringList>("records_after");
+        const QString scan = QStringLiteral("/scanned_tests/scan_0001.jpg");
+        QTest::newRow("its folder") << QStringList{"1111_Maths" + scan, "1112_Maths" + scan}
+                                    << QStringList{"1111_Maths|1111|Maths||", "1112_Maths|1112|Maths||"}
+                                    << QStringList{"1111_Maths|1111|Maths||d", "1112_Maths|1112|Maths||"};
+        QTest::newRow("its folder, a rename awaited")
+            << QStringList{"1111_Maths" + scan} << QStringList{"1111_Maths|1111|Maths|Algebra|"}
+            << QStringList{"1111_Maths|1111|Maths||d"};
+        QTest::newRow("its folder without a record, and one under an old name")
+            << QStringList{"1111_Maths" + scan, "1111_Algebra" + scan} << QStringList{}
+            << QStringList{"1111_Algebra|1111|Algebra||d", "1111_Maths|1111|Maths||d"};
+        QTest::newRow("no folder here") << QStringList{"1112_Maths" + scan} << QStringList{} << QStringList{};
+    }
+    void marks_a_deleted_tests_folders() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, records);
+        QFETCH(QStringList, records_after);
+        WorkingDirectory work;
+        QVERIFY(work.ok());
+        QVERIFY(make_entries(before));
+        QVERIFY(write_records(records));
+        QCOMPARE(mark_deleted_test_folders("ana", "1111", "Maths"), QStringList());
+        QStringList found;
+        for (const QString& folder :
+             QDir(kUserFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (!record_of(folder).isEmpty())
+                found << record_of(folder);
+        QCOMPARE(found, records_after);
+        QStringList kept = before;
+        kept.sort();
+        QCOMPARE(entries_below_user_folder(), kept);
+
+        // Tests of the code made elsewhere, listed here: none finds the deleted test's files as its own.
+        for (const QString& name : {QStringLiteral("Algebra"), QStringLiteral("Maths")}) {
+            const TestFolderSearch search = find_test_folder("ana", "1111", name);
+            QVERIFY(int(search.outcome) != int(TestFolderSearch::Outcome::Renamed));
+            QVERIFY(!QFileInfo(search.folder).isDir() || QDir(search.folder + "/scanned_tests").isEmpty());
+        }
+    }
+
     // A deleted test's folder stays deleted whatever test later takes its name: Maths is deleted, a new
     // Physics takes its code, and Physics is renamed to Maths. Whether the rename's answer came (the
     // folder moves then) or was lost (the next list moves it), the test's own scans end under its name
@@ -485,6 +531,7 @@ private slots:
     void a_full_disk_leaves_each_record_whole_data() {
         QTest::addColumn<QString>("write");
         QTest::newRow("setting a deleted test's folder aside") << QStringLiteral("set aside");
+        QTest::newRow("marking a test's folder once it is deleted") << QStringLiteral("deleted");
         QTest::newRow("sending a rename") << QStringLiteral("rename sent");
         QTest::newRow("a refused rename") << QStringLiteral("rename refused");
         QTest::newRow("a list finding the test's folder") << QStringLiteral("found");
@@ -509,6 +556,8 @@ private slots:
         if (write == "set aside") {
             const SetAside set_aside = set_aside_deleted_test_folders("ana", "1111", "Physics");
             QCOMPARE(set_aside.unmarked, QStringList{kUserFolder + folder});
+        } else if (write == "deleted") {
+            QCOMPARE(mark_deleted_test_folders("ana", "1111", "Maths"), QStringList{kUserFolder + folder});
         } else if (write == "rename sent") {
             QVERIFY(!rename_sent("ana", "1111", "Maths", "Physics"));
         } else if (write == "rename refused") {

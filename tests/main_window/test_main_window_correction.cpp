@@ -146,13 +146,23 @@ bool save_new_exam(VentanaPrincipal& w, const QString& name) {
     return listed;
 }
 
+// The server holds Maths (1111) and Geometry (1112) for ana, who signs in.
+bool sign_in_with_maths_and_geometry(scorvo_test::LiveServer& server, SessionFixture& session) {
+    return scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Maths"),
+                                                  scorvo_test::exam_fields("1112", "Geometry")}) &&
+           session.sign_in(server.port(), "ana", "secret");
+}
+
 // Maths (1111), listed first, was made here with its folders, and a grading day left a scan of this
-// name and a result file in them; the teacher deletes it. True once the server and the list have it
-// no more.
-bool delete_graded_maths(SessionFixture& session, scorvo_test::LiveServer& server, const QString& scan) {
+// name and a result file in them; the teacher deletes it. With renaming_to, its folder records a rename
+// to that name whose answer was lost. True once the server and the list have it no more.
+bool delete_graded_maths(SessionFixture& session, scorvo_test::LiveServer& server, const QString& scan,
+                         const QString& renaming_to = QString()) {
     const QString folder = QStringLiteral("user/my_tests/ana/1111_Maths");
     VentanaPrincipal& w = session.window();
     if (!create_test_folders("ana", "1111", "Maths").isEmpty() ||
+        (!renaming_to.isEmpty() &&
+         !write_test_folder_identity(folder, TestFolderIdentity{"1111", "Maths", renaming_to, false})) ||
         !session.folder.write(folder + "/scanned_tests/" + scan, "scan") ||
         !QDir().mkpath(folder + "/results/5_3_2026") ||
         !session.folder.write(folder + "/results/5_3_2026/" + kResultName, "result"))
@@ -165,6 +175,16 @@ bool delete_graded_maths(SessionFixture& session, scorvo_test::LiveServer& serve
     w.action_delete->trigger();
     return QTest::qWaitFor(
         [&] { return server.tests_of("ana").size() == tests - 1 && !session.row_of("1111"); });
+}
+
+// The files below the folder, by their paths inside it, sorted.
+QStringList files_below(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(QDir(folder).absolutePath()).relativeFilePath(QFileInfo(it.next()).absoluteFilePath());
+    files.sort();
+    return files;
 }
 
 // Edit → the new name → Save; true once the list names the current test so.
@@ -759,12 +779,10 @@ private slots:
         QFETCH(QString, new_name);
         QFETCH(QString, deleted_folder);
         scorvo_test::LiveServer server;
-        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Maths"),
-                                                       scorvo_test::exam_fields("1112", "Geometry")}));
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         ScriptedPrompter& prompter = session.prompter();
-        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QVERIFY(sign_in_with_maths_and_geometry(server, session));
         const QString user_folder = QStringLiteral("user/my_tests/ana/");
         QVERIFY(delete_graded_maths(session, server, "scan_0001.jpg"));
 
@@ -784,15 +802,6 @@ private slots:
                                   .arg(QFileInfo(user_folder + deleted_folder).absoluteFilePath()),
                               QStringLiteral("You can put your scanned test in the following folder: ") +
                                   QFileInfo(new_folder + "/scanned_tests").absoluteFilePath()}));
-        const auto files_below = [&](const QString& folder) {
-            QStringList files;
-            QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << QDir(QDir(folder).absolutePath())
-                             .relativeFilePath(QFileInfo(it.next()).absoluteFilePath());
-            files.sort();
-            return files;
-        };
         const QStringList deleted_files{"results/5_3_2026/" + kResultName, "scanned_tests/scan_0001.jpg"};
         QCOMPARE(files_below(user_folder + deleted_folder), deleted_files);
         QCOMPARE(files_below(new_folder), QStringList());
@@ -814,6 +823,66 @@ private slots:
         QCOMPARE(prompter.messages.size(), 0);
         QCOMPARE(files_below(user_folder + deleted_folder), deleted_files);
         QCOMPARE(files_below(new_folder), QStringList());
+    }
+
+    // Maths is deleted here with its scans; a new test of its code is then made on another computer,
+    // with Maths's very name, or with the name Maths's folder records a rename to whose answer was lost.
+    // At the next list here the new test does not take the deleted test's folder: under the same name
+    // the folder is set aside and the user told, under the other it stays as it is; Browse offers the
+    // new test's own folder, empty.
+    void a_test_deleted_here_leaves_its_folder_to_no_test_made_elsewhere_data() {
+        QTest::addColumn<QString>("renaming_to"); // the rename Maths's folder records, lost
+        QTest::addColumn<QString>("new_name");
+        QTest::addColumn<QString>("deleted_folder"); // where the deleted test's files are afterwards
+        QTest::newRow("the same name")
+            << QString() << QStringLiteral("Maths") << QStringLiteral("deleted_1111_Maths");
+        QTest::newRow("the name of a lost rename")
+            << QStringLiteral("Algebra") << QStringLiteral("Algebra") << QStringLiteral("1111_Maths");
+    }
+    void a_test_deleted_here_leaves_its_folder_to_no_test_made_elsewhere() {
+        QFETCH(QString, renaming_to);
+        QFETCH(QString, new_name);
+        QFETCH(QString, deleted_folder);
+        scorvo_test::LiveServer server;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_with_maths_and_geometry(server, session));
+        const QString user_folder = QStringLiteral("user/my_tests/ana/");
+        QVERIFY(delete_graded_maths(session, server, "scan_0001.jpg", renaming_to));
+        QTRY_VERIFY(is_deleted_test_folder(user_folder + "1111_Maths"));
+
+        QVERIFY(scorvo_test::add_exam(server, "ana", scorvo_test::exam_fields("1111", new_name.toLatin1())));
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_logout->trigger();
+        QTRY_VERIFY(w.logged_out);
+        prompter.messages.clear();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTRY_VERIFY(session.row_of("1111"));
+        w.treeWidget->setCurrentItem(session.row_of("1111"));
+        QCOMPARE(w.exam_name, new_name);
+
+        const QStringList deleted_files{"results/5_3_2026/" + kResultName, "scanned_tests/scan_0001.jpg"};
+        QCOMPARE(files_below(user_folder + deleted_folder), deleted_files);
+        QVERIFY(is_deleted_test_folder(user_folder + deleted_folder));
+        if (deleted_folder.startsWith(QLatin1String("deleted_"))) {
+            QCOMPARE(prompter.messages.size(), 1);
+            QCOMPARE(prompter.messages[0].icon, prompts::Icon::Information);
+            QCOMPARE(
+                prompter.last_text(),
+                QStringLiteral("Scanned tests or results of a deleted test that had the code 1111 were in "
+                               "the folder of the test \"%1\": they have been moved to %2, apart from it.")
+                    .arg(new_name, QFileInfo(user_folder + deleted_folder).absoluteFilePath()));
+        } else {
+            QCOMPARE(prompter.messages.size(), 0);
+        }
+
+        w.action_correct->trigger();
+        QTest::mouseClick(w.pushButton_browse, Qt::LeftButton);
+        QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
+        QCOMPARE(prompter.file_dirs.last(),
+                 QDir(user_folder + "1111_" + new_name + "/scanned_tests").absolutePath());
+        QCOMPARE(QDir(prompter.file_dirs.last()).entryList(QDir::Files), QStringList());
     }
 
     // The teacher renames a test while the server is down: its form closes with the sign-out, one box
@@ -918,12 +987,10 @@ private slots:
     // offer the test's own scans under its name, never the deleted test's.
     void a_rename_to_a_deleted_tests_name_leaves_its_folder_deleted() {
         scorvo_test::LiveServer server;
-        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Maths"),
-                                                       scorvo_test::exam_fields("1112", "Geometry")}));
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         ScriptedPrompter& prompter = session.prompter();
-        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QVERIFY(sign_in_with_maths_and_geometry(server, session));
         const QString user_folder = QStringLiteral("user/my_tests/ana/");
         QVERIFY(delete_graded_maths(session, server, "maths.jpg"));
 

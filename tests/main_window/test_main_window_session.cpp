@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QtEndian>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -255,7 +257,8 @@ private slots:
     // A server that takes the connection and never answers the login (hung, or the link cut on the way):
     // the teacher is told within the login's time limit, in the user's language, the login frame stays
     // usable, and Accept tries again and is told again. A server that closes the link without an answer
-    // (its cut of a login that did not reach it in time) is told at once.
+    // (its cut of a login that did not reach it in time, a restart) is told at once, and told so: the
+    // network and the server have worked.
     void an_unanswered_login_is_told_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("closed");
@@ -270,7 +273,13 @@ private slots:
             << "es" << false << QStringLiteral("El servidor no respondió al inicio de sesión.")
             << QStringLiteral("Por favor, compruebe que este ordenador está conectado a la red y que el "
                               "servidor de tests está en marcha, y pulse Aceptar para intentarlo de nuevo.");
-        QTest::newRow("closed without an answer") << "en" << true << text << advice;
+        QTest::newRow("closed without an answer, English")
+            << "en" << true << QStringLiteral("The server closed the connection before answering the login.")
+            << QStringLiteral("Please, press Accept to try again in a moment.");
+        QTest::newRow("closed without an answer, Spanish")
+            << "es" << true
+            << QStringLiteral("El servidor cerró la conexión antes de responder al inicio de sesión.")
+            << QStringLiteral("Por favor, pulse Aceptar para intentarlo de nuevo en un momento.");
     }
     void an_unanswered_login_is_told() {
         QFETCH(QString, language);
@@ -326,6 +335,44 @@ private slots:
         }
         QCoreApplication::removeTranslator(&spanish);
         QVERIFY(!session.folder.exists("user"));
+    }
+
+    // The teacher's typos and her colleagues' from the school's one address: the server holds each
+    // refusal of it longer than the one before, but ends the hold well inside the program's wait, so
+    // the box says the password is wrong, not that the server did not answer. The program's wait is
+    // shortened, and the server takes its own times from it.
+    void a_wrong_password_after_many_is_told_as_such() {
+        constexpr int kLimitMs = 2000;
+        scorvo_test::LiveServer server;
+        server.failed_login_delay_ms = 25;
+        server.client_login_limit_ms = kLimitMs;
+        QVERIFY(scorvo_test::start_with_exams(server, {}));
+        // Seven wrong passwords of the same address at once: the next refusal would be held 25 ms
+        // doubled seven times, past the program's wait.
+        std::vector<std::unique_ptr<scorvo_test::SignedInClient>> colleagues;
+        for (int i = 0; i < 7; ++i) {
+            colleagues.push_back(std::make_unique<scorvo_test::SignedInClient>());
+            QVERIFY(colleagues.back()->connection.connectToServer(QStringLiteral("127.0.0.1"), server.port(),
+                                                                  "ana", "typo", kClientVersion));
+        }
+        for (const auto& colleague : colleagues)
+            QCOMPARE(colleague->next(kCmdNotConnected, 10000), kNotConnectedPayload);
+
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        auto* limit = w.findChild<QTimer*>(QStringLiteral("login_answer_timer"));
+        QVERIFY(limit);
+        limit->setInterval(kLimitMs);
+        QElapsedTimer clock;
+        clock.start();
+        session.type_login(server.port(), "ana", "wrong");
+        QTRY_COMPARE_WITH_TIMEOUT(session.prompter().messages.size(), 1, 3 * kLimitMs);
+        QCOMPARE(session.prompter().messages.first().text, kRefused);
+        QVERIFY2(clock.elapsed() >= kLimitMs / 4, qPrintable(QString::number(clock.elapsed())));
+        QTest::qWait(100);
+        QCOMPARE(session.prompter().messages.size(), 1);
+        QVERIFY(is_logged_out_layout(w));
+        QVERIFY(!w.awaiting_validation);
     }
 
     void lost_link_logs_out_with_one_box() {

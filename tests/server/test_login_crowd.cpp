@@ -1,9 +1,11 @@
 // A class signing in at the same minute, against the server program itself: every correct login is
 // served or told that the server is busy, never that its password is wrong.
 
+#include "password_hash.h"
 #include "raw_client.h"
 #include "server_process.h"
 #include "server_session.h"
+#include "server_store.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -102,8 +104,15 @@ private slots:
     // A school whose rooms share one address: every login its connections allow is served (a login
     // of one address no longer waits behind 64 others), and those past them are told the server is
     // busy. The connections of one address are lowered from 256 to keep the hashing short, and the
-    // queue is fixed at the old 256 so that however slow this machine hashes, half of it holds them.
+    // queue is fixed at the old 256 so that half of it holds them. The account's password is checked
+    // in a moment, so that however loaded this machine, the crowd is checked well within the time the
+    // server answers a login in: what the school is told comes of the limits of its address alone.
     void a_school_behind_one_address_is_served() {
+        {
+            ServerStore store;
+            QVERIFY(store.open(folder->filePath(QStringLiteral("crowd.sqlite"))));
+            QCOMPARE(store.set_password("ana", hash_password("s3cret", 1000)), ServerStore::Result::Ok);
+        }
         QString error;
         QVERIFY2(
             server->start(&error, {QStringLiteral("--max-connections-per-address"), QStringLiteral("100"),

@@ -5,7 +5,7 @@
 #include "server_fixture.h"
 #include "test_registry.h"
 
-#include <QScopeGuard>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -62,6 +62,30 @@ public:
     QList<QByteArray> order;
 };
 
+// A gate whose checks are being timed, on every thread, until end(): the logins submitted meanwhile are
+// held. Each timing check takes `after_ms` more once the timing is ended.
+class GateBeingTimed {
+public:
+    explicit GateBeingTimed(const LoginLimits& limits, int after_ms = 0) : gate(limits) {
+        gate.time_checks([this, after_ms] {
+            while (!ended)
+                QThread::msleep(1);
+            QThread::msleep(after_ms);
+            return false;
+        });
+    }
+    // The gate waits for its checks as it goes, also when the test ends early.
+    ~GateBeingTimed() { end(); }
+    void end() { ended = true; }
+
+private:
+    // Before the gate, which waits for its checks when it goes.
+    std::atomic<bool> ended{false};
+
+public:
+    LoginGate gate;
+};
+
 // The order in which the server answers the logins: "Z" holds the only thread with a check of about
 // `hold_ms`, five logins of 127.0.0.2 hang up while they wait, five more of it ("A0" ...) stay, and
 // "B" of 127.0.0.3 comes last. `held` tells whether Z was still checked when B was sent.
@@ -69,6 +93,9 @@ std::optional<QList<QByteArray>> served_behind_hang_ups(int hold_ms, bool& held)
     ServerFixture server;
     server.options.password_check_threads = 1;
     server.options.max_queued_password_checks = 64;
+    // Z's check stands for seconds on purpose; the logins behind it are to wait their turns, not to be
+    // told busy because checks that long would answer them too late.
+    server.options.client_login_limit_ms = 10 * 60 * 1000;
     if (!server.start() ||
         server.store.add_user("slow", hash_password("turtle", iterations_for_ms(hold_ms))) !=
             ServerStore::Result::Ok ||
@@ -209,15 +236,8 @@ private slots:
         LoginLimits limits;
         limits.check_threads = 2;
         limits.wait_ms = 600000;
-        std::atomic<bool> timed{false};
-        LoginGate gate(limits);
-        // The gate waits for its checks as it goes, also when the test ends early.
-        const auto end_timing = qScopeGuard([&timed] { timed = true; });
-        gate.time_checks([&timed] {
-            while (!timed)
-                QThread::msleep(1);
-            return false;
-        });
+        GateBeingTimed timing(limits);
+        LoginGate& gate = timing.gate;
         QObject owner;
         int done = 0;
         int busy = 0;
@@ -230,7 +250,7 @@ private slots:
         }
         QCOMPARE(gate.held(), 20);
         QCOMPARE(gate.queued(), 0);
-        timed = true;
+        timing.end();
         QVERIFY(QTest::qWaitFor([&] { return done == 20; }, 20000));
         QCOMPARE(busy, 0);
         QCOMPARE(gate.held(), 0);
@@ -244,16 +264,9 @@ private slots:
         LoginLimits limits;
         limits.check_threads = 2;
         limits.wait_ms = 1; // a queue of one login per thread, whatever a check takes
-        std::atomic<bool> timed{false};
-        LoginGate gate(limits);
-        // The gate waits for its checks as it goes, also when the test ends early.
-        const auto end_timing = qScopeGuard([&timed] { timed = true; });
-        gate.time_checks([&timed] {
-            while (!timed)
-                QThread::msleep(1);
-            QThread::msleep(50); // at least a millisecond, so that the queue is one login per thread
-            return false;
-        });
+        // At least a millisecond a check, so that the queue is one login per thread.
+        GateBeingTimed timing(limits, 50);
+        LoginGate& gate = timing.gate;
         QObject owner;
         QList<int> checked;
         QList<int> told_busy;
@@ -264,12 +277,42 @@ private slots:
             QVERIFY(gate.submit(
                 loopback(10 + i), &owner, [] { return true; }, [&checked, i](bool) { checked << i; }, hooks));
         }
-        timed = true;
+        timing.end();
         QVERIFY(QTest::qWaitFor([&] { return checked.size() == 2; }, 20000));
         QCOMPARE(checked, (QList<int>{1, 2}));
         QCOMPARE(told_busy, (QList<int>{3, 4, 5}));
         for (int i = 0; i < 6; ++i)
             gate.release(loopback(10 + i), &owner);
+    }
+
+    // A login held while the checks are timed is told the server is busy once its answer time has
+    // passed, rather than held for as long as the timing takes; it costs no check.
+    void a_login_held_past_its_answer_time_is_told_busy() {
+        LoginLimits limits;
+        limits.check_threads = 1;
+        limits.answer_ms = 200;
+        GateBeingTimed timing(limits);
+        LoginGate& gate = timing.gate;
+        QObject owner;
+        bool checked = false;
+        bool busy = false;
+        LoginHooks hooks;
+        hooks.busy = [&busy] { busy = true; };
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(gate.submit(
+            loopback(2), &owner, [] { return true; }, [&checked](bool) { checked = true; }, hooks));
+        QCOMPARE(gate.held(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return busy; }, 5000));
+        QVERIFY2(clock.elapsed() >= 200 && clock.elapsed() < 1000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(gate.held(), 0);
+        gate.release(loopback(2), &owner);
+        timing.end();
+        QVERIFY(QTest::qWaitFor([&] { return gate.check_ms() < limits.wait_ms; }, 5000));
+        QTest::qWait(50);
+        QVERIFY(!checked);
+        QCOMPARE(gate.checks_started(), 0);
     }
 
     // A login whose client has gone while it waited is passed over: no check runs for it.

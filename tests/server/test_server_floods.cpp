@@ -192,10 +192,9 @@ private slots:
         QVERIFY(member.sign_in(server.port(), "alice", "wonder"));
         QVERIFY(timed.count() == 1 || timed.wait(30000));
         const double check_ms = server.server->password_check_ms();
-        QVERIFY2(check_ms > 0 && check_ms < server.options.login_wait_ms,
-                 qPrintable(QString::number(check_ms)));
-        QCOMPARE(server.server->queued_checks_limit(),
-                 check_queue_size(check_ms, 2, server.options.login_wait_ms));
+        const int answer_ms = server_login_answer_ms(server.options.client_login_limit_ms);
+        QVERIFY2(check_ms > 0 && check_ms < answer_ms, qPrintable(QString::number(check_ms)));
+        QCOMPARE(server.server->queued_checks_limit(), check_queue_size(check_ms, 2, answer_ms));
     }
 
     // Checks that take longer shorten the queue: the logins that would wait past the wait are told the

@@ -246,8 +246,12 @@ private:
     void show_server_notice(const QString& notice);
     void refuse_login();
     void tell_server_busy();
-    // The server left the login unanswered, in time or until it closed the link.
+    // The login's answer did not come in time, or the network broke the link first.
     void login_unanswered();
+    // The server closed the link before it answered the login.
+    void login_closed_by_server();
+    // Ends the attempt awaiting its answer and closes its link; false when there was none.
+    bool give_up_login();
     void accept_login(const QString& path);
     void take_test_list(QString& list);
     void take_answer_keys(const QString& payload);
@@ -258,6 +262,9 @@ private:
     void forget_current_test();
     // Brings each listed test's folder under its current name, or says where its files are.
     void find_test_folders();
+    // Marks the folders of the test of this code and name as a deleted test's once the server has
+    // answered the deletion just sent.
+    void mark_test_folders_once_deleted(const QString& code, const QString& name);
     void send_list_request(PendingReplies::Kind kind);
     bool reply_is_about_current_test(PendingReplies::Kind kind);
     bool refuse_without_test(const QString& text);

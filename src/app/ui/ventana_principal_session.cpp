@@ -60,17 +60,32 @@ void VentanaPrincipal::check_user() {
         prompts::warning(nullptr, tr("Error when connecting to the host"));
 }
 
+// Nothing came back on the link in time, or the network broke it: what to check is on this side.
 void VentanaPrincipal::login_unanswered() {
-    if (!awaiting_validation)
+    if (!give_up_login())
         return;
+    prompts::warning_details(nullptr, tr("The server did not answer the login."),
+                             tr("Please, check that this computer is connected to the network and that the "
+                                "test server is running, then press Accept to try again."));
+}
+
+// The server was reached and ended the link without a word about the login.
+void VentanaPrincipal::login_closed_by_server() {
+    if (!give_up_login())
+        return;
+    prompts::warning_details(nullptr, tr("The server closed the connection before answering the login."),
+                             tr("Please, press Accept to try again in a moment."));
+}
+
+bool VentanaPrincipal::give_up_login() {
+    if (!awaiting_validation)
+        return false;
     awaiting_validation = false;
     login_answer_timer->stop();
     password.clear();
     // A late answer must not sign in behind the user's back; the login frame stays as it is.
     conn->disconnect();
-    prompts::warning_details(nullptr, tr("The server did not answer the login."),
-                             tr("Please, check that this computer is connected to the network and that the "
-                                "test server is running, then press Accept to try again."));
+    return true;
 }
 
 void VentanaPrincipal::on_pushButton_login_cancel_clicked() {
@@ -136,11 +151,14 @@ void VentanaPrincipal::reset_all_parameters() {
 }
 
 void VentanaPrincipal::seDesconecto(ClientConnection*, QString) {
-    // No reply of the closed link can come any more, and its login is over: closed before its answer
-    // (the server cuts a login whose lines did not reach it in time), it is told as unanswered.
+    // No reply of the closed link can come any more, and its login is over: closed before its answer,
+    // by the server (a login whose lines did not reach it in time, a restart) or by a broken network.
     pending_replies.clear();
     if (awaiting_validation) {
-        login_unanswered();
+        if (conn->closedByServer())
+            login_closed_by_server();
+        else
+            login_unanswered();
         return;
     }
     if (logged_out) {

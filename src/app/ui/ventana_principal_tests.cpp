@@ -7,6 +7,7 @@
 #include "app/test_list.h"
 #include "app/ui/ventana_principal.h"
 #include "app/ui/window_openers.h"
+#include "app/upload_confirmation.h"
 #include "model/global_settings.h"
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/my_qtreewidgetitem.h"
@@ -210,8 +211,33 @@ void VentanaPrincipal::delete_exam_from_bbdd() {
         tr("Do you want to continue?"), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    conn->send(delete_test_request(user, current_test.code));
+    if (conn->send(delete_test_request(user, current_test.code)))
+        mark_test_folders_once_deleted(current_test.code, current_test.name);
     cancel_f2();
+}
+
+// Once the server has deleted the test, its folders here are a deleted test's: a test of its code
+// made later, here or elsewhere, never takes them for its own. A deletion refused, or whose answer
+// never comes, marks nothing.
+void VentanaPrincipal::mark_test_folders_once_deleted(const QString& code, const QString& name) {
+    auto* answer = new UploadConfirmation(conn, kUploadAnswerMs, conn);
+    const QString owner = user;
+    connect(answer, &UploadConfirmation::answered, answer,
+            [answer, owner, code, name](UploadConfirmation::Outcome outcome, const QString&) {
+                answer->deleteLater();
+                if (outcome != UploadConfirmation::Outcome::Saved)
+                    return;
+                const QStringList unmarked = mark_deleted_test_folders(owner, code, name);
+                if (unmarked.isEmpty())
+                    return;
+                QStringList folders;
+                for (const QString& folder : unmarked)
+                    folders << QFileInfo(folder).absoluteFilePath();
+                prompts::warning(nullptr, tr("These folders of the deleted test could not be marked as a "
+                                             "deleted test's, so a test may take them for its own later: "
+                                             "%1. Please, check that the disk is not full.")
+                                              .arg(folders.join(QStringLiteral(", "))));
+            });
 }
 
 void VentanaPrincipal::show_combine_results() {

@@ -12,6 +12,7 @@ bool LiveServer::start(const QString& database) {
         return false;
     ServerOptions options;
     options.failed_login_delay_ms = failed_login_delay_ms;
+    options.client_login_limit_ms = client_login_limit_ms;
     options.max_connections_per_address = max_connections_per_address;
     options.today = [this] { return today; };
     server_ = std::make_unique<TestServer>(store_, options);

@@ -17,6 +17,8 @@ class LiveServer {
 public:
     QDate today{2026, 3, 5};
     int failed_login_delay_ms = 10;
+    // How long the program is taken to wait for a login's answer; the server's own times follow it.
+    int client_login_limit_ms = ServerOptions().client_login_limit_ms;
     int max_connections_per_address = ServerOptions().max_connections_per_address;
 
     // Opens the store (":memory:" unless a file is given) and listens on a free loopback port.
