@@ -47,6 +47,9 @@ public:
     QAbstractSocket::SocketState socketState() const;
     // The user name given to the last connectToServer.
     const QString& userName() const { return user; }
+    // The user whose login the server accepted ("USER_PATH") on the open link; empty until that
+    // answer and once the link is closed.
+    const QString& signedInUser() const { return signed_in_user; }
 
 public slots:
     // Closes the link and emits disconnected with the stored user name (also when nothing was open).
@@ -88,4 +91,8 @@ private:
     QString user;
     QString password;
     QString version;
+    QString signed_in_user;
 };
+
+// True when the link is signed in as user: what a window saves goes out under that name only.
+bool signed_in_as(const ClientConnection* connection, const QString& user);
