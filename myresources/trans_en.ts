@@ -1423,16 +1423,20 @@ Reload shows the test the server keeps now, in place of your changes here. Repla
         <translation>Ups, this exam code is already in use: it belonged to a deleted test, and it is free again once you sign in again. Please, change it!!</translation>
     </message>
     <message>
-        <source>The new test was not saved: its form has been closed.</source>
-        <translation>The new test was not saved: its form has been closed.</translation>
+        <source>The new test has not been saved: its form stays open with what you typed and comes back once you sign in again; then press Save in it.</source>
+        <translation>The new test has not been saved: its form stays open with what you typed and comes back once you sign in again; then press Save in it.</translation>
     </message>
     <message>
-        <source>The test &quot;%1&quot; was not renamed to &quot;%2&quot;: its form has been closed without saving it.</source>
-        <translation>The test &quot;%1&quot; was not renamed to &quot;%2&quot;: its form has been closed without saving it.</translation>
+        <source>The test &quot;%1&quot; has not been renamed to &quot;%2&quot;: its form stays open with what you typed and comes back once you sign in again; then press Save in it.</source>
+        <translation>The test &quot;%1&quot; has not been renamed to &quot;%2&quot;: its form stays open with what you typed and comes back once you sign in again; then press Save in it.</translation>
     </message>
     <message>
-        <source>The changes to the test &quot;%1&quot; were not saved: its form has been closed.</source>
-        <translation>The changes to the test &quot;%1&quot; were not saved: its form has been closed.</translation>
+        <source>The changes to the test &quot;%1&quot; have not been saved: its form stays open with them and comes back once you sign in again; then press Save in it.</source>
+        <translation>The changes to the test &quot;%1&quot; have not been saved: its form stays open with them and comes back once you sign in again; then press Save in it.</translation>
+    </message>
+    <message>
+        <source>You are not signed in to the server, so the test was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
+        <translation>You are not signed in to the server, so the test was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</translation>
     </message>
 </context>
 <context>
@@ -2524,8 +2528,8 @@ Reload shows the list the server keeps now, in place of your changes here. Repla
         <translation>This step can not be undone. Do you want to continue?</translation>
     </message>
     <message>
-        <source>The answer keys could not be sent to the server. Please, check the connection and save them again.</source>
-        <translation>The answer keys could not be sent to the server. Please, check the connection and save them again.</translation>
+        <source>The answer keys could not be sent to the server. The editor stays open with your changes: if the connection was lost, sign in again, then save them again.</source>
+        <translation>The answer keys could not be sent to the server. The editor stays open with your changes: if the connection was lost, sign in again, then save them again.</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
@@ -2614,6 +2618,18 @@ Reload shows the keys the server keeps now, in place of your changes here. Repla
     <message>
         <source>The server did not give the answer keys it keeps, so your keys were not saved over them. The editor stays open with your changes; save them again in a moment.</source>
         <translation>The server did not give the answer keys it keeps, so your keys were not saved over them. The editor stays open with your changes; save them again in a moment.</translation>
+    </message>
+    <message>
+        <source>You are not signed in to the server, so the answer keys were not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>You are not signed in to the server, so the answer keys were not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</translation>
+    </message>
+    <message>
+        <source>The answer keys changed in the editor of the test &quot;%1&quot; have not been saved: the editor stays open with them and comes back once you sign in again; then press Save in it.</source>
+        <translation>The answer keys changed in the editor of the test &quot;%1&quot; have not been saved: the editor stays open with them and comes back once you sign in again; then press Save in it.</translation>
+    </message>
+    <message>
+        <source>The answer keys in this editor have changes that were not saved to the server. Do you want to close the editor and lose them?</source>
+        <translation>The answer keys in this editor have changes that were not saved to the server. Do you want to close the editor and lose them?</translation>
     </message>
 </context>
 <context>

@@ -1423,16 +1423,20 @@ Recargar muestra el test que guarda ahora el servidor, en lugar de sus cambios a
         <translation>Ups, este código de examen ya está en uso: pertenecía a un test borrado y vuelve a estar libre cuando inicie sesión de nuevo. Por favor, ¡¡cámbielo!!</translation>
     </message>
     <message>
-        <source>The new test was not saved: its form has been closed.</source>
-        <translation>El test nuevo no se ha guardado: su formulario se ha cerrado.</translation>
+        <source>The new test has not been saved: its form stays open with what you typed and comes back once you sign in again; then press Save in it.</source>
+        <translation>El test nuevo no se ha guardado: su formulario sigue abierto con lo que ha escrito y vuelve a aparecer cuando inicie sesión de nuevo; entonces pulse Guardar en él.</translation>
     </message>
     <message>
-        <source>The test &quot;%1&quot; was not renamed to &quot;%2&quot;: its form has been closed without saving it.</source>
-        <translation>El test &quot;%1&quot; no se ha renombrado a &quot;%2&quot;: su formulario se ha cerrado sin guardarlo.</translation>
+        <source>The test &quot;%1&quot; has not been renamed to &quot;%2&quot;: its form stays open with what you typed and comes back once you sign in again; then press Save in it.</source>
+        <translation>El test &quot;%1&quot; no se ha renombrado a &quot;%2&quot;: su formulario sigue abierto con lo que ha escrito y vuelve a aparecer cuando inicie sesión de nuevo; entonces pulse Guardar en él.</translation>
     </message>
     <message>
-        <source>The changes to the test &quot;%1&quot; were not saved: its form has been closed.</source>
-        <translation>Los cambios del test &quot;%1&quot; no se han guardado: su formulario se ha cerrado.</translation>
+        <source>The changes to the test &quot;%1&quot; have not been saved: its form stays open with them and comes back once you sign in again; then press Save in it.</source>
+        <translation>Los cambios del test &quot;%1&quot; no se han guardado: su formulario sigue abierto con ellos y vuelve a aparecer cuando inicie sesión de nuevo; entonces pulse Guardar en él.</translation>
+    </message>
+    <message>
+        <source>You are not signed in to the server, so the test was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
+        <translation>No ha iniciado sesión en el servidor, así que el test no se ha guardado. Por favor, inicie sesión de nuevo como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: este formulario conserva lo que ha escrito.</translation>
     </message>
 </context>
 <context>
@@ -2524,8 +2528,8 @@ Recargar muestra la lista que guarda ahora el servidor, en lugar de sus cambios 
         <translation>Este paso no se puede deshacer. ¿Desea continuar?</translation>
     </message>
     <message>
-        <source>The answer keys could not be sent to the server. Please, check the connection and save them again.</source>
-        <translation>No se han podido enviar las claves de respuestas al servidor. Por favor, compruebe la conexión y vuelva a guardarlas.</translation>
+        <source>The answer keys could not be sent to the server. The editor stays open with your changes: if the connection was lost, sign in again, then save them again.</source>
+        <translation>No se han podido enviar las claves de respuestas al servidor. El editor sigue abierto con sus cambios: si se perdió la conexión, inicie sesión de nuevo y vuelva a guardarlas.</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
@@ -2614,6 +2618,18 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     <message>
         <source>The server did not give the answer keys it keeps, so your keys were not saved over them. The editor stays open with your changes; save them again in a moment.</source>
         <translation>El servidor no ha dado las claves de respuestas que guarda, así que sus claves no se han guardado encima de ellas. El editor sigue abierto con sus cambios; vuelva a guardarlas dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>You are not signed in to the server, so the answer keys were not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>No ha iniciado sesión en el servidor, así que las claves de respuestas no se han guardado. Por favor, inicie sesión de nuevo como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: el editor conserva sus cambios.</translation>
+    </message>
+    <message>
+        <source>The answer keys changed in the editor of the test &quot;%1&quot; have not been saved: the editor stays open with them and comes back once you sign in again; then press Save in it.</source>
+        <translation>Las claves de respuestas cambiadas en el editor del test &quot;%1&quot; no se han guardado: el editor sigue abierto con ellas y vuelve a aparecer cuando inicie sesión de nuevo; entonces pulse Guardar en él.</translation>
+    </message>
+    <message>
+        <source>The answer keys in this editor have changes that were not saved to the server. Do you want to close the editor and lose them?</source>
+        <translation>Las claves de respuestas de este editor tienen cambios que no se han guardado en el servidor. ¿Desea cerrar el editor y perderlos?</translation>
     </message>
 </context>
 <context>

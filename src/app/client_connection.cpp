@@ -32,6 +32,7 @@ bool ClientConnection::connectToServer(const QString& host, quint16 port, const 
     ledger.clear();
     ++link_generation;
     is_connected = false;
+    signed_in_user.clear();
     this->user = user;
     this->password = password;
     this->version = version;
@@ -85,6 +86,7 @@ QAbstractSocket::SocketState ClientConnection::socketState() const {
 void ClientConnection::disconnect() {
     link_open = false;
     is_connected = false;
+    signed_in_user.clear();
     socket->close();
     recv_buffer.clear();
     ledger.clear();
@@ -134,6 +136,9 @@ void ClientConnection::parseLine(const QByteArray& line) {
     const std::optional<ServerMessage> message = split_server_message(text);
     if (!message)
         return;
+    // Known before the message is handed on, so that its handlers find the link signed in.
+    if (message->command == kCmdUserPath && is_connected)
+        signed_in_user = user;
     const RequestLedger::Match match = ledger.received(message->command);
     const quint64 generation = link_generation;
     if (!match.sender_only)
@@ -161,4 +166,8 @@ void ClientConnection::displayError(QAbstractSocket::SocketError socketError) {
         break;
     }
     emit ConnectionError(this, tr("Chat Client"), text);
+}
+
+bool signed_in_as(const ClientConnection* connection, const QString& user) {
+    return connection && !user.isEmpty() && connection->signedInUser() == user;
 }

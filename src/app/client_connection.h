@@ -52,6 +52,9 @@ public:
     // While disconnected is emitted: whether the server closed the link (rather than this program, or
     // a network that broke it).
     bool closedByServer() const { return closed_by_server; }
+    // The user whose login the server accepted ("USER_PATH") on the open link; empty until that
+    // answer and once the link is closed.
+    const QString& signedInUser() const { return signed_in_user; }
 
 public slots:
     // Closes the link and emits disconnected with the stored user name (also when nothing was open).
@@ -95,4 +98,8 @@ private:
     QString user;
     QString password;
     QString version;
+    QString signed_in_user;
 };
+
+// True when the link is signed in as user: what a window saves goes out under that name only.
+bool signed_in_as(const ClientConnection* connection, const QString& user);

@@ -70,6 +70,28 @@ private slots:
         QCOMPARE(link.read_lines(3), QByteArray("CAN:\n\rVER:1.5\n\rCON: Jos\xe9 \n\r"));
     }
 
+    // The link knows whose login the server accepted, from its answer until the link closes; the
+    // handlers of that answer find it signed in.
+    void knows_the_user_signed_in_on_it() {
+        Link link;
+        QVERIFY(link.open(QStringLiteral("ana")));
+        link.read_lines(3);
+        QCOMPARE(link.client.signedInUser(), QString());
+        QVERIFY(!signed_in_as(&link.client, QStringLiteral("ana")));
+        QString seen;
+        QObject::connect(
+            &link.client, &ClientConnection::newMessage, &link.client,
+            [&](ClientConnection* client, const QString&, const QString&) { seen = client->signedInUser(); });
+        link.write("USER_PATH:user/my_tests/ana\n\r");
+        QTRY_COMPARE(seen, QStringLiteral("ana"));
+        QVERIFY(signed_in_as(&link.client, QStringLiteral("ana")));
+        QVERIFY(!signed_in_as(&link.client, QStringLiteral("bea")));
+        QVERIFY(!signed_in_as(nullptr, QStringLiteral("ana")));
+        link.peer->disconnectFromHost();
+        QTRY_COMPARE(link.client.signedInUser(), QString());
+        QVERIFY(!signed_in_as(&link.client, QStringLiteral("ana")));
+    }
+
     void dispatch_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Messages>("expected");

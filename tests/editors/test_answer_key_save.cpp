@@ -10,10 +10,13 @@
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QCloseEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 using namespace editor_test;
 using scorvo_test::LiveServer;
@@ -25,6 +28,11 @@ namespace {
 const QString kDuplicate =
     QStringLiteral("There are two entries for the same permutation. Please, correct it!!");
 const QString kEmptyCell = QStringLiteral("Please, fill all the fields!!");
+const QString kSignInFirst = QStringLiteral(
+    "You are not signed in to the server, so the answer keys were not saved. Please, sign in again as "
+    "\"ana\" in the main window, then press Save again: the editor keeps your changes.");
+const QString kDropKeys = QStringLiteral("The answer keys in this editor have changes that were not saved to "
+                                         "the server. Do you want to close the editor and lose them?");
 
 // A signed-in user with one stored test, whose record is kept as the main window keeps it.
 struct ServerTest {
@@ -171,9 +179,69 @@ private slots:
         QVERIFY(editor->isVisible());
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
+        // Checking the connection cannot save them: signing in again can, with the editor open.
+        QCOMPARE(prompter.last_text(), kSignInFirst);
         QCOMPARE(shown_rows(*editor), (QList<QStringList>{{"1", "03", "C", "B"}}));
         QCOMPARE(test.server.answer_keys_of("ana", "42").value_or(PayloadRows{}), PayloadRows{});
         editor->close();
+    }
+
+    // Back, or the window's own close button, over keys the server does not keep asks first: Cancel keeps
+    // the editor with them, Ok drops them. Rows only put in another order are no change.
+    void asks_before_closing_over_unsaved_keys_data() {
+        QTest::addColumn<QString>("change"); // "none", "cell" or "order"
+        QTest::addColumn<bool>("close_button");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        const int ok = QMessageBox::Ok;
+        const int cancel = QMessageBox::Cancel;
+        QTest::newRow("unchanged, Back") << "none" << false << ok << false << true;
+        QTest::newRow("unchanged, close button") << "none" << true << ok << false << true;
+        QTest::newRow("reordered, Back") << "order" << false << ok << false << true;
+        QTest::newRow("changed, Back, Cancel") << "cell" << false << cancel << true << false;
+        QTest::newRow("changed, Back, Ok") << "cell" << false << ok << true << true;
+        QTest::newRow("changed, close button, Cancel") << "cell" << true << cancel << true << false;
+        QTest::newRow("changed, close button, Ok") << "cell" << true << ok << true << true;
+    }
+    void asks_before_closing_over_unsaved_keys() {
+        QFETCH(QString, change);
+        QFETCH(bool, close_button);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        ScriptedPrompter prompter;
+        ServerTest test;
+        QVERIFY(test.start(exam_record(42, 2, 4, false, true, true)));
+        test.store("1+++03+++A;B|2+++03+++B;A");
+        QCOMPARE(test.stored_keys(), QString("1+++03+++A;B|2+++03+++B;A"));
+        QPointer<set_permutations> editor = test.open_editor({key(1, 3, "AB"), key(2, 3, "BA")});
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        if (change == QLatin1String("cell"))
+            type_into_cell(editor->table_answers, 0, 3, "c");
+        else if (change == QLatin1String("order"))
+            editor->table_answers->sortItems(0, Qt::DescendingOrder);
+        const QList<QStringList> rows = shown_rows(*editor);
+        prompter.button_answers.enqueue(QMessageBox::StandardButton(answer));
+        if (close_button) {
+            // As the window system asks when its close button is pressed.
+            QCloseEvent request;
+            QCoreApplication::sendEvent(editor->windowHandle(), &request);
+        } else {
+            QTest::mouseClick(editor->Button_cancel, Qt::LeftButton);
+        }
+        QCOMPARE(prompter.messages.size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(prompter.last_text(), kDropKeys);
+        if (closed) {
+            QTRY_VERIFY(editor.isNull());
+        } else {
+            QTest::qWait(50);
+            QVERIFY(editor && editor->isVisible());
+            QCOMPARE(shown_rows(*editor), rows);
+        }
+        QCOMPARE(test.stored_keys(), QString("1+++03+++A;B|2+++03+++B;A"));
+        delete editor.data();
     }
 
     // The server took the test away meanwhile: its refusal is shown and the keys stay in the editor.

@@ -48,7 +48,8 @@ struct PlayedServer {
         write("USER_PATH:user/my_tests/ana");
         write("USER_EXAMS:");
         write("USER_EX_DATE:");
-        return true;
+        // Signed in once the client has taken the answer, as the main window waits for it.
+        return QTest::qWaitFor([this] { return client.signedInUser() == QLatin1String("ana"); }, 3000);
     }
 
     // Waits until `count` lines starting with key have come.

@@ -885,8 +885,9 @@ private slots:
         QCOMPARE(QDir(prompter.file_dirs.last()).entryList(QDir::Files), QStringList());
     }
 
-    // The teacher renames a test while the server is down: its form closes with the sign-out, one box
-    // says that the link was lost and that the test was not renamed, and the folder keeps its name.
+    // The teacher renames a test while the server is down: its form stays open with the new name, one
+    // box says that the link was lost and that the test has not been renamed, and the folder keeps its
+    // name.
     void a_rename_while_the_server_is_down_is_told_once_data() {
         QTest::addColumn<bool>("save_pressed"); // as the server goes, before the program has noticed
         QTest::newRow("the server gone first") << false;
@@ -915,17 +916,21 @@ private slots:
         if (save_pressed)
             QTest::mouseClick(form->pushButton_do, Qt::LeftButton);
         QTRY_VERIFY(w.logged_out);
-        QTRY_VERIFY(!form);
         set_exam_form_opener({});
         QTest::qWait(200);
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
         QCOMPARE(prompter.last_text(),
-                 kLinkLost + QStringLiteral("\n\nThe test \"Algebra\" was not renamed to \"Algebra II\": its "
-                                            "form has been closed without saving it."));
+                 kLinkLost +
+                     QStringLiteral("\n\nThe test \"Algebra\" has not been renamed to \"Algebra II\": "
+                                    "its form stays open with what you typed and comes back once you "
+                                    "sign in again; then press Save in it."));
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(form->lineEdit_name->text(), QStringLiteral("Algebra II"));
         QVERIFY(w.frame_login->isVisible());
         QVERIFY(QFileInfo::exists(folder + "/scanned_tests/scan_0001.jpg"));
         QVERIFY(!QFileInfo::exists(QStringLiteral("user/my_tests/ana/1111_Algebra II")));
+        delete form.data();
     }
 
     // The teacher deletes the only test and makes a new one with its code, printed on the class's

@@ -1,6 +1,6 @@
 // The results window on the screens teachers grade on: opened on a screen smaller than its form it
 // gives way to the screen's available area, its buttons on the screen; on a larger one it keeps the
-// form's size.
+// form's size. Its alerts show their whole text there, the sheets that share an ID included.
 
 #include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
@@ -13,25 +13,35 @@
 #include <QFile>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <sstream>
 
 namespace {
 
 const QSize kFormSize(1110, 711);
 
-QByteArray result_file() {
+// One row per sheet, sheet_<k>.jpg holding the k-th ID.
+QByteArray result_file(const QStringList& ids = {QStringLiteral("12345678")}) {
     std::ostringstream out;
     write_results_header(out, "77", "20", "5");
     QByteArray bytes = QByteArray::fromStdString(out.str());
     bytes += exam_column_header("DNI", 0, 20).toUtf8() + '\n';
-    const QString file = QStringLiteral("sheet_1.jpg");
-    bytes += (QStringList{"0", "12345678", file, link_cell(file), "1", "1"}.join(',') + ',' +
-              QStringList(20, QStringLiteral("1")).join(','))
-                 .toUtf8() +
-             '\n';
+    for (int k = 0; k < ids.size(); ++k) {
+        const QString file = QStringLiteral("sheet_%1.jpg").arg(k + 1);
+        bytes += (QStringList{"0", ids[k], file, link_cell(file), "1", "1"}.join(',') + ',' +
+                  QStringList(20, QStringLiteral("1")).join(','))
+                     .toUtf8() +
+                 '\n';
+    }
     return bytes;
+}
+
+bool write_file(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 CorrectionResultsRequest exam_request(const QString& path) {
@@ -84,6 +94,16 @@ private slots:
         QVERIFY2(output.contains("PASS   : ResultsWindowOnThisScreen::opens_within_the_screen()"),
                  output.constData());
     }
+
+    // Three papers scanned twice each: "Show Alerts" on the smallest screen shows the count and every
+    // sheet that shares an ID, without scrolling.
+    void shows_every_alert_on_the_small_screen() {
+        const scorvo_test::ScreenRun run =
+            scorvo_test::run_class_on_screen(QStringLiteral("AlertsOnThisScreen"), QSize(1024, 768));
+        const QByteArray& output = run.output;
+        QVERIFY2(run.finished, output.constData());
+        QVERIFY2(output.contains("PASS   : AlertsOnThisScreen::shows_the_whole_text()"), output.constData());
+    }
 };
 SCORVO_TEST_CLASS(TestResultsWindowScreen)
 
@@ -103,10 +123,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("77_scorvo_result_global.qz"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(result_file());
-        file.close();
+        QVERIFY(write_file(path, result_file()));
         QPointer<correction_results> window = open_correction_results(exam_request(path));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -138,5 +155,47 @@ private slots:
     }
 };
 SCORVO_TEST_CLASS(ResultsWindowOnThisScreen)
+
+// The run that shows_every_alert_on_the_small_screen starts.
+class AlertsOnThisScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shows_the_whole_text() {
+        if (!scorvo_test::screen_of_this_run().isValid())
+            QSKIP("Started by TestResultsWindowScreen on a screen of a given size.");
+        scorvo_test::ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("77_scorvo_result_global.qz"));
+        QVERIFY(write_file(path, result_file({"20260001", "20260001", "20260002", "20260002", "20260003",
+                                              "20260003", "2026000?"})));
+        QPointer<correction_results> window = open_correction_results(exam_request(path));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->toolBox->setCurrentWidget(window->page);
+        QTest::mouseClick(window->button_alerts, Qt::LeftButton);
+
+        QTextEdit* alerts = window->textEdit_alert;
+        QVERIFY(alerts->isVisible());
+        const QString text = alerts->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("20260003")) && text.contains(QStringLiteral("sheet_6.jpg")),
+                 qPrintable(text));
+        // The panel is laid out again once the box is shown.
+        QTRY_VERIFY2(alerts->verticalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("the text is %1 high in a box of %2")
+                                    .arg(alerts->document()->size().height())
+                                    .arg(alerts->viewport()->height())));
+        QVERIFY(alerts->horizontalScrollBar()->maximum() == 0);
+        // Within the panel, and the moves still below it.
+        const QRect page = global_rect(window->page);
+        QVERIFY2(page.contains(global_rect(alerts)), qPrintable(rect_text(global_rect(alerts))));
+        QVERIFY(page.contains(global_rect(window->frame_alerts)));
+        QVERIFY(!global_rect(alerts).intersects(global_rect(window->frame_alerts)));
+        QVERIFY(window->button_last_alert->isVisible());
+        window->close();
+    }
+};
+SCORVO_TEST_CLASS(AlertsOnThisScreen)
 
 #include "test_results_window_screen.moc"

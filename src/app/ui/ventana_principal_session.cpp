@@ -170,8 +170,9 @@ void VentanaPrincipal::seDesconecto(ClientConnection*, QString) {
         return;
     }
     reset_all_parameters();
-    // A form left open could save nothing any more: it closes, and this one box says what it lost.
-    const QStringList unsaved = close_windows_for_sign_out();
+    // The forms and editors keep what was typed beside the login frame; this one box says what they
+    // have not saved.
+    const QStringList unsaved = keep_windows_over_sign_out();
     prompts::warning(nullptr,
                      (QStringList{tr("The connection with the server has been lost. Please try to connect it "
                                      "again.")} +
@@ -283,6 +284,7 @@ void VentanaPrincipal::accept_login(const QString& path) {
     if (remember_credentials_checked)
         save_user_credentials();
     get_user_config();
+    resume_windows_after_sign_in(user);
 }
 
 void VentanaPrincipal::take_test_list(QString& list) {

@@ -67,12 +67,18 @@ struct ListEditorRequest {
     QWidget* main_window = nullptr;
 };
 
-// The windows that cannot go on once the link is lost (the definition forms, whose Save needs the
-// server) close with the sign-out; the closer returns, for each, a sentence on what it did not save,
-// which the main window's one box about the lost link tells.
-void set_sign_out_closer(std::function<QStringList()> closer);
-// Closes them through the closer installed; nothing when there is none.
-QStringList close_windows_for_sign_out();
+// The windows that hold the teacher's typing for the server (the definition forms, the answer-key
+// editor) outlive a lost link: at the sign-out they stop blocking the main window, so that the teacher
+// can sign in again with them open, and each says what it has not saved, which the main window's one
+// box about the lost link tells. Once their user is signed in again they block it again.
+struct SignOutKeeper {
+    std::function<QStringList()> signed_out;               // the sentences on what was not saved
+    std::function<void(const QString& user)> signed_in_as; // user's login was accepted
+};
+void set_sign_out_keeper(SignOutKeeper keeper);
+// Through the keeper installed; nothing when there is none.
+QStringList keep_windows_over_sign_out();
+void resume_windows_after_sign_in(const QString& user);
 
 // Installing an empty function removes an opener.
 void set_new_test_chooser_opener(std::function<void(const NewTestChooserRequest&)> opener);

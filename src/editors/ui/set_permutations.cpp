@@ -8,12 +8,15 @@
 #include "model/test_record_parser.h"
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/prompts.h"
+#include "model/ui/window_modality.h"
 #include "model/ui/window_placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -99,7 +102,31 @@ void set_permutations::fill_table(const QList<permutations_answers>& keys) {
     current_row = rows > 0 ? QPersistentModelIndex(table_answers->model()->index(rows - 1, 0))
                            : QPersistentModelIndex();
     compute_template_image();
+    note_stored_table();
     make_connections();
+}
+
+void set_permutations::note_stored_table() {
+    stored_table_ = table_rows();
+    std::sort(stored_table_.begin(), stored_table_.end());
+}
+
+bool set_permutations::has_unsaved_keys() const {
+    QList<QStringList> rows = table_rows();
+    std::sort(rows.begin(), rows.end());
+    return rows != stored_table_;
+}
+
+QString set_permutations::test_name() const {
+    return sheet_test.survey ? encuesta_params.QS_name : exam_params.QS_name;
+}
+
+bool set_permutations::may_drop_keys() {
+    if (!has_unsaved_keys())
+        return true;
+    const RunningDialogs::Scope running(running_dialogs);
+    return prompts::confirm(this, tr("The answer keys in this editor have changes that were not saved to the "
+                                     "server. Do you want to close the editor and lose them?"));
 }
 
 void set_permutations::make_connections() {
@@ -125,12 +152,19 @@ void set_permutations::apply_style() {
 }
 
 void set_permutations::cancel_new_exam() {
-    close();
+    if (may_drop_keys())
+        close();
 }
 
 void set_permutations::closeEvent(QCloseEvent* event) {
     if (running_dialogs.hold_close(event))
         return;
+    // The window's own close button; the editor's closes of its own (Back, a save the server kept)
+    // have been decided.
+    if (event->spontaneous() && !may_drop_keys()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }
 
@@ -163,6 +197,31 @@ void set_permutations::append_row(const QStringList& cells) {
     for (int c = 0; c < cells.size() && c < table_answers->columnCount(); ++c)
         table_answers->setItem(row, c, new QTableWidgetItem(cells.at(c)));
     table_answers->setSortingEnabled(sorting);
+}
+
+QStringList keep_answer_key_editors_over_sign_out() {
+    QStringList unsaved;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* editor = qobject_cast<set_permutations*>(window);
+        if (!editor || !editor->isVisible())
+            continue;
+        if (editor->has_unsaved_keys())
+            unsaved << set_permutations::tr(
+                           "The answer keys changed in the editor of the test \"%1\" have not "
+                           "been saved: the editor stays open with them and comes back once "
+                           "you sign in again; then press Save in it.")
+                           .arg(editor->test_name());
+        let_other_windows_in(editor);
+    }
+    return unsaved;
+}
+
+void resume_answer_key_editors(const QString& user) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* editor = qobject_cast<set_permutations*>(window);
+        if (editor && editor->isVisible() && editor->QS_user == user)
+            block_other_windows(editor);
+    }
 }
 
 set_permutations* open_set_permutations(const AnswerKeyEditorRequest& request) {

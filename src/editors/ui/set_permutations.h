@@ -44,6 +44,11 @@ public:
     ~set_permutations() override;
 
     void apply_style();
+    // True when the table holds other keys than those the editor opened with (or reloaded): closing it
+    // would drop them.
+    bool has_unsaved_keys() const;
+    // The test's name, as its record gives it.
+    QString test_name() const;
     // The row whose sheet is shown and on which Remove and Duplicate act: -1 when there is none.
     int current_row_index() const { return current_row.isValid() ? current_row.row() : -1; }
     // The cells of a row as the table shows them.
@@ -126,11 +131,23 @@ private:
     void send_keys(const QString& line, const QString& rows_payload);
     // Shows the keys the server keeps now in place of the table's.
     void reload_stored_rows(const QString& payload);
+    // Takes the table's rows as the ones the server keeps.
+    void note_stored_table();
+    // True when the table holds no unsaved keys, or the user chose to drop them.
+    bool may_drop_keys();
 
     // The editor's dialogs that run now: the editor is not deleted under them.
     RunningDialogs running_dialogs{this};
+    // The rows the editor opened with or reloaded, in sorted order: the order of the rows is no change.
+    QList<QStringList> stored_table_;
 };
 
 // Opens the answer-key editor of the request's test as an application-modal window that deletes
 // itself on close. A record that cannot be read is refused with a warning, and nothing is opened.
 set_permutations* open_set_permutations(const AnswerKeyEditorRequest& request);
+
+// When the link is lost: the open answer-key editors stay open with their keys and no longer block the
+// main window, where the teacher signs in again. A sentence for each that holds unsaved keys.
+QStringList keep_answer_key_editors_over_sign_out();
+// Once user is signed in again: that user's editors block the main window again.
+void resume_answer_key_editors(const QString& user);

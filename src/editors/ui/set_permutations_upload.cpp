@@ -23,6 +23,14 @@ void set_permutations::send_answers_to_bbdd() {
     case AnswerKeyTableCheck::kFine:
         break;
     }
+    if (!signed_in_as(connection, QS_user)) {
+        prompts::warning(nullptr,
+                         tr("You are not signed in to the server, so the answer keys were not saved. "
+                            "Please, sign in again as \"%1\" in the main window, then press Save "
+                            "again: the editor keeps your changes.")
+                             .arg(QS_user));
+        return;
+    }
     const QString line = answer_keys_upload_line(QS_user, exam_code, rows, use_code, use_group);
     const QString rows_payload = answer_keys_payload(rows, use_code, use_group);
     if (!stored_rows) {
@@ -52,9 +60,9 @@ void set_permutations::send_keys(const QString& line, const QString& rows_payloa
     // The keys live only in this window until the server has them: it stays open when they could not go.
     if (!connection || !connection->send(line)) {
         const RunningDialogs::Scope running(running_dialogs);
-        prompts::warning(this,
-                         tr("The answer keys could not be sent to the server. Please, check the connection "
-                            "and save them again."));
+        prompts::warning(this, tr("The answer keys could not be sent to the server. The editor stays open "
+                                  "with your changes: if the connection was lost, sign in again, then save "
+                                  "them again."));
         return;
     }
     sent_rows = rows_payload;
@@ -73,6 +81,7 @@ void set_permutations::reload_stored_rows(const QString& payload) {
         append_row(key_row_cells(key, use_code, use_group, answer_columns));
     table_answers->setSortingEnabled(sorting);
     stored_rows = payload;
+    note_stored_table();
     if (keys.isEmpty()) {
         current_row = QPersistentModelIndex();
         enter_empty_state();

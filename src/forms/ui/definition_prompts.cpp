@@ -55,13 +55,25 @@ bool names_can_be_sent(const QString& name, const QString& logo) {
 
 QString unsaved_definition_text(bool editing, const QString& stored_name, const QString& typed_name) {
     if (!editing)
-        return tr_text("The new test was not saved: its form has been closed.");
+        return tr_text("The new test has not been saved: its form stays open with what you typed and comes "
+                       "back once you sign in again; then press Save in it.");
     if (typed_name != stored_name)
-        return tr_text(
-                   "The test \"%1\" was not renamed to \"%2\": its form has been closed without saving it.")
+        return tr_text("The test \"%1\" has not been renamed to \"%2\": its form stays open with what you "
+                       "typed and comes back once you sign in again; then press Save in it.")
             .arg(stored_name, typed_name);
-    return tr_text("The changes to the test \"%1\" were not saved: its form has been closed.")
+    return tr_text("The changes to the test \"%1\" have not been saved: its form stays open with them and "
+                   "comes back once you sign in again; then press Save in it.")
         .arg(stored_name);
+}
+
+bool signed_in_to_save(const ClientConnection* connection, const QString& user) {
+    if (signed_in_as(connection, user))
+        return true;
+    prompts::warning(nullptr, tr_text("You are not signed in to the server, so the test was not saved. "
+                                      "Please, sign in again as \"%1\" in the main window, then press Save "
+                                      "again: this form keeps what you typed.")
+                                  .arg(user));
+    return false;
 }
 
 bool send_definition(ClientConnection* connection, const QString& line) {

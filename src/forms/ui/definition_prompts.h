@@ -20,9 +20,13 @@ bool definition_input_passes(DefinitionProblem problem);
 // False, after a box, when the test name or the logo name holds a character Latin-1 cannot carry.
 bool names_can_be_sent(const QString& name, const QString& logo);
 
-// What a definition form closed with a lost link did not save: the rename it held, the changes to the
-// stored test, or the new test.
+// What a definition form kept open over a lost link has not saved: the rename it holds, the changes to
+// the stored test, or the new test.
 QString unsaved_definition_text(bool editing, const QString& stored_name, const QString& typed_name);
+
+// False, after a box that says to sign in again as user first, when the link is not signed in as the
+// form's user: a lost link, or another teacher signed in meanwhile.
+bool signed_in_to_save(const ClientConnection* connection, const QString& user);
 
 // Sends a definition line; false, after a warning, when it did not go out.
 bool send_definition(ClientConnection* connection, const QString& line);

@@ -238,7 +238,8 @@ void myQtApp::doSomething() {
     if (!input_passes(false))
         return;
     const exam_parameters exam = exam_from_widgets();
-    if (!names_can_be_sent(exam.QS_name, exam.QS_logo) || !confirm_changed_counts())
+    if (!names_can_be_sent(exam.QS_name, exam.QS_logo) || !signed_in_to_save(client_connection, QS_user) ||
+        !confirm_changed_counts())
         return;
     if (!editing) {
         send_and_close(exam);

@@ -77,10 +77,10 @@ void check_stored_definition(
          refresh = ListRefreshOnClose::of(form, connection, user)](bool answered, const QString& list) {
             read->deleteLater();
             save->setEnabled(true);
-            // Closed meanwhile (the link was lost and the main window said so): nothing is left to save.
+            // Closed meanwhile: nothing is left to save.
             if (!form->isVisible())
                 return;
-            // The link went: the main window's one box says so and closes the form.
+            // The link went: the main window's one box says so, and the form waits for a new sign-in.
             if (!answered && (!link || link->socketState() != QAbstractSocket::ConnectedState)) {
                 then(StoredDefinitionChoice::Unread, TestSelection());
                 return;

@@ -151,7 +151,7 @@ void temp_enc_kvd::doSomething() {
     if (!save_input_passes())
         return;
     const encuesta_parameters survey = survey_from_widgets();
-    if (!texts_can_be_sent(survey))
+    if (!texts_can_be_sent(survey) || !signed_in_to_save(client_connection, QS_user))
         return;
     if (!editing) {
         send_and_close(survey);

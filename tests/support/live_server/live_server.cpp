@@ -8,8 +8,15 @@
 namespace scorvo_test {
 
 bool LiveServer::start(const QString& database) {
-    if (!store_.open(database))
-        return false;
+    return store_.open(database) && serve();
+}
+
+bool LiveServer::restart() {
+    server_.reset();
+    return serve();
+}
+
+bool LiveServer::serve() {
     ServerOptions options;
     options.failed_login_delay_ms = failed_login_delay_ms;
     options.client_login_limit_ms = client_login_limit_ms;

@@ -26,6 +26,9 @@ public:
     quint16 port() const { return server_ ? server_->port() : 0; }
     // Stops serving: every link to it is closed, as when the server goes down.
     void stop() { server_.reset(); }
+    // Serves the same store again, as a server started again after it went down; port() tells the
+    // port it listens on now.
+    bool restart();
     bool add_user(const QByteArray& name, const QByteArray& password);
     // What the server keeps, read straight from its store (empty when the user or test is unknown).
     QList<StoredTest> tests_of(const QByteArray& user);
@@ -34,6 +37,8 @@ public:
     ServerStore& store() { return store_; }
 
 private:
+    bool serve();
+
     ServerStore store_;
     std::unique_ptr<TestServer> server_;
 };

@@ -1,0 +1,253 @@
+// Work typed for the server outlives a lost link: the definition forms and the answer-key editor stay
+// open with it beside the login frame, Save says to sign in first, and once the teacher has signed in
+// again the form or editor blocks the main window again and saves.
+
+#include "app/program/window_openers_setup.h"
+#include "correction_fixture.h"
+#include "editors/ui/set_permutations.h"
+#include "forms/ui/exam_form.h"
+#include "forms/ui/survey_form.h"
+#include "model/ui/image_viewer.h"
+#include "omr/ui/correct_folder.h"
+#include "row_payload.h"
+#include "session_fixture.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+using scorvo_test::LiveServer;
+using scorvo_test::SessionFixture;
+
+const QString kLinkLost =
+    QStringLiteral("The connection with the server has been lost. Please try to connect it again.");
+const QString kSignInForTest =
+    QStringLiteral("You are not signed in to the server, so the test was not saved. Please, sign in again as "
+                   "\"ana\" in the main window, then press Save again: this form keeps what you typed.");
+const QString kSignInForKeys = QStringLiteral(
+    "You are not signed in to the server, so the answer keys were not saved. Please, sign in again as "
+    "\"ana\" in the main window, then press Save again: the editor keeps your changes.");
+
+// A survey of three questions and two subjects, as the server keeps it.
+const QByteArray kSurveyFields =
+    "2345;;;3;;;2;;;1;;;0;;;0;;;0;;;Opinion;;;2;;;4;;;ID;;;CoDe;;;GRouP;;;Title;;;"
+    "Answer;;; ;;;Nom;;;Ape;;;Fec;;;0;;;Q1;;;Q2;;;Q3;;;Math;;;Art";
+const QByteArray kTwentyAnswers = "A;B;C;D;A;B;C;D;A;B;C;D;A;B;C;D;A;B;C;D";
+
+template <typename Window> QPointer<Window> shown_window() {
+    return scorvo_test::shown_windows<Window>().value(0);
+}
+
+// New → the model of this object name → Next: the form it opens.
+QWidget* open_new_form(VentanaPrincipal& w, const char* model) {
+    w.action_new->trigger();
+    QWidget* chooser = nullptr;
+    if (!QTest::qWaitFor([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && widget->objectName() == QLatin1String("myQtAppDLG_encuesta"))
+                    chooser = widget;
+            return chooser != nullptr;
+        }))
+        return nullptr;
+    QTest::mouseClick(chooser->findChild<QCheckBox*>(model), Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QPushButton*>("pushButton_next"), Qt::LeftButton);
+    QWidget* form = nullptr;
+    (void)QTest::qWaitFor([&] {
+        form = shown_window<myQtApp>();
+        if (!form)
+            form = shown_window<temp_enc_kvd>();
+        return form != nullptr;
+    });
+    return form;
+}
+
+QLineEdit* name_field(QWidget* form) {
+    if (auto* exam = qobject_cast<myQtApp*>(form))
+        return exam->lineEdit_name;
+    return qobject_cast<temp_enc_kvd*>(form)->lineEdit_name;
+}
+
+QPushButton* save_button(QWidget* form) {
+    if (auto* exam = qobject_cast<myQtApp*>(form))
+        return exam->pushButton_do;
+    return qobject_cast<temp_enc_kvd*>(form)->pushButton_do;
+}
+
+// The name the server keeps for the test of that code; empty when it keeps none.
+QByteArray stored_name(LiveServer& server, const QByteArray& code) {
+    const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", code);
+    return test ? test->definition.split(';').value(21) : QByteArray();
+}
+
+} // namespace
+
+class TestMainWindowLostLink : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { install_window_openers(); }
+    void cleanup() {
+        QList<QPointer<QWidget>> left;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<myQtApp*>(widget) || qobject_cast<temp_enc_kvd*>(widget) ||
+                qobject_cast<set_permutations*>(widget) || qobject_cast<ImageViewer*>(widget))
+                left << widget;
+        for (const QPointer<QWidget>& widget : left)
+            delete widget.data();
+        set_new_test_chooser_opener({});
+        set_exam_form_opener({});
+        set_survey_form_opener({});
+        set_answer_keys_editor_opener({});
+        set_people_editor_opener({});
+        set_sign_out_keeper({});
+        set_results_window_opener({});
+    }
+
+    void a_form_keeps_its_typing_until_the_teacher_signs_in_again_data() {
+        QTest::addColumn<QString>("form"); // the chooser's model of a new test; empty: Edit on the code
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QByteArray>("stored"); // the name the server keeps until the save
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("unsaved");
+        const QString kept = QStringLiteral("its form stays open with what you typed and comes back once you "
+                                            "sign in again; then press Save in it.");
+        QTest::newRow("new exam") << "checkBox_temp_basic" << QByteArray("1200") << QByteArray() << "Physics"
+                                  << "The new test has not been saved: " + kept;
+        QTest::newRow("new survey") << "checkBox_temp_kvd" << QByteArray("1200") << QByteArray() << "Poll"
+                                    << "The new test has not been saved: " + kept;
+        QTest::newRow("renamed exam")
+            << "" << QByteArray("1111") << QByteArray("Algebra") << "Algebra II"
+            << "The test \"Algebra\" has not been renamed to \"Algebra II\": " + kept;
+        QTest::newRow("renamed survey")
+            << "" << QByteArray("2345") << QByteArray("Opinion") << "Opinion II"
+            << "The test \"Opinion\" has not been renamed to \"Opinion II\": " + kept;
+    }
+    void a_form_keeps_its_typing_until_the_teacher_signs_in_again() {
+        QFETCH(QString, form);
+        QFETCH(QByteArray, code);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, unsaved);
+        LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        QVERIFY(scorvo_test::add_test(server, "ana", TestKind::Survey, kSurveyFields));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        scorvo_test::ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+
+        QPointer<QWidget> window;
+        if (!form.isEmpty()) {
+            window = open_new_form(w, form.toLatin1().constData());
+            QVERIFY(window);
+            if (auto* exam = qobject_cast<myQtApp*>(window.data())) {
+                exam->spinBox_code->setValue(code.toInt());
+                exam->spinBox1->setValue(20);
+                exam->spinBox2->setValue(4);
+                exam->checkBox_2->setChecked(true);
+            } else {
+                qobject_cast<temp_enc_kvd*>(window.data())->spinBox_code->setValue(code.toInt());
+            }
+        } else {
+            w.treeWidget->setCurrentItem(session.row_of(QString::fromLatin1(code)));
+            QTRY_COMPARE(w.current_test.code, QString::fromLatin1(code));
+            w.action_edit->trigger();
+            window = shown_window<myQtApp>();
+            if (!window)
+                window = shown_window<temp_enc_kvd>();
+            QVERIFY(window);
+            name_field(window)->clear();
+        }
+        QTest::keyClicks(name_field(window), typed);
+        QCOMPARE(QApplication::activeModalWidget(), window.data());
+
+        // The server goes down and comes back: the form stays with what was typed, and the one box
+        // says what it has not saved.
+        prompter.messages.clear();
+        server.stop();
+        QTRY_VERIFY(w.logged_out);
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(name_field(window)->text(), typed);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.last_text(), kLinkLost + QStringLiteral("\n\n") + unsaved);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(w.frame_login->isVisible());
+
+        // Save before signing in again says to sign in first.
+        QTest::mouseClick(save_button(window), Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), kSignInForTest);
+        QVERIFY(window && window->isVisible());
+        QVERIFY(server.restart());
+        QCOMPARE(stored_name(server, code), stored);
+
+        // The teacher signs in through the login frame; the form blocks the main window again, and saves.
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTRY_COMPARE(QApplication::activeModalWidget(), window.data());
+        QCOMPARE(name_field(window)->text(), typed);
+        QTest::mouseClick(save_button(window), Qt::LeftButton);
+        QTRY_COMPARE(stored_name(server, code), typed.toLatin1());
+        QTRY_VERIFY(window.isNull());
+    }
+
+    // The keys typed into the editor survive the server going down, wait while another teacher signs
+    // in here, and are saved once their own teacher has signed in again; Save never asks to check the
+    // connection meanwhile.
+    void the_answer_key_editor_keeps_its_keys_until_the_teacher_signs_in_again() {
+        LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        QVERIFY(server.add_user("bea", "other"));
+        QVERIFY(scorvo_test::set_answer_keys(server, "ana", "1111",
+                                             *split_rows("1+++01+++" + kTwentyAnswers, 3)));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        scorvo_test::ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        w.show_set_permutations_form();
+        QPointer<set_permutations> editor;
+        QTRY_VERIFY((editor = shown_window<set_permutations>()) != nullptr);
+        QTRY_COMPARE(editor->table_answers->rowCount(), 1);
+        editor->table_answers->item(0, 2)->setText(QStringLiteral("D"));
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+
+        prompter.messages.clear();
+        server.stop();
+        QTRY_VERIFY(w.logged_out);
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(prompter.last_text(),
+                 kLinkLost +
+                     QStringLiteral("\n\nThe answer keys changed in the editor of the test \"Algebra\" "
+                                    "have not been saved: the editor stays open with them and comes back "
+                                    "once you sign in again; then press Save in it."));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), kSignInForKeys);
+
+        // Another teacher signs in here meanwhile: the editor stays beside the window and does not save
+        // under that name.
+        QVERIFY(server.restart());
+        session.type_login(server.port(), "bea", "other");
+        QTRY_VERIFY(!w.logged_out);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), kSignInForKeys);
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_logout->trigger();
+        QVERIFY(w.logged_out);
+
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTRY_COMPARE(QApplication::activeModalWidget(), editor.data());
+        QCOMPARE(editor->table_answers->item(0, 2)->text(), QStringLiteral("D"));
+        for (const scorvo_test::ShownMessage& shown : prompter.messages)
+            QVERIFY2(!shown.text.contains(QStringLiteral("check the connection")), qPrintable(shown.text));
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QTRY_VERIFY(editor.isNull());
+        QCOMPARE(server.answer_keys_of("ana", "1111"), split_rows("1+++01+++D" + kTwentyAnswers.mid(1), 3));
+    }
+};
+
+SCORVO_TEST_CLASS(TestMainWindowLostLink)
+#include "test_main_window_lost_link.moc"
