@@ -303,13 +303,12 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
                               outcome);
         if (report.verdict == SheetVerdict::kCorrected) {
             outcome.corrected_images.push_back(name);
-            ids << SheetOfId{name, row.section(QLatin1Char(','), row_fields::kId, row_fields::kId),
-                             row.section(QLatin1Char(','), row_fields::kPage, row_fields::kPage)};
+            ids << SheetOfId{name, pupil_fields(row.split(QLatin1Char(',')))};
         } else if (report.verdict != SheetVerdict::kNotAligned)
             outcome.skipped_images.push_back(name);
         outcome.sheets.push_back(report);
     }
-    outcome.shared_ids = sheets_sharing_ids(ids);
+    outcome.shared_ids = sheets_sharing_ids(ids, sheet.kind == SheetKind::kSurvey);
     outcome.end = RunEnd::kFinished;
 }
 
