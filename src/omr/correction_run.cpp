@@ -152,7 +152,8 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
 }
 
 // The row, annotated image, box file and identity file of a corrected sheet; the row written, or
-// none and the report kRowNotWritten when it cannot be appended.
+// none and the report kRowNotWritten when it cannot be appended or an earlier identity file of its
+// name cannot be taken away.
 QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
                     const QString& fingerprint, SheetResult& result, SheetReport& report,
                     const RunCallbacks& callbacks, CorrectionOutcome& outcome) {
@@ -169,9 +170,15 @@ QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
     // Files an earlier run left under this name speak for another scan: beside this sheet's row, were
     // this run cut short or one of its files not written, they would be taken for this sheet's own.
     // They go before anything of this sheet is written, the identity file first of all.
-    for (const QString& path : remove_sheet_files(graded))
+    const QStringList left = remove_sheet_files(graded);
+    for (const QString& path : left)
         not_written(path);
     changed(graded.identity_path());
+    // An old identity file that stays would speak for this sheet's row: the row is left out.
+    if (left.contains(graded.identity_path())) {
+        report.verdict = SheetVerdict::kRowNotWritten;
+        return QString();
+    }
     const SheetReading& reading = result.reading;
     const QString row =
         sheet.kind == SheetKind::kExam
