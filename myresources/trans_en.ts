@@ -233,10 +233,6 @@
         <translation>Keep all rows: every row of every file.</translation>
     </message>
     <message>
-        <source>Sheet %1 holds different values in different files:</source>
-        <translation>Sheet %1 holds different values in different files:</translation>
-    </message>
-    <message>
         <source>Which file&apos;s values does its one row keep? Or keep all its rows, each as its file holds it?</source>
         <translation>Which file&apos;s values does its one row keep? Or keep all its rows, each as its file holds it?</translation>
     </message>
@@ -253,20 +249,6 @@
         <translation>
             <numerusform>%n sheet is the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps its row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </numerusform>
             <numerusform>%n sheets are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps of each the row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them differ by a hand correction made in a file graded before sheets kept their scan&apos;s fingerprint: </source>
-        <translation>
-            <numerusform>%n of them differs by a hand correction made in a file graded before sheets kept their scan&apos;s fingerprint: </numerusform>
-            <numerusform>%n of them differ by a hand correction made in a file graded before sheets kept their scan&apos;s fingerprint: </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sheet(s) hold different values in different files, corrected differently by hand or with complete IDs that differ (as when an identity file was copied from another sheet): keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </source>
-        <translation>
-            <numerusform>%n sheet holds different values in different files, corrected differently by hand or with complete IDs that differ (as when an identity file was copied from another sheet): keeping one row of it asks which file&apos;s values it keeps, or keeps all its rows: </numerusform>
-            <numerusform>%n sheets hold different values in different files, corrected differently by hand or with complete IDs that differ (as when an identity file was copied from another sheet): keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -295,6 +277,80 @@
         <translation>
             <numerusform>%n pupil is on more than one row of the combined file, on different scans, after the values chosen for a sheet: </numerusform>
             <numerusform>%n pupils are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (a hand correction or another version&apos;s reading)</source>
+        <translation> (a hand correction or another version&apos;s reading)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them differ, in a file graded before sheets kept their scan&apos;s fingerprint, by a hand correction or another version&apos;s reading; each is asked, and keeps the reading its fingerprint tells unless you choose otherwise: </source>
+        <translation>
+            <numerusform>%n of them differs, in a file graded before sheets kept their scan&apos;s fingerprint, by a hand correction or another version&apos;s reading; it is asked, and keeps the reading its fingerprint tells unless you choose otherwise: </numerusform>
+            <numerusform>%n of them differ, in a file graded before sheets kept their scan&apos;s fingerprint, by a hand correction or another version&apos;s reading; each is asked, and keeps the reading its fingerprint tells unless you choose otherwise: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) hold different values in different files: corrected differently by hand, a hand correction or another version&apos;s reading in a file graded before sheets kept their scan&apos;s fingerprint, or IDs that differ in a digit (as when an identity file was copied from another sheet). Keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </source>
+        <translation>
+            <numerusform>%n sheet holds different values in different files: corrected differently by hand, a hand correction or another version&apos;s reading in a file graded before sheets kept their scan&apos;s fingerprint, or IDs that differ in a digit (as when an identity file was copied from another sheet). Keeping one row of it asks which file&apos;s values it keeps, or keeps all its rows: </numerusform>
+            <numerusform>%n sheets hold different values in different files: corrected differently by hand, a hand correction or another version&apos;s reading in a file graded before sheets kept their scan&apos;s fingerprint, or IDs that differ in a digit (as when an identity file was copied from another sheet). Keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, asked next</source>
+        <translation>%1, asked next</translation>
+    </message>
+    <message>
+        <source>%1, with %2</source>
+        <translation>%1, with %2</translation>
+    </message>
+    <message>
+        <source>It brings to that row every hand correction of the pupil&apos;s other scans, and asks where two of them differ.</source>
+        <translation>It brings to that row every hand correction of the pupil&apos;s other scans, and asks where two of them differ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) are on more than one sheet of one file (the same paper scanned twice, or an ID misread), never a pupil scanned again: every choice keeps all their rows: </source>
+        <translation>
+            <numerusform>%n pupil is on more than one sheet of one file (the same paper scanned twice, or an ID misread), never a pupil scanned again: every choice keeps all their rows: </numerusform>
+            <numerusform>%n pupils are on more than one sheet of one file (the same paper scanned twice, or an ID misread), never a pupil scanned again: every choice keeps all their rows: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) with an ID read in part agree in every digit read with a sheet of another file, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each on a row of its own: </source>
+        <translation>
+            <numerusform>%n sheet with an ID read in part agrees in every digit read with a sheet of another file, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps it on a row of its own: </numerusform>
+            <numerusform>%n sheets with an ID read in part agree in every digit read with a sheet of another file, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each on a row of its own: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the pupil %1</source>
+        <translation>the pupil %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2: %3 holds different values in different files:</source>
+        <translation>Sheet %1 of %2: %3 holds different values in different files:</translation>
+    </message>
+    <message>
+        <source>The same for all remaining sheets</source>
+        <translation>The same for all remaining sheets</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) are on more than one row of the combined file, from more than one sheet of one file (the same paper scanned twice, or an ID misread): </source>
+        <translation>
+            <numerusform>%n pupil is on more than one row of the combined file, from more than one sheet of one file (the same paper scanned twice, or an ID misread): </numerusform>
+            <numerusform>%n pupils are on more than one row of the combined file, from more than one sheet of one file (the same paper scanned twice, or an ID misread): </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) with an ID read in part are kept on a row of their own, and may be one pupil with a sheet of another file whose ID agrees in every digit read: </source>
+        <translation>
+            <numerusform>%n sheet with an ID read in part is kept on a row of its own, and may be one pupil with a sheet of another file whose ID agrees in every digit read: </numerusform>
+            <numerusform>%n sheets with an ID read in part are kept on a row of their own, and may be one pupil with a sheet of another file whose ID agrees in every digit read: </numerusform>
         </translation>
     </message>
 </context>

@@ -233,10 +233,6 @@
         <translation>Conservar todas las filas: todas las filas de todos los archivos.</translation>
     </message>
     <message>
-        <source>Sheet %1 holds different values in different files:</source>
-        <translation>La hoja %1 tiene valores distintos en archivos distintos:</translation>
-    </message>
-    <message>
         <source>Which file&apos;s values does its one row keep? Or keep all its rows, each as its file holds it?</source>
         <translation>¿Los valores de qué archivo conserva su única fila? ¿O se conservan todas sus filas, cada una tal como la tiene su archivo?</translation>
     </message>
@@ -253,20 +249,6 @@
         <translation>
             <numerusform>%n hoja es el mismo escaneo en más de un archivo (el mismo archivo escaneado, o el mismo nombre con el mismo ID completo o la misma imagen corregida). Conservar una fila por hoja conserva su fila y su imagen corregida del último archivo que la corrigió a mano, si no, del último archivo, y le lleva las correcciones a mano de los demás archivos: </numerusform>
             <numerusform>%n hojas son el mismo escaneo en más de un archivo (el mismo archivo escaneado, o el mismo nombre con el mismo ID completo o la misma imagen corregida). Conservar una fila por hoja conserva de cada una la fila y la imagen corregida del último archivo que la corrigió a mano, si no, del último archivo, y le lleva las correcciones a mano de los demás archivos: </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them differ by a hand correction made in a file graded before sheets kept their scan&apos;s fingerprint: </source>
-        <translation>
-            <numerusform>%n de ellas difiere por una corrección a mano hecha en un archivo corregido antes de que las hojas guardaran la huella de su escaneo: </numerusform>
-            <numerusform>%n de ellas difieren por una corrección a mano hecha en un archivo corregido antes de que las hojas guardaran la huella de su escaneo: </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sheet(s) hold different values in different files, corrected differently by hand or with complete IDs that differ (as when an identity file was copied from another sheet): keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </source>
-        <translation>
-            <numerusform>%n hoja tiene valores distintos en archivos distintos, corregidos a mano de forma distinta o con IDs completos distintos (como cuando se copió el archivo de identidad de otra hoja): al conservar una fila de ella se pregunta los valores de qué archivo conserva, o se conservan todas sus filas: </numerusform>
-            <numerusform>%n hojas tienen valores distintos en archivos distintos, corregidos a mano de forma distinta o con IDs completos distintos (como cuando se copió el archivo de identidad de otra hoja): al conservar una fila de ellas se pregunta por cada una los valores de qué archivo conserva, o se conservan todas sus filas: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -295,6 +277,80 @@
         <translation>
             <numerusform>%n alumno está en más de una fila del archivo combinado, en escaneos distintos, tras los valores elegidos para una hoja: </numerusform>
             <numerusform>%n alumnos están en más de una fila del archivo combinado, en escaneos distintos, tras los valores elegidos para una hoja: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (a hand correction or another version&apos;s reading)</source>
+        <translation> (una corrección a mano o la lectura de otra versión)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them differ, in a file graded before sheets kept their scan&apos;s fingerprint, by a hand correction or another version&apos;s reading; each is asked, and keeps the reading its fingerprint tells unless you choose otherwise: </source>
+        <translation>
+            <numerusform>%n de ellas difiere, en un archivo corregido antes de que las hojas guardaran la huella de su escaneo, por una corrección a mano o la lectura de otra versión; se pregunta, y conserva la lectura que dice su huella salvo que elija otra cosa: </numerusform>
+            <numerusform>%n de ellas difieren, en un archivo corregido antes de que las hojas guardaran la huella de su escaneo, por una corrección a mano o la lectura de otra versión; se pregunta por cada una, y conserva la lectura que dice su huella salvo que elija otra cosa: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) hold different values in different files: corrected differently by hand, a hand correction or another version&apos;s reading in a file graded before sheets kept their scan&apos;s fingerprint, or IDs that differ in a digit (as when an identity file was copied from another sheet). Keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </source>
+        <translation>
+            <numerusform>%n hoja tiene valores distintos en archivos distintos: corregidos a mano de forma distinta, una corrección a mano o la lectura de otra versión en un archivo corregido antes de que las hojas guardaran la huella de su escaneo, o IDs que difieren en una cifra (como cuando se copió el archivo de identidad de otra hoja). Al conservar una fila de ella se pregunta los valores de qué archivo conserva, o se conservan todas sus filas: </numerusform>
+            <numerusform>%n hojas tienen valores distintos en archivos distintos: corregidos a mano de forma distinta, una corrección a mano o la lectura de otra versión en un archivo corregido antes de que las hojas guardaran la huella de su escaneo, o IDs que difieren en una cifra (como cuando se copió el archivo de identidad de otra hoja). Al conservar una fila de ellas se pregunta por cada una los valores de qué archivo conserva, o se conservan todas sus filas: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, asked next</source>
+        <translation>%1, se pregunta a continuación</translation>
+    </message>
+    <message>
+        <source>%1, with %2</source>
+        <translation>%1, con %2</translation>
+    </message>
+    <message>
+        <source>It brings to that row every hand correction of the pupil&apos;s other scans, and asks where two of them differ.</source>
+        <translation>Lleva a esa fila cada corrección a mano de los otros escaneos del alumno, y pregunta donde dos de ellas difieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) are on more than one sheet of one file (the same paper scanned twice, or an ID misread), never a pupil scanned again: every choice keeps all their rows: </source>
+        <translation>
+            <numerusform>%n alumno está en más de una hoja de un mismo archivo (el mismo papel escaneado dos veces, o un ID mal leído), nunca un alumno escaneado de nuevo: toda opción conserva todas sus filas: </numerusform>
+            <numerusform>%n alumnos están en más de una hoja de un mismo archivo (el mismo papel escaneado dos veces, o un ID mal leído), nunca un alumno escaneado de nuevo: toda opción conserva todas sus filas: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) with an ID read in part agree in every digit read with a sheet of another file, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each on a row of its own: </source>
+        <translation>
+            <numerusform>%n hoja con un ID leído en parte coincide en cada cifra leída con una hoja de otro archivo, y puede ser un alumno escaneado de nuevo. Un ID leído en parte nunca hace un alumno, así que toda opción la conserva en una fila propia: </numerusform>
+            <numerusform>%n hojas con un ID leído en parte coinciden en cada cifra leída con una hoja de otro archivo, y pueden ser un alumno escaneado de nuevo. Un ID leído en parte nunca hace un alumno, así que toda opción conserva cada una en una fila propia: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the pupil %1</source>
+        <translation>el alumno %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2: %3 holds different values in different files:</source>
+        <translation>Hoja %1 de %2: %3 tiene valores distintos en archivos distintos:</translation>
+    </message>
+    <message>
+        <source>The same for all remaining sheets</source>
+        <translation>Lo mismo para todas las hojas restantes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) are on more than one row of the combined file, from more than one sheet of one file (the same paper scanned twice, or an ID misread): </source>
+        <translation>
+            <numerusform>%n alumno está en más de una fila del archivo combinado, de más de una hoja de un mismo archivo (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+            <numerusform>%n alumnos están en más de una fila del archivo combinado, de más de una hoja de un mismo archivo (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) with an ID read in part are kept on a row of their own, and may be one pupil with a sheet of another file whose ID agrees in every digit read: </source>
+        <translation>
+            <numerusform>%n hoja con un ID leído en parte se conserva en una fila propia, y puede ser un mismo alumno con una hoja de otro archivo cuyo ID coincide en cada cifra leída: </numerusform>
+            <numerusform>%n hojas con un ID leído en parte se conservan en una fila propia, y pueden ser un mismo alumno con una hoja de otro archivo cuyo ID coincide en cada cifra leída: </numerusform>
         </translation>
     </message>
 </context>

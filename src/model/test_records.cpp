@@ -24,6 +24,7 @@ void clear_result_record(struct_correction& record) {
     record.code_digits.clear();
     record.group_digits.clear();
     record.image_paths.clear();
+    record.page_ids.clear();
     record.vec_respuestas.clear();
     record.answer_numbers.clear();
     record.num_overall_exams_has_permutation = 0;

@@ -93,6 +93,8 @@ struct struct_correction {
     QVector<QStringList> code_digits;
     QVector<QStringList> group_digits;
     QStringList image_paths;
+    // Each row's page id as the file holds it: a survey sheet's page, empty where it is not known.
+    QStringList page_ids;
     QVector<QByteArray> vec_respuestas;
     QVector<QVector<int32_t>> answer_numbers;
     uint32_t num_overall_exams_has_permutation = 0;

@@ -163,8 +163,9 @@ void end_unplaced(SaveOutcome placed, CorrectionOutcome& outcome) {
 }
 
 // The row, annotated image, box file and identity file of a corrected sheet; the row written, or
-// none and the report kRowNotWritten when it cannot be appended. The first corrected sheet puts the new
-// result file in place; when it cannot be, the run's end says why.
+// none and the report kRowNotWritten when it cannot be appended or an earlier identity file of its
+// name cannot be taken away. The first corrected sheet puts the new result file in place; when it
+// cannot be, the run's end says why.
 QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
                     const QString& fingerprint, SheetResult& result, SheetReport& report,
                     const RunCallbacks& callbacks, PendingResultFile& result_file,
@@ -190,9 +191,15 @@ QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
     // Files an earlier run left under this name speak for another scan: beside this sheet's row, were
     // this run cut short or one of its files not written, they would be taken for this sheet's own.
     // They go before anything of this sheet is written, the identity file first of all.
-    for (const QString& path : remove_sheet_files(graded))
+    const QStringList left = remove_sheet_files(graded);
+    for (const QString& path : left)
         not_written(path);
     changed(graded.identity_path());
+    // An old identity file that stays would speak for this sheet's row: the row is left out.
+    if (left.contains(graded.identity_path())) {
+        report.verdict = SheetVerdict::kRowNotWritten;
+        return QString();
+    }
     const SheetReading& reading = result.reading;
     const QString row =
         sheet.kind == SheetKind::kExam
@@ -353,13 +360,12 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
         }
         if (report.verdict == SheetVerdict::kCorrected) {
             outcome.corrected_images.push_back(name);
-            ids << SheetOfId{name, row.section(QLatin1Char(','), row_fields::kId, row_fields::kId),
-                             row.section(QLatin1Char(','), row_fields::kPage, row_fields::kPage)};
+            ids << SheetOfId{name, pupil_fields(row.split(QLatin1Char(',')))};
         } else if (report.verdict != SheetVerdict::kNotAligned)
             outcome.skipped_images.push_back(name);
         outcome.sheets.push_back(report);
     }
-    outcome.shared_ids = sheets_sharing_ids(ids);
+    outcome.shared_ids = sheets_sharing_ids(ids, sheet.kind == SheetKind::kSurvey);
     outcome.end = RunEnd::kFinished;
 }
 

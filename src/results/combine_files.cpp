@@ -1,5 +1,6 @@
 #include "results/combine_files.h"
 
+#include "results/merge_texts.h"
 #include "results/result_file.h"
 #include "results/result_file_fit.h"
 #include "results/text_lines.h"
@@ -269,6 +270,8 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
     report.failed_copies = plan.unsafe_copies;
     report.renamed = plan.renamed;
     report.pupils_not_asked = plan.pupils_not_asked;
+    report.pupils_in_file = pupils_in_file_entries(inputs, read, findings);
+    report.partly_read = partly_read_entries(inputs, read, findings);
 
     // The result file comes last, so that a merge cut short leaves none that lacks its sheets.
     QStringList copied;
@@ -278,21 +281,12 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
         report.outcome = outcome;
         return report;
     };
-    for (const PlannedCopy& copy : plan.copies) {
-        switch (copy_whole(copy.source, copy.target)) {
-        case CopyOutcome::Copied:
-            copied << copy.target;
-            break;
-        case CopyOutcome::AlreadyThere:
-            break;
-        case CopyOutcome::SourceMissing:
-        case CopyOutcome::TargetTaken:
-        case CopyOutcome::Failed:
-            ++report.failed_copies;
-            break;
-        case CopyOutcome::DiskFull:
+    for (const SheetPlacement& placement : plan.copies) {
+        const SheetCopy copy = copy_sheet_files(placement.sheet, placement.place);
+        copied << copy.copied;
+        report.failed_copies += copy.failed;
+        if (copy.disk_full)
             return give_up(MergeReport::DiskFull);
-        }
     }
     QSaveFile output(output_path);
     if (!output.open(QIODevice::WriteOnly | QIODevice::Text))

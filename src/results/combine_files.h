@@ -42,6 +42,8 @@ struct MergeReport {
     QStringList renamed;          // "old name → new name" of the sheets kept under a name of their own
     int carried_corrections = 0;  // hand corrections the kept rows took from other files' rows
     QStringList pupils_not_asked; // "<ID> (<sheet>, <sheet>)" of each pupil kept twice unasked
+    QStringList pupils_in_file;   // each pupil on several sheets of one file (merge_texts.h)
+    QStringList partly_read;      // each sheet whose ID read in part may be another sheet's pupil
 };
 
 // Whether two paths name one file (the second need not exist).

@@ -1,8 +1,8 @@
 #include "results/merge_plan.h"
 
-#include "results/graded_sheet.h"
 #include "results/result_file.h"
 #include "results/row_reading.h"
+#include "results/same_pupil.h"
 #include "results/scan_identity.h"
 #include "results/text_lines.h"
 #include "results/whole_file_write.h"
@@ -38,37 +38,50 @@ void read_identity(const QString& folder, InputRow& row) {
     row.graded_row = identity->graded_row;
 }
 
-// Numbers the rows by scan: a row joins the scan of an earlier row with its fingerprint, else the first
-// earlier row of its name it is one scan with.
+// Numbers the rows by scan: a row joins the first earlier scan of its fingerprint, else the first
+// earlier scan of its name it is one scan with, that holds no row of its input yet.
 void number_scans(const QVector<MergeInput>& inputs, QVector<InputRow>& rows) {
-    QHash<QString, int> scan_of_fingerprint;
+    QHash<QString, QVector<int>> scans_of_fingerprint;
     QHash<int, QString> fingerprint_of_scan;
     QHash<QString, QVector<int>> firsts_of_name; // per name, the first row of each of its scans
-    int scans = 0;
+    QVector<QSet<int>> inputs_of_scan;
+    const auto joins = [&](int scan, const InputRow& row) {
+        return !inputs_of_scan.at(scan).contains(row.input);
+    };
     for (int i = 0; i < rows.size(); ++i) {
         InputRow& row = rows[i];
         row.scan = -1;
-        if (!row.fingerprint.isEmpty() && scan_of_fingerprint.contains(row.fingerprint)) {
-            row.scan = scan_of_fingerprint.value(row.fingerprint);
-            continue;
+        if (!row.fingerprint.isEmpty()) {
+            for (const int scan : scans_of_fingerprint.value(row.fingerprint)) {
+                if (joins(scan, row)) {
+                    row.scan = scan;
+                    break;
+                }
+            }
         }
-        if (!row.name.isEmpty()) {
+        if (row.scan < 0 && !row.name.isEmpty()) {
             for (const int first : firsts_of_name.value(row.name)) {
                 // A scan some of whose rows know their fingerprint is compared by it.
                 InputRow other = rows.at(first);
                 if (other.fingerprint.isEmpty())
                     other.fingerprint = fingerprint_of_scan.value(other.scan);
-                if (same_scan(other, inputs.at(other.input).folder, row, inputs.at(row.input).folder)) {
+                if (joins(other.scan, row) &&
+                    same_scan(other, inputs.at(other.input).folder, row, inputs.at(row.input).folder)) {
                     row.scan = other.scan;
                     break;
                 }
             }
         }
         const bool new_scan = row.scan < 0;
-        if (new_scan)
-            row.scan = scans++;
+        if (new_scan) {
+            row.scan = int(inputs_of_scan.size());
+            inputs_of_scan << QSet<int>();
+        }
+        inputs_of_scan[row.scan].insert(row.input);
         if (!row.fingerprint.isEmpty()) {
-            scan_of_fingerprint.insert(row.fingerprint, row.scan);
+            QVector<int>& scans = scans_of_fingerprint[row.fingerprint];
+            if (!scans.contains(row.scan))
+                scans << row.scan;
             if (!fingerprint_of_scan.contains(row.scan))
                 fingerprint_of_scan.insert(row.scan, row.fingerprint);
         }
@@ -99,145 +112,233 @@ void add_value(QVector<FieldValue>& values, int field, int row, const QString& t
     values << FieldValue{field, row, text, source};
 }
 
-// What one row of a scan holds against the reading: its fields, and where that reading is known, the
-// fields it changed by hand.
+// What one row holds against the reading of its scan.
 struct RowAgainstReading {
+    int row = 0;
+    int scan = 0;
     QStringList fields;
-    bool reading_known = false;
-    QVector<int> by_hand;
+    // Where the reading comes from: the row's own identity file, another row's of its scan, or none.
+    enum { Own, Other, None } reading = None;
+    QVector<int> changed; // the fields that differ from the reading
+
+    FieldValue::Source source(int field) const {
+        if (reading == None)
+            return FieldValue::NotKnown;
+        if (!changed.contains(field))
+            return FieldValue::AsRead;
+        return reading == Own ? FieldValue::ByHand : FieldValue::HandOrOtherVersion;
+    }
 };
 
-void find_scan_rows(const InputRows& read, ScanRows& scan) {
-    QVector<RowAgainstReading> rows;
-    // A row without identity file is measured against the latest reading the scan's other rows tell.
-    QString latest_reading;
-    for (const int i : scan.rows) {
+QVector<RowAgainstReading> rows_against_readings(const InputRows& read, const QVector<int>& rows) {
+    // A row without identity file is measured against the latest reading its scan's other rows tell.
+    QHash<int, QString> reading_of_scan;
+    for (const int i : rows) {
         if (!read.rows.at(i).graded_row.isEmpty())
-            latest_reading = read.rows.at(i).graded_row;
+            reading_of_scan.insert(read.rows.at(i).scan, read.rows.at(i).graded_row);
     }
-    for (const int i : scan.rows) {
+    QVector<RowAgainstReading> against;
+    for (const int i : rows) {
         const InputRow& row = read.rows.at(i);
-        RowAgainstReading against;
-        against.fields = fields_of(row.line);
-        const QString reading = row.graded_row.isEmpty() ? latest_reading : row.graded_row;
-        if (!reading.isEmpty()) {
-            against.reading_known = true;
-            against.by_hand = differing_fields(fields_of(reading), against.fields);
-        }
-        if (!row.fingerprint.isEmpty())
-            scan.identity_row = i;
-        if (!against.by_hand.isEmpty()) {
-            scan.corrected_by_hand = true;
-            if (row.fingerprint.isEmpty() && scan.shared())
-                scan.old_hand_correction = true;
-        }
-        rows << against;
+        RowAgainstReading view;
+        view.row = i;
+        view.scan = row.scan;
+        view.fields = fields_of(row.line);
+        QString reading = row.graded_row;
+        view.reading = reading.isEmpty() ? RowAgainstReading::Other : RowAgainstReading::Own;
+        if (reading.isEmpty())
+            reading = reading_of_scan.value(row.scan);
+        if (reading.isEmpty())
+            view.reading = RowAgainstReading::None;
+        else
+            view.changed = differing_fields(fields_of(reading), view.fields);
+        against << view;
     }
-    int carrier = int(rows.size()) - 1;
-    for (int k = 0; k < rows.size(); ++k) {
-        if (!rows.at(k).by_hand.isEmpty())
-            carrier = k;
-    }
-    scan.carrier = scan.rows.at(carrier);
-    if (!scan.shared())
-        return;
-
-    int size = 0;
-    for (const RowAgainstReading& row : rows)
-        size = std::max(size, int(row.fields.size()));
-    const QStringList& carried_into = rows.at(carrier).fields;
-    const bool reading_known = !latest_reading.isEmpty();
-    for (const int field : reading_fields(size)) {
-        QVector<FieldValue> values;
-        // Complete IDs that differ are never made one silently, whether or not a hand correction
-        // explains them: they may be two pupils behind one copied identity file.
-        if (field == row_fields::kId) {
-            QSet<QString> complete_ids;
-            for (const RowAgainstReading& row : rows) {
-                if (is_complete_id(row.fields.value(field)))
-                    complete_ids.insert(row.fields.value(field));
-            }
-            if (complete_ids.size() > 1) {
-                for (int k = 0; k < rows.size(); ++k) {
-                    const FieldValue::Source source = !rows.at(k).reading_known ? FieldValue::NotKnown
-                                                      : rows.at(k).by_hand.contains(field)
-                                                          ? FieldValue::ByHand
-                                                          : FieldValue::AsRead;
-                    add_value(values, field, scan.rows.at(k), rows.at(k).fields.value(field), source);
-                }
-                scan.conflicts << FieldConflict{field, values};
-                continue;
-            }
-        }
-        for (int k = 0; k < rows.size(); ++k) {
-            if (!reading_known)
-                add_value(values, field, scan.rows.at(k), rows.at(k).fields.value(field),
-                          FieldValue::NotKnown);
-            else if (rows.at(k).by_hand.contains(field))
-                add_value(values, field, scan.rows.at(k), rows.at(k).fields.value(field), FieldValue::ByHand);
-        }
-        if (values.size() > 1)
-            scan.conflicts << FieldConflict{field, values};
-        else if (values.size() == 1 &&
-                 !same_field_reading(field, values.at(0).text, carried_into.value(field)))
-            scan.carried << values.at(0);
-    }
-    if (!scan.conflicts.isEmpty())
-        scan.corrected_by_hand = true;
+    return against;
 }
 
-// Whether a field of the scan is asked about.
-bool in_conflict(const ScanRows& scan, int field) {
-    return std::any_of(scan.conflicts.begin(), scan.conflicts.end(),
+// IDs that disagree in a digit are never made one silently, whether or not a hand correction explains
+// them: they may be two pupils behind one copied identity file.
+bool ids_disagree(const QVector<RowAgainstReading>& rows) {
+    for (int a = 0; a < rows.size(); ++a) {
+        for (int b = a + 1; b < rows.size(); ++b) {
+            if (!ids_agree(rows.at(a).fields.value(row_fields::kId),
+                           rows.at(b).fields.value(row_fields::kId)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The conflict of one field among the rows, or none; `carried` receives the one hand correction the
+// carrier takes where no conflict stands.
+std::optional<FieldConflict> field_conflict(const QVector<RowAgainstReading>& rows, int carrier, int field,
+                                            std::optional<FieldValue>& carried) {
+    QVector<FieldValue> values;
+    if (field == row_fields::kId && ids_disagree(rows)) {
+        for (const RowAgainstReading& row : rows)
+            add_value(values, field, row.row, row.fields.value(field), row.source(field));
+        return FieldConflict{field, values};
+    }
+    bool unsure = false;                         // a value only a row without identity file holds
+    bool unknown = false;                        // rows of one scan that no identity file explains differ
+    QHash<int, QVector<FieldValue>> unexplained; // per scan without any reading
+    for (const RowAgainstReading& row : rows) {
+        const FieldValue::Source source = row.source(field);
+        if (source == FieldValue::ByHand || source == FieldValue::HandOrOtherVersion)
+            add_value(values, field, row.row, row.fields.value(field), source);
+        else if (source == FieldValue::NotKnown)
+            add_value(unexplained[row.scan], field, row.row, row.fields.value(field), source);
+    }
+    for (const FieldValue& value : values)
+        unsure = unsure || value.source == FieldValue::HandOrOtherVersion;
+    for (const QVector<FieldValue>& scan_values : unexplained)
+        unknown = unknown || scan_values.size() > 1;
+    const RowAgainstReading* kept = nullptr;
+    for (const RowAgainstReading& row : rows) {
+        if (row.row == carrier)
+            kept = &row;
+    }
+    if (!unknown && !unsure && values.size() == 1) {
+        if (!same_field_reading(field, values.at(0).text, kept->fields.value(field)))
+            carried = values.at(0);
+        return std::nullopt;
+    }
+    if (!unknown && values.isEmpty())
+        return std::nullopt;
+    // The teacher chooses: what the rows hold apart, and the carrier's own value beside an unsure one.
+    if (unknown) {
+        for (auto it = unexplained.cbegin(); it != unexplained.cend(); ++it) {
+            if (it.value().size() > 1) {
+                for (const FieldValue& value : it.value())
+                    add_value(values, field, value.row, value.text, value.source);
+            }
+        }
+    }
+    if (unsure)
+        add_value(values, field, kept->row, kept->fields.value(field), kept->source(field));
+    std::sort(values.begin(), values.end(),
+              [](const FieldValue& a, const FieldValue& b) { return a.row < b.row; });
+    return FieldConflict{field, values};
+}
+
+// The carrier: among the rows whose own identity file tells their reading (all rows where none
+// does), the last corrected by hand, else the last.
+int carrier_of(const QVector<RowAgainstReading>& rows) {
+    const bool any_own = std::any_of(rows.begin(), rows.end(), [](const RowAgainstReading& row) {
+        return row.reading == RowAgainstReading::Own;
+    });
+    int carrier = -1;
+    int by_hand = -1;
+    for (const RowAgainstReading& row : rows) {
+        if (any_own && row.reading != RowAgainstReading::Own)
+            continue;
+        carrier = row.row;
+        if (row.reading == RowAgainstReading::Own && !row.changed.isEmpty())
+            by_hand = row.row;
+    }
+    return by_hand >= 0 ? by_hand : carrier;
+}
+
+// Whether a field of the rows is asked about.
+bool in_conflict(const MergedRows& merged, int field) {
+    return std::any_of(merged.conflicts.begin(), merged.conflicts.end(),
                        [field](const FieldConflict& conflict) { return conflict.field == field; });
 }
 
-// What makes rows one pupil's: the same complete ID, code and group on the same page.
-QString pupil_key(const QStringList& fields) {
-    return QStringList{page_key(fields.value(row_fields::kPage)), fields.value(row_fields::kId),
-                       fields.value(row_fields::kCode), fields.value(row_fields::kGroup)}
-        .join(QLatin1Char(','));
+// Whether the rows may not stand for one pupil: their ID, code or group is asked about.
+bool identity_in_doubt(const MergedRows& merged) {
+    return in_conflict(merged, row_fields::kId) || in_conflict(merged, row_fields::kCode) ||
+           in_conflict(merged, row_fields::kGroup);
 }
 
+// The carrier's fields with the hand corrections it takes.
+QStringList merged_fields(const InputRows& read, const MergedRows& merged) {
+    QStringList fields = fields_of(read.rows.at(merged.carrier).line);
+    for (const FieldValue& value : merged.carried) {
+        if (value.field < fields.size())
+            fields[value.field] = value.text;
+    }
+    return fields;
+}
+
+QSet<int> inputs_of(const InputRows& read, const MergedRows& scan) {
+    QSet<int> inputs;
+    for (const int i : scan.rows)
+        inputs.insert(read.rows.at(i).input);
+    return inputs;
+}
+
+// Scans of one pupil: in different inputs a pupil scanned again, merged; in one input two papers.
 void find_pupils(const InputRows& read, MergeFindings& findings) {
-    QHash<QString, int> pupil_of_key;
     QVector<int> order(findings.scans.size());
     for (int s = 0; s < order.size(); ++s)
         order[s] = s;
     std::sort(order.begin(), order.end(),
               [&](int a, int b) { return findings.scans.at(a).carrier < findings.scans.at(b).carrier; });
-    QVector<PupilScans> pupils;
+    QStringList keys; // in the order first met
+    QHash<QString, QVector<int>> scans_of_key;
     for (const int s : order) {
         const ScanRows& scan = findings.scans.at(s);
-        if (in_conflict(scan, row_fields::kId) || in_conflict(scan, row_fields::kCode) ||
-            in_conflict(scan, row_fields::kGroup))
+        if (identity_in_doubt(scan))
             continue;
-        QStringList fields = fields_of(read.rows.at(scan.carrier).line);
-        for (const FieldValue& value : scan.carried) {
-            if (value.field < fields.size())
-                fields[value.field] = value.text;
-        }
-        const QString id = fields.value(row_fields::kId);
-        if (!is_complete_id(id))
+        const QString key = pupil_key(pupil_fields(merged_fields(read, scan)), findings.survey);
+        if (key.isEmpty())
             continue;
-        const QString key = pupil_key(fields);
-        const auto found = pupil_of_key.constFind(key);
-        if (found == pupil_of_key.constEnd()) {
-            pupil_of_key.insert(key, int(pupils.size()));
-            pupils << PupilScans{id, {s}, s};
-        } else {
-            pupils[found.value()].scans << s;
-        }
+        if (!scans_of_key.contains(key))
+            keys << key;
+        scans_of_key[key] << s;
     }
-    for (PupilScans& pupil : pupils) {
-        if (pupil.scans.size() < 2)
+    for (const QString& key : keys) {
+        const QVector<int>& scans = scans_of_key.value(key);
+        if (scans.size() < 2)
             continue;
-        pupil.kept = pupil.scans.last();
-        for (const int s : pupil.scans) {
-            if (findings.scans.at(s).corrected_by_hand)
-                pupil.kept = s;
+        const QString id = pupil_fields(merged_fields(read, findings.scans.at(scans.first()))).id;
+        QSet<int> inputs;
+        bool in_one_input = false;
+        QVector<int> rows;
+        for (const int s : scans) {
+            const QSet<int> scan_inputs = inputs_of(read, findings.scans.at(s));
+            in_one_input = in_one_input || inputs.intersects(scan_inputs);
+            inputs.unite(scan_inputs);
+            rows << findings.scans.at(s).rows;
         }
+        if (in_one_input) {
+            findings.pupils_in_file << PupilInOneFile{id, scans};
+            continue;
+        }
+        std::sort(rows.begin(), rows.end());
+        PupilScans pupil{id, scans, merge_rows(read, rows), 0};
+        pupil.kept = read.rows.at(pupil.merged.carrier).scan;
         findings.pupils << pupil;
+    }
+}
+
+// Scans whose ID is read in part beside another input's scan of the same sheet name whose ID agrees in
+// every digit read.
+void find_partly_read(const InputRows& read, MergeFindings& findings) {
+    QVector<PupilFields> fields;
+    QVector<QSet<int>> inputs;
+    QStringList names;
+    for (const ScanRows& scan : findings.scans) {
+        names << read.rows.at(scan.carrier).name;
+        fields << pupil_fields(merged_fields(read, scan));
+        inputs << inputs_of(read, scan);
+    }
+    for (int s = 0; s < findings.scans.size(); ++s) {
+        if (identity_in_doubt(findings.scans.at(s)) || is_complete_id(fields.at(s).id))
+            continue;
+        for (int t = 0; t < findings.scans.size(); ++t) {
+            if (t == s || identity_in_doubt(findings.scans.at(t)) || inputs.at(s).intersects(inputs.at(t)))
+                continue;
+            // Two IDs read in part are one match, told once.
+            if (!is_complete_id(fields.at(t).id) && t < s)
+                continue;
+            // The same sheet name, as a pile scanned again names its sheets: IDs that agree in the
+            // digits read would otherwise tie a partly read ID to every pupil of a class numbered alike.
+            if (names.at(s) == names.at(t) && may_be_same_pupil(fields.at(s), fields.at(t), findings.survey))
+                findings.partly_read << PartlyReadMatch{s, t};
+        }
     }
 }
 
@@ -256,93 +357,50 @@ QString renamed_row(const QString& line, const QString& name) {
     return fields.join(QLatin1Char(','));
 }
 
-// The files a kept row brings beside the merged file, in the order of the sheet's suffixes; an empty
-// source for a file it has none of.
-struct SheetSources {
-    QStringList files; // image, box file, identity file
-};
-
-const QStringList& sheet_suffixes() {
-    static const QStringList suffixes{kCorrectedImageSuffix, kBoxFileSuffix, kScanIdentitySuffix};
-    return suffixes;
-}
-
-// Whether a sheet's files could go under `name` in the output folder: nothing of that name is there,
-// or what is there is this sheet's own.
-bool output_name_free(const SheetSources& sources, const QString& output_folder, const QString& name) {
-    for (int k = 0; k < sheet_suffixes().size(); ++k) {
-        const QString target = output_folder + name + sheet_suffixes().at(k);
-        if (QFileInfo::exists(target) && !files_alike(sources.files.at(k), target))
-            return false;
-    }
-    return true;
-}
-
-bool sources_alike(const SheetSources& a, const SheetSources& b) {
-    for (int k = 0; k < sheet_suffixes().size(); ++k) {
-        if (a.files.at(k).isEmpty() != b.files.at(k).isEmpty() || !files_alike(a.files.at(k), b.files.at(k)))
-            return false;
-    }
-    return true;
-}
-
-// A row the merge writes, and the files that go with it.
+// A row the merge writes, and the sheet whose files go with it.
 struct KeptRow {
     int input = 0;
     QString line;
-    QString name;
-    SheetSources sources;
+    GradedSheet sheet;
     int scan = 0;
 };
 
-SheetSources sources_of(const QVector<MergeInput>& inputs, const InputRows& read, int sheet_row,
-                        int identity_row) {
-    const InputRow& row = read.rows.at(sheet_row);
-    const GradedSheet sheet{inputs.at(row.input).folder, row.name};
-    QString identity;
-    if (identity_row >= 0) {
-        const InputRow& holder = read.rows.at(identity_row);
-        identity = GradedSheet{inputs.at(holder.input).folder, holder.name}.identity_path();
-    }
-    return SheetSources{{sheet.image_path(), sheet.box_path(), identity}};
-}
-
 KeptRow row_as_it_stands(const QVector<MergeInput>& inputs, const InputRows& read, int i) {
     const InputRow& row = read.rows.at(i);
-    return KeptRow{row.input, row.line, row.name,
-                   sources_of(inputs, read, i, row.fingerprint.isEmpty() ? -1 : i), row.scan};
+    return KeptRow{row.input, row.line,
+                   GradedSheet{inputs.at(row.input).folder, row.name, !row.fingerprint.isEmpty()}, row.scan};
 }
 
-// The one row of a scan: the carrier's, with every other row's hand corrections and, for each field
+// The one row of a group: the carrier's, with every other row's hand corrections and, for each field
 // asked about, the value of the input chosen.
-KeptRow one_row_of_scan(const QVector<MergeInput>& inputs, const InputRows& read, const ScanRows& scan,
-                        int chosen_input, int& carried) {
-    KeptRow kept = row_as_it_stands(inputs, read, scan.carrier);
-    kept.sources = sources_of(inputs, read, scan.carrier, scan.identity_row);
+KeptRow one_row_of(const QVector<MergeInput>& inputs, const InputRows& read, const MergedRows& merged,
+                   int chosen_input, int& carried) {
+    KeptRow kept = row_as_it_stands(inputs, read, merged.carrier);
     QStringList fields = fields_of(kept.line);
     const auto set_field = [&fields](int field, const QString& text) {
         while (fields.size() <= field)
             fields << QString();
         fields[field] = text;
     };
-    for (const FieldValue& value : scan.carried) {
+    for (const FieldValue& value : merged.carried) {
         set_field(value.field, value.text);
         ++carried;
     }
-    for (const FieldConflict& conflict : scan.conflicts) {
-        int chosen_row = -1;
-        for (const int i : scan.rows) {
-            if (read.rows.at(i).input == chosen_input)
-                chosen_row = i;
-        }
-        if (chosen_row < 0 || chosen_row == scan.carrier)
+    int chosen_row = -1;
+    for (const int i : merged.rows) {
+        if (read.rows.at(i).input == chosen_input)
+            chosen_row = i;
+    }
+    for (const FieldConflict& conflict : merged.conflicts) {
+        if (chosen_row < 0 || chosen_row == merged.carrier)
             continue;
         const QString text = fields_of(read.rows.at(chosen_row).line).value(conflict.field);
         if (same_field_reading(conflict.field, text, fields.value(conflict.field)))
             continue;
         set_field(conflict.field, text);
         for (const FieldValue& value : conflict.values) {
-            if (value.source == FieldValue::ByHand && same_field_reading(conflict.field, value.text, text)) {
+            if ((value.source == FieldValue::ByHand || value.source == FieldValue::HandOrOtherVersion) &&
+                same_field_reading(conflict.field, value.text, text)) {
                 ++carried;
                 break;
             }
@@ -352,29 +410,43 @@ KeptRow one_row_of_scan(const QVector<MergeInput>& inputs, const InputRows& read
     return kept;
 }
 
-// The rows the merge writes, in the order of the inputs' rows: all of them, or one per scan at the
-// place of its carrier, or besides one scan per pupil.
+// The rows the merge writes, in the order of the inputs' rows: all of them, or one per group at the
+// place of its carrier.
 QVector<KeptRow> kept_rows(const QVector<MergeInput>& inputs, const InputRows& read,
                            const MergeFindings& findings, const MergeChoice& choice, int& carried) {
+    const QVector<MergedRows> groups = merged_groups(findings, choice.rule);
+    QHash<int, int> group_of_row;
+    for (int g = 0; g < groups.size(); ++g) {
+        for (const int i : groups.at(g).rows)
+            group_of_row.insert(i, g);
+    }
     QVector<KeptRow> kept;
     for (int i = 0; i < read.rows.size(); ++i) {
-        const InputRow& row = read.rows.at(i);
-        const ScanRows& scan = findings.scans.at(row.scan);
-        if (choice.rule == KeepRule::AllRows || row.name.isEmpty() || !scan.shared()) {
-            if (choice.rule == KeepRule::AllRows || keeps_scan(findings, row.scan, choice.rule))
-                kept << row_as_it_stands(inputs, read, i);
+        const auto found = group_of_row.constFind(i);
+        if (found == group_of_row.constEnd()) {
+            kept << row_as_it_stands(inputs, read, i);
             continue;
         }
-        if (!keeps_scan(findings, row.scan, choice.rule))
-            continue;
+        const MergedRows& group = groups.at(found.value());
         const int chosen =
-            scan.conflicts.isEmpty() ? 0 : choice.conflict_inputs.value(row.scan, kKeepAllItsRows);
+            group.conflicts.isEmpty() ? 0 : choice.conflict_inputs.value(group.carrier, kKeepAllItsRows);
         if (chosen == kKeepAllItsRows)
             kept << row_as_it_stands(inputs, read, i);
-        else if (i == scan.carrier)
-            kept << one_row_of_scan(inputs, read, scan, chosen, carried);
+        else if (i == group.carrier)
+            kept << one_row_of(inputs, read, group, chosen, carried);
     }
     return kept;
+}
+
+// Whether the scans kept of one pupil were named as one pupil's by a question.
+bool named_as_one_pupil(const MergeFindings& findings, const QSet<int>& scans) {
+    const auto holds_all = [&scans](const QVector<int>& named) {
+        return std::all_of(scans.begin(), scans.end(), [&](int scan) { return named.contains(scan); });
+    };
+    return std::any_of(findings.pupils.begin(), findings.pupils.end(),
+                       [&](const PupilScans& p) { return holds_all(p.scans); }) ||
+           std::any_of(findings.pupils_in_file.begin(), findings.pupils_in_file.end(),
+                       [&](const PupilInOneFile& p) { return holds_all(p.scans); });
 }
 
 // The pupils the merged file holds on rows of several scans that no question named as one pupil's (an
@@ -390,16 +462,10 @@ QStringList pupils_not_asked(const MergeFindings& findings, const QStringList& k
             scans.insert(scan);
             names << name;
         }
-        if (scans.size() < 2)
+        if (scans.size() < 2 || named_as_one_pupil(findings, scans))
             continue;
-        const bool asked =
-            std::any_of(findings.pupils.begin(), findings.pupils.end(), [&](const PupilScans& p) {
-                return std::all_of(scans.begin(), scans.end(),
-                                   [&](int scan) { return p.scans.contains(scan); });
-            });
-        if (!asked)
-            named << QStringLiteral("%1 (%2)").arg(key.section(QLatin1Char(','), 1, 1),
-                                                   names.join(QStringLiteral(", ")));
+        named << QStringLiteral("%1 (%2)").arg(key.section(QLatin1Char(','), 1, 1),
+                                               names.join(QStringLiteral(", ")));
     }
     return named;
 }
@@ -445,6 +511,38 @@ bool same_scan(const InputRow& a, const QString& folder_a, const InputRow& b, co
     return QFileInfo::exists(image_a) && files_alike(image_a, GradedSheet{folder_b, b.name}.image_path());
 }
 
+MergedRows merge_rows(const InputRows& read, const QVector<int>& rows) {
+    MergedRows merged;
+    merged.rows = rows;
+    std::sort(merged.rows.begin(), merged.rows.end());
+    const QVector<RowAgainstReading> against = rows_against_readings(read, merged.rows);
+    for (const RowAgainstReading& row : against) {
+        if (row.changed.isEmpty())
+            continue;
+        if (row.reading == RowAgainstReading::Own)
+            merged.corrected_by_hand = true;
+        else if (row.reading == RowAgainstReading::Other)
+            merged.other_version = true;
+    }
+    merged.carrier = carrier_of(against);
+    if (!merged.shared())
+        return merged;
+    int size = 0;
+    for (const RowAgainstReading& row : against)
+        size = std::max(size, int(row.fields.size()));
+    for (const int field : reading_fields(size)) {
+        std::optional<FieldValue> carried;
+        if (const std::optional<FieldConflict> conflict =
+                field_conflict(against, merged.carrier, field, carried))
+            merged.conflicts << *conflict;
+        else if (carried)
+            merged.carried << *carried;
+    }
+    if (!merged.conflicts.isEmpty())
+        merged.corrected_by_hand = true;
+    return merged;
+}
+
 int MergeFindings::shared_scans() const {
     return int(std::count_if(scans.begin(), scans.end(), [](const ScanRows& scan) { return scan.shared(); }));
 }
@@ -454,17 +552,20 @@ bool MergeFindings::has_conflicts() const {
                        [](const ScanRows& scan) { return !scan.conflicts.isEmpty(); });
 }
 
-MergeFindings find_merge_findings(const InputRows& read) {
+MergeFindings find_merge_findings(const InputRows& read, bool survey) {
     MergeFindings findings;
+    findings.survey = survey;
+    QVector<QVector<int>> rows_of_scan;
     for (int i = 0; i < read.rows.size(); ++i) {
         const int scan = read.rows.at(i).scan;
-        if (findings.scans.size() <= scan)
-            findings.scans.resize(scan + 1);
-        findings.scans[scan].rows << i;
+        if (rows_of_scan.size() <= scan)
+            rows_of_scan.resize(scan + 1);
+        rows_of_scan[scan] << i;
     }
-    for (ScanRows& scan : findings.scans)
-        find_scan_rows(read, scan);
+    for (const QVector<int>& rows : rows_of_scan)
+        findings.scans << merge_rows(read, rows);
     find_pupils(read, findings);
+    find_partly_read(read, findings);
 
     QHash<QString, QSet<int>> scans_of_name;
     for (const InputRow& row : read.rows) {
@@ -478,14 +579,25 @@ MergeFindings find_merge_findings(const InputRows& read) {
     return findings;
 }
 
-bool keeps_scan(const MergeFindings& findings, int scan, KeepRule rule) {
-    if (rule != KeepRule::OneRowPerPupil)
-        return true;
-    for (const PupilScans& pupil : findings.pupils) {
-        if (pupil.scans.contains(scan))
-            return pupil.kept == scan;
+QVector<MergedRows> merged_groups(const MergeFindings& findings, KeepRule rule) {
+    QVector<MergedRows> groups;
+    if (rule == KeepRule::AllRows)
+        return groups;
+    QSet<int> in_pupils;
+    if (rule == KeepRule::OneRowPerPupil) {
+        for (const PupilScans& pupil : findings.pupils) {
+            groups << pupil.merged;
+            for (const int s : pupil.scans)
+                in_pupils.insert(s);
+        }
     }
-    return true;
+    for (int s = 0; s < findings.scans.size(); ++s) {
+        if (findings.scans.at(s).shared() && !in_pupils.contains(s))
+            groups << findings.scans.at(s);
+    }
+    std::sort(groups.begin(), groups.end(),
+              [](const MergedRows& a, const MergedRows& b) { return a.carrier < b.carrier; });
+    return groups;
 }
 
 MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
@@ -495,60 +607,54 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
     QSet<QString> original_names;
     for (const InputRow& row : read.rows)
         original_names.insert(row.name);
-    QHash<QString, SheetSources> sources_of_name; // per sheet name taken in the output, the files it has
-    QStringList pupil_keys;                       // in the order met
+    QHash<QString, GradedSheet> sheet_of_name; // per sheet name taken in the output, the sheet it holds
+    QStringList pupil_keys;                    // in the order met
     QHash<QString, QVector<QPair<int, QString>>> kept_of_pupil; // per pupil: the scan and name of each row
     for (const KeptRow& row : kept_rows(inputs, read, findings, choice, plan.carried_corrections)) {
         ++plan.rows;
         const QStringList fields = fields_of(row.line);
-        const bool complete_id = is_complete_id(fields.value(row_fields::kId));
-        if (complete_id) {
-            const QString key = pupil_key(fields);
+        const QString key = pupil_key(pupil_fields(fields), findings.survey);
+        if (!key.isEmpty()) {
             if (!kept_of_pupil.contains(key))
                 pupil_keys << key;
-            kept_of_pupil[key] << qMakePair(row.scan, row.name);
+            kept_of_pupil[key] << qMakePair(row.scan, row.sheet.name);
         }
-        if (row.name.isEmpty()) {
+        if (row.sheet.name.isEmpty()) {
             plan.lines << row.line;
             continue;
         }
-        if (!is_plain_sheet_name(row.name)) {
+        if (!is_plain_sheet_name(row.sheet.name)) {
             plan.unsafe_copies += 2;
             plan.lines << row.line;
             continue;
         }
         // A name serves when no other sheet holds it, in this merge or in the output folder.
         const auto serves = [&](const QString& candidate) {
-            const auto taken = sources_of_name.constFind(candidate);
-            return taken != sources_of_name.constEnd()
-                       ? sources_alike(taken.value(), row.sources)
-                       : output_name_free(row.sources, output_folder, candidate);
+            const auto taken = sheet_of_name.constFind(candidate);
+            return taken != sheet_of_name.constEnd()
+                       ? same_sheet_files(taken.value(), row.sheet)
+                       : sheet_fits(row.sheet, row.sheet.placed(output_folder, candidate));
         };
         // Else a name numbered from the input's place on, never one of the inputs' own sheet names.
-        QString name = row.name;
+        QString name = row.sheet.name;
         int number = row.input + 1;
         while (!serves(name)) {
             do
-                name = numbered_name(row.name, number++);
+                name = numbered_name(row.sheet.name, number++);
             while (original_names.contains(name));
         }
         // A row whose files are those of the row that took its name shares that row's copies.
-        if (!sources_of_name.contains(name)) {
-            sources_of_name.insert(name, row.sources);
-            for (int k = 0; k < sheet_suffixes().size(); ++k) {
-                // Sheets graded before identity files were kept have none to bring.
-                if (!row.sources.files.at(k).isEmpty())
-                    plan.copies << PlannedCopy{row.sources.files.at(k),
-                                               output_folder + name + sheet_suffixes().at(k)};
-            }
+        if (!sheet_of_name.contains(name)) {
+            sheet_of_name.insert(name, row.sheet);
+            plan.copies << SheetPlacement{row.sheet, row.sheet.placed(output_folder, name)};
         }
-        if (name == row.name) {
+        if (name == row.sheet.name) {
             plan.lines << row.line;
         } else {
             plan.lines << renamed_row(row.line, name);
-            plan.renamed << row.name + QStringLiteral(" → ") + name;
-            if (complete_id)
-                kept_of_pupil[pupil_key(fields)].last().second = name;
+            plan.renamed << row.sheet.name + QStringLiteral(" → ") + name;
+            if (!key.isEmpty())
+                kept_of_pupil[key].last().second = name;
         }
     }
     plan.pupils_not_asked = pupils_not_asked(findings, pupil_keys, kept_of_pupil);

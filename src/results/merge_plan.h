@@ -2,8 +2,11 @@
 // Which rows a merge of result files keeps, and under which sheet file name each kept row's corrected
 // image, box file and identity file go beside the merged file. One finding says what the inputs hold
 // in common: rows of one scan in several inputs, each maybe corrected by hand; the same pupil on
-// several scans; different scans under one file name. The question, the plan and the end box all read
-// that one finding (merge_texts.h), so what a merge tells is what it keeps.
+// several scans (same_pupil.h); one pupil on two sheets of one input; IDs read in part that may be a
+// pupil scanned again; different scans under one file name. The question, the plan and the end box all
+// read that one finding (merge_texts.h), so what a merge tells is what it keeps.
+
+#include "results/graded_sheet.h"
 
 #include <QHash>
 #include <QString>
@@ -34,7 +37,9 @@ struct InputRows {
     QVector<InputRow> rows;
 };
 
-// Reads every input; false, with the path of the first that cannot be read, when one cannot.
+// Reads every input and numbers its rows by scan (same_scan below); two rows of one input are never
+// one scan, since the run that wrote them read two papers. False, with the path of the first input
+// that cannot be read, when one cannot.
 bool read_input_rows(const QVector<MergeInput>& inputs, InputRows& read, QString& failed);
 
 // Whether two rows are one scan. Where both know the fingerprint of their scanned file, that alone
@@ -44,81 +49,116 @@ bool read_input_rows(const QVector<MergeInput>& inputs, InputRows& read, QString
 // two pupils, and two complete IDs that differ are two pupils.
 bool same_scan(const InputRow& a, const QString& folder_a, const InputRow& b, const QString& folder_b);
 
-// A value rows of one scan hold in one field of their reading (row_reading.h).
+// A value rows to be merged hold in one field of their reading (row_reading.h).
 struct FieldValue {
-    enum Source { AsRead, ByHand, NotKnown }; // NotKnown: no identity file tells the reading
+    enum Source {
+        AsRead,             // the row's own identity file tells this reading
+        ByHand,             // the row's own identity file tells another reading: corrected by hand
+        HandOrOtherVersion, // a row without identity file differs from the reading another row's tells:
+                            // a hand correction, or another version's reading
+        NotKnown,           // no identity file tells the reading
+    };
     int field = 0;
     int row = 0; // the last row that holds it
     QString text;
     Source source = NotKnown;
 };
 
-// A field in which rows of one scan differ in a way no hand correction settles: corrected by hand to
-// different values, complete IDs that differ (an ID corrected by hand, or an identity file copied
-// from another sheet), or rows that no identity file explains.
+// A field in which the rows differ in a way no hand correction settles: corrected by hand to different
+// values, a row without identity file that differs from the reading, IDs that disagree in a digit (an
+// identity file copied from another sheet), or rows of one scan that no identity file explains.
 struct FieldConflict {
     int field = 0;
     QVector<FieldValue> values; // one per value, in the order their rows come
 };
 
-// The rows of one scan, and the row "one row per sheet" keeps of them: the carrier's row, image and box
-// file, the identity file of the scan, and every other row's hand corrections.
-struct ScanRows {
-    QVector<int> rows;                // indices among the rows, in input order
-    int carrier = 0;                  // the last row corrected by hand, else the last row
-    int identity_row = -1;            // the last row with an identity file; -1 when none has one
+// Rows that become one row: the rows of one scan, or the rows of every scan of one pupil. The one row is
+// the carrier's, with its image, box file and identity file, and every other row's hand corrections.
+struct MergedRows {
+    QVector<int> rows; // indices among the rows, in input order
+    // The last row corrected by hand among those whose own identity file tells their reading, else the
+    // last of those; the last row where none has one.
+    int carrier = 0;
     QVector<FieldValue> carried;      // hand corrections of other rows that the carrier does not hold
     QVector<FieldConflict> conflicts; // asked before one row is kept
     bool corrected_by_hand = false;   // a row holds a hand correction, or the rows conflict
-    // A row of a file graded before identity files were kept differs from the reading by hand.
-    bool old_hand_correction = false;
+    // A row without identity file differs from the reading another row's identity file tells.
+    bool other_version = false;
     bool shared() const { return rows.size() > 1; }
 };
 
-// Scans that hold the same pupil: the same complete ID, code and group on the same page.
+// Merges rows into one: finds the carrier, the hand corrections it takes and the conflicts. Each row
+// is measured against the reading of its own scan; values that only differ between scans as read are
+// the scans' own readings, and the carrier's stands.
+MergedRows merge_rows(const InputRows& read, const QVector<int>& rows);
+
+using ScanRows = MergedRows;
+
+// Scans of one pupil in different inputs: a pupil scanned again.
 struct PupilScans {
     QString id;
     QVector<int> scans; // in the order of their carrier rows
-    int kept = 0;       // the last scan corrected by hand, else the last scan
+    MergedRows merged;  // every row of those scans
+    int kept = 0;       // the scan whose row is kept: the merged rows' carrier's
+};
+
+// One pupil on several sheets of one input (the same paper twice, or an ID misread): never taken for
+// a pupil scanned again, and every rule keeps all of them.
+struct PupilInOneFile {
+    QString id;
+    QVector<int> scans; // in the order of their carrier rows
+};
+
+// A scan whose ID is read in part, and another input's scan of the same sheet name whose ID agrees with
+// it in every digit read (same_pupil.h): maybe one pupil scanned again, never joined on that alone.
+struct PartlyReadMatch {
+    int scan = 0; // the ID read in part
+    int other = 0;
 };
 
 struct MergeFindings {
-    QVector<ScanRows> scans;          // every scan, by its number
-    QVector<PupilScans> pupils;       // pupils found on more than one scan
-    QStringList different_scan_names; // sheet file names held by different scans, in the order met
+    bool survey = false;
+    QVector<ScanRows> scans;                // every scan, by its number
+    QVector<PupilScans> pupils;             // pupils found on scans of more than one input
+    QVector<PupilInOneFile> pupils_in_file; // pupils on more than one sheet of one input
+    QVector<PartlyReadMatch> partly_read;   // in the order of their scans
+    QStringList different_scan_names;       // sheet file names held by different scans, in the order met
     int shared_scans() const;
     bool has_conflicts() const;
 };
-MergeFindings find_merge_findings(const InputRows& read);
+// The finding of the rows read; survey: pages tell one person's sheets apart.
+MergeFindings find_merge_findings(const InputRows& read, bool survey = false);
 
 enum class KeepRule {
     AllRows,        // every row of every input
     OneRowPerSheet, // one row per scan
-    OneRowPerPupil, // one row per scan, and one scan per pupil
+    OneRowPerPupil, // one row per scan, and one row per pupil scanned again
 };
 
-// A scan whose conflicts were answered with this keeps all its rows as they stand.
+// The groups of rows a rule makes one row of, in the order of their carriers: every scan of several
+// rows, and for one row per pupil each pupil's scans together in place of theirs. None for all rows.
+QVector<MergedRows> merged_groups(const MergeFindings& findings, KeepRule rule);
+
+// A group whose conflicts were answered with this keeps all its rows as they stand.
 constexpr int kKeepAllItsRows = -1;
 
 struct MergeChoice {
     KeepRule rule = KeepRule::AllRows;
-    // Per scan with conflicts: the input whose values its row keeps, or kKeepAllItsRows (as for every
-    // scan with conflicts left out).
+    // Per group with conflicts, by its carrier row: the input whose values its row keeps, or
+    // kKeepAllItsRows (as for every group with conflicts left out).
     QHash<int, int> conflict_inputs;
 };
 
-// Whether the rule keeps the scan (one row per pupil leaves out the pupil's other scans).
-bool keeps_scan(const MergeFindings& findings, int scan, KeepRule rule);
-
-struct PlannedCopy {
-    QString source;
-    QString target;
+// The files of a kept row that go beside the merged file, from where to where.
+struct SheetPlacement {
+    GradedSheet sheet;
+    GradedSheet place;
 };
 
 struct MergePlan {
     QStringList lines; // the merged file
     int rows = 0;
-    QVector<PlannedCopy> copies;
+    QVector<SheetPlacement> copies;
     QStringList renamed;         // "old name → new name" of each sheet kept under a name of its own
     int unsafe_copies = 0;       // images and box files of rows whose name reaches outside its folder
     int carried_corrections = 0; // hand corrections the kept rows took from other inputs' rows

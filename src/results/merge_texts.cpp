@@ -56,6 +56,13 @@ QString carried_text(const QVector<MergeInput>& inputs, const InputRows& read, c
         .arg(file_of_row(inputs, read, value.row));
 }
 
+QString carried_list(const QVector<MergeInput>& inputs, const InputRows& read, const MergedRows& merged) {
+    QStringList carried;
+    for (const FieldValue& value : merged.carried)
+        carried << carried_text(inputs, read, value);
+    return carried.join(QStringLiteral(", "));
+}
+
 // "C in file 1 (by hand)".
 QString held_value_text(const QVector<MergeInput>& inputs, const InputRows& read, const FieldValue& value) {
     const QString text = tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 in file %2"))
@@ -66,6 +73,9 @@ QString held_value_text(const QVector<MergeInput>& inputs, const InputRows& read
         return text + tr_merge(QT_TRANSLATE_NOOP("combine_results", " (by hand)"));
     case FieldValue::AsRead:
         return text + tr_merge(QT_TRANSLATE_NOOP("combine_results", " (as read)"));
+    case FieldValue::HandOrOtherVersion:
+        return text + tr_merge(QT_TRANSLATE_NOOP("combine_results",
+                                                 " (a hand correction or another version's reading)"));
     case FieldValue::NotKnown:
         break;
     }
@@ -86,10 +96,28 @@ QString scan_name(const InputRows& read, const ScanRows& scan) {
     return read.rows.at(scan.rows.first()).name;
 }
 
+// "pupil_2.png in file 1": where a scan's kept row comes from.
+QString scan_in_file(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
+                     int s) {
+    const ScanRows& scan = findings.scans.at(s);
+    return tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 in file %2"))
+        .arg(read.rows.at(scan.carrier).name)
+        .arg(file_of_row(inputs, read, scan.carrier));
+}
+
+// "20260001 (a.png in file 1, b.png in file 1)".
+QString pupil_entry(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
+                    const QString& id, const QVector<int>& scans) {
+    QStringList places;
+    for (const int s : scans)
+        places << scan_in_file(inputs, read, findings, s);
+    return id + QStringLiteral(" (") + places.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
                                 const MergeFindings& findings) {
     QStringList entries;
-    QStringList old_corrections;
+    QStringList other_versions;
     for (const ScanRows& scan : findings.scans) {
         if (!scan.shared())
             continue;
@@ -101,16 +129,13 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
                            .arg(name)
                            .arg(file_of_row(inputs, read, scan.carrier));
         } else {
-            QStringList carried;
-            for (const FieldValue& value : scan.carried)
-                carried << carried_text(inputs, read, value);
             entries << tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 (the row of file %2, with %3)"))
                            .arg(name)
                            .arg(file_of_row(inputs, read, scan.carrier))
-                           .arg(carried.join(QStringLiteral(", ")));
+                           .arg(carried_list(inputs, read, scan));
         }
-        if (scan.old_hand_correction)
-            old_corrections << name;
+        if (scan.other_version)
+            other_versions << name;
     }
     QString text =
         QCoreApplication::translate(
@@ -121,13 +146,15 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
             "hand, else of the last file, and brings to it the hand corrections of the other files: ",
             nullptr, int(entries.size())) +
         short_list(entries);
-    if (!old_corrections.isEmpty())
+    if (!other_versions.isEmpty())
         text += QLatin1Char(' ') +
-                QCoreApplication::translate("combine_results",
-                                            "%n of them differ by a hand correction made in a file graded "
-                                            "before sheets kept their scan's fingerprint: ",
-                                            nullptr, int(old_corrections.size())) +
-                short_list(old_corrections);
+                QCoreApplication::translate(
+                    "combine_results",
+                    "%n of them differ, in a file graded before sheets kept their scan's fingerprint, by a "
+                    "hand correction or another version's reading; each is asked, and keeps the reading "
+                    "its fingerprint tells unless you choose otherwise: ",
+                    nullptr, int(other_versions.size())) +
+                short_list(other_versions);
     return text;
 }
 
@@ -145,10 +172,11 @@ QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& 
     }
     return QCoreApplication::translate(
                "combine_results",
-               "%n sheet(s) hold different values in different files, corrected differently by hand or with "
-               "complete IDs that differ (as when an identity file was copied from another sheet): keeping "
-               "one "
-               "row of them asks for each which file's values it keeps, or keeps all its rows: ",
+               "%n sheet(s) hold different values in different files: corrected differently by hand, a hand "
+               "correction or another version's reading in a file graded before sheets kept their scan's "
+               "fingerprint, or IDs that differ in a digit (as when an identity file was copied from another "
+               "sheet). Keeping one row of them asks for each which file's values it keeps, or keeps all its "
+               "rows: ",
                nullptr, int(entries.size())) +
            short_list(entries);
 }
@@ -157,17 +185,17 @@ QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& rea
                          const MergeFindings& findings) {
     QStringList entries;
     for (const PupilScans& pupil : findings.pupils) {
-        const auto on_scan = [&](int s) {
-            const ScanRows& scan = findings.scans.at(s);
-            return tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 in file %2"))
-                .arg(read.rows.at(scan.carrier).name)
-                .arg(file_of_row(inputs, read, scan.carrier));
-        };
         QStringList scans;
         for (const int s : pupil.scans)
-            scans << on_scan(s);
+            scans << scan_in_file(inputs, read, findings, s);
+        QString kept = scan_in_file(inputs, read, findings, pupil.kept);
+        if (!pupil.merged.conflicts.isEmpty())
+            kept = tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1, asked next")).arg(kept);
+        else if (!pupil.merged.carried.isEmpty())
+            kept = tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1, with %2"))
+                       .arg(kept, carried_list(inputs, read, pupil.merged));
         entries << tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 (%2; keeps %3)"))
-                       .arg(pupil.id, scans.join(QStringLiteral(", ")), on_scan(pupil.kept));
+                       .arg(pupil.id, scans.join(QStringLiteral(", ")), kept);
     }
     return tr_merge(QT_TRANSLATE_NOOP("combine_results", "The same pupil on two scans: scanned again?")) +
            QLatin1Char(' ') +
@@ -177,19 +205,60 @@ QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& rea
                "scans. Keep one row per pupil keeps of each pupil a row corrected by hand "
                "rather than one as read, else the row of the last file: ",
                nullptr, int(entries.size())) +
-           short_list(entries);
+           short_list(entries) + QLatin1Char(' ') +
+           tr_merge(QT_TRANSLATE_NOOP("combine_results",
+                                      "It brings to that row every hand correction of the pupil's other "
+                                      "scans, and asks where two of them differ."));
+}
+
+// Every entry, none left out: each is a pupil who may be kept twice.
+QString every_entry(const QStringList& entries) {
+    return entries.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+QString pupils_in_file_paragraph(const QStringList& entries) {
+    return QCoreApplication::translate(
+               "combine_results",
+               "%n pupil(s) are on more than one sheet of one file (the same paper scanned twice, or an ID "
+               "misread), never a pupil scanned again: every choice keeps all their rows: ",
+               nullptr, int(entries.size())) +
+           every_entry(entries);
+}
+
+QString partly_read_paragraph(const QStringList& entries) {
+    return QCoreApplication::translate(
+               "combine_results",
+               "%n sheet(s) with an ID read in part agree in every digit read with a sheet of another file, "
+               "and may be one pupil scanned again. An ID read in part never makes one pupil, so every "
+               "choice keeps each on a row of its own: ",
+               nullptr, int(entries.size())) +
+           every_entry(entries);
+}
+
+QString file_line(const QVector<MergeInput>& inputs, int input) {
+    const QFileInfo file(inputs.at(input).path);
+    return tr_merge(QT_TRANSLATE_NOOP("combine_results", "File %1: %2, modified %3"))
+        .arg(file_number(inputs, input))
+        .arg(file.dir().dirName() + QLatin1Char('/') + file.fileName(),
+             QLocale().toString(file.lastModified(), QLocale::ShortFormat));
 }
 
 QString files_paragraph(const QVector<MergeInput>& inputs) {
     QStringList lines;
-    for (int k = 0; k < inputs.size(); ++k) {
-        const QFileInfo file(inputs.at(k).path);
-        lines << tr_merge(QT_TRANSLATE_NOOP("combine_results", "File %1: %2, modified %3"))
-                     .arg(file_number(inputs, k))
-                     .arg(file.dir().dirName() + QLatin1Char('/') + file.fileName(),
-                          QLocale().toString(file.lastModified(), QLocale::ShortFormat));
-    }
+    for (int k = 0; k < inputs.size(); ++k)
+        lines << file_line(inputs, k);
     return lines.join(QLatin1Char('\n'));
+}
+
+// What a group asked about is: its sheet's name, or the pupil and the sheets of its scans.
+QString group_subject(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
+                      const MergedRows& group) {
+    for (const PupilScans& pupil : findings.pupils) {
+        if (pupil.merged.carrier == group.carrier && pupil.merged.rows == group.rows)
+            return tr_merge(QT_TRANSLATE_NOOP("combine_results", "the pupil %1"))
+                .arg(pupil_entry(inputs, read, findings, pupil.id, pupil.scans));
+    }
+    return read.rows.at(group.rows.first()).name;
 }
 
 } // namespace
@@ -203,12 +272,37 @@ QString short_list(const QStringList& names) {
     return list + QLatin1Char('.');
 }
 
+QStringList pupils_in_file_entries(const QVector<MergeInput>& inputs, const InputRows& read,
+                                   const MergeFindings& findings) {
+    QStringList entries;
+    for (const PupilInOneFile& pupil : findings.pupils_in_file)
+        entries << pupil_entry(inputs, read, findings, pupil.id, pupil.scans);
+    return entries;
+}
+
+QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRows& read,
+                                const MergeFindings& findings) {
+    QStringList entries;
+    const auto one = [&](int s) {
+        const ScanRows& scan = findings.scans.at(s);
+        return pupil_entry(
+            inputs, read, findings,
+            read.rows.at(scan.carrier).line.section(QLatin1Char(','), row_fields::kId, row_fields::kId), {s});
+    };
+    for (const PartlyReadMatch& match : findings.partly_read)
+        entries << tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 and %2"))
+                       .arg(one(match.scan), one(match.other));
+    return entries;
+}
+
 MergeQuestion merge_question(const QVector<MergeInput>& inputs, const InputRows& read,
                              const MergeFindings& findings) {
     MergeQuestion question;
     const bool shared = findings.shared_scans() > 0;
     const bool pupils = !findings.pupils.isEmpty();
-    if (!shared && !pupils)
+    const QStringList in_file = pupils_in_file_entries(inputs, read, findings);
+    const QStringList partly_read = partly_read_entries(inputs, read, findings);
+    if (!shared && !pupils && in_file.isEmpty() && partly_read.isEmpty())
         return question;
     QStringList paragraphs;
     if (shared)
@@ -217,6 +311,10 @@ MergeQuestion merge_question(const QVector<MergeInput>& inputs, const InputRows&
         paragraphs << conflicts_paragraph(inputs, read, findings);
     if (pupils)
         paragraphs << pupils_paragraph(inputs, read, findings);
+    if (!in_file.isEmpty())
+        paragraphs << pupils_in_file_paragraph(in_file);
+    if (!partly_read.isEmpty())
+        paragraphs << partly_read_paragraph(partly_read);
     if (!findings.different_scan_names.isEmpty())
         paragraphs << QCoreApplication::translate(
             "combine_results",
@@ -249,31 +347,43 @@ MergeQuestion merge_question(const QVector<MergeInput>& inputs, const InputRows&
 
 QVector<ConflictQuestion> conflict_questions(const QVector<MergeInput>& inputs, const InputRows& read,
                                              const MergeFindings& findings, KeepRule rule) {
+    QVector<MergedRows> asking;
+    for (const MergedRows& group : merged_groups(findings, rule)) {
+        if (!group.conflicts.isEmpty())
+            asking << group;
+    }
     QVector<ConflictQuestion> questions;
-    if (rule == KeepRule::AllRows)
-        return questions;
-    for (int s = 0; s < findings.scans.size(); ++s) {
-        const ScanRows& scan = findings.scans.at(s);
-        if (scan.conflicts.isEmpty() || !keeps_scan(findings, s, rule))
-            continue;
+    for (int k = 0; k < asking.size(); ++k) {
+        const MergedRows& group = asking.at(k);
         ConflictQuestion question;
-        question.scan = s;
-        QStringList lines{tr_merge(QT_TRANSLATE_NOOP("combine_results", "Sheet %1 holds different values in "
-                                                                        "different files:"))
-                              .arg(scan_name(read, scan))};
-        for (const FieldConflict& conflict : scan.conflicts)
+        question.group = group.carrier;
+        // The inputs of its rows; where a row may hold another version's reading, the file whose
+        // fingerprint tells the reading comes first, as the one kept unless chosen otherwise.
+        QVector<int> offered;
+        if (group.other_version)
+            offered << read.rows.at(group.carrier).input;
+        for (const int i : group.rows) {
+            if (!offered.contains(read.rows.at(i).input))
+                offered << read.rows.at(i).input;
+        }
+        QStringList lines{tr_merge(QT_TRANSLATE_NOOP("combine_results", "Sheet %1 of %2: %3 holds different "
+                                                                        "values in different files:"))
+                              .arg(k + 1)
+                              .arg(asking.size())
+                              .arg(group_subject(inputs, read, findings, group))};
+        for (const FieldConflict& conflict : group.conflicts)
             lines << conflict_text(inputs, read, conflict);
+        lines << QString();
+        QVector<int> in_file_order = offered;
+        std::sort(in_file_order.begin(), in_file_order.end());
+        for (const int input : in_file_order)
+            lines << file_line(inputs, input);
         lines << QString()
               << tr_merge(QT_TRANSLATE_NOOP(
                      "combine_results", "Which file's values does its one row keep? Or keep all its rows, "
                                         "each as its file holds it?"));
         question.text = lines.join(QLatin1Char('\n'));
-        QSet<int> offered;
-        for (const int i : scan.rows) {
-            const int input = read.rows.at(i).input;
-            if (offered.contains(input))
-                continue;
-            offered.insert(input);
+        for (const int input : offered) {
             question.buttons << tr_merge(QT_TRANSLATE_NOOP("combine_results", "Values of file %1"))
                                     .arg(file_number(inputs, input));
             question.answers << input;
@@ -285,8 +395,13 @@ QVector<ConflictQuestion> conflict_questions(const QVector<MergeInput>& inputs, 
     return questions;
 }
 
+QString same_for_all_text() {
+    return tr_merge(QT_TRANSLATE_NOOP("combine_results", "The same for all remaining sheets"));
+}
+
 QString merge_details(const QStringList& renamed, int carried_corrections,
-                      const QStringList& pupils_not_asked) {
+                      const QStringList& pupils_not_asked, const QStringList& pupils_in_file,
+                      const QStringList& partly_read) {
     QStringList details;
     if (carried_corrections > 0)
         details << QCoreApplication::translate(
@@ -301,6 +416,20 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "after the values chosen for a sheet: ",
                        nullptr, int(pupils_not_asked.size())) +
                        short_list(pupils_not_asked);
+    if (!pupils_in_file.isEmpty())
+        details << QCoreApplication::translate(
+                       "combine_results",
+                       "%n pupil(s) are on more than one row of the combined file, from more than one sheet "
+                       "of one file (the same paper scanned twice, or an ID misread): ",
+                       nullptr, int(pupils_in_file.size())) +
+                       every_entry(pupils_in_file);
+    if (!partly_read.isEmpty())
+        details << QCoreApplication::translate(
+                       "combine_results",
+                       "%n sheet(s) with an ID read in part are kept on a row of their own, and may be one "
+                       "pupil with a sheet of another file whose ID agrees in every digit read: ",
+                       nullptr, int(partly_read.size())) +
+                       every_entry(partly_read);
     if (!renamed.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",

@@ -1,9 +1,9 @@
 #pragma once
 // What a merge of result files tells the user, read from the same finding the plan keeps rows by
 // (merge_plan.h): the question of what to keep when the inputs hold one sheet or one pupil more than
-// once, the question for each sheet whose files hold different values, and the end box's details.
-// Inputs are called files and named by their number ("file 2"); texts are translated in the context
-// "combine_results".
+// once, the question for each sheet or pupil whose files hold different values, and the end box's
+// details. Inputs are called files and named by their number ("file 2") and, where a choice is asked
+// between them, by their folder and date; texts are translated in the context "combine_results".
 
 #include "results/merge_plan.h"
 
@@ -18,27 +18,42 @@ struct MergeQuestion {
     bool asked() const { return !buttons.isEmpty(); }
 };
 
-// The question, or none (no buttons) when no sheet and no pupil is held more than once.
+// The question, or none (no buttons) when no sheet and no pupil is held more than once and no ID read
+// in part may be a pupil of another file.
 MergeQuestion merge_question(const QVector<MergeInput>& inputs, const InputRows& read,
                              const MergeFindings& findings);
 
-// The question for one scan whose files hold values no hand correction settles.
+// The question for one group of rows (a sheet, or a pupil's scans) whose files hold values no hand
+// correction settles.
 struct ConflictQuestion {
-    int scan = 0;
+    int group = 0; // the group's carrier row, as MergeChoice::conflict_inputs keys it
     QString text;
-    QStringList buttons;
+    QStringList buttons;  // the first the default
     QVector<int> answers; // per button: the input whose values the row keeps, or kKeepAllItsRows
 };
 
-// The scans kept by the rule that ask, in the order of their rows; none for "all rows".
+// The groups kept by the rule that ask, in the order of their rows, each told as "sheet k of n"; none
+// for "all rows".
 QVector<ConflictQuestion> conflict_questions(const QVector<MergeInput>& inputs, const InputRows& read,
                                              const MergeFindings& findings, KeepRule rule);
+// The check box under a conflict question: its answer then goes for every question after it.
+QString same_for_all_text();
+
+// Each pupil on more than one sheet of one file: "<ID> (<sheet> in file <n>, …)".
+QStringList pupils_in_file_entries(const QVector<MergeInput>& inputs, const InputRows& read,
+                                   const MergeFindings& findings);
+// Each sheet with an ID read in part beside the other file's sheet whose ID agrees with it:
+// "<ID> (<sheet> in file <n>) and <ID> (<sheet> in file <n>)".
+QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRows& read,
+                                const MergeFindings& findings);
 
 // The end box's details: how many hand corrections were carried over from other files to the rows
-// kept, the pupils kept on several rows that no question named, and the sheets kept under a name of
-// their own.
+// kept, the pupils kept on several rows that no question named, the pupils on several sheets of one
+// file and the sheets whose ID read in part may be another row's pupil (each named), and the sheets
+// kept under a name of their own.
 QString merge_details(const QStringList& renamed, int carried_corrections,
-                      const QStringList& pupils_not_asked = {});
+                      const QStringList& pupils_not_asked = {}, const QStringList& pupils_in_file = {},
+                      const QStringList& partly_read = {});
 
 // The first names of a list, and how many more there are, ended by ".".
 QString short_list(const QStringList& names);

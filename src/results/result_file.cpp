@@ -214,6 +214,7 @@ int process_line(const QString& line, const QString& result_folder, const QVecto
             chars << QString(c);
         return chars;
     };
+    record.page_ids << fields.at(0);
     record.id_digits << characters(fields.at(1));
     record.image_paths << result_folder + fields.at(3).mid(kLinkNameStart, fields.at(2).size() +
                                                                                kCorrectedImageSuffix.size());
@@ -331,7 +332,7 @@ QString result_load_message(ResultLoad outcome, const QString& path) {
 QString window_result_row(const ResultTableRow& row) {
     const QString file_name = scanned_file_name(row.image_path);
     QStringList fields;
-    fields << QString() << row.id << file_name << link_cell(file_name) << row.code << row.group;
+    fields << row.page << row.id << file_name << link_cell(file_name) << row.code << row.group;
     for (const QString& cell : row.answers)
         fields << answer_to_field(cell);
     return fields.join(QLatin1Char(','));

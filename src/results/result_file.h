@@ -103,6 +103,7 @@ QString torn_rows_message(const QStringList& torn_rows);
 
 // One row of the results window's table, as the rewrite takes it.
 struct ResultTableRow {
+    QString page; // the page id the row was read with, kept as the file held it
     QString id;
     QString image_path; // the corrected image: result folder, file name, "_corrected.jpg"
     QString code;
@@ -122,7 +123,7 @@ struct ResultFileHead {
     bool question_major = true; // survey columns "Q1 Math" rather than "Math Q1"
 };
 
-// A row as the window writes it: empty page id, the link cell, answers coded as numbers.
+// A row as the window writes it: its page id kept, the link cell, answers coded as numbers.
 QString window_result_row(const ResultTableRow& row);
 // The window's column header (id column "ID", questions from 1, translated "Q").
 QString window_column_header(const ResultFileHead& head);

@@ -43,7 +43,3 @@ bool same_row_reading(const QString& row_a, const QString& row_b) {
         return false;
     return differing_fields(a, b).isEmpty();
 }
-
-QString page_key(const QString& page) {
-    return page.isEmpty() ? QStringLiteral("0") : page;
-}

@@ -24,9 +24,6 @@ QString row_sheet_name(const QString& row);
 // An ID of which every digit was read: one read in part may belong to any of several pupils.
 bool is_complete_id(const QString& id);
 
-// A row's page as the run writes it, also where the results window rewrote it empty ("0").
-QString page_key(const QString& page);
-
 // Whether two texts of one field hold the same reading: answers compared as the loader reads them,
 // the other fields as written.
 bool same_field_reading(int field, const QString& a, const QString& b);

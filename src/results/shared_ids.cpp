@@ -1,21 +1,19 @@
 #include "results/shared_ids.h"
 
-#include "results/row_reading.h"
-
 #include <QCoreApplication>
 #include <QHash>
 
-QVector<SharedId> sheets_sharing_ids(const QVector<SheetOfId>& sheets) {
+QVector<SharedId> sheets_sharing_ids(const QVector<SheetOfId>& sheets, bool survey) {
     QVector<SharedId> shared;
-    QHash<QString, int> index_of_key; // page and ID: the entry in shared
+    QHash<QString, int> index_of_key; // the pupil: the entry in shared
     for (const SheetOfId& sheet : sheets) {
-        if (!is_complete_id(sheet.id))
+        const QString key = pupil_key(sheet.pupil, survey);
+        if (key.isEmpty())
             continue;
-        const QString key = page_key(sheet.page) + QLatin1Char('/') + sheet.id;
         const auto found = index_of_key.constFind(key);
         if (found == index_of_key.constEnd()) {
             index_of_key.insert(key, int(shared.size()));
-            shared << SharedId{sheet.id, {sheet.name}};
+            shared << SharedId{sheet.pupil.id, {sheet.name}};
         } else {
             shared[found.value()].names << sheet.name;
         }

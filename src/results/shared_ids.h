@@ -1,7 +1,9 @@
 #pragma once
-// Sheets of one result file that hold the same complete ID on the same page: the same paper scanned
-// twice, or an ID misread. The run's summary and the results window's alerts name them, so that two
-// rows of one pupil are never counted unseen.
+// Sheets of one result file that are one pupil's (same_pupil.h): the same paper scanned twice, or an
+// ID misread. The run's summary and the results window's alerts name them, so that two rows of one
+// pupil are never counted unseen.
+
+#include "results/same_pupil.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,7 @@
 
 struct SheetOfId {
     QString name; // the sheet's file name
-    QString id;
-    QString page; // a survey's page id; an exam's "0" (or empty, as the results window writes it)
+    PupilFields pupil;
 };
 
 struct SharedId {
@@ -18,9 +19,9 @@ struct SharedId {
     QStringList names; // in the order met, two or more
 };
 
-// The complete IDs held by more than one sheet of the same page, in the order first met; an ID read in
-// part is never counted, since it may be several pupils'.
-QVector<SharedId> sheets_sharing_ids(const QVector<SheetOfId>& sheets);
+// The pupils held by more than one sheet, in the order first met; a sheet that names no pupil (an ID
+// read in part, a survey page not known) is never counted.
+QVector<SharedId> sheets_sharing_ids(const QVector<SheetOfId>& sheets, bool survey);
 
 // "2 sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread):
 // 12345678: a.png, b.png." in the user's language; empty when none do.

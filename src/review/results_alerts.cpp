@@ -94,12 +94,16 @@ QString alert_summary(const AlertScan& scan) {
            QString::number(scan.rows) + tr_text(" tests.");
 }
 
-QString shared_ids_alert(const CellGrid& grid) {
+QString shared_ids_alert(const CellGrid& grid, const QStringList& page_ids, bool survey) {
+    using namespace results_columns;
     QVector<SheetOfId> sheets;
-    for (const QStringList& cells : grid)
-        sheets << SheetOfId{scanned_file_name(cells.value(results_columns::kImagePath)),
-                            cells.value(results_columns::kId), QString()};
-    return shared_ids_text(sheets_sharing_ids(sheets));
+    for (int row = 0; row < grid.size(); ++row) {
+        const QStringList& cells = grid.at(row);
+        sheets << SheetOfId{
+            scanned_file_name(cells.value(kImagePath)),
+            PupilFields{page_ids.value(row), cells.value(kId), cells.value(kCode), cells.value(kGroup)}};
+    }
+    return shared_ids_text(sheets_sharing_ids(sheets, survey));
 }
 
 std::optional<AlertCell> first_alert(const CellGrid& grid, const QVector<bool>& marked) {

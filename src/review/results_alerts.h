@@ -30,9 +30,10 @@ struct AlertScan {
 AlertScan scan_alerts(const CellGrid& grid);
 // "There are no alerts!", or "There are N alerts, distributed in M tests.", each piece translated.
 QString alert_summary(const AlertScan& scan);
-// The sheets of an exam's rows (ID and image path columns) that share a complete ID, as the alerts name
-// them: the same paper scanned twice is two rows of one pupil. Empty when none do.
-QString shared_ids_alert(const CellGrid& grid);
+// The sheets of the rows (ID, code, group and image path columns, and per row the page id its file
+// holds) that are one pupil's (same_pupil.h), as the alerts name them: the same paper scanned twice is
+// two rows of one pupil. Empty when none are.
+QString shared_ids_alert(const CellGrid& grid, const QStringList& page_ids, bool survey);
 
 struct AlertCell {
     int row = 0;

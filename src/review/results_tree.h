@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QtCore/qnamespace.h>
 
 // Columns of the results tree; the answers follow from kFirstAnswerColumn on, one per column.
 namespace results_columns {
@@ -23,6 +24,9 @@ constexpr int kCorrect = 8;
 constexpr int kWrong = 9;
 constexpr int kBlank = 10;
 constexpr int kFirstAnswer = 11;
+// The item data of the ID column: the row's place in the file last read (Qt::UserRole), and the page
+// id the file holds for it, which the rewrite keeps.
+constexpr int kPageIdRole = Qt::UserRole + 1;
 } // namespace results_columns
 
 // The answer columns' labels: an exam's question_letter and 1..questions ("Q1"); a survey's, question

@@ -1,7 +1,9 @@
 #pragma once
 // Result files and results folders as correction runs leave them, for the tests of combining.
 
+#include "results/merge_plan.h"
 #include "results/result_file.h"
+#include "results/scan_identity.h"
 #include "results/settings_block.h"
 #include "results/ui/combine_results.h"
 #include "scripted_prompter.h"
@@ -129,6 +131,51 @@ inline void choose(combine_results& window, scorvo_test::ScriptedPrompter& promp
     }
 }
 
+// A scan's fingerprint of its own for every number.
+inline QString fingerprint_of(int scan) {
+    return QStringLiteral("sha256:") + QString::number(scan, 16).rightJustified(64, QLatin1Char('0'));
+}
+
+// One row of a file: the row as it stands, and the row the run wrote beside it in its identity file
+// (none: no identity file) with the fingerprint of its scan.
+struct FileRow {
+    QString row;
+    QString read;
+    int scan = 0; // the number of its scan's fingerprint
+};
+using ResultRows = QVector<FileRow>;
+
+// A results folder holding the rows, each sheet with its image, box file and, when it has one, its
+// identity file; the result file's path.
+inline QString make_rows_file(const QString& folder, const ResultRows& rows) {
+    QDir().mkpath(folder);
+    QByteArray bytes = block("1234", 3, 4) + exam_column_header("DNI", 0, 3).toUtf8() + '\n';
+    for (const FileRow& row : rows) {
+        bytes += row.row.toUtf8() + '\n';
+        const QString name = row.row.section(',', 2, 2);
+        write_file(folder + "/" + name + "_corrected.jpg", (folder + "/" + name).toUtf8());
+        write_file(folder + "/" + name + "_corrected.vbx", "1,2,3,4\n");
+        if (!row.read.isEmpty())
+            write_file(folder + "/" + name + kScanIdentitySuffix,
+                       scan_identity_text(ScanIdentity{fingerprint_of(row.scan), row.read}));
+    }
+    write_file(folder + "/" + result_file_name("1234"), bytes);
+    return folder + "/" + result_file_name("1234");
+}
+
+// The rows of a result file, after its column header.
+inline QStringList rows_after_header(const QString& path) {
+    QStringList rows;
+    bool after = false;
+    for (const QString& line : QString::fromUtf8(read_file(path)).split('\n')) {
+        if (after && !line.isEmpty())
+            rows << line;
+        else if (line.startsWith("PAGE ID,"))
+            after = true;
+    }
+    return rows;
+}
+
 // Loads a result file as the results window does; the per-sheet record.
 inline struct_correction load_results(const QString& path) {
     MarkingSettings settings;
@@ -141,3 +188,6 @@ inline struct_correction load_results(const QString& path) {
 }
 
 } // namespace combine_fixtures
+
+Q_DECLARE_METATYPE(combine_fixtures::FileRow)
+Q_DECLARE_METATYPE(KeepRule)

@@ -143,16 +143,7 @@ inline QString result_row(const QString& path, int pupil) {
 
 // The rows of a result file, after its column header.
 inline QStringList result_rows(const QString& path) {
-    const QStringList lines = QString::fromUtf8(combine_fixtures::read_file(path)).split(QLatin1Char('\n'));
-    QStringList rows;
-    bool after_header = false;
-    for (const QString& line : lines) {
-        if (after_header && !line.isEmpty())
-            rows << line;
-        else if (line.startsWith(QStringLiteral("PAGE ID,")))
-            after_header = true;
-    }
-    return rows;
+    return combine_fixtures::rows_after_header(path);
 }
 
 // The IDs of a result file's rows, in their order.

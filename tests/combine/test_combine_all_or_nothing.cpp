@@ -9,7 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +47,53 @@ int merge_killed_past(const QVector<MergeInput>& inputs, const QString& output, 
     int status = 0;
     waitpid(child, &status, 0);
     return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+// Makes every rename and link of this process fail from now on, as a disk that fails the last step of
+// a save (the step that puts a saved file under its name); false where the system does not take the
+// filter.
+bool fail_every_rename() {
+#if defined(__x86_64__)
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rename, 5, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 4, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+    };
+    sock_fprog program{static_cast<unsigned short>(sizeof(filter) / sizeof(filter[0])), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program, 0, 0) == 0;
+#else
+    return false;
+#endif
+}
+
+constexpr int kNoFilter = 77;
+
+// Runs a merge in a child process whose every rename fails; what the merge told: 0 merged, 1 not,
+// kNoFilter where renames could not be made to fail.
+int merge_with_failing_renames(const QVector<MergeInput>& inputs, const QString& output) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const QString probe = QFileInfo(output).absolutePath() + "/rename_probe";
+        write_file(probe, "x");
+        if (!fail_every_rename() || ::rename(QFile::encodeName(probe).constData(),
+                                             QFile::encodeName(probe + "_renamed").constData()) == 0)
+            _exit(kNoFilter);
+        const MergeReport report = merge_result_files(inputs, output, QFileInfo(output).absolutePath() + "/",
+                                                      MergeChoice{KeepRule::AllRows, {}});
+        _exit(report.outcome == MergeReport::Merged ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 QStringList files_in(const QString& folder) {
@@ -170,6 +223,42 @@ private slots:
         QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
         QCOMPARE(prompter.last_text(), kDiskFull);
         QCOMPARE(files_in(output_folder), QStringList());
+    }
+
+    // A save whose last step fails (the saved file never reaches its name) is a failure: the merge is
+    // not told as written, and nothing it made is left. Where every copy is already there, the result
+    // file's own save is the one that fails.
+    void a_save_that_cannot_be_put_in_place_fails_the_merge_data() {
+        QTest::addColumn<bool>("copies_there");
+        QTest::newRow("the first copy's") << false;
+        QTest::newRow("the result file's") << true;
+    }
+    void a_save_that_cannot_be_put_in_place_fails_the_merge() {
+        QFETCH(bool, copies_there);
+        QTemporaryDir dir;
+        const QString a = make_class_run(dir.filePath("a"), "1234", scan_names(3), 1000, "class A");
+        const QString b = make_class_run(dir.filePath("b"), "1234", scan_names(3), 2000, "class B");
+        const QVector<MergeInput> inputs{{a, dir.filePath("a/"), true}, {b, dir.filePath("b/"), true}};
+        QDir().mkpath(dir.filePath("merged"));
+        const QString output = dir.filePath("merged/all.qz");
+        QStringList before;
+        if (copies_there) {
+            QCOMPARE(merge_result_files(inputs, output, dir.filePath("merged/"),
+                                        MergeChoice{KeepRule::AllRows, {}})
+                         .outcome,
+                     MergeReport::Merged);
+            QVERIFY(QFile::remove(output));
+            before = files_in(dir.filePath("merged"));
+            QCOMPARE(before.size(), 12);
+        }
+        const int told = merge_with_failing_renames(inputs, output);
+        if (told == kNoFilter)
+            QSKIP("This system does not let a test make renames fail.");
+        QCOMPARE(told, 1);
+        QVERIFY(!QFile::exists(output));
+        QStringList left = files_in(dir.filePath("merged"));
+        left.removeAll("rename_probe");
+        QCOMPARE(left, before);
     }
 
     // Every copy made but the result file cannot be written: the merge is told as failed, and the

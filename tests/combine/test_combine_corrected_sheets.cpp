@@ -23,51 +23,8 @@ using scorvo_test::ScriptedPrompter;
 
 namespace {
 
-// One row of a file: the row as it stands, and the row the run wrote beside it in its identity file
-// (none: no identity file) with the fingerprint of its scan.
-struct FileRow {
-    QString row;
-    QString read;
-    char scan = 0; // a hexadecimal digit: the fingerprint is 64 of it
-};
-using ResultRows = QVector<FileRow>;
-
 QString sheet(const QString& name, const QString& id, const QStringList& answers) {
     return (QStringList{"0", id, name, link_cell(name), "1", "02"} + answers).join(',');
-}
-
-QString fingerprint_of(char c) {
-    return QStringLiteral("sha256:") + QString(64, QLatin1Char(c));
-}
-
-// A results folder holding the rows, each sheet with its image, box file and, when it has one, its
-// identity file; the result file's path.
-QString make_file(const QString& folder, const ResultRows& rows) {
-    QDir().mkpath(folder);
-    QByteArray bytes = block("1234", 3, 4) + exam_column_header("DNI", 0, 3).toUtf8() + '\n';
-    for (const FileRow& row : rows) {
-        bytes += row.row.toUtf8() + '\n';
-        const QString name = row.row.section(',', 2, 2);
-        write_file(folder + "/" + name + "_corrected.jpg", (folder + "/" + name).toUtf8());
-        write_file(folder + "/" + name + "_corrected.vbx", "1,2,3,4\n");
-        if (!row.read.isEmpty())
-            write_file(folder + "/" + name + kScanIdentitySuffix,
-                       scan_identity_text(ScanIdentity{fingerprint_of(row.scan), row.read}));
-    }
-    write_file(folder + "/" + result_file_name("1234"), bytes);
-    return folder + "/" + result_file_name("1234");
-}
-
-QStringList rows_after_header(const QString& path) {
-    QStringList rows;
-    bool after = false;
-    for (const QString& line : QString::fromUtf8(read_file(path)).split('\n')) {
-        if (after && !line.isEmpty())
-            rows << line;
-        else if (line.startsWith("PAGE ID,"))
-            after = true;
-    }
-    return rows;
 }
 
 const QString kRead = sheet("p.png", "12345678", {"1", "2", "3"});
@@ -75,9 +32,6 @@ const QString kPartRead = sheet("p.png", "1234?678", {"1", "2", "3"});
 const QString kOther = sheet("q.png", "87654321", {"1", "1", "1"});
 
 } // namespace
-
-Q_DECLARE_METATYPE(FileRow)
-Q_DECLARE_METATYPE(KeepRule)
 
 class TestCombineCorrectedSheets : public QObject {
     Q_OBJECT
@@ -114,16 +68,20 @@ private slots:
             << QVector<ResultRows>{{{sheet("p.png", "12345678", {"", "2", "3"}), kRead, 'a'}},
                                    {{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}}}
             << KeepRule::OneRowPerSheet << 0 << QStringList{sheet("p.png", "12345678", {"", "2", "3"})} << 1;
+        // A row without its identity file that differs from the reading may hold a hand correction or
+        // another version's reading: asked, and taken when its file is chosen.
         QTest::newRow("a row corrected where its identity file is missing")
             << QVector<ResultRows>{{{kRead, kRead, 'a'}},
                                    {{sheet("p.png", "12345678", {"1", "4", "3"}), QString(), 0}}}
-            << KeepRule::OneRowPerSheet << -2 << QStringList{sheet("p.png", "12345678", {"1", "4", "3"})}
-            << 0;
+            << KeepRule::OneRowPerSheet << 1 << QStringList{sheet("p.png", "12345678", {"1", "4", "3"})} << 1;
         QTest::newRow("a row corrected where its identity file is missing, and the other too")
             << QVector<ResultRows>{{{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}},
                                    {{sheet("p.png", "12345678", {"1", "4", "3"}), QString(), 0}}}
-            << KeepRule::OneRowPerSheet << -2 << QStringList{sheet("p.png", "12345678", {"4", "4", "3"})}
-            << 1;
+            << KeepRule::OneRowPerSheet << 1 << QStringList{sheet("p.png", "12345678", {"4", "4", "3"})} << 1;
+        QTest::newRow("a row that differs where its identity file is missing, the reading kept")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}},
+                                   {{sheet("p.png", "12345678", {"1", "4", "3"}), QString(), 0}}}
+            << KeepRule::OneRowPerSheet << 0 << QStringList{sheet("p.png", "12345678", {"4", "2", "3"})} << 0;
         const ResultRows twice{{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'},
                                {kOther, kOther, 'b'}};
         QTest::newRow("one file chosen twice")
@@ -142,17 +100,26 @@ private slots:
                                    {{kPartRead, kPartRead, 'a'}}}
             << KeepRule::OneRowPerSheet << -2
             << QStringList{sheet("r.png", "1234?678", {"1", "2", "3"}), kPartRead} << 0;
-        // The sheet asked about is the pupil's scan kept; all its rows are kept as they stand, and the
-        // pupil's other scan is not.
+        // The pupil's scans are asked about as one: keeping all its rows keeps every row of every scan of
+        // the pupil as it stands.
         const QString again = sheet("p2.png", "12345678", {"1", "2", "3"});
-        QTest::newRow("all the rows of a sheet asked about, one row per pupil")
+        QTest::newRow("all the rows of a pupil asked about, one row per pupil")
             << QVector<ResultRows>{{{sheet("p.png", "12345678", {"1", "2", "4"}), kRead, 'a'}},
-                                   {{sheet("p.png", "12345678", {"1", "2", "1"}), kRead, 'a'},
-                                    {again, again, 'd'}}}
+                                   {{sheet("p.png", "12345678", {"1", "2", "1"}), kRead, 'a'}},
+                                   {{again, again, 'd'}}}
             << KeepRule::OneRowPerPupil << kKeepAllItsRows
             << QStringList{sheet("p.png", "12345678", {"1", "2", "4"}),
-                           sheet("p_2.png", "12345678", {"1", "2", "1"})}
+                           sheet("p_2.png", "12345678", {"1", "2", "1"}), again}
             << 0;
+        // The same pupil's scans in three files, each corrected by hand in another answer: the row kept
+        // holds all three corrections.
+        const QString read_again = sheet("p2.png", "12345678", {"2", "2", "2"});
+        QTest::newRow("a pupil scanned again, corrected on each scan")
+            << QVector<ResultRows>{{{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'}},
+                                   {{sheet("p2.png", "12345678", {"2", "4", "2"}), read_again, 'd'}},
+                                   {{sheet("p2.png", "12345678", {"2", "2", "1"}), read_again, 'd'}}}
+            << KeepRule::OneRowPerPupil << -2 << QStringList{sheet("p2.png", "12345678", {"4", "4", "1"})}
+            << 2;
     }
     void the_kept_row_holds_every_correction() {
         QFETCH(QVector<ResultRows>, files);
@@ -164,7 +131,7 @@ private slots:
         QVector<MergeInput> inputs;
         for (int k = 0; k < files.size(); ++k) {
             const QString folder = dir.filePath(QStringLiteral("day_%1").arg(k + 1));
-            inputs << MergeInput{make_file(folder, files.at(k)), folder + "/", true};
+            inputs << MergeInput{make_rows_file(folder, files.at(k)), folder + "/", true};
         }
         InputRows read;
         QString failed;
@@ -176,7 +143,7 @@ private slots:
         QCOMPARE(questions.size(), conflict_answer == -2 ? 0 : 1);
         if (!questions.isEmpty()) {
             QVERIFY(questions.at(0).answers.contains(conflict_answer));
-            choice.conflict_inputs.insert(questions.at(0).scan, conflict_answer);
+            choice.conflict_inputs.insert(questions.at(0).group, conflict_answer);
         }
         QDir().mkpath(dir.filePath("all"));
         const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("all/all.qz"),
@@ -231,9 +198,9 @@ private slots:
         const QString monday = dir.filePath("mon");
         const QString tuesday = dir.filePath("tue");
         const QVector<MergeInput> inputs{
-            {make_file(monday, {{sheet("p.png", "87654321", {"1", "2", "3"}), kRead, 'a'}}), monday + "/",
-             true},
-            {make_file(tuesday, {{kRead, kRead, 'a'}, {kOther, kOther, 'b'}}), tuesday + "/", true}};
+            {make_rows_file(monday, {{sheet("p.png", "87654321", {"1", "2", "3"}), kRead, 'a'}}),
+             monday + "/", true},
+            {make_rows_file(tuesday, {{kRead, kRead, 'a'}, {kOther, kOther, 'b'}}), tuesday + "/", true}};
         InputRows read;
         QString failed;
         QVERIFY(read_input_rows(inputs, read, failed));
@@ -242,7 +209,7 @@ private slots:
         MergeChoice choice{KeepRule::OneRowPerSheet, {}};
         const QVector<ConflictQuestion> questions = conflict_questions(inputs, read, findings, choice.rule);
         QCOMPARE(questions.size(), 1);
-        choice.conflict_inputs.insert(questions.at(0).scan,
+        choice.conflict_inputs.insert(questions.at(0).group,
                                       questions.at(0).answers.at(questions.at(0).buttons.indexOf(answer)));
         QDir().mkpath(dir.filePath("plan"));
         const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("plan/all.qz"),
@@ -275,11 +242,11 @@ private slots:
         QTemporaryDir dir;
         const QString read_q = sheet("q.png", "87654321", {"1", "2", "3"});
         const QString monday =
-            make_file(dir.filePath("mon"), {{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'},
-                                            {sheet("q.png", "87654321", {"4", "2", "3"}), read_q, 'b'}});
+            make_rows_file(dir.filePath("mon"), {{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'},
+                                                 {sheet("q.png", "87654321", {"4", "2", "3"}), read_q, 'b'}});
         const QString tuesday =
-            make_file(dir.filePath("tue"), {{sheet("p.png", "12345678", {"3", "2", "3"}), kRead, 'a'},
-                                            {sheet("q.png", "87654321", {"3", "2", "3"}), read_q, 'b'}});
+            make_rows_file(dir.filePath("tue"), {{sheet("p.png", "12345678", {"3", "2", "3"}), kRead, 'a'},
+                                                 {sheet("q.png", "87654321", {"3", "2", "3"}), read_q, 'b'}});
         QDir().mkpath(dir.filePath("all"));
         combine_results window("1234", 1, 3, 4, nullptr);
         choose(window, prompter, {monday, tuesday}, dir.filePath("all/all.qz"));

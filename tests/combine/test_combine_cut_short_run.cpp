@@ -5,14 +5,17 @@
 #include "combine_fixtures.h"
 #include "grading_days.h"
 #include "omr/correction_run.h"
+#include "results/scan_identity.h"
 #include "results/ui/combine_results.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace combine_fixtures;
 using namespace grading_days;
@@ -36,6 +39,21 @@ bool copy_folder(const QString& from, const QString& to) {
     }
     return true;
 }
+
+// A file that not even a super-user can remove while this lives, where the system allows it.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString& path) : path_(path) {
+        locked_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0 &&
+                  !QFile(path_).remove();
+    }
+    ~ImmutableFile() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_}); }
+    bool locked() const { return locked_; }
+
+private:
+    QString path_;
+    bool locked_ = false;
+};
 
 } // namespace
 
@@ -114,6 +132,44 @@ private slots:
             ids.sort();
             QCOMPARE(ids, expected);
         }
+    }
+
+    // An earlier run's identity file that cannot be taken away (made immutable here) would stand beside
+    // the new row of its name: that sheet's row is left out and listed as not written, and a combine
+    // with the class whose file it was keeps every pupil of both, asking nothing.
+    void a_stale_identity_that_stays_leaves_the_row_out() {
+        const QString today = dir.filePath("results/2026_04_07");
+        QCOMPARE(int(run("class_a", today).end), int(RunEnd::kFinished));
+        const QString kept_aside = dir.filePath("class_a_results_again");
+        QVERIFY(copy_folder(today, kept_aside));
+        const QString class_a = kept_aside + "/" + result_file_name(QString::number(kTestCode));
+        const QString stale = today + "/" + scan_name(2) + kScanIdentitySuffix;
+        ImmutableFile lock(stale);
+        if (!lock.locked())
+            QSKIP("The system cannot make a file immutable here.");
+
+        const CorrectionOutcome outcome = run("class_b", today);
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QVERIFY(outcome.unwritten_files.contains(stale));
+        QVERIFY(std::find(outcome.skipped_images.begin(), outcome.skipped_images.end(), scan_name(2)) !=
+                outcome.skipped_images.end());
+        for (const SheetReport& sheet : outcome.sheets) {
+            if (sheet.name == scan_name(2))
+                QCOMPARE(int(sheet.verdict), int(SheetVerdict::kRowNotWritten));
+        }
+        const QString class_b = today + "/" + result_file_name(QString::number(kTestCode));
+        QCOMPARE(result_ids(class_b), (QStringList{class_b_id(1), class_b_id(3)}));
+
+        ScriptedPrompter prompter;
+        QDir().mkpath(dir.filePath("stale_combined"));
+        const QString output = dir.filePath("stale_combined/all.qz");
+        combine_results window(QString::number(kTestCode), 1, 4, 4, nullptr);
+        choose(window, prompter, {class_a, class_b}, output);
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        QVERIFY2(prompter.buttons_shown.isEmpty(), qPrintable(prompter.messages.value(0).text));
+        QStringList ids = result_ids(output);
+        ids.sort();
+        QCOMPARE(ids, (QStringList{pupil_id(1), pupil_id(2), pupil_id(3), class_b_id(1), class_b_id(3)}));
     }
 };
 

@@ -33,10 +33,6 @@ struct Sheet {
     QString read_answer; // the answer the run read; empty: the row's own
 };
 
-QString fingerprint_of(char c) {
-    return QStringLiteral("sha256:") + QString(64, QLatin1Char(c));
-}
-
 // A results folder with the given sheets, their images, box files and identity files.
 QString make_sheets_run(const QString& folder, const QVector<Sheet>& sheets) {
     QDir().mkpath(folder);

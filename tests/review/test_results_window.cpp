@@ -230,13 +230,13 @@ private slots:
                  (QStringList{"PERMUTATION:3|07:" + numbers(1, kQuestions, {3}).join(';') + ":3",
                               "PERMUTATION:3|12:" + numbers(1, kQuestions).join(';') + ":"}));
         QCOMPARE(lines_starting(path, "PAGE ID"), QStringList{exam_column_header("ID", 1, kQuestions)});
-        const QStringList rows = lines_starting(path, ",11,");
+        const QStringList rows = lines_starting(path, "0,11,");
         QCOMPARE(rows.size(), 1);
         QVERIFY(rows.first().endsWith(",3,07," + answer_fields(12, 5).mid(0, 17).join(',') + ", , , "));
     }
 
     // The window rewrites every row in its own form; what the run read stays the same reading, so that a
-    // merge never takes a row the window only rewrote for one corrected by hand.
+    // merge never takes a row the window only rewrote for one corrected by hand, and the page id stays.
     void a_rewrite_keeps_every_reading() {
         ScriptedPrompter prompter;
         QStringList odd = fixture_answers();
@@ -258,7 +258,7 @@ private slots:
                     rewritten << line;
             }
             QCOMPARE(rewritten.size(), 1);
-            QVERIFY2(rewritten.first() != row, qPrintable(row));
+            QCOMPARE(rewritten.first().section(',', 0, 0), row.section(',', 0, 0));
             QVERIFY2(same_row_reading(row, rewritten.first()), qPrintable(rewritten.first()));
         }
     }
@@ -729,11 +729,11 @@ private slots:
         QCOMPARE(column_texts(w->treeWidget, kId), (QStringList{"1", "5", "9"}));
         QCOMPARE(column_texts(w->treeWidget, kMark), (QStringList{"10.00", "-3.30", "5.18"}));
         QCOMPARE(column_texts(w->treeWidget, kPassFail), (QStringList{"Pass", "Failed", "Pass"}));
-        const QStringList rows = lines_of(path).filter(QRegularExpression("^,\\d,"));
+        const QStringList rows = lines_of(path).filter(QRegularExpression("^0,\\d,"));
         QCOMPARE(rows.size(), 3);
-        QVERIFY(rows.at(0).startsWith(",1,a.png,"));
-        QVERIFY(rows.at(1).startsWith(",5,c.png,"));
-        QVERIFY(rows.at(2).startsWith(",9,a.png,"));
+        QVERIFY(rows.at(0).startsWith("0,1,a.png,"));
+        QVERIFY(rows.at(1).startsWith("0,5,c.png,"));
+        QVERIFY(rows.at(2).startsWith("0,9,a.png,"));
 
         // Marks written with the tree's signals blocked leave the selection where it was.
         w->treeWidget->setCurrentItem(w->treeWidget->topLevelItem(2));

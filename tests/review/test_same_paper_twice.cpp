@@ -9,6 +9,7 @@
 #include "run_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
+#include "top_level_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,19 +19,12 @@
 #include <QTest>
 
 using namespace runs_test;
+using scorvo_test::open_window;
 using scorvo_test::ScriptedPrompter;
 
 namespace {
 
 constexpr int kCode = 4321;
-
-template <typename Window> Window* open_window() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget))
-            return window;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -94,6 +88,89 @@ private slots:
         results->button_alerts->click();
         QCOMPARE(results->textEdit_alert->toPlainText(),
                  QStringLiteral("There are 2 alerts, distributed in 2 tests.\n") + named);
+        delete results.data();
+        delete summary.data();
+    }
+
+    // A survey's pages of one person share its ID: pages are never the same paper twice, in the run's
+    // summary or in the survey results window's alerts, also after the window rewrote the file; a page
+    // scanned twice is.
+    void a_persons_pages_are_not_the_same_paper() {
+        ScriptedPrompter prompter;
+        encuesta_parameters survey = survey_record(kCode, 2, 3, 4);
+        survey_texts texts = survey_captions(2, 3);
+        for (const QByteArray& question : texts.questions)
+            survey.vec_questions << QString::fromUtf8(question);
+        for (const QByteArray& subject : texts.subjects)
+            survey.vec_subjects << QString::fromUtf8(subject);
+        const QString scans = dir.filePath("survey_scans") + "/";
+        QDir().mkpath(scans);
+        const QStringList answers{"A", "B", "C", "D", "A", "B"};
+        const auto page = [&](const QString& name, const QString& id, int number, unsigned seed) {
+            return write_scan(filled_survey_page(survey, texts, kCode, answers, nullptr, number, id),
+                              scans + name, ordinary_scan(seed));
+        };
+        QVERIFY(page("ana_1.png", "20260001", 1, 21));
+        QVERIFY(page("ana_1_again.png", "20260001", 1, 22));
+        QVERIFY(page("ana_2.png", "20260001", 2, 23));
+        QVERIFY(page("bea_1.png", "20260002", 1, 24));
+        QVERIFY(page("bea_2.png", "20260002", 2, 25));
+        const QString output = dir.filePath("survey_results") + "/";
+        QDir().mkpath(output);
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        install_results_window();
+        QCOMPARE(correct_encuesta_folder(scans, survey, output, texts, false, keys, str_punctuation{}, people,
+                                         false, nullptr),
+                 0);
+        set_results_window_opener({});
+        const QString named =
+            QStringLiteral("2 sheet(s) share a complete ID with another sheet (the same paper "
+                           "scanned twice, or an ID misread): 20260001: ana_1.png, "
+                           "ana_1_again.png.");
+
+        QPointer<correction_log> summary = open_window<correction_log>();
+        QVERIFY(summary);
+        QCOMPARE(summary->form().label_corrected->text(), QStringLiteral("5"));
+        QCOMPARE(summary->form().label_folder_5->text(), named);
+
+        QPointer<correction_results> results = open_window<correction_results>();
+        QVERIFY(results);
+        QCOMPARE(results->treeWidget->topLevelItemCount(), 5);
+        const QString result_file = output + result_file_name(QString::number(kCode));
+        const auto pages = [&result_file] {
+            QStringList found;
+            QFile file(result_file);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                return found;
+            bool rows = false;
+            for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+                if (rows && !line.isEmpty())
+                    found << line.section(',', 2, 2) + ":" + line.section(',', 0, 0);
+                rows = rows || line.startsWith("PAGE ID,");
+            }
+            return found;
+        };
+        const QStringList read_pages{"ana_1.png:1", "ana_1_again.png:1", "ana_2.png:2", "bea_1.png:1",
+                                     "bea_2.png:2"};
+        QCOMPARE(pages(), read_pages);
+        const auto alerts_name_the_page_scanned_twice = [&](correction_results* window) {
+            window->button_alerts->click();
+            const QString alerts = window->textEdit_alert->toPlainText();
+            QVERIFY2(alerts.endsWith("\n" + named), qPrintable(alerts));
+            window->button_alerts->click();
+        };
+        alerts_name_the_page_scanned_twice(results);
+        // Rewritten by the window, each row keeps its page id, and the window opened on it again says
+        // the same.
+        QVERIFY2(results->save_text_results(), qPrintable(prompter.last_text()));
+        QCOMPARE(pages(), read_pages);
+        delete results.data();
+        QString path = result_file;
+        QPointer<correction_results> again(new correction_results(keys, path, survey, people, 0, nullptr));
+        QCOMPARE(again->treeWidget->topLevelItemCount(), 5);
+        alerts_name_the_page_scanned_twice(again);
+        delete again.data();
         delete results.data();
         delete summary.data();
     }

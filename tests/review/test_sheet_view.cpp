@@ -284,7 +284,7 @@ private slots:
         click_box(w.window, 10);
         QCOMPARE(cell(w.window, 0, kFirstAnswer + 1), QString("C"));
         QCOMPARE(w->textEdit->toPlainText(), QString("a.png question 2: B → C modified"));
-        QCOMPARE(row_lines(f.result_path, ",11,").value(0).section(',', 6, 8), QString("1,3, "));
+        QCOMPARE(row_lines(f.result_path, "0,11,").value(0).section(',', 6, 8), QString("1,3, "));
         click_box(w.window, 9);
         QCOMPARE(cell(w.window, 0, kFirstAnswer + 1), QString("B"));
         QVERIFY(prompter.messages.isEmpty());
@@ -420,7 +420,7 @@ private slots:
             QVERIFY(near(stored.pixelColor(ring_top(boxes.at(std::size_t(box)))), Qt::white));
         QVERIFY(near(stored.pixelColor(ring_top(boxes.at(3))), QColor(255, 0, 0)));
         QVERIFY(near(stored.pixelColor(ring_top(boxes.at(5))), kBackground));
-        QCOMPARE(row_lines(f.result_path, ",11,").value(0).section(',', 6, 6), QString("4"));
+        QCOMPARE(row_lines(f.result_path, "0,11,").value(0).section(',', 6, 6), QString("4"));
 
         // D chosen again: the cell is cleared and D's ring wiped out.
         w->button_edit_res_apply->click();
@@ -462,7 +462,7 @@ private slots:
         w->lineEdit_mod_code->setText("7");
         w->button_edit_res_apply->click();
         QCOMPARE(cell(w.window, 0, kCode), QString("7"));
-        QCOMPARE(row_lines(f.result_path, ",11,").value(0).section(',', 4, 4), QString("7"));
+        QCOMPARE(row_lines(f.result_path, "0,11,").value(0).section(',', 4, 4), QString("7"));
         QCOMPARE(cell(w.window, 0, kMark), QString("3.35"));
         QCOMPARE(prompter.messages.size(), 1);
 
@@ -761,7 +761,7 @@ private slots:
         QCOMPARE(cell(w.window, 0, kFirstAnswer + 1), QString("C"));
         QCOMPARE(w->textEdit->toPlainText(), QString("sheet.png question 2: A → C modified"));
         QCOMPARE(cell(w.window, 0, kMark), QString("7.50"));
-        QCOMPARE(row_lines(request.result_path, ",27182818,").value(0).section(',', 7, 7), QString("3"));
+        QCOMPARE(row_lines(request.result_path, "0,27182818,").value(0).section(',', 7, 7), QString("3"));
         const QImage stored = load_sheet_image(output + "sheet.png_corrected.jpg");
         QVERIFY(near(stored.pixelColor(ring_top(w->box_corners.at(7))), QColor(255, 0, 0), 60));
         QVERIFY(prompter.messages.isEmpty());

@@ -109,7 +109,8 @@ QImage filled_exam_page(const exam_parameters& exam, const ExamMarks& marks) {
 }
 
 QImage filled_survey_page(const encuesta_parameters& survey, const survey_texts& texts, int printed_code,
-                          const QStringList& rows, answer_box_table* table, int page_number) {
+                          const QStringList& rows, answer_box_table* table, int page_number,
+                          const QString& id) {
     const SurveySheetInput input = survey_input(survey, texts, printed_code);
     QImage page;
     cv::Mat mask(kSheetHeight, kSheetWidth, CV_8UC1);
@@ -119,6 +120,7 @@ QImage filled_survey_page(const encuesta_parameters& survey, const survey_texts&
         qFatal("the survey sheet could not be drawn");
     for (int r = 0; r < rows.size() && r < geometry.answer_rows.size(); ++r)
         fill_letters(page, geometry.answer_rows[r], rows[r]);
+    fill_digits(page, geometry.id_rows, id);
     if (table != nullptr)
         build_answer_box_table(geometry.answer_rows, input.questions, input.subjects, *table);
     return page;

@@ -28,10 +28,11 @@ survey_texts survey_captions(int questions, int subjects);
 
 // The printed exam sheet, filled in.
 QImage filled_exam_page(const exam_parameters& exam, const ExamMarks& marks);
-// The printed survey sheet of the page with row r of its answer rows marked with rows[r] ("" blank).
-// `table` receives the answer-box table of the layout.
+// The printed survey sheet of the page with row r of its answer rows marked with rows[r] ("" blank) and
+// the ID's digits marked (none when empty). `table` receives the answer-box table of the layout.
 QImage filled_survey_page(const encuesta_parameters& survey, const survey_texts& texts, int printed_code,
-                          const QStringList& rows, answer_box_table* table = nullptr, int page_number = 0);
+                          const QStringList& rows, answer_box_table* table = nullptr, int page_number = 0,
+                          const QString& id = {});
 // The number of answer rows of a survey's sheet.
 int survey_answer_rows(const encuesta_parameters& survey, const survey_texts& texts);
 

@@ -103,6 +103,14 @@ int ScriptedPrompter::choose_button(QWidget*, const QString& title, const QStrin
     return int(buttons.indexOf(button_choices.isEmpty() ? QString() : button_choices.dequeue()));
 }
 
+int ScriptedPrompter::choose_button_with_check(QWidget* parent, const QString& title, const QString& text,
+                                               const QStringList& buttons, const QString& check_text,
+                                               bool& checked) {
+    checks_shown.append(check_text);
+    checked = !check_choices.isEmpty() && check_choices.dequeue();
+    return choose_button(parent, title, text, buttons);
+}
+
 std::unique_ptr<prompts::Progress> ScriptedPrompter::progress(QWidget*, const QString& label, const QString&,
                                                               int, int) {
     progress_labels.append(label);

@@ -36,6 +36,7 @@ public:
     std::function<void(const QString&)> on_file_dialog;  // run with its caption when a file dialog shows
     QQueue<QString> menu_answers;                        // exec_menu: the entry's text; default: none
     QQueue<QString> button_choices;                      // choose_button: the button's name; default: Cancel
+    QQueue<bool> check_choices;                          // choose_button_with_check: default unchecked
 
     QList<ShownMessage> messages;
     QStringList file_captions;
@@ -45,6 +46,7 @@ public:
     QList<int> progress_values;
     QList<QStringList> menus_shown;   // the entries' texts of every menu
     QList<QStringList> buttons_shown; // the named buttons of every choose_button box (also in messages)
+    QStringList checks_shown;         // the check box of every box that had one, in order
 
     QString last_text() const { return messages.isEmpty() ? QString() : messages.last().text; }
 
@@ -63,6 +65,9 @@ public:
     QAction* exec_menu(QMenu* menu, const QPoint&) override;
     int choose_button(QWidget*, const QString& title, const QString& text,
                       const QStringList& buttons) override;
+    int choose_button_with_check(QWidget* parent, const QString& title, const QString& text,
+                                 const QStringList& buttons, const QString& check_text,
+                                 bool& checked) override;
     std::unique_ptr<prompts::Progress> progress(QWidget*, const QString& label, const QString&, int,
                                                 int) override;
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QIcon>
@@ -108,8 +109,12 @@ QAction* Prompter::exec_menu(QMenu* menu, const QPoint& global_position) {
     return menu->exec(global_position);
 }
 
-int Prompter::choose_button(QWidget* parent, const QString& title, const QString& text,
-                            const QStringList& buttons) {
+namespace {
+
+// A box without an icon with the named buttons (the first the default) and Cancel; a check box under
+// the text when check_text is given. The index of the named button chosen, or -1.
+int run_button_box(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                   const QString& check_text, bool* checked) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
@@ -120,8 +125,28 @@ int Prompter::choose_button(QWidget* parent, const QString& title, const QString
     box.setEscapeButton(box.addButton(QMessageBox::Cancel));
     if (!named.isEmpty())
         box.setDefaultButton(static_cast<QPushButton*>(named.first()));
+    QCheckBox* check = nullptr;
+    if (!check_text.isEmpty()) {
+        check = new QCheckBox(check_text, &box);
+        check->setAccessibleName(check_text);
+        box.setCheckBox(check);
+    }
     box.exec();
+    if (checked)
+        *checked = check && check->isChecked();
     return int(named.indexOf(box.clickedButton()));
+}
+
+} // namespace
+
+int Prompter::choose_button(QWidget* parent, const QString& title, const QString& text,
+                            const QStringList& buttons) {
+    return run_button_box(parent, title, text, buttons, QString(), nullptr);
+}
+
+int Prompter::choose_button_with_check(QWidget* parent, const QString& title, const QString& text,
+                                       const QStringList& buttons, const QString& check_text, bool& checked) {
+    return run_button_box(parent, title, text, buttons, check_text, &checked);
 }
 
 Prompter& current() {

@@ -64,6 +64,11 @@ public:
     // default.
     virtual int choose_button(QWidget* parent, const QString& title, const QString& text,
                               const QStringList& buttons);
+    // The same with a check box under the text, unchecked at first, for an answer that goes for the
+    // questions still to come; `checked` tells whether it was checked when a named button was chosen.
+    virtual int choose_button_with_check(QWidget* parent, const QString& title, const QString& text,
+                                         const QStringList& buttons, const QString& check_text,
+                                         bool& checked);
     virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label,
                                                const QString& cancel_text, int minimum, int maximum) = 0;
 };

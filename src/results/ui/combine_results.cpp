@@ -232,7 +232,7 @@ void combine_results::doSomething() {
             tr("Could not open the input file. Please, select a correct one!!\n Error in file: ") + failed);
         return;
     }
-    const MergeFindings findings = find_merge_findings(read);
+    const MergeFindings findings = find_merge_findings(read, test_kind == 2);
     const std::optional<MergeChoice> choice = merge_choice(inputs, read, findings);
     if (!choice)
         return;
@@ -256,12 +256,27 @@ std::optional<MergeChoice> combine_results::merge_choice(const QVector<MergeInpu
     if (rule < 0)
         return std::nullopt;
     choice.rule = question.rules.at(rule);
-    for (const ConflictQuestion& conflict : conflict_questions(inputs, read, findings, choice.rule)) {
-        const int answer =
-            prompts::current().choose_button(this, QStringLiteral("ScorVO"), conflict.text, conflict.buttons);
+    const QVector<ConflictQuestion> conflicts = conflict_questions(inputs, read, findings, choice.rule);
+    std::optional<int> for_all; // an answer given for every sheet after it
+    for (int k = 0; k < conflicts.size(); ++k) {
+        const ConflictQuestion& conflict = conflicts.at(k);
+        // A sheet without a row of the file chosen for all is asked on its own.
+        if (for_all && (*for_all == kKeepAllItsRows || conflict.answers.contains(*for_all))) {
+            choice.conflict_inputs.insert(conflict.group, *for_all);
+            continue;
+        }
+        bool same_for_all = false;
+        const bool more_to_ask = k + 1 < conflicts.size();
+        const int answer = more_to_ask ? prompts::current().choose_button_with_check(
+                                             this, QStringLiteral("ScorVO"), conflict.text, conflict.buttons,
+                                             same_for_all_text(), same_for_all)
+                                       : prompts::current().choose_button(this, QStringLiteral("ScorVO"),
+                                                                          conflict.text, conflict.buttons);
         if (answer < 0)
             return std::nullopt;
-        choice.conflict_inputs.insert(conflict.scan, conflict.answers.at(answer));
+        choice.conflict_inputs.insert(conflict.group, conflict.answers.at(answer));
+        if (same_for_all)
+            for_all = conflict.answers.at(answer);
     }
     return choice;
 }
@@ -286,8 +301,8 @@ void combine_results::report_merge(const MergeReport& report) {
     case MergeReport::Merged:
         break;
     }
-    const QString details =
-        merge_details(report.renamed, report.carried_corrections, report.pupils_not_asked);
+    const QString details = merge_details(report.renamed, report.carried_corrections, report.pupils_not_asked,
+                                          report.pupils_in_file, report.partly_read);
     if (report.failed_copies > 0)
         prompts::warning_details(
             nullptr,

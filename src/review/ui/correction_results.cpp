@@ -313,6 +313,7 @@ void correction_results::fill_tree(const QVector<evaluated_person>& people) {
     for (int sheet = 0; sheet < int(_exam_params.code_digits.size()); ++sheet) {
         auto* row = new QTreeWidgetItem(initial_row_cells(_exam_params, sheet, people, style));
         row->setData(kId, Qt::UserRole, sheet);
+        row->setData(kId, kPageIdRole, _exam_params.page_ids.value(sheet));
         rows << row;
     }
     treeWidget->addTopLevelItems(rows);

@@ -2,6 +2,7 @@
 // not tell) and their rows and counts them; the four moves make the first, last, next or previous of
 // them the current cell, which shows its sheet.
 
+#include "review/results_tree.h"
 #include "review/ui/correction_results.h"
 
 #include <QSignalBlocker>
@@ -55,8 +56,12 @@ void correction_results::show_hide_alerts() {
                     treeWidget->topLevelItem(i)->setBackground(
                         column, scan.cells.at(i).at(column) ? kAlertCellColour : kAlertRowColour);
             }
-            // A survey's pages of one person share an ID: only an exam's rows are one sheet each.
-            const QString shared = test_kind == 1 ? shared_ids_alert(cell_grid()) : QString();
+            QStringList page_ids;
+            for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
+                page_ids << treeWidget->topLevelItem(i)
+                                ->data(results_columns::kId, results_columns::kPageIdRole)
+                                .toString();
+            const QString shared = shared_ids_alert(cell_grid(), page_ids, test_kind == 2);
             textEdit_alert->setPlainText(shared.isEmpty() ? alert_summary(scan)
                                                           : alert_summary(scan) + QLatin1Char('\n') + shared);
         }

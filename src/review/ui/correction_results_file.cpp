@@ -55,6 +55,7 @@ QVector<ResultTableRow> correction_results::table_rows() const {
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = treeWidget->topLevelItem(i);
         ResultTableRow row;
+        row.page = item->data(kId, kPageIdRole).toString();
         row.id = item->text(kId);
         row.image_path = item->text(kImagePath);
         row.code = item->text(kCode);
