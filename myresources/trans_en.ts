@@ -142,6 +142,10 @@
         </translation>
     </message>
     <message>
+        <source>%1 is a link, a folder or a device, not a result file: the files were not combined and nothing was written. Please, select another output file!!</source>
+        <translation>%1 is a link, a folder or a device, not a result file: the files were not combined and nothing was written. Please, select another output file!!</translation>
+    </message>
+    <message>
         <source>The disk is full: the files were not combined and nothing was written. Please, free some space on the disk of the output folder, or select another folder, and try again!!</source>
         <translation>The disk is full: the files were not combined and nothing was written. Please, free some space on the disk of the output folder, or select another folder, and try again!!</translation>
     </message>

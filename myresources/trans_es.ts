@@ -142,6 +142,10 @@
         </translation>
     </message>
     <message>
+        <source>%1 is a link, a folder or a device, not a result file: the files were not combined and nothing was written. Please, select another output file!!</source>
+        <translation>%1 es un enlace, una carpeta o un dispositivo, no un archivo de resultados: los archivos no se han combinado y no se ha escrito nada. Por favor, ¡elija otro archivo de salida!!</translation>
+    </message>
+    <message>
         <source>The disk is full: the files were not combined and nothing was written. Please, free some space on the disk of the output folder, or select another folder, and try again!!</source>
         <translation>El disco está lleno: los archivos no se han combinado y no se ha escrito nada. Por favor, libere espacio en el disco de la carpeta de salida, o elija otra carpeta, ¡e inténtelo de nuevo!!</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "results/combine_files.h"
 
+#include "model/save_file.h"
 #include "results/merge_texts.h"
 #include "results/result_file.h"
 #include "results/result_file_fit.h"
@@ -254,6 +255,12 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
                                const MergeFindings& findings, const QString& output_path,
                                const QString& output_folder, const MergeChoice& choice) {
     MergeReport report;
+    // A link, a folder or a device chosen as the output is none of the merge's to replace or write
+    // through; told before anything is copied.
+    if (!is_replaceable_place(output_path)) {
+        report.outcome = MergeReport::OutputNotAFile;
+        return report;
+    }
     {
         // An output that cannot be opened is told before anything is copied.
         QSaveFile probe(output_path);
@@ -288,17 +295,16 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
         if (copy.disk_full)
             return give_up(MergeReport::DiskFull);
     }
-    QSaveFile output(output_path);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text))
-        return give_up(MergeReport::OutputNotWritable);
     QByteArray bytes;
     for (const QString& line : plan.lines)
         bytes += line.toUtf8() + '\n';
-    switch (write_and_commit(output, bytes)) {
+    switch (save_whole(output_path, bytes, QIODevice::WriteOnly | QIODevice::Text)) {
     case WriteOutcome::Written:
         break;
     case WriteOutcome::DiskFull:
         return give_up(MergeReport::DiskFull);
+    case WriteOutcome::NotAFile:
+        return give_up(MergeReport::OutputNotAFile);
     case WriteOutcome::Failed:
         return give_up(MergeReport::OutputNotWritable);
     }

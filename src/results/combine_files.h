@@ -33,7 +33,8 @@ ResultFileCheck check_result_file(const QString& path, const QString& test_code,
 QString check_message(const ResultFileCheck& check, const QString& path);
 
 struct MergeReport {
-    enum Outcome { Merged, OutputNotWritable, InputNotReadable, DiskFull };
+    // OutputNotAFile: a link, a folder or a device stands where the output goes.
+    enum Outcome { Merged, OutputNotWritable, OutputNotAFile, InputNotReadable, DiskFull };
     Outcome outcome = Merged;
     QString failed_input;
     int rows = 0;
@@ -51,7 +52,8 @@ bool is_same_file(const QString& a, const QString& b);
 
 // Copies each kept row's corrected image, box file and identity file into output_folder, never
 // replacing another file there, and then writes the leading part of the first input (up to its column
-// header) and the kept rows into output_path through a save file. All or nothing: when the result file
+// header) and the kept rows into output_path through its unfinished copy (model/save_file.h), which
+// replaces a regular file only and never writes through a link. All or nothing: when the result file
 // or a copy cannot be written (a full disk among others) the copies made are removed again and no
 // result file is left. The rows and the finding are those the question was asked from.
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRows& read,

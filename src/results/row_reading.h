@@ -1,7 +1,7 @@
 #pragma once
 // What a result row holds of a sheet's reading, field by field: the ID, the code, the group and one
 // field per answer, the fields a teacher may correct by hand in the results window. The run writes
-// them, the results window rewrites them in its own form (an empty page id, answers as it codes
+// them, the results window rewrites them in its own form (each row's page id kept, answers as it codes
 // them), and a merge compares them.
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "results/whole_file_write.h"
 
+#include "model/save_file.h"
 #include "results/combine_files.h"
 
 #include <QFile>
@@ -13,9 +14,8 @@ WriteOutcome failure_of(const QSaveFile& file) {
     return file.error() == QFileDevice::ResourceError ? WriteOutcome::DiskFull : WriteOutcome::Failed;
 }
 
-} // namespace
-
-WriteOutcome write_and_commit(QSaveFile& file, const QByteArray& bytes) {
+// Writes all of bytes and flushes them; false when they are not all in the file.
+bool write_all(QSaveFile& file, const QByteArray& bytes) {
     // A write may stop short of the end without an error; the next one then says why.
     qint64 written = 0;
     while (written < bytes.size()) {
@@ -24,7 +24,13 @@ WriteOutcome write_and_commit(QSaveFile& file, const QByteArray& bytes) {
             break;
         written += step;
     }
-    if (written < bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    return written == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+WriteOutcome write_and_commit(QSaveFile& file, const QByteArray& bytes) {
+    if (!write_all(file, bytes)) {
         const WriteOutcome outcome = failure_of(file);
         file.cancelWriting();
         return outcome;
@@ -32,6 +38,26 @@ WriteOutcome write_and_commit(QSaveFile& file, const QByteArray& bytes) {
     if (!file.commit())
         return failure_of(file);
     return WriteOutcome::Written;
+}
+
+WriteOutcome save_whole(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
+    // Told before the writing is cancelled, which takes the save file's own error away.
+    WriteOutcome failure = WriteOutcome::Failed;
+    const SaveOutcome saved = save_file_through(path, mode, [&](QSaveFile& file) {
+        if (write_all(file, bytes))
+            return true;
+        failure = failure_of(file);
+        return false;
+    });
+    switch (saved) {
+    case SaveOutcome::kSaved:
+        return WriteOutcome::Written;
+    case SaveOutcome::kNotAFile:
+        return WriteOutcome::NotAFile;
+    case SaveOutcome::kFailed:
+        break;
+    }
+    return failure;
 }
 
 bool files_alike(const QString& a, const QString& b) {
@@ -68,14 +94,14 @@ CopyOutcome copy_whole(const QString& source, const QString& target) {
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError)
         return CopyOutcome::SourceMissing;
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly))
-        return output.error() == QFileDevice::ResourceError ? CopyOutcome::DiskFull : CopyOutcome::Failed;
-    switch (write_and_commit(output, bytes)) {
+    switch (save_whole(target, bytes)) {
     case WriteOutcome::Written:
         return CopyOutcome::Copied;
     case WriteOutcome::DiskFull:
         return CopyOutcome::DiskFull;
+    case WriteOutcome::NotAFile:
+        // A link to nowhere, which the check above does not see.
+        return CopyOutcome::TargetTaken;
     case WriteOutcome::Failed:
         break;
     }

@@ -288,6 +288,12 @@ void combine_results::report_merge(const MergeReport& report) {
                          tr("Could not open the output file. Please, check that you have permissions to "
                             "write in the selected folder, and try again!!"));
         return;
+    case MergeReport::OutputNotAFile:
+        prompts::warning(nullptr,
+                         tr("%1 is a link, a folder or a device, not a result file: the files were not "
+                            "combined and nothing was written. Please, select another output file!!")
+                             .arg(QDir::toNativeSeparators(output_path)));
+        return;
     case MergeReport::DiskFull:
         prompts::warning(nullptr, tr("The disk is full: the files were not combined and nothing was written. "
                                      "Please, free some space on the disk of the output folder, or select "
