@@ -123,6 +123,10 @@
         <translation>Files correctly combined!!!</translation>
     </message>
     <message>
+        <source>Files combined, but some corrected images do not show the answers of their rows.</source>
+        <translation>Files combined, but some corrected images do not show the answers of their rows.</translation>
+    </message>
+    <message>
         <source>The questions and subjects of the selected file don&apos;t match those of the selected survey, so its answers would fall under other headings. Please, select a correct result file!!
  Error in file: </source>
         <translation>The questions and subjects of the selected file don&apos;t match those of the selected survey, so its answers would fall under other headings. Please, select a correct result file!!
@@ -249,17 +253,17 @@
         <translation>Keep all its rows</translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps of each the row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </source>
+        <source>%n sheet(s) are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). For each of them, &quot;Keep one row per sheet&quot; keeps the row and corrected image from the last file that corrected the sheet by hand (or from the last file, if none did), adds the hand corrections made in the other files to that row and rings the corrected answers on its image: </source>
         <translation>
-            <numerusform>%n sheet is the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps its row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </numerusform>
-            <numerusform>%n sheets are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps of each the row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </numerusform>
+            <numerusform>%n sheet is the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). &quot;Keep one row per sheet&quot; keeps its row and corrected image from the last file that corrected it by hand (or from the last file, if none did), adds the hand corrections made in the other files to that row and rings the corrected answers on its image: </numerusform>
+            <numerusform>%n sheets are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). For each of them, &quot;Keep one row per sheet&quot; keeps the row and corrected image from the last file that corrected the sheet by hand (or from the last file, if none did), adds the hand corrections made in the other files to that row and rings the corrected answers on its image: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) hold the same complete ID, code and group on different scans. Keep one row per pupil keeps of each pupil a row corrected by hand rather than one as read, else the row of the last file: </source>
+        <source>%n pupil(s) have the same complete ID, code and group on different scans. For each of them, &quot;Keep one row per pupil&quot; keeps a row that was corrected by hand rather than one as it was read (or the row from the last file, if none was corrected): </source>
         <translation>
-            <numerusform>%n pupil holds the same complete ID, code and group on different scans. Keep one row per pupil keeps of the pupil a row corrected by hand rather than one as read, else the row of the last file: </numerusform>
-            <numerusform>%n pupils hold the same complete ID, code and group on different scans. Keep one row per pupil keeps of each pupil a row corrected by hand rather than one as read, else the row of the last file: </numerusform>
+            <numerusform>%n pupil has the same complete ID, code and group on different scans. &quot;Keep one row per pupil&quot; keeps a row of the pupil that was corrected by hand rather than one as it was read (or the row from the last file, if none was corrected): </numerusform>
+            <numerusform>%n pupils have the same complete ID, code and group on different scans. For each of them, &quot;Keep one row per pupil&quot; keeps a row that was corrected by hand rather than one as it was read (or the row from the last file, if none was corrected): </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -267,6 +271,13 @@
         <translation>
             <numerusform>%n sheet name is held by different scans: each row kept of it keeps a file name of its own.</numerusform>
             <numerusform>%n sheet names are held by different scans: each row kept of them keeps a file name of its own.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) keep answers in the combined file that their corrected image does not show, because the box file is missing or does not fit the test, or the image could not be read or written: </source>
+        <translation>
+            <numerusform>%n sheet keeps answers in the combined file that its corrected image does not show, because the box file is missing or does not fit the test, or the image could not be read or written: </numerusform>
+            <numerusform>%n sheets keep answers in the combined file that their corrected image does not show, because the box file is missing or does not fit the test, or the image could not be read or written: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -310,8 +321,8 @@
         <translation>%1, with %2</translation>
     </message>
     <message>
-        <source>It brings to that row every hand correction of the pupil&apos;s other scans, and asks where two of them differ.</source>
-        <translation>It brings to that row every hand correction of the pupil&apos;s other scans, and asks where two of them differ.</translation>
+        <source>It adds every hand correction made on the pupil&apos;s other scans to that row, rings the corrected answers on its image, and asks where two of them differ.</source>
+        <translation>It adds every hand correction made on the pupil&apos;s other scans to that row, rings the corrected answers on its image, and asks where two of them differ.</translation>
     </message>
     <message numerus="yes">
         <source>%n pupil(s) are on more than one sheet of one file (the same paper scanned twice, or an ID misread), never a pupil scanned again: every choice keeps all their rows: </source>

@@ -123,6 +123,10 @@
         <translation>¡¡¡Archivos combinados correctamente!!!</translation>
     </message>
     <message>
+        <source>Files combined, but some corrected images do not show the answers of their rows.</source>
+        <translation>Archivos combinados, pero algunas imágenes corregidas no muestran las respuestas de sus filas.</translation>
+    </message>
+    <message>
         <source>The questions and subjects of the selected file don&apos;t match those of the selected survey, so its answers would fall under other headings. Please, select a correct result file!!
  Error in file: </source>
         <translation>Las preguntas y las materias del archivo elegido no coinciden con las de la encuesta elegida, así que sus respuestas quedarían bajo otros encabezados. Por favor, ¡seleccione un archivo de resultados correcto!!
@@ -249,17 +253,17 @@
         <translation>Conservar todas sus filas</translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). Keep one row per sheet keeps of each the row and corrected image of the last file that corrected it by hand, else of the last file, and brings to it the hand corrections of the other files: </source>
+        <source>%n sheet(s) are the same scan in more than one file (the same scanned file, or the same name with the same complete ID or the same corrected image). For each of them, &quot;Keep one row per sheet&quot; keeps the row and corrected image from the last file that corrected the sheet by hand (or from the last file, if none did), adds the hand corrections made in the other files to that row and rings the corrected answers on its image: </source>
         <translation>
-            <numerusform>%n hoja es el mismo escaneo en más de un archivo (el mismo archivo escaneado, o el mismo nombre con el mismo ID completo o la misma imagen corregida). Conservar una fila por hoja conserva su fila y su imagen corregida del último archivo que la corrigió a mano, si no, del último archivo, y le lleva las correcciones a mano de los demás archivos: </numerusform>
-            <numerusform>%n hojas son el mismo escaneo en más de un archivo (el mismo archivo escaneado, o el mismo nombre con el mismo ID completo o la misma imagen corregida). Conservar una fila por hoja conserva de cada una la fila y la imagen corregida del último archivo que la corrigió a mano, si no, del último archivo, y le lleva las correcciones a mano de los demás archivos: </numerusform>
+            <numerusform>%n hoja es el mismo escaneo en más de un archivo (el mismo archivo escaneado, o el mismo nombre con el mismo ID completo o la misma imagen corregida). &quot;Conservar una fila por hoja&quot; conserva su fila y su imagen corregida del último archivo que la corrigió a mano (o del último archivo, si ninguno lo hizo), añade a esa fila las correcciones a mano hechas en los demás archivos y rodea en su imagen las respuestas corregidas: </numerusform>
+            <numerusform>%n hojas son el mismo escaneo en más de un archivo (el mismo archivo escaneado, o el mismo nombre con el mismo ID completo o la misma imagen corregida). Para cada una, &quot;Conservar una fila por hoja&quot; conserva la fila y la imagen corregida del último archivo que la corrigió a mano (o del último archivo, si ninguno lo hizo), añade a esa fila las correcciones a mano hechas en los demás archivos y rodea en su imagen las respuestas corregidas: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) hold the same complete ID, code and group on different scans. Keep one row per pupil keeps of each pupil a row corrected by hand rather than one as read, else the row of the last file: </source>
+        <source>%n pupil(s) have the same complete ID, code and group on different scans. For each of them, &quot;Keep one row per pupil&quot; keeps a row that was corrected by hand rather than one as it was read (or the row from the last file, if none was corrected): </source>
         <translation>
-            <numerusform>%n alumno tiene el mismo ID completo, código y grupo en escaneos distintos. Conservar una fila por alumno conserva del alumno una fila corregida a mano antes que una tal como se leyó, si no, la fila del último archivo: </numerusform>
-            <numerusform>%n alumnos tienen el mismo ID completo, código y grupo en escaneos distintos. Conservar una fila por alumno conserva de cada alumno una fila corregida a mano antes que una tal como se leyó, si no, la fila del último archivo: </numerusform>
+            <numerusform>%n alumno tiene el mismo ID completo, código y grupo en escaneos distintos. &quot;Conservar una fila por alumno&quot; conserva una fila del alumno corregida a mano antes que una tal como se leyó (o la fila del último archivo, si ninguna se corrigió): </numerusform>
+            <numerusform>%n alumnos tienen el mismo ID completo, código y grupo en escaneos distintos. Para cada uno, &quot;Conservar una fila por alumno&quot; conserva una fila corregida a mano antes que una tal como se leyó (o la fila del último archivo, si ninguna se corrigió): </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -267,6 +271,13 @@
         <translation>
             <numerusform>%n nombre de hoja lo tienen escaneos distintos: cada fila que se conserve de ellos conserva un nombre de archivo propio.</numerusform>
             <numerusform>%n nombres de hoja los tienen escaneos distintos: cada fila que se conserve de ellos conserva un nombre de archivo propio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s) keep answers in the combined file that their corrected image does not show, because the box file is missing or does not fit the test, or the image could not be read or written: </source>
+        <translation>
+            <numerusform>%n hoja conserva en el archivo combinado respuestas que su imagen corregida no muestra, porque falta su archivo de casillas o no se ajusta al test, o la imagen no se pudo leer o escribir: </numerusform>
+            <numerusform>%n hojas conservan en el archivo combinado respuestas que su imagen corregida no muestra, porque falta su archivo de casillas o no se ajusta al test, o la imagen no se pudo leer o escribir: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -310,8 +321,8 @@
         <translation>%1, con %2</translation>
     </message>
     <message>
-        <source>It brings to that row every hand correction of the pupil&apos;s other scans, and asks where two of them differ.</source>
-        <translation>Lleva a esa fila cada corrección a mano de los otros escaneos del alumno, y pregunta donde dos de ellas difieren.</translation>
+        <source>It adds every hand correction made on the pupil&apos;s other scans to that row, rings the corrected answers on its image, and asks where two of them differ.</source>
+        <translation>Añade a esa fila cada corrección a mano hecha en los otros escaneos del alumno, rodea en su imagen las respuestas corregidas, y pregunta donde dos de ellas difieren.</translation>
     </message>
     <message numerus="yes">
         <source>%n pupil(s) are on more than one sheet of one file (the same paper scanned twice, or an ID misread), never a pupil scanned again: every choice keeps all their rows: </source>

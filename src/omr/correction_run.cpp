@@ -1,7 +1,6 @@
 #include "omr/correction_run.h"
 
 #include "model/save_file.h"
-#include "omr/annotated_image_file.h"
 #include "omr/annotation.h"
 #include "omr/box_file_writer.h"
 #include "omr/image_listing.h"
@@ -14,6 +13,7 @@
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
 #include "omr/unfinished_files.h"
+#include "results/annotated_image_file.h"
 #include "results/graded_sheet.h"
 #include "results/result_file.h"
 #include "results/row_reading.h"

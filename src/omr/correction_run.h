@@ -39,7 +39,8 @@ enum class SheetVerdict {
     kTooSmall,         // smaller than kSmallestScan by its header: too few pixels to read its marks
     // Aligned, but its printed squares or its fourth corner mark disagree with the alignment: skipped.
     kAlignmentDoubtful,
-    kAnnotatedImage, // an annotated image a run wrote (annotated_image_file.h): skipped without being read
+    kAnnotatedImage, // an annotated image a run wrote (results/annotated_image_file.h): skipped without being
+                     // read
     // A survey sheet whose page-number cells are neither clearly marked nor clearly blank: skipped
     // rather than filed under a page it may not be.
     kPageNumberDoubtful,

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-bool read_file_vbx(const QString& path, std::vector<std::vector<int>>& table, int* lines_read) {
+bool read_file_vbx(const QString& path, BoxTable& table, int* lines_read) {
     if (lines_read)
         *lines_read = 0;
     QFile file(path);
@@ -24,4 +24,10 @@ bool read_file_vbx(const QString& path, std::vector<std::vector<int>>& table, in
         }
     }
     return true;
+}
+
+const std::vector<int>* box_entry(const BoxTable& boxes, int index) {
+    if (index < 0 || std::size_t(index) >= boxes.size() || boxes[std::size_t(index)].size() < 4)
+        return nullptr;
+    return &boxes[std::size_t(index)];
 }

@@ -239,7 +239,8 @@ bool is_same_file(const QString& a, const QString& b) {
 }
 
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
-                               const QString& output_folder, const MergeChoice& choice) {
+                               const QString& output_folder, const MergeChoice& choice,
+                               const TestShape& test) {
     InputRows read;
     QString failed;
     if (!read_input_rows(inputs, read, failed)) {
@@ -248,12 +249,14 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString&
         report.failed_input = failed;
         return report;
     }
-    return merge_result_files(inputs, read, find_merge_findings(read), output_path, output_folder, choice);
+    return merge_result_files(inputs, read, find_merge_findings(read, test.survey), output_path,
+                              output_folder, choice, test);
 }
 
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRows& read,
                                const MergeFindings& findings, const QString& output_path,
-                               const QString& output_folder, const MergeChoice& choice) {
+                               const QString& output_folder, const MergeChoice& choice,
+                               const TestShape& test) {
     MergeReport report;
     // A link, a folder or a device chosen as the output is none of the merge's to replace or write
     // through; told before anything is copied.
@@ -271,7 +274,7 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
         }
         probe.cancelWriting();
     }
-    const MergePlan plan = plan_merge(inputs, read, findings, output_folder, choice);
+    const MergePlan plan = plan_merge(inputs, read, findings, output_folder, choice, test);
     report.rows = plan.rows;
     report.carried_corrections = plan.carried_corrections;
     report.failed_copies = plan.unsafe_copies;
@@ -279,6 +282,7 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
     report.pupils_not_asked = plan.pupils_not_asked;
     report.pupils_in_file = pupils_in_file_entries(inputs, read, findings);
     report.partly_read = partly_read_entries(inputs, read, findings);
+    report.images_not_showing_rows = plan.images_not_redrawn;
 
     // The result file comes last, so that a merge cut short leaves none that lacks its sheets.
     QStringList copied;
@@ -292,6 +296,8 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
         const SheetCopy copy = copy_sheet_files(placement.sheet, placement.place);
         copied << copy.copied;
         report.failed_copies += copy.failed;
+        if (copy.image_failed && !placement.sheet.redrawn_image.isEmpty())
+            report.images_not_showing_rows << placement.place.name;
         if (copy.disk_full)
             return give_up(MergeReport::DiskFull);
     }

@@ -45,6 +45,10 @@ struct MergeReport {
     QStringList pupils_not_asked; // "<ID> (<sheet>, <sheet>)" of each pupil kept twice unasked
     QStringList pupils_in_file;   // each pupil on several sheets of one file (merge_texts.h)
     QStringList partly_read;      // each sheet whose ID read in part may be another sheet's pupil
+    // Sheets, by their name in the merged file, whose row keeps answers its image does not show: the
+    // image could not be ringed with them (its box file missing or not the test's, the image not
+    // readable), or the ringed image could not be written.
+    QStringList images_not_showing_rows;
 };
 
 // Whether two paths name one file (the second need not exist).
@@ -53,12 +57,15 @@ bool is_same_file(const QString& a, const QString& b);
 // Copies each kept row's corrected image, box file and identity file into output_folder, never
 // replacing another file there, and then writes the leading part of the first input (up to its column
 // header) and the kept rows into output_path through its unfinished copy (model/save_file.h), which
-// replaces a regular file only and never writes through a link. All or nothing: when the result file
-// or a copy cannot be written (a full disk among others) the copies made are removed again and no
+// replaces a regular file only and never writes through a link. A row kept with answers of other rows
+// has its image ringed with them, as the test's boxes lie (plan_merge). All or nothing: when the result
+// file or a copy cannot be written (a full disk among others) the copies made are removed again and no
 // result file is left. The rows and the finding are those the question was asked from.
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRows& read,
                                const MergeFindings& findings, const QString& output_path,
-                               const QString& output_folder, const MergeChoice& choice);
+                               const QString& output_folder, const MergeChoice& choice,
+                               const TestShape& test);
 // The same after reading the inputs; when one cannot be read nothing is written.
 MergeReport merge_result_files(const QVector<MergeInput>& inputs, const QString& output_path,
-                               const QString& output_folder, const MergeChoice& choice = {});
+                               const QString& output_folder, const MergeChoice& choice = {},
+                               const TestShape& test = {});

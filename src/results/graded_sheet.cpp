@@ -33,22 +33,45 @@ QStringList remove_sheet_files(const GradedSheet& sheet) {
     return left;
 }
 
+namespace {
+
+constexpr int kImage = 0; // the image's place among file_paths()
+
+// The bytes of the image a sheet brings: its redrawn image, else its image file's; empty when that
+// cannot be read.
+QByteArray brought_image(const GradedSheet& sheet) {
+    if (!sheet.redrawn_image.isEmpty())
+        return sheet.redrawn_image;
+    QFile file(sheet.image_path());
+    return QFileInfo(sheet.image_path()).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                                    : QByteArray();
+}
+
+// Whether the file at `target` holds what the sheet brings as its file k.
+bool brings_same(const GradedSheet& sheet, int k, const QString& target) {
+    if (k == kImage && !sheet.redrawn_image.isEmpty())
+        return file_holds(target, sheet.redrawn_image);
+    return files_alike(sheet.file_paths().at(k), target);
+}
+
+} // namespace
+
 bool same_sheet_files(const GradedSheet& a, const GradedSheet& b) {
     const QStringList files_a = a.file_paths();
     const QStringList files_b = b.file_paths();
     for (int k = 0; k < files_a.size(); ++k) {
-        if (!files_alike(files_a.at(k), files_b.at(k)))
+        const bool redrawn = k == kImage && !(a.redrawn_image.isEmpty() && b.redrawn_image.isEmpty());
+        if (redrawn ? brought_image(a) != brought_image(b) : !files_alike(files_a.at(k), files_b.at(k)))
             return false;
     }
     return true;
 }
 
 bool sheet_fits(const GradedSheet& sheet, const GradedSheet& place) {
-    const QStringList sources = sheet.file_paths();
     // Every file the place could hold, the identity file also where the sheet brings none.
     const QStringList targets{place.image_path(), place.box_path(), place.identity_path()};
     for (int k = 0; k < targets.size(); ++k) {
-        if (QFileInfo::exists(targets.at(k)) && !files_alike(sources.at(k), targets.at(k)))
+        if (QFileInfo::exists(targets.at(k)) && !brings_same(sheet, k, targets.at(k)))
             return false;
     }
     return true;
@@ -62,7 +85,9 @@ SheetCopy copy_sheet_files(const GradedSheet& sheet, const GradedSheet& place) {
         // A sheet graded before identity files were kept has none to bring.
         if (sources.at(k).isEmpty())
             continue;
-        switch (copy_whole(sources.at(k), targets.at(k))) {
+        const bool redrawn = k == kImage && !sheet.redrawn_image.isEmpty();
+        switch (redrawn ? place_whole(sheet.redrawn_image, targets.at(k))
+                        : copy_whole(sources.at(k), targets.at(k))) {
         case CopyOutcome::Copied:
             copy.copied << targets.at(k);
             break;
@@ -72,6 +97,7 @@ SheetCopy copy_sheet_files(const GradedSheet& sheet, const GradedSheet& place) {
         case CopyOutcome::TargetTaken:
         case CopyOutcome::Failed:
             ++copy.failed;
+            copy.image_failed = copy.image_failed || k == kImage;
             break;
         case CopyOutcome::DiskFull:
             copy.disk_full = true;

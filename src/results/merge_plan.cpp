@@ -1,5 +1,6 @@
 #include "results/merge_plan.h"
 
+#include "results/redrawn_sheet_image.h"
 #include "results/result_file.h"
 #include "results/row_reading.h"
 #include "results/same_pupil.h"
@@ -363,12 +364,14 @@ struct KeptRow {
     QString line;
     GradedSheet sheet;
     int scan = 0;
+    QString image_line; // the row as it stands beside the sheet's image
 };
 
 KeptRow row_as_it_stands(const QVector<MergeInput>& inputs, const InputRows& read, int i) {
     const InputRow& row = read.rows.at(i);
     return KeptRow{row.input, row.line,
-                   GradedSheet{inputs.at(row.input).folder, row.name, !row.fingerprint.isEmpty()}, row.scan};
+                   GradedSheet{inputs.at(row.input).folder, row.name, !row.fingerprint.isEmpty()}, row.scan,
+                   row.line};
 }
 
 // The one row of a group: the carrier's, with every other row's hand corrections and, for each field
@@ -601,7 +604,7 @@ QVector<MergedRows> merged_groups(const MergeFindings& findings, KeepRule rule) 
 }
 
 MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
-                     const QString& output_folder, const MergeChoice& choice) {
+                     const QString& output_folder, const MergeChoice& choice, const TestShape& test) {
     MergePlan plan;
     plan.lines = read.leading;
     QSet<QString> original_names;
@@ -610,7 +613,7 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
     QHash<QString, GradedSheet> sheet_of_name; // per sheet name taken in the output, the sheet it holds
     QStringList pupil_keys;                    // in the order met
     QHash<QString, QVector<QPair<int, QString>>> kept_of_pupil; // per pupil: the scan and name of each row
-    for (const KeptRow& row : kept_rows(inputs, read, findings, choice, plan.carried_corrections)) {
+    for (KeptRow& row : kept_rows(inputs, read, findings, choice, plan.carried_corrections)) {
         ++plan.rows;
         const QStringList fields = fields_of(row.line);
         const QString key = pupil_key(pupil_fields(fields), findings.survey);
@@ -628,6 +631,9 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
             plan.lines << row.line;
             continue;
         }
+        // The image shows the answers the row keeps, as though they had been changed on it by hand.
+        const RedrawnImage redrawn = redraw_sheet_image(row.sheet, fields_of(row.image_line), fields, test);
+        row.sheet.redrawn_image = redrawn.jpeg;
         // A name serves when no other sheet holds it, in this merge or in the output folder.
         const auto serves = [&](const QString& candidate) {
             const auto taken = sheet_of_name.constFind(candidate);
@@ -648,6 +654,8 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
             sheet_of_name.insert(name, row.sheet);
             plan.copies << SheetPlacement{row.sheet, row.sheet.placed(output_folder, name)};
         }
+        if (!redrawn.shows_row())
+            plan.images_not_redrawn << name;
         if (name == row.sheet.name) {
             plan.lines << row.line;
         } else {

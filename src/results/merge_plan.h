@@ -7,6 +7,7 @@
 // read that one finding (merge_texts.h), so what a merge tells is what it keeps.
 
 #include "results/graded_sheet.h"
+#include "results/result_file_fit.h"
 
 #include <QHash>
 #include <QString>
@@ -165,12 +166,16 @@ struct MergePlan {
     // Pupils kept on rows of several scans that no question named as one pupil's (an ID chosen for a
     // sheet whose inputs differ may be another scan's): "<ID> (<sheet>, <sheet>)" each.
     QStringList pupils_not_asked;
+    // Sheets, by their name in the merged file, kept with answers their image could not be ringed with
+    // (redrawn_sheet_image.h): their image is brought as it lies.
+    QStringList images_not_redrawn;
 };
 
 // The merged file and the copies that bring each kept row's own image, box file and identity file
-// beside it. A row keeps its sheet name unless a different sheet already holds it (in this merge or in
-// the output folder); it then takes the first free name with a number before the extension
-// ("scan_1.jpg" from the second input gives "scan_1_2.jpg"), and its file name and link cell are
-// written with that name.
+// beside it. A row kept with answers of other rows brings its image ringed with them, as the results
+// window rings a hand change, for a test of that shape. A row keeps its sheet name unless a different
+// sheet already holds it (in this merge or in the output folder); it then takes the first free name
+// with a number before the extension ("scan_1.jpg" from the second input gives "scan_1_2.jpg"), and its
+// file name and link cell are written with that name.
 MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
-                     const QString& output_folder, const MergeChoice& choice);
+                     const QString& output_folder, const MergeChoice& choice, const TestShape& test);

@@ -141,9 +141,10 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
         QCoreApplication::translate(
             "combine_results",
             "%n sheet(s) are the same scan in more than one file (the same scanned file, or the "
-            "same name with the same complete ID or the same corrected image). Keep one row per "
-            "sheet keeps of each the row and corrected image of the last file that corrected it by "
-            "hand, else of the last file, and brings to it the hand corrections of the other files: ",
+            "same name with the same complete ID or the same corrected image). For each of them, \"Keep "
+            "one row per sheet\" keeps the row and corrected image from the last file that corrected the "
+            "sheet by hand (or from the last file, if none did), adds the hand corrections made in the "
+            "other files to that row and rings the corrected answers on its image: ",
             nullptr, int(entries.size())) +
         short_list(entries);
     if (!other_versions.isEmpty())
@@ -201,14 +202,15 @@ QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& rea
            QLatin1Char(' ') +
            QCoreApplication::translate(
                "combine_results",
-               "%n pupil(s) hold the same complete ID, code and group on different "
-               "scans. Keep one row per pupil keeps of each pupil a row corrected by hand "
-               "rather than one as read, else the row of the last file: ",
+               "%n pupil(s) have the same complete ID, code and group on different scans. For each of "
+               "them, \"Keep one row per pupil\" keeps a row that was corrected by hand rather than one "
+               "as it was read (or the row from the last file, if none was corrected): ",
                nullptr, int(entries.size())) +
            short_list(entries) + QLatin1Char(' ') +
            tr_merge(QT_TRANSLATE_NOOP("combine_results",
-                                      "It brings to that row every hand correction of the pupil's other "
-                                      "scans, and asks where two of them differ."));
+                                      "It adds every hand correction made on the pupil's other scans to "
+                                      "that row, rings the corrected answers on its image, and asks "
+                                      "where two of them differ."));
 }
 
 // Every entry, none left out: each is a pupil who may be kept twice.
@@ -401,8 +403,16 @@ QString same_for_all_text() {
 
 QString merge_details(const QStringList& renamed, int carried_corrections,
                       const QStringList& pupils_not_asked, const QStringList& pupils_in_file,
-                      const QStringList& partly_read) {
+                      const QStringList& partly_read, const QStringList& images_not_showing_rows) {
     QStringList details;
+    if (!images_not_showing_rows.isEmpty())
+        details << QCoreApplication::translate(
+                       "combine_results",
+                       "%n sheet(s) keep answers in the combined file that their corrected image does not "
+                       "show, because the box file is missing or does not fit the test, or the image could "
+                       "not be read or written: ",
+                       nullptr, int(images_not_showing_rows.size())) +
+                       every_entry(images_not_showing_rows);
     if (carried_corrections > 0)
         details << QCoreApplication::translate(
             "combine_results",

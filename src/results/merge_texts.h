@@ -47,13 +47,14 @@ QStringList pupils_in_file_entries(const QVector<MergeInput>& inputs, const Inpu
 QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRows& read,
                                 const MergeFindings& findings);
 
-// The end box's details: how many hand corrections were carried over from other files to the rows
-// kept, the pupils kept on several rows that no question named, the pupils on several sheets of one
-// file and the sheets whose ID read in part may be another row's pupil (each named), and the sheets
-// kept under a name of their own.
+// The end box's details: the sheets whose image does not show the answers their row keeps (each
+// named), how many hand corrections were carried over from other files to the rows kept, the pupils
+// kept on several rows that no question named, the pupils on several sheets of one file and the sheets
+// whose ID read in part may be another row's pupil (each named), and the sheets kept under a name of
+// their own.
 QString merge_details(const QStringList& renamed, int carried_corrections,
                       const QStringList& pupils_not_asked = {}, const QStringList& pupils_in_file = {},
-                      const QStringList& partly_read = {});
+                      const QStringList& partly_read = {}, const QStringList& images_not_showing_rows = {});
 
 // The first names of a list, and how many more there are, ended by ".".
 QString short_list(const QStringList& names);

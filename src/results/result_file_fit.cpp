@@ -151,6 +151,7 @@ TestShape counted_test_shape(const QString& test_code, int test_kind, int questi
     test.subjects = test.survey ? answers : 0;
     test.answer_columns = test.survey ? questions * answers : questions;
     test.boxes = test.survey ? boxes_per_subject : 0;
+    test.options = test.survey ? 0 : answers;
     return test;
 }
 

@@ -31,6 +31,7 @@ struct TestShape {
     bool survey = false;
     int subjects = 0; // survey only
     int boxes = 0;    // survey only: answer boxes per subject
+    int options = 0;  // exam only: answers per question
 };
 
 // The test as its definition states it, as the results window holds it.

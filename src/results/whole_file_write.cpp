@@ -82,6 +82,14 @@ bool files_alike(const QString& a, const QString& b) {
     return other.atEnd();
 }
 
+bool file_holds(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes && file.error() == QFileDevice::NoError;
+}
+
 CopyOutcome copy_whole(const QString& source, const QString& target) {
     if (QFileInfo::exists(target)) {
         if (!QFileInfo::exists(source))
@@ -94,6 +102,12 @@ CopyOutcome copy_whole(const QString& source, const QString& target) {
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError)
         return CopyOutcome::SourceMissing;
+    return place_whole(bytes, target);
+}
+
+CopyOutcome place_whole(const QByteArray& bytes, const QString& target) {
+    if (QFileInfo::exists(target))
+        return file_holds(target, bytes) ? CopyOutcome::AlreadyThere : CopyOutcome::TargetTaken;
     switch (save_whole(target, bytes)) {
     case WriteOutcome::Written:
         return CopyOutcome::Copied;

@@ -26,6 +26,8 @@ WriteOutcome save_whole(const QString& path, const QByteArray& bytes,
 
 // Whether two files hold the same: both missing, the same file, or both regular files of equal bytes.
 bool files_alike(const QString& a, const QString& b);
+// Whether path is a regular file that holds exactly bytes.
+bool file_holds(const QString& path, const QByteArray& bytes);
 
 enum class CopyOutcome {
     Copied,
@@ -39,3 +41,5 @@ enum class CopyOutcome {
 // Copies source to target, whole or not at all; a different file at target is never replaced, nor is a
 // link written through, and a source that is no regular file (a pipe, a device) counts as missing.
 CopyOutcome copy_whole(const QString& source, const QString& target);
+// Writes bytes as a new file at target in the same way: whole or not at all, never over another file.
+CopyOutcome place_whole(const QByteArray& bytes, const QString& target);

@@ -22,12 +22,6 @@ QString tr_text(const char* text) {
     return QCoreApplication::translate("correction_results", text);
 }
 
-const std::vector<int>* box_at(const BoxTable& boxes, int index) {
-    if (index < 0 || std::size_t(index) >= boxes.size() || boxes[std::size_t(index)].size() < 4)
-        return nullptr;
-    return &boxes[std::size_t(index)];
-}
-
 // The option index of a cell's letter, when the letter is one of the options.
 int option_of(const QString& cell, int options) {
     const int option = cell_answer(cell) - 'A';
@@ -99,10 +93,6 @@ SheetBar warning_bar() {
     return bar;
 }
 
-QRect ring_square(const std::vector<int>& box) {
-    return QRect(box[0] - 5, box[2] - 10, 30, 30);
-}
-
 SheetDrawing exam_marks(const QStringList& cells, const SheetScore& score, const BoxTable& boxes, int options,
                         bool double_file) {
     SheetDrawing drawing;
@@ -111,13 +101,13 @@ SheetDrawing exam_marks(const QStringList& cells, const SheetScore& score, const
     for (int q = 0; q < score.outcomes.size(); ++q) {
         const int first_box = (double_file ? 2 * q : q) * options;
         if (score.outcomes.at(q) == CellOutcome::Discarded) {
-            const std::vector<int>* first = box_at(boxes, first_box);
+            const std::vector<int>* first = box_entry(boxes, first_box);
             if (!first)
                 continue;
             const int from = (*first)[0] - 10;
             const int to = (*first)[0] + 30 * options;
             if (double_file) {
-                if (const std::vector<int>* second = box_at(boxes, (2 * q + 1) * options))
+                if (const std::vector<int>* second = box_entry(boxes, (2 * q + 1) * options))
                     drawing.lines << SheetLine{{from, (*second)[2] + 5}, {to, (*second)[2] + 5}};
             }
             drawing.lines << SheetLine{{from, (*first)[2] + 5}, {to, (*first)[2] + 5}};
@@ -125,7 +115,7 @@ SheetDrawing exam_marks(const QStringList& cells, const SheetScore& score, const
             const int option = option_of(cells.value(q), options);
             if (option < 0)
                 continue;
-            if (const std::vector<int>* box = box_at(boxes, first_box + option))
+            if (const std::vector<int>* box = box_entry(boxes, first_box + option))
                 drawing.circles << ring_square(*box);
         }
     }
@@ -143,7 +133,7 @@ SheetDrawing survey_marks(const QStringList& cells, const SheetScore& score, con
         const int option = option_of(cells.value(i), boxes_per_subject);
         if (option < 0)
             continue;
-        if (const std::vector<int>* box = box_at(boxes, i * boxes_per_subject + option))
+        if (const std::vector<int>* box = box_entry(boxes, i * boxes_per_subject + option))
             drawing.circles << ring_square(*box);
     }
     return drawing;
@@ -160,17 +150,4 @@ void paint_sheet(QImage& image, const SheetDrawing& drawing) {
         painter.drawEllipse(circle);
     for (const SheetBar& bar : drawing.bars)
         paint_bar(painter, bar);
-}
-
-void paint_answer_rings(QImage& image, const BoxTable& boxes, int first_box,
-                        const QVector<AnswerRing>& rings) {
-    QPainter painter(&image);
-    painter.setBrush(Qt::NoBrush);
-    for (const AnswerRing& ring : rings) {
-        const std::vector<int>* box = box_at(boxes, first_box + ring.answer);
-        if (!box)
-            continue;
-        painter.setPen(QPen(ring.red ? QColor(255, 0, 0) : QColor(255, 255, 255), kPenWidth));
-        painter.drawEllipse(ring_square(*box));
-    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the results window paints on a shown sheet: circles round the right answers, grey lines through
-// the discarded questions, the summary, information and warning bars, and the rings of an edit.
+// the discarded questions, and the summary, information and warning bars (the rings of an edit are
+// results/answer_rings.h).
 
 #include "review/sheet_edits.h"
 #include "review/sheet_mask.h"
@@ -54,9 +55,6 @@ struct SheetDrawing {
     QVector<SheetBar> bars;
 };
 
-// The 30-pixel square round a 20 x 10 answer box whose circle or ring marks it.
-QRect ring_square(const std::vector<int>& box);
-
 // The circles of the right answers and the lines through the discarded questions of an exam sheet of
 // `options` answers per question. A letter past the options, or a box missing from boxes, gets none.
 SheetDrawing exam_marks(const QStringList& cells, const SheetScore& score, const BoxTable& boxes, int options,
@@ -66,8 +64,3 @@ SheetDrawing survey_marks(const QStringList& cells, const SheetScore& score, con
                           int boxes_per_subject);
 
 void paint_sheet(QImage& image, const SheetDrawing& drawing);
-
-// Paints the rings of an edit round the boxes first_box + ring.answer; rings of missing boxes are left
-// out.
-void paint_answer_rings(QImage& image, const BoxTable& boxes, int first_box,
-                        const QVector<AnswerRing>& rings);

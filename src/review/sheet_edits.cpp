@@ -1,13 +1,5 @@
 #include "review/sheet_edits.h"
 
-namespace {
-
-QString letter(int index) {
-    return QString(QLatin1Char(char('A' + index)));
-}
-
-} // namespace
-
 std::optional<ExamBox> decode_exam_box(int index, int answers, bool double_file) {
     if (answers <= 0 || index < 0)
         return std::nullopt;
@@ -26,29 +18,6 @@ std::optional<SurveyBox> decode_survey_box(int index, int boxes_per_subject, int
         return std::nullopt;
     const int cell = index / boxes_per_subject;
     return SurveyBox{index % boxes_per_subject, cell / subjects % questions, cell % subjects};
-}
-
-std::optional<AnswerToggle> toggle_answer(const QString& cell, int answer, int options) {
-    if (answer < 0 || answer >= options)
-        return std::nullopt;
-    AnswerToggle toggle;
-    if (cell == QLatin1String("?")) {
-        for (int j = 0; j < options; ++j)
-            toggle.rings << AnswerRing{j, false};
-    } else {
-        for (int j = 0; j < options; ++j) {
-            if (cell == letter(j))
-                toggle.rings << AnswerRing{j, false};
-        }
-    }
-    if (cell == letter(answer)) {
-        toggle.cell = QStringLiteral(" ");
-        toggle.rings << AnswerRing{answer, false};
-    } else {
-        toggle.cell = letter(answer);
-        toggle.rings << AnswerRing{answer, true};
-    }
-    return toggle;
 }
 
 bool is_identity_text(const QString& text, int longest) {

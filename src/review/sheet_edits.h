@@ -1,6 +1,8 @@
 #pragma once
-// Editing a sheet's answers: which answer a clicked box stands for, and what choosing an answer does
-// to the answer cell and to the rings on the sheet.
+// Editing a sheet's answers: which answer a clicked box stands for; what choosing an answer does to the
+// answer cell and to the rings on the sheet is results/answer_rings.h.
+
+#include "results/answer_rings.h"
 
 #include <QString>
 #include <QVector>
@@ -27,25 +29,6 @@ struct SurveyBox {
 // Box index k = K (S q + s) + a of a survey of K boxes per subject, S subjects and Q questions. None
 // when a count is not above 0 or k is negative.
 std::optional<SurveyBox> decode_survey_box(int index, int boxes_per_subject, int subjects, int questions);
-
-// One ring painted on the sheet: round answer box `answer` of the cell's boxes; red marks the new
-// answer, white wipes out an earlier ring.
-struct AnswerRing {
-    int answer = 0;
-    bool red = false;
-    bool operator==(const AnswerRing& other) const { return answer == other.answer && red == other.red; }
-};
-
-// What choosing an answer does to a cell, and the rings painted, in order.
-struct AnswerToggle {
-    QString cell;
-    QVector<AnswerRing> rings;
-};
-// Choosing answer (from 0) in a cell of `options` boxes: the cell's own letter clears it to " " (white
-// rings on it); another letter of the cell is replaced (white ring on it, red on the new one); "?" is
-// replaced (white rings on every box, red on the new one); a blank or a letter past the options just
-// takes the new letter (red ring). None when answer is not one of the options.
-std::optional<AnswerToggle> toggle_answer(const QString& cell, int answer, int options);
 
 // The longest ID, code and group texts a sheet can hold.
 constexpr int kLongestId = 8;

@@ -1,25 +1,7 @@
 #include "review/sheet_image_files.h"
 
-#include "model/conversions.h"
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <opencv2/imgcodecs.hpp>
-
-QImage load_sheet_image(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return QImage();
-    cv::Mat loaded;
-    try {
-        loaded = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
-    } catch (const std::exception&) {
-        return QImage();
-    }
-    if (loaded.empty())
-        return QImage();
-    return mat_to_qimage(loaded);
-}
 
 bool is_file_in_folder(const QString& path, const QString& folder) {
     const QString canonical_folder = QFileInfo(folder).canonicalFilePath();

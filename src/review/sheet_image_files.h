@@ -1,14 +1,9 @@
 #pragma once
-// The corrected sheet images of a result file's folder: reading one, where one may be written back
-// after an edit, and the names of the exported copies. They are written by the one writer of
-// annotated sheets, omr/annotated_image_file.h.
+// The corrected sheet images of a result file's folder: where one may be written back after an edit,
+// and the names of the exported copies. They are read and written by the one reader and writer of
+// annotated sheets, results/annotated_image_file.h.
 
-#include <QImage>
 #include <QString>
-
-// The corrected image at path in 32-bit format with alpha, every pixel opaque; a null image when it
-// cannot be read.
-QImage load_sheet_image(const QString& path);
 
 // Whether path names a file directly inside folder, "." and ".." and links resolved (a link to a file
 // elsewhere is not inside).

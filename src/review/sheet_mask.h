@@ -2,13 +2,11 @@
 // The click mask of a shown sheet: every answer box painted in a colour that codes its place in the
 // box file, so that the pixel under a click names the box.
 
+#include "results/box_file.h"
+
 #include <QImage>
 #include <QRgb>
 #include <optional>
-#include <vector>
-
-// A sheet's boxes in box-file order: x1, x2, y1, y2 per entry.
-using BoxTable = std::vector<std::vector<int>>;
 
 // The opaque colour of box index: red index % 256, green index / 256 % 256, blue 255 - index / 65536.
 QRgb box_mask_color(int index);

@@ -1,8 +1,10 @@
 #pragma once
 // Result files and results folders as correction runs leave them, for the tests of combining.
 
+#include "results/annotated_image_file.h"
 #include "results/merge_plan.h"
 #include "results/result_file.h"
+#include "results/result_file_fit.h"
 #include "results/scan_identity.h"
 #include "results/settings_block.h"
 #include "results/ui/combine_results.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTest>
 #include <sstream>
 
@@ -145,6 +148,29 @@ struct FileRow {
 };
 using ResultRows = QVector<FileRow>;
 
+// A small annotated image of its own colour for every path, with the 3 x 4 answer boxes of
+// rows_box_file on it: a merge can ring answers on it as on a graded sheet.
+inline QByteArray rows_sheet_image(const QString& path) {
+    QImage image(160, 120, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(qHash(path) & 0xFFFFFF));
+    return annotated_jpeg_bytes(image);
+}
+
+// The box file of the sheets of a rows file: question r's option a at (20 + 30a, 20 + 30r).
+inline QByteArray rows_box_file() {
+    QByteArray lines;
+    for (int r = 0; r < 3; ++r) {
+        for (int a = 0; a < 4; ++a)
+            lines += QStringLiteral("%1,%2,%3,%4\n")
+                         .arg(20 + 30 * a)
+                         .arg(40 + 30 * a)
+                         .arg(20 + 30 * r)
+                         .arg(30 + 30 * r)
+                         .toUtf8();
+    }
+    return lines;
+}
+
 // A results folder holding the rows, each sheet with its image, box file and, when it has one, its
 // identity file; the result file's path.
 inline QString make_rows_file(const QString& folder, const ResultRows& rows) {
@@ -153,14 +179,19 @@ inline QString make_rows_file(const QString& folder, const ResultRows& rows) {
     for (const FileRow& row : rows) {
         bytes += row.row.toUtf8() + '\n';
         const QString name = row.row.section(',', 2, 2);
-        write_file(folder + "/" + name + "_corrected.jpg", (folder + "/" + name).toUtf8());
-        write_file(folder + "/" + name + "_corrected.vbx", "1,2,3,4\n");
+        write_file(folder + "/" + name + "_corrected.jpg", rows_sheet_image(folder + "/" + name));
+        write_file(folder + "/" + name + "_corrected.vbx", rows_box_file());
         if (!row.read.isEmpty())
             write_file(folder + "/" + name + kScanIdentitySuffix,
                        scan_identity_text(ScanIdentity{fingerprint_of(row.scan), row.read}));
     }
     write_file(folder + "/" + result_file_name("1234"), bytes);
     return folder + "/" + result_file_name("1234");
+}
+
+// The test a rows file (make_rows_file) is of, as the combine window is given it.
+inline TestShape rows_file_test(bool survey = false) {
+    return counted_test_shape("1234", survey ? 2 : 1, 3, 4, 0);
 }
 
 // The rows of a result file, after its column header.

@@ -9,11 +9,14 @@
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
 #include "run_fixtures.h"
+#include "scripted_prompter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace grading_days {
 
@@ -140,6 +143,40 @@ inline QString result_row(const QString& path, int pupil) {
     }
     return QString();
 }
+
+// The answer field of a row for a question (from 1), as the loader reads it: 'A'.., or ' ' for blank.
+inline char answer_in(const QString& row, int question) {
+    return answer_from_field(row.section(QLatin1Char(','), 5 + question, 5 + question));
+}
+
+// The folders of a test's grading days: the piles of scans, a new folder for each day's run, and a new
+// one for each combine.
+class DayFolders {
+protected:
+    QTemporaryDir dir;
+
+    QString scans(const QString& pile) const { return dir.filePath(pile) + "/"; }
+    QString new_day() { return dir.filePath(QStringLiteral("day_%1").arg(++days_)) + "/"; }
+
+    // Combines the files through the window's own buttons, answering the questions in order; the
+    // prompter holds only what this combine showed.
+    QString combine(scorvo_test::ScriptedPrompter& prompter, const QStringList& files,
+                    const QStringList& answers) {
+        const QString folder = dir.filePath(QStringLiteral("combined_%1").arg(++days_));
+        QDir().mkpath(folder);
+        combine_results window(QString::number(kTestCode), 1, 4, 4, nullptr);
+        combine_fixtures::choose(window, prompter, files, folder + "/all.qz");
+        for (const QString& answer : answers)
+            prompter.button_choices.enqueue(answer);
+        prompter.messages.clear();
+        prompter.buttons_shown.clear();
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        return folder + "/all.qz";
+    }
+
+private:
+    int days_ = 0;
+};
 
 // The rows of a result file, after its column header.
 inline QStringList result_rows(const QString& path) {

@@ -147,7 +147,7 @@ private slots:
         }
         QDir().mkpath(dir.filePath("all"));
         const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("all/all.qz"),
-                                                      dir.filePath("all/"), choice);
+                                                      dir.filePath("all/"), choice, rows_file_test());
         QCOMPARE(report.outcome, MergeReport::Merged);
         QCOMPARE(report.failed_copies, 0);
         const QStringList rows = rows_after_header(dir.filePath("all/all.qz"));
@@ -213,7 +213,7 @@ private slots:
                                       questions.at(0).answers.at(questions.at(0).buttons.indexOf(answer)));
         QDir().mkpath(dir.filePath("plan"));
         const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("plan/all.qz"),
-                                                      dir.filePath("plan/"), choice);
+                                                      dir.filePath("plan/"), choice, rows_file_test());
         QCOMPARE(report.pupils_not_asked, told);
 
         // The teacher meets it in the combine window's end box.

@@ -24,35 +24,10 @@ namespace {
 constexpr int kPupils = 5;
 const QString kCombined = QStringLiteral("Files correctly combined!!!");
 
-// The answer field of a row for a question (from 1), as the loader reads it: 'A'.., or ' ' for blank.
-char answer_in(const QString& row, int question) {
-    return answer_from_field(row.section(QLatin1Char(','), 5 + question, 5 + question));
-}
-
 } // namespace
 
-class TestCombineGradingDays : public QObject {
+class TestCombineGradingDays : public QObject, protected DayFolders {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    int days = 0;
-
-    QString scans(const QString& pile) const { return dir.filePath(pile) + "/"; }
-    QString new_day() { return dir.filePath(QStringLiteral("day_%1").arg(++days)) + "/"; }
-
-    // Combines the files through the window's own buttons, answering the questions in order.
-    QString combine(ScriptedPrompter& prompter, const QStringList& files, const QStringList& answers) {
-        const QString folder = dir.filePath(QStringLiteral("combined_%1").arg(++days));
-        QDir().mkpath(folder);
-        combine_results window(QString::number(kTestCode), 1, 4, 4, nullptr);
-        choose(window, prompter, files, folder + "/all.qz");
-        for (const QString& answer : answers)
-            prompter.button_choices.enqueue(answer);
-        prompter.messages.clear();
-        prompter.buttons_shown.clear();
-        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
-        return folder + "/all.qz";
-    }
 
 private slots:
     void initTestCase() {
@@ -164,7 +139,7 @@ private slots:
         QCOMPARE(prompter.buttons_shown.at(0), (QStringList{"Keep one row per pupil", "Keep all rows"}));
         const QString question = prompter.messages.at(0).text;
         QVERIFY2(
-            question.startsWith(QStringLiteral("The same pupil on two scans: scanned again? %1 pupil(s) hold "
+            question.startsWith(QStringLiteral("The same pupil on two scans: scanned again? %1 pupil(s) have "
                                                "the same complete ID, code and group on different scans.")
                                     .arg(kPupils)),
             qPrintable(question));

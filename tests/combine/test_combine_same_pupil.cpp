@@ -162,8 +162,9 @@ private slots:
         const KeepRule first = question.asked() ? question.rules.first() : KeepRule::AllRows;
         QVERIFY(conflict_questions(inputs, read, findings, first).isEmpty());
         QDir().mkpath(dir.filePath("all"));
-        const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("all/all.qz"),
-                                                      dir.filePath("all/"), MergeChoice{first, {}});
+        const MergeReport report =
+            merge_result_files(inputs, read, findings, dir.filePath("all/all.qz"), dir.filePath("all/"),
+                               MergeChoice{first, {}}, rows_file_test(survey));
         QCOMPARE(report.outcome, MergeReport::Merged);
         QCOMPARE(report.rows, rows);
         QCOMPARE(rows_after_header(dir.filePath("all/all.qz")).size(), rows);
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(prompter.buttons_shown.size(), 1);
         const QString question = prompter.messages.at(0).text;
         QVERIFY2(
-            question.contains("10 pupil(s) hold the same complete ID, code and group on different scans") &&
+            question.contains("10 pupil(s) have the same complete ID, code and group on different scans") &&
                 question.contains(" and 2 more."),
             qPrintable(question));
         const QString named =
@@ -255,7 +256,7 @@ private slots:
 
         QCOMPARE(prompter.buttons_shown.size(), 1);
         const QString question = prompter.messages.at(0).text;
-        QVERIFY2(question.contains("9 pupil(s) hold the same complete ID"), qPrintable(question));
+        QVERIFY2(question.contains("9 pupil(s) have the same complete ID"), qPrintable(question));
         QVERIFY2(
             question.contains("3 sheet(s) with an ID read in part agree in every digit read with a sheet of "
                               "another file, and may be one pupil scanned again. An ID read in part never "

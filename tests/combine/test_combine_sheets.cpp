@@ -137,10 +137,11 @@ private slots:
         QVERIFY2(
             question.startsWith(
                 "40 sheet(s) are the same scan in more than one file (the same scanned file, or the same "
-                "name with the same complete ID or the same corrected image). Keep one row per sheet keeps "
-                "of each the row and corrected image of the last file that corrected it by hand, else of "
-                "the last file, and brings to it the hand corrections of the other files: scan_0001.jpg "
-                "(the row of file 2), scan_0002.jpg (the row of file 2), "),
+                "name with the same complete ID or the same corrected image). For each of them, \"Keep one "
+                "row per sheet\" keeps the row and corrected image from the last file that corrected the "
+                "sheet by hand (or from the last file, if none did), adds the hand corrections made in the "
+                "other files to that row and rings the corrected answers on its image: scan_0001.jpg (the "
+                "row of file 2), scan_0002.jpg (the row of file 2), "),
             qPrintable(question));
         QVERIFY(question.contains("scan_0008.jpg (the row of file 2) and 32 more."));
         QVERIFY(!question.contains("scan_0009.jpg"));

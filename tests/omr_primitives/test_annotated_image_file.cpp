@@ -1,5 +1,5 @@
 #include "model/conversions.h"
-#include "omr/annotated_image_file.h"
+#include "results/annotated_image_file.h"
 #include "test_registry.h"
 
 #include <QTemporaryDir>

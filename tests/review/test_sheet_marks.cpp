@@ -1,4 +1,4 @@
-#include "omr/annotated_image_file.h"
+#include "results/annotated_image_file.h"
 #include "results/marking.h"
 #include "review/results_alerts.h"
 #include "review/sheet_drawing.h"

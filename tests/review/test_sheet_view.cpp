@@ -1,6 +1,6 @@
 #include "folder_lock.h"
-#include "omr/annotated_image_file.h"
 #include "omr/ui/correct_folder.h"
+#include "results/annotated_image_file.h"
 #include "results/result_file.h"
 #include "results/settings_block.h"
 #include "review/results_alerts.h"

@@ -1,10 +1,10 @@
 // The annotated images a run writes, moved away from their result file and chosen as scans: no run
 // grades them, and each says why it passed over them.
 
-#include "omr/annotated_image_file.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correct_folder.h"
 #include "omr/ui/correction_log.h"
+#include "results/annotated_image_file.h"
 #include "run_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"

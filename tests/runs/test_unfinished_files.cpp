@@ -4,10 +4,10 @@
 // writes through such a copy.
 
 #include "model/save_file.h"
-#include "omr/annotated_image_file.h"
 #include "omr/box_file_writer.h"
 #include "omr/correction_run.h"
 #include "omr/result_writer.h"
+#include "results/annotated_image_file.h"
 #include "results/result_file.h"
 #include "results/scan_identity.h"
 #include "run_fixtures.h"

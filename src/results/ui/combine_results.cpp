@@ -238,8 +238,9 @@ void combine_results::doSomething() {
         return;
 
     setCursor(Qt::WaitCursor);
-    const MergeReport report =
-        merge_result_files(inputs, read, findings, output_path, output_folder, *choice);
+    const MergeReport report = merge_result_files(
+        inputs, read, findings, output_path, output_folder, *choice,
+        counted_test_shape(test_code, test_kind, num_questions, num_answers, boxes_per_subject));
     setCursor(Qt::ArrowCursor);
     report_merge(report);
 }
@@ -307,14 +308,19 @@ void combine_results::report_merge(const MergeReport& report) {
     case MergeReport::Merged:
         break;
     }
-    const QString details = merge_details(report.renamed, report.carried_corrections, report.pupils_not_asked,
-                                          report.pupils_in_file, report.partly_read);
+    const QString details =
+        merge_details(report.renamed, report.carried_corrections, report.pupils_not_asked,
+                      report.pupils_in_file, report.partly_read, report.images_not_showing_rows);
     if (report.failed_copies > 0)
         prompts::warning_details(
             nullptr,
             tr("Files combined, but %n corrected image(s), box file(s) or identity file(s) could not be "
                "copied to the output folder.",
                nullptr, report.failed_copies),
+            details);
+    else if (!report.images_not_showing_rows.isEmpty())
+        prompts::warning_details(
+            nullptr, tr("Files combined, but some corrected images do not show the answers of their rows."),
             details);
     else
         prompts::information_details(nullptr, tr("Files correctly combined!!!"), details);

@@ -4,8 +4,8 @@
 // a viewer. The pointer shows where a click would act.
 
 #include "model/ui/prompts.h"
-#include "omr/annotated_image_file.h"
 #include "omr/sheet_template.h"
+#include "results/annotated_image_file.h"
 #include "results/result_file.h"
 #include "review/results_tree.h"
 #include "review/sheet_drawing.h"

@@ -2,7 +2,7 @@
 // in a folder the user chooses.
 
 #include "model/ui/prompts.h"
-#include "omr/annotated_image_file.h"
+#include "results/annotated_image_file.h"
 #include "review/results_tree.h"
 #include "review/sheet_image_files.h"
 #include "review/ui/correction_results.h"

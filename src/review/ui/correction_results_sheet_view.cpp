@@ -3,6 +3,7 @@
 
 #include "model/sheet_geometry.h"
 #include "omr/sheet_template.h"
+#include "results/annotated_image_file.h"
 #include "results/result_file.h"
 #include "review/results_tree.h"
 #include "review/sheet_drawing.h"

@@ -1,9 +1,11 @@
-#include "omr/annotated_image_file.h"
+#include "results/annotated_image_file.h"
 
+#include "model/conversions.h"
 #include "model/save_file.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <exception>
 #include <opencv2/imgcodecs.hpp>
 #include <vector>
@@ -20,6 +22,20 @@ bool is_marker(const QByteArray& bytes, int at, uchar code) {
 }
 
 } // namespace
+
+QImage load_sheet_image(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return QImage();
+    cv::Mat loaded;
+    try {
+        loaded = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+    } catch (const std::exception&) {
+        return QImage();
+    }
+    if (loaded.empty())
+        return QImage();
+    return mat_to_qimage(loaded);
+}
 
 QByteArray annotated_jpeg_bytes(const cv::Mat& image) {
     if (image.empty())

@@ -1,12 +1,17 @@
 #pragma once
 // The one writer of annotated sheet images: a run's picture of each sheet it read, the results window's
-// rewrite of it after an edit and its exported copies. Each carries a JPEG comment that names it as the
-// program's own output, so that a later run given it as a scan passes over it instead of grading it.
+// rewrite of it after an edit, its exported copies and a merge's copy that rings the answers it carries
+// over. Each carries a JPEG comment that names it as the program's own output, so that a later run
+// given it as a scan passes over it instead of grading it. Also the one reader of them for painting.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <opencv2/core.hpp>
+
+// The annotated image at path in 32-bit format with alpha, every pixel opaque; a null image when it
+// cannot be read.
+QImage load_sheet_image(const QString& path);
 
 // The comment every annotated image carries.
 inline const QByteArray kAnnotatedImageComment = QByteArrayLiteral("ScorVO annotated sheet");
