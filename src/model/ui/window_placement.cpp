@@ -89,11 +89,14 @@ public:
         QTimer::singleShot(kFramingMs, this, &QObject::deleteLater);
     }
 
+    // The widget learns the frame and place from the event it is handed after this filter: the fit
+    // waits until it has.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* shown = qobject_cast<QWindow*>(watched);
         if (shown != nullptr && shown->isExposed() &&
             (event->type() == QEvent::Expose || event->type() == QEvent::Move))
-            fit_();
+            QMetaObject::invokeMethod(
+                this, [this] { fit_(); }, Qt::QueuedConnection);
         return false;
     }
 
