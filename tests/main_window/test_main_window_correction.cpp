@@ -15,6 +15,8 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QWindow>
 #include <functional>
 #include <sys/stat.h>
 #include <utility>
@@ -1241,6 +1243,16 @@ private slots:
         const QRect menu(windows[0]->toolBox->mapToGlobal(QPoint(0, 0)), windows[0]->toolBox->size());
         if (menu.left() - screen.left() >= summary_frame.width())
             QVERIFY(!summary_frame.intersects(menu));
+        // A window manager that frames the summary round the place given to the window puts its
+        // border past the screen's left edge (openbox did, by a pixel): it is brought back within.
+        {
+            QSignalSpy framed(summary->windowHandle(), &QWindow::xChanged);
+            summary->windowHandle()->setFramePosition(QPoint(screen.left() - 1, summary_frame.y()));
+            QTRY_VERIFY(!framed.isEmpty());
+            QTRY_VERIFY2(summary->frameGeometry().left() >= screen.left() &&
+                             (!summary_fits || screen.contains(summary->frameGeometry())),
+                         qPrintable(rect_text(summary->frameGeometry()) + " on " + rect_text(screen)));
+        }
         // The same two windows on the screens of the day: on the screen and above; clear of the menu
         // where the screen leaves the summary room left of it (on 1024 x 768 the results window fits,
         // but the summary is wider than what its menu leaves).

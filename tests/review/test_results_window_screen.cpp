@@ -1,6 +1,7 @@
 // The results window on the screens teachers grade on: opened on a screen smaller than its form it
-// gives way to the screen's available area, its buttons on the screen; on a larger one it keeps the
-// form's size. Its alerts show their whole text there, the sheets that share an ID included.
+// gives way to the screen's available area, its buttons on the screen, in either language and also
+// where a window manager places it anew once shown; on a larger one it keeps the form's size. Its
+// alerts show their whole text there, the sheets that share an ID included.
 
 #include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
@@ -12,11 +13,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
+#include <QWindow>
 #include <sstream>
 
 namespace {
@@ -91,8 +96,7 @@ private slots:
             scorvo_test::run_class_on_screen(QStringLiteral("ResultsWindowOnThisScreen"), screen);
         const QByteArray& output = run.output;
         QVERIFY2(run.finished, output.constData());
-        QVERIFY2(output.contains("PASS   : ResultsWindowOnThisScreen::opens_within_the_screen()"),
-                 output.constData());
+        QVERIFY2(output.contains(" 0 failed, 0 skipped"), output.constData());
     }
 
     // Three papers scanned twice each: "Show Alerts" on the smallest screen shows the count and every
@@ -112,12 +116,28 @@ class ResultsWindowOnThisScreen : public QObject {
     Q_OBJECT
 
 private slots:
+    // A window manager may place the window anew once it is shown (openbox put it 58 pixels down, its
+    // bottom below the screen): the window is fitted again to the place it was given.
+    void opens_within_the_screen_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("placed_by_manager");
+        QTest::newRow("English") << "en" << false;
+        QTest::newRow("Spanish") << "es" << false;
+        QTest::newRow("English, placed anew by a window manager") << "en" << true;
+        QTest::newRow("Spanish, placed anew by a window manager") << "es" << true;
+    }
     void opens_within_the_screen() {
+        QFETCH(QString, language);
+        QFETCH(bool, placed_by_manager);
         const QSize screen = scorvo_test::screen_of_this_run();
         if (!screen.isValid())
             QSKIP("Started by TestResultsWindowScreen on a screen of a given size.");
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(available.size(), screen);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
+        QCoreApplication::installTranslator(&translator);
+        const auto remove_translator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
 
         scorvo_test::ScriptedPrompter prompter;
         QTemporaryDir dir;
@@ -127,9 +147,15 @@ private slots:
         QPointer<correction_results> window = open_correction_results(exam_request(path));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (placed_by_manager) {
+            // The window system tells the new place after a while, as a window manager's would be.
+            QSignalSpy placed(window->windowHandle(), &QWindow::yChanged);
+            window->windowHandle()->setFramePosition(QPoint(window->frameGeometry().x(), available.y() + 58));
+            QTRY_VERIFY(!placed.isEmpty());
+        }
 
-        const QRect frame = window->frameGeometry();
-        QVERIFY2(available.contains(frame), qPrintable(rect_text(frame) + " on " + rect_text(available)));
+        QTRY_VERIFY2(available.contains(window->frameGeometry()),
+                     qPrintable(rect_text(window->frameGeometry()) + " on " + rect_text(available)));
         for (QWidget* button : {static_cast<QWidget*>(window->pushButton_export_csv),
                                 static_cast<QWidget*>(window->pushButton_export_tests),
                                 static_cast<QWidget*>(window->pushButton_do)}) {

@@ -113,20 +113,29 @@ private slots:
     }
 
     // A reason is shown whole inside the narrow list, wrapped where it is long: it used to run past
-    // the list's edge ("corner m"), to be read only by scrolling across.
+    // the list's edge ("corner m"), to be read only by scrolling across. The names' caption shows whole
+    // beside its sort arrow in either language ("nombre de archi..." was cut).
     void skipped_reasons_are_not_cut_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("English") << "scan_00015.jpg"
+        QTest::newRow("English") << "en"
+                                 << "scan_00015.jpg"
                                  << "corner marks not found";
-        QTest::newRow("Spanish") << "scan_00015.jpg"
+        QTest::newRow("Spanish") << "es"
+                                 << "scan_00015.jpg"
                                  << QString::fromUtf8("no se encontraron las marcas de las esquinas");
         QTest::newRow("a camera's long name")
+            << "es"
             << "IMG_20261214_101530_HDR.jpg" << QString::fromUtf8("la hoja es de otro test");
     }
     void skipped_reasons_are_not_cut() {
+        QFETCH(QString, language);
         QFETCH(QString, name);
         QFETCH(QString, reason);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("trans_") + language, QCoreApplication::applicationDirPath()));
+        QCoreApplication::installTranslator(&translator);
         QString input = folder;
         QString output = folder;
         std::vector<QString> corrected{"a.png"};
@@ -150,7 +159,15 @@ private slots:
                                 .arg(rect_text(name_cell), rect_text(reason_cell), rect_text(viewport))));
         QVERIFY2(reason_cell.height() >= wrapped.height(),
                  qPrintable(QString("%1 high for %2").arg(reason_cell.height()).arg(wrapped.height())));
+        const QHeaderView* header = list->header();
+        QVERIFY(header->isSortIndicatorShown() && header->sortIndicatorSection() == 0);
+        QVERIFY2(header->sectionSize(0) >= header->sectionSizeHint(0),
+                 qPrintable(QString("\"%1\": %2 for %3")
+                                .arg(list->headerItem()->text(0))
+                                .arg(header->sectionSize(0))
+                                .arg(header->sectionSizeHint(0))));
         window->close();
+        QCoreApplication::removeTranslator(&translator);
     }
 
     // The summary file speaks the language of the program that wrote it, as its reasons do.

@@ -1,27 +1,35 @@
-// Every window a teacher meets, opened by the program's own buttons on a demo account, with the
-// Spanish catalogue installed: each input is named, each control is reached by Tab in the order its
-// form gives, no text the catalogue translates shows in English (accessible names and the rows of
-// lists and tables included), and no text a window or a message box shows is missing from the
-// catalogue; then with the English catalogue, where no Spanish may show.
+// Every window a teacher meets, opened by the program's own buttons on a demo account on the smallest
+// screen teachers work on (1024 x 768), with the Spanish catalogue installed: each input is named,
+// each control is reached by Tab in the order its form gives, no text the catalogue translates shows
+// in English (accessible names and the rows of lists and tables included), no text a window or a
+// message box shows is missing from the catalogue, every text shows whole and every window stands
+// within the screen; then with the English catalogue, where no Spanish may show, and every text shows
+// whole on a window within the screen again.
 
 #include "app/program/window_openers_setup.h"
 #include "catalogue.h"
 #include "live_server.h"
+#include "screen_run.h"
 #include "test_registry.h"
 #include "window_checks.h"
 #include "window_tour.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace scorvo_test;
@@ -37,6 +45,8 @@ struct Findings {
     QStringList untranslated;
     QStringList uncatalogued;
     QStringList spanish_left; // in the English program
+    QStringList clipped;
+    QStringList off_screen;
 };
 
 void add_once(QStringList& list, const QStringList& items) {
@@ -69,7 +79,25 @@ QStringList prompted_texts(const ScriptedPrompter& prompter) {
 
 } // namespace
 
+// The checks below, in a second run of this program on an offscreen screen of 1024 x 768.
 class TestWindowAccess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void every_window_on_the_smallest_screen() {
+        const ScreenRun run =
+            run_class_on_screen(QStringLiteral("WindowAccessOnThisScreen"), QSize(1024, 768));
+        const bool passed = run.finished && run.output.contains(" 0 failed, 0 skipped");
+        // Qt Test cuts long failure messages: the run's own report is written out whole first.
+        if (!passed)
+            qWarning().noquote() << run.output;
+        QVERIFY2(passed, "the run on 1024 x 768 failed, its report is above");
+    }
+};
+SCORVO_TEST_CLASS(TestWindowAccess)
+
+// The run that TestWindowAccess starts; on its own it has no screen size to check against.
+class WindowAccessOnThisScreen : public QObject {
     Q_OBJECT
     QTemporaryDir folder;
     QString old_folder;
@@ -95,17 +123,24 @@ class TestWindowAccess : public QObject {
                 add_once(found.tab_order, {difference + where});
             add_once(found.untranslated, untranslated_texts(window, translation_of));
             add_once(found.uncatalogued, uncatalogued_texts(window, spanish));
+            for (const QString& clipped : clipped_texts(window))
+                add_once(found.clipped, {clipped + where});
         });
+        add_once(found.off_screen, off_screen(window));
     }
 
     // The same windows in the English program: what Spanish shows there is left over.
     void check_english_window(const QString& stop, QWidget* window, const Catalogue& english,
                               const QHash<QString, QString>& source_of) {
         Findings& found = findings[QStringLiteral("English: ") + stop];
-        for_each_page(window, [&](const QString&) {
+        for_each_page(window, [&](const QString& page) {
+            const QString where = page.isEmpty() ? QString() : QStringLiteral(" [") + page + QLatin1Char(']');
             add_once(found.spanish_left, untranslated_texts(window, source_of));
             add_once(found.uncatalogued, uncatalogued_texts(window, english));
+            for (const QString& clipped : clipped_texts(window))
+                add_once(found.clipped, {clipped + where});
         });
+        add_once(found.off_screen, off_screen(window));
     }
 
     // Walks the windows on a demo account of its own, in a folder of its own, with the catalogue of
@@ -137,6 +172,10 @@ class TestWindowAccess : public QObject {
 
 private slots:
     void initTestCase() {
+        const QSize screen = screen_of_this_run();
+        if (!screen.isValid())
+            QSKIP("Started by TestWindowAccess on a screen of a given size.");
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), screen);
         QVERIFY(folder.isValid());
         old_folder = QDir::currentPath();
         QVERIFY(server.start());
@@ -216,6 +255,18 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
+    // In either language, no text is cut short by the room its widget has.
+    void every_text_shows_whole() {
+        const QString problems = report(findings, &Findings::clipped);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // In either language, every window stands within the screen, its frame included.
+    void every_window_stands_on_the_screen() {
+        const QString problems = report(findings, &Findings::off_screen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
     // A text written into a window as it stands shows in one language only.
     void every_text_comes_from_the_catalogue() {
         const QString problems = report(findings, &Findings::uncatalogued);
@@ -250,6 +301,42 @@ private slots:
                               QStringLiteral("icon-only button without a name: push (QPushButton)")}));
     }
 
+    // A label, a push button and a check box narrower than their texts and a column narrower than its
+    // caption beside the sort arrow are found; the same texts with room for them are not.
+    void a_clipped_text_is_found() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        const QString caption = QStringLiteral("Carpeta de tests escaneados");
+        const auto add_pair = [&](QWidget* whole, QWidget* cut, const QString& name) {
+            whole->setObjectName(name + QStringLiteral("_whole"));
+            cut->setObjectName(name + QStringLiteral("_cut"));
+            cut->setFixedWidth(whole->sizeHint().width() * 2 / 3);
+            layout->addWidget(whole);
+            layout->addWidget(cut);
+        };
+        add_pair(new QLabel(caption), new QLabel(caption), QStringLiteral("label"));
+        add_pair(new QPushButton(caption), new QPushButton(caption), QStringLiteral("button"));
+        add_pair(new QCheckBox(caption), new QCheckBox(caption), QStringLiteral("check"));
+        auto* list = new QTreeWidget;
+        list->setObjectName(QStringLiteral("list"));
+        list->setHeaderLabels({QStringLiteral("nombre de archivo"), QStringLiteral("motivo")});
+        list->setSortingEnabled(true);
+        list->sortByColumn(0, Qt::AscendingOrder);
+        layout->addWidget(list);
+        window.resize(600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        list->setColumnWidth(0, list->header()->sectionSizeHint(0));
+        QCOMPARE(clipped_texts(&window).size(), 3);
+        list->setColumnWidth(0, list->header()->sectionSizeHint(0) - 20);
+        const QStringList found = clipped_texts(&window);
+        QCOMPARE(found.size(), 4);
+        const QStringList names{QStringLiteral("label_cut"), QStringLiteral("button_cut"),
+                                QStringLiteral("check_cut"), QStringLiteral("list")};
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY2(found.filter(names[i] + QStringLiteral(" (")).size() == 1, qPrintable(found.join('\n')));
+    }
+
     // A text with a translation, one made of a translation and data, numbers and a language's name
     // pass; a fixed text does not.
     void a_fixed_text_is_found() {
@@ -273,5 +360,6 @@ private slots:
     }
 };
 
-SCORVO_TEST_CLASS(TestWindowAccess)
+SCORVO_TEST_CLASS(WindowAccessOnThisScreen)
+
 #include "test_window_access.moc"

@@ -21,19 +21,25 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSlider>
+#include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -262,6 +268,88 @@ QStringList icon_button_problems(QAbstractButton* button) {
     return problems;
 }
 
+// How wide a text is laid out, on its widest line, as Qt measures the room a widget needs for it; a
+// mnemonic's '&' takes no room.
+int text_width(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : QString(text).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString clipped_text(const QWidget* widget, const QString& text, int needed, int given) {
+    return QStringLiteral("%1 \"%2\": %3 pixels for %4")
+        .arg(widget_label(widget), text)
+        .arg(given)
+        .arg(needed);
+}
+
+// A label's text against the room inside its frame and margin; a label that wraps its text or shows
+// rich text lays it out itself.
+QString clipped_label(const QLabel* label) {
+    const QString text = label->text();
+    if (plain(text).isEmpty() || label->wordWrap() || Qt::mightBeRichText(text))
+        return QString();
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QFontMetrics metrics = label->fontMetrics();
+    const int needed = text_width(metrics, text);
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    if (needed <= room.width() && (lines - 1) * metrics.lineSpacing() + metrics.height() <= room.height())
+        return QString();
+    return clipped_text(label, text, needed, room.width());
+}
+
+// A push button's caption (and icon) against the room inside its bevel; a check box's or radio
+// button's against the room beside its indicator.
+QString clipped_button(QAbstractButton* button) {
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<QPushButton*>(button))
+        return QString();
+    const QString text = button->text();
+    if (plain(text).isEmpty())
+        return QString();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    int needed = text_width(button->fontMetrics(), text);
+    if (!option.icon.isNull() && contents == QStyle::SE_PushButtonContents)
+        needed += option.iconSize.width() + 4; // the gap a push button leaves after its icon
+    return needed > room.width() ? clipped_text(button, text, needed, room.width()) : QString();
+}
+
+QStringList clipped_header(const QHeaderView* header, const QAbstractItemModel* model) {
+    QStringList problems;
+    if (!header->isVisible() || model == nullptr)
+        return problems;
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.state |= QStyle::State_Horizontal;
+        option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+        option.text = model->headerData(column, Qt::Horizontal).toString();
+        const bool sorted = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
+        option.sortIndicator = sorted ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+        const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const int needed = text_width(metrics, option.text);
+        if (needed > room.width())
+            problems << clipped_text(header->parentWidget(), option.text, needed, room.width());
+    }
+    return problems;
+}
+
 } // namespace
 
 QString widget_label(const QWidget* widget) {
@@ -442,6 +530,41 @@ QStringList untranslated_texts(QWidget* window, const QHash<QString, QString>& t
                 problems << problem;
         }
     return problems;
+}
+
+QStringList clipped_texts(QWidget* window) {
+    QStringList problems;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!belongs_to(widget, window) || !widget->isVisible())
+            continue;
+        QStringList found;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            found << clipped_label(label);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            found << clipped_button(button);
+        else if (const auto* tree = qobject_cast<const QTreeView*>(widget); tree && !tree->isHeaderHidden())
+            found << clipped_header(tree->header(), tree->model());
+        else if (const auto* table = qobject_cast<const QTableView*>(widget))
+            found << clipped_header(table->horizontalHeader(), table->model());
+        for (const QString& problem : found)
+            if (!problem.isEmpty() && !problems.contains(problem))
+                problems << problem;
+    }
+    return problems;
+}
+
+QStringList off_screen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr)
+        return {QStringLiteral("on no screen")};
+    const QRect frame = window->frameGeometry();
+    const QRect available = screen->availableGeometry();
+    if (available.contains(frame))
+        return {};
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return {QStringLiteral("frame %1 on %2").arg(text(frame), text(available))};
 }
 
 void for_each_page(QWidget* window, const std::function<void(const QString& page)>& check) {

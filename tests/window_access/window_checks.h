@@ -1,7 +1,8 @@
 #pragma once
 // What every window of the program must offer a person who cannot use the mouse or see the screen,
 // and a Spanish reader: each input named by a label or an accessible name, each control reached by
-// Tab in the order its form gives, no text left in English.
+// Tab in the order its form gives, no text left in English, every text whole on a window within its
+// screen.
 
 #include "catalogue.h"
 
@@ -56,6 +57,13 @@ QStringList uncatalogued_texts(const QStringList& texts, const Catalogue& catalo
 QHash<QString, QString> sources_of_translations(const Catalogue& catalogue);
 // Source text → translation, for the messages whose translation differs from their source.
 QHash<QString, QString> changed_translations(const Catalogue& catalogue);
+
+// Texts the window shows cut short: a label, push button, check box or radio button whose text
+// reaches past the room its widget gives it, a column header of a list or table narrower than its
+// caption in bold (as a header draws a highlighted caption) beside its sort arrow.
+QStringList clipped_texts(QWidget* window);
+// The window's frame where it reaches past its screen's available area; empty when it stands within.
+QStringList off_screen(QWidget* window);
 
 // Calls `check` once for each page of every tab widget and tool box of the window (each made current
 // with the pages that hold it), then once more with the pages as they were; the page's name is given.

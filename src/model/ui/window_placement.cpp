@@ -49,12 +49,7 @@ QPoint within_area_position(const QPoint& top_left, const QSize& frame_size, con
                   within_span(top_left.y(), frame_size.height(), area.y(), area.height()));
 }
 
-namespace {
-
-// What the window system adds round a window: its own frame once it has one; before it is shown, the
-// largest frame another shown window got, which a new one will get too (a maximized window's lacks
-// the borders); else room for a title bar.
-QSize frame_margins(const QWidget* window) {
+QSize frame_extent(const QWidget* window) {
     const QSize own = window->frameGeometry().size() - window->size();
     if (!own.isNull())
         return own;
@@ -68,8 +63,6 @@ QSize frame_margins(const QWidget* window) {
         return largest;
     return QSize(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
 }
-
-} // namespace
 
 namespace {
 
@@ -88,24 +81,27 @@ void keep_frame_within_screen(QWidget* window, const QRect& frame) {
 // and the place it gave apart, and the place can come after the first exposure.
 constexpr int kFramingMs = 2000;
 
-// Watches a shown window's platform window while it is being framed and placed, and keeps each frame
-// and place it is given within the screen; then goes.
+// Watches a shown window's platform window while it is being framed and placed, and fits the window
+// to each frame and place it is given; then goes.
 class FramedWatch : public QObject {
 public:
-    explicit FramedWatch(QWidget* window) : QObject(window), window_(window) {
+    FramedWatch(QWidget* window, std::function<void()> fit) : QObject(window), fit_(std::move(fit)) {
         QTimer::singleShot(kFramingMs, this, &QObject::deleteLater);
     }
 
+    // The widget learns the frame and place from the event it is handed after this filter: the fit
+    // waits until it has.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* shown = qobject_cast<QWindow*>(watched);
         if (shown != nullptr && shown->isExposed() &&
             (event->type() == QEvent::Expose || event->type() == QEvent::Move))
-            keep_frame_within_screen(window_, window_->frameGeometry());
+            QMetaObject::invokeMethod(
+                this, [this] { fit_(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    QWidget* window_;
+    std::function<void()> fit_;
 };
 
 } // namespace
@@ -113,16 +109,20 @@ private:
 void keep_within_screen(QWidget* window) {
     if (window == nullptr || !window->isWindow())
         return;
-    keep_frame_within_screen(
-        window, QRect(window->frameGeometry().topLeft(), window->size() + frame_margins(window)));
+    keep_frame_within_screen(window,
+                             QRect(window->frameGeometry().topLeft(), window->size() + frame_extent(window)));
+}
+
+void fit_once_framed(QWidget* window, std::function<void()> fit) {
+    if (window == nullptr || !window->isWindow() || window->windowHandle() == nullptr || !fit)
+        return;
+    if (window->windowHandle()->isExposed())
+        fit();
+    window->windowHandle()->installEventFilter(new FramedWatch(window, std::move(fit)));
 }
 
 void keep_within_screen_once_framed(QWidget* window) {
-    if (window == nullptr || !window->isWindow() || window->windowHandle() == nullptr)
-        return;
-    if (window->windowHandle()->isExposed())
-        keep_frame_within_screen(window, window->frameGeometry());
-    window->windowHandle()->installEventFilter(new FramedWatch(window));
+    fit_once_framed(window, [window] { keep_frame_within_screen(window, window->frameGeometry()); });
 }
 
 namespace {

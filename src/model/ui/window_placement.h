@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
@@ -23,13 +24,22 @@ void center_on_screen(QWidget* window);
 // Top-left that brings a frame of frame_size standing at top_left within area, moved as little as
 // possible; along a side where the frame is larger than the area it starts at the area's start.
 QPoint within_area_position(const QPoint& top_left, const QSize& frame_size, const QRect& area);
+// How much wider and higher a top-level window's frame is than the window: the frame the window
+// system gave it; before it has told one, the largest another shown window got, which a new one will
+// get too (a maximized window's lacks the borders); else room for a title bar.
+QSize frame_extent(const QWidget* window);
 // Moves a top-level window so that its frame stands within the available area of the screen it is
-// on; a frame the window system has not told yet is taken with room for a title bar.
+// on; a frame the window system has not told yet is taken as frame_extent guesses it.
 void keep_within_screen(QWidget* window);
 // For a window just shown: while the window system frames and places it (its first moments on the
-// screen), moves it so that the frame and place it was given stand within the screen's available
-// area. The frame guessed before showing can fall short of it (borrowed from a maximized window, which
-// has no borders).
+// screen, which a window manager takes after the window is shown), calls fit at once where it is
+// already on the screen and again each time it is given a frame or a place, so that fit works with
+// the frame and place the window got. The frame guessed before showing can fall short of it
+// (borrowed from a maximized window, which has no borders), and a window manager can place the window
+// elsewhere than where it was moved.
+void fit_once_framed(QWidget* window, std::function<void()> fit);
+// fit_once_framed, moving the window so that the frame and place it was given stand within the
+// screen's available area.
 void keep_within_screen_once_framed(QWidget* window);
 
 // Where two windows go to stand side by side on a screen, each centred in height: together and centred

@@ -238,6 +238,9 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     summary->show();
     if (results != nullptr && results != summary)
         place_summary_beside_results(results, summary);
+    // Placed before the window manager framed it, the summary can get its frame round the place given
+    // to the window, past the screen's edge.
+    keep_within_screen_once_framed(summary);
     return 0;
 }
 

@@ -92,17 +92,22 @@ void correction_log::show_reasons_whole() {
 }
 
 // The columns share the list's width, room kept for a scroll bar, and each row is as high as its
-// wrapped reason (the list does not measure wrapped text by itself). Done once the window is
-// polished, with the fonts it is shown in.
+// wrapped reason (the list does not measure wrapped text by itself). The names take at most half,
+// but never less than their caption and its sort arrow need; the reasons take the rest, which may be
+// narrower than a column's usual least width but not than their own caption. Done once the window
+// is polished, with the fonts it is shown in.
 void correction_log::fit_reasons() {
     QTreeWidget* list = ui.treeWidget_skipped;
+    QHeaderView* header = list->header();
     const QStyle* style = list->style();
     const int room = list->width() - 2 * list->frameWidth() -
                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     list->resizeColumnToContents(0);
-    const int name_width = std::min(list->columnWidth(0), room / 2);
+    const int name_width = std::max(std::min(list->columnWidth(0), room / 2), header->sectionSizeHint(0));
     list->setColumnWidth(0, name_width);
     const int reason_width = room - name_width;
+    header->setMinimumSectionSize(std::min(header->minimumSectionSize(), header->sectionSizeHint(1)));
+    list->setColumnWidth(1, reason_width);
     // The item's text margins on either side.
     const int text_width =
         reason_width - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);

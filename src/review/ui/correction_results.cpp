@@ -432,9 +432,11 @@ correction_results* open_correction_results(const CorrectionResultsRequest& requ
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowFlags(Qt::Window);
     window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    // The frame the window system gives the window is known once it is shown.
+    // Fitted with the frame it is expected to get; then, as a window manager frames and places it
+    // after it is shown, with the frame and place it got.
     window->fit_to_screen();
+    window->show();
+    fit_once_framed(window, [window] { window->fit_to_screen(); });
     window->raise();
     window->activateWindow();
     return window;
