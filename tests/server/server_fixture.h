@@ -2,6 +2,7 @@
 // An in-process test server over its own store, with accounts made quickly, and the definition
 // lines that the client's forms send.
 
+#include "check_times.h"
 #include "password_hash.h"
 #include "server_store.h"
 #include "test_server.h"
@@ -18,10 +19,14 @@ struct ServerFixture {
     int failed_login_delay_ms = 20;
     int login_timeout_ms = 60000;
     ServerOptions options; // the rest of the options, as the server's defaults have them
+    // What each password check takes: the hashing alone unless the test says otherwise. Declared after
+    // the server so that it goes first and lets its held checks go: the server waits for them.
+    CheckTimes checks;
 
     bool start(const QString& database = QStringLiteral(":memory:")) {
         if (!store.open(database))
             return false;
+        options.check_password = checks.check();
         options.failed_login_delay_ms = failed_login_delay_ms;
         options.login_timeout_ms = login_timeout_ms;
         options.today = [this] { return today; };
