@@ -8,7 +8,6 @@
 #include "test_server.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <memory>
 
 struct ServerFixture {
@@ -39,16 +38,6 @@ struct ServerFixture {
         return store.add_user(name, hash_password(password, 16)) == ServerStore::Result::Ok;
     }
 };
-
-// Hash iterations that take about `ms` to check on this machine.
-inline int iterations_for_ms(int ms) {
-    const PasswordHash probe = hash_password("probe", 20000);
-    QElapsedTimer clock;
-    clock.start();
-    verify_password("probe", probe);
-    const qint64 took = qMax<qint64>(1, clock.elapsed());
-    return int(qBound(qint64(1000), 20000 * ms / took, qint64(20000000)));
-}
 
 // The 19 fields of an exam as the exam form sends them.
 inline QList<QByteArray> exam_fields(const QByteArray& code, const QByteArray& name = "Exam") {
