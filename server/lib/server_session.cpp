@@ -191,7 +191,9 @@ void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& v
     password_.fill('\0');
     // The hash takes a noticeable time; it runs beside the event loop so that other clients are
     // served meanwhile.
-    const auto check = [stored, known, password] { return verify_password(password, stored) && known; };
+    const auto check = [verify = options_.check_password, stored, known, password] {
+        return verify(password, stored) && known;
+    };
     // A client that sent its login and hung up at once is gone already: nobody waits for its answer.
     if (client_has_gone(*socket_))
         return drop(QStringLiteral("the client hung up before its login was answered"));

@@ -5,6 +5,7 @@
 #include "link/login_answer_time.h"
 #include "login_gate.h"
 #include "message_framer.h"
+#include "password_hash.h"
 #include "row_payload.h"
 #include "server_store.h"
 
@@ -50,6 +51,10 @@ struct ServerOptions {
     // The texts a user may store: definitions, answer keys and people.
     qint64 max_user_bytes = qint64(64) << 20;
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // Whether a password gives its stored hash: run on the check threads for every login and for the
+    // timing of the checks, so that what it takes is what a check takes.
+    std::function<bool(const QByteArray& password, const PasswordHash& stored)> check_password =
+        verify_password;
 };
 
 // The login limits of the options.

@@ -38,7 +38,7 @@ bool TestServer::listen(const QHostAddress& address, quint16 port) {
 }
 
 void TestServer::time_password_checks() {
-    gate_.time_checks([] { return verify_password("timing", unmatched_hash()); });
+    gate_.time_checks([verify = options_.check_password] { return verify("timing", unmatched_hash()); });
 }
 
 // A client turned away for load is told so, as a notice, rather than left to guess at a closed link.

@@ -31,6 +31,8 @@ public:
     double password_check_ms() const { return gate_.check_ms(); }
     // How many logins have had their password checked (the timing checks aside).
     int password_checks_started() const { return gate_.checks_started(); }
+    // How many logins wait for a check thread now.
+    int password_checks_waiting() const { return gate_.queued(); }
 
 signals:
     void password_checks_timed();

@@ -2,12 +2,12 @@
 // An in-process test server over its own store, with accounts made quickly, and the definition
 // lines that the client's forms send.
 
+#include "check_times.h"
 #include "password_hash.h"
 #include "server_store.h"
 #include "test_server.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <memory>
 
 struct ServerFixture {
@@ -18,10 +18,14 @@ struct ServerFixture {
     int failed_login_delay_ms = 20;
     int login_timeout_ms = 60000;
     ServerOptions options; // the rest of the options, as the server's defaults have them
+    // What each password check takes: the hashing alone unless the test says otherwise. Declared after
+    // the server so that it goes first and lets its held checks go: the server waits for them.
+    CheckTimes checks;
 
     bool start(const QString& database = QStringLiteral(":memory:")) {
         if (!store.open(database))
             return false;
+        options.check_password = checks.check();
         options.failed_login_delay_ms = failed_login_delay_ms;
         options.login_timeout_ms = login_timeout_ms;
         options.today = [this] { return today; };
@@ -34,16 +38,6 @@ struct ServerFixture {
         return store.add_user(name, hash_password(password, 16)) == ServerStore::Result::Ok;
     }
 };
-
-// Hash iterations that take about `ms` to check on this machine.
-inline int iterations_for_ms(int ms) {
-    const PasswordHash probe = hash_password("probe", 20000);
-    QElapsedTimer clock;
-    clock.start();
-    verify_password("probe", probe);
-    const qint64 took = qMax<qint64>(1, clock.elapsed());
-    return int(qBound(qint64(1000), 20000 * ms / took, qint64(20000000)));
-}
 
 // The 19 fields of an exam as the exam form sends them.
 inline QList<QByteArray> exam_fields(const QByteArray& code, const QByteArray& name = "Exam") {

@@ -38,9 +38,9 @@ private slots:
         ServerFixture server;
         server.options.password_check_threads = 2;
         server.options.max_queued_password_checks = 24;
+        server.checks.set_default_ms(60);
         QVERIFY(server.start());
-        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(60))) ==
-                ServerStore::Result::Ok);
+        QVERIFY(server.add_user("alice", "wonder"));
         Clients honest;
         for (int i = 0; i < 80; ++i) {
             auto client = std::make_unique<RawClient>();

@@ -4,7 +4,6 @@
 // server takes its own times from it as it takes them from the program's.
 
 #include "app/client_connection.h"
-#include "password_hash.h"
 #include "raw_client.h"
 #include "server_fixture.h"
 #include "test_registry.h"
@@ -37,6 +36,7 @@ public:
     }
     Answer answer() const { return answer_; }
     qint64 answered_after_ms() const { return answered_after_ms_; }
+    qint64 sent_ms_ago() const { return clock_.elapsed(); }
 
 private:
     void take_answer() {
@@ -87,14 +87,6 @@ QHostAddress crowd_address(int i) {
     return QHostAddress(QStringLiteral("127.0.%1.%2").arg(5 + i / 250).arg(1 + i % 250));
 }
 
-// How long a check of the server's own timing takes on this machine now, alone.
-qint64 timing_check_ms() {
-    QElapsedTimer clock;
-    clock.start();
-    verify_password("probe", unmatched_hash());
-    return qMax<qint64>(1, clock.elapsed());
-}
-
 } // namespace
 
 class TestLoginAnswerTime : public QObject {
@@ -112,15 +104,19 @@ private slots:
     }
 
     // The server sizes its queue from the checks it times; then the checks take four times as long
-    // (other work on its machine; here, the crowd's account hashes longer). A crowd that fills the queue
-    // is checked in time or told the server is busy, each well inside the program's wait; those told
-    // busy press Accept again and are answered in time as well. A login told busy costs no check.
+    // (other work on its machine; here, the checks of the crowd's password are given that time). A crowd
+    // that fills the queue is checked in time or told the server is busy, each well inside the
+    // program's wait; those told busy press Accept again and are answered in time as well. A login
+    // told busy costs no check.
     void a_crowd_whose_checks_slow_down_is_answered_in_time() {
+        // The checks take the times given here, whatever else this machine runs: many rounds of them fit
+        // in the server's answer time.
+        constexpr int kLimitMs = 3000;
+        constexpr int kTimedCheckMs = 40;
         ServerFixture server;
         server.options.password_check_threads = 2;
-        // Long enough beside this machine's checks for several rounds of them to fit.
-        const int limit_ms = int(qMax<qint64>(3000, 24 * timing_check_ms()));
-        server.options.client_login_limit_ms = limit_ms;
+        server.options.client_login_limit_ms = kLimitMs;
+        server.checks.set_default_ms(kTimedCheckMs);
         QVERIFY(server.start());
         QSignalSpy timed(server.server.get(), &TestServer::password_checks_timed);
         server.server->time_password_checks();
@@ -128,22 +124,22 @@ private slots:
         const double check_ms = server.server->password_check_ms();
         const int crowd_size = qMin(server.server->queued_checks_limit(), 400);
         QVERIFY2(crowd_size >= 8, qPrintable(QString::number(crowd_size)));
-        QVERIFY(server.store.add_user("ana", hash_password("s3cret", iterations_for_ms(int(4 * check_ms)))) ==
-                ServerStore::Result::Ok);
+        QVERIFY(server.add_user("ana", "s3cret"));
+        server.checks.set_ms("s3cret", 4 * kTimedCheckMs);
 
         Crowd crowd;
         for (int i = 0; i < crowd_size; ++i) {
             crowd.push_back(std::make_unique<Login>());
             QVERIFY(crowd.back()->send(server.port(), crowd_address(i), "ana", "s3cret"));
         }
-        QVERIFY2(QTest::qWaitFor([&] { return count(crowd, Login::Answer::None) == 0; }, 4 * limit_ms),
+        QVERIFY2(QTest::qWaitFor([&] { return count(crowd, Login::Answer::None) == 0; }, 4 * kLimitMs),
                  described(crowd));
         qInfo("%d logins, a check timed at %.0f ms, the program waiting %d ms: %s", crowd_size, check_ms,
-              limit_ms, described(crowd).constData());
+              kLimitMs, described(crowd).constData());
         QCOMPARE(count(crowd, Login::Answer::WrongPassword), 0);
         QVERIFY2(count(crowd, Login::Answer::Served) > 0, described(crowd));
         for (const auto& login : crowd)
-            QVERIFY2(login->answered_after_ms() < limit_ms, described(crowd));
+            QVERIFY2(login->answered_after_ms() < kLimitMs, described(crowd));
         QCOMPARE(server.server->password_checks_started(), count(crowd, Login::Answer::Served));
 
         Crowd again;
@@ -153,12 +149,12 @@ private slots:
             again.push_back(std::make_unique<Login>());
             QVERIFY(again.back()->send(server.port(), crowd_address(i), "ana", "s3cret"));
         }
-        QVERIFY2(QTest::qWaitFor([&] { return count(again, Login::Answer::None) == 0; }, 4 * limit_ms),
+        QVERIFY2(QTest::qWaitFor([&] { return count(again, Login::Answer::None) == 0; }, 4 * kLimitMs),
                  described(again));
         qInfo("pressed again: %s", described(again).constData());
         QCOMPARE(count(again, Login::Answer::WrongPassword), 0);
         for (const auto& login : again)
-            QVERIFY2(login->answered_after_ms() < limit_ms, described(again));
+            QVERIFY2(login->answered_after_ms() < kLimitMs, described(again));
         QCOMPARE(server.server->password_checks_started(),
                  count(crowd, Login::Answer::Served) + count(again, Login::Answer::Served));
     }
@@ -168,15 +164,15 @@ private slots:
     // program's wait, the hold having grown to its longest; and a refusal whose check waited its turn
     // behind another address's is not held as long again on top of that wait.
     void wrong_passwords_in_a_row_are_refused_in_time() {
+        constexpr int kLimitMs = 4000;
         ServerFixture server;
         server.failed_login_delay_ms = 50;
-        server.options.client_login_limit_ms = 2000;
+        server.options.client_login_limit_ms = kLimitMs;
         server.options.password_check_threads = 1;
         QVERIFY(server.start());
         QVERIFY(server.add_user("alice", "wonder"));
-        QVERIFY(server.store.add_user("bob", hash_password("builder", iterations_for_ms(500))) ==
-                ServerStore::Result::Ok);
-        const int longest_hold_ms = server_login_answer_ms(2000);
+        QVERIFY(server.add_user("bob", "builder"));
+        const int longest_hold_ms = server_login_answer_ms(kLimitMs);
 
         QList<qint64> times;
         for (int i = 0; i < 8; ++i) {
@@ -191,20 +187,30 @@ private slots:
             told << QString::number(t);
         qInfo("refused after %s ms", qPrintable(told.join(QStringLiteral(", "))));
         for (const qint64 t : std::as_const(times))
-            QVERIFY2(t < 2000, qPrintable(QString::number(t)));
+            QVERIFY2(t < kLimitMs, qPrintable(QString::number(t)));
         QVERIFY2(times.first() >= 50 && times.last() >= longest_hold_ms - 100,
                  qPrintable(QString::number(times.last())));
 
+        // The colleague's check keeps the only thread until the typo has waited half the longest hold.
+        server.checks.hold("builder");
         Login colleague;
         QVERIFY(colleague.send(server.port(), loopback(2), "bob", "builder"));
-        QTest::qWait(50);
+        QVERIFY(QTest::qWaitFor([&] { return server.checks.started("builder") == 1; }, 10000));
         Login typo;
         QVERIFY(typo.send(server.port(), loopback(1), "alice", "wonderr"));
+        QVERIFY(QTest::qWaitFor([&] { return server.server->password_checks_waiting() == 1; }, 10000));
+        QTest::qWait(longest_hold_ms / 2);
+        const qint64 waited_ms = typo.sent_ms_ago();
+        server.checks.let_go("builder");
         QVERIFY(QTest::qWaitFor([&] { return typo.answer() != Login::Answer::None; }, 10000));
         QCOMPARE(typo.answer(), Login::Answer::WrongPassword);
-        QVERIFY2(typo.answered_after_ms() >= longest_hold_ms - 100 &&
-                     typo.answered_after_ms() < longest_hold_ms + 300,
-                 qPrintable(QString::number(typo.answered_after_ms())));
+        // Its check ran once the wait was over: held the longest hold from there, it would come most of
+        // that hold after the wait, however early the timer of the hold ends (a twentieth at most).
+        QVERIFY2(
+            typo.answered_after_ms() >= longest_hold_ms - 100 &&
+                typo.answered_after_ms() < waited_ms + longest_hold_ms * 3 / 4,
+            qPrintable(
+                QStringLiteral("%1 ms, %2 of them waiting").arg(typo.answered_after_ms()).arg(waited_ms)));
         QVERIFY(QTest::qWaitFor([&] { return colleague.answer() == Login::Answer::Served; }, 10000));
     }
 };

@@ -108,11 +108,7 @@ private slots:
     // in a moment, so that however loaded this machine, the crowd is checked well within the time the
     // server answers a login in: what the school is told comes of the limits of its address alone.
     void a_school_behind_one_address_is_served() {
-        {
-            ServerStore store;
-            QVERIFY(store.open(folder->filePath(QStringLiteral("crowd.sqlite"))));
-            QCOMPARE(store.set_password("ana", hash_password("s3cret", 1000)), ServerStore::Result::Ok);
-        }
+        QVERIFY(give_ana_a_quick_password());
         QString error;
         QVERIFY2(
             server->start(&error, {QStringLiteral("--max-connections-per-address"), QStringLiteral("100"),
@@ -130,8 +126,12 @@ private slots:
 
     // A class signing in the moment the server has restarted, while it still times its first password
     // checks: the crowd meets the queue those checks size, as one a minute later would, not one login
-    // per thread.
+    // per thread. The server times the hash that no password gives, as it does on every start; the
+    // account's own password is checked in a moment, so that the crowd is checked well within the
+    // server's answer time however slow this machine's checks grow after they were timed, and what
+    // the crowd is told comes of the queue alone.
     void a_crowd_right_after_a_start_meets_the_timed_queue() {
+        QVERIFY(give_ana_a_quick_password());
         QString error;
         QVERIFY2(server->start(&error), qPrintable(error));
         constexpr int kCrowd = 32;
@@ -154,6 +154,12 @@ private slots:
     }
 
 private:
+    bool give_ana_a_quick_password() const {
+        ServerStore store;
+        return store.open(folder->filePath(QStringLiteral("crowd.sqlite"))) &&
+               store.set_password("ana", hash_password("s3cret", 1000)) == ServerStore::Result::Ok;
+    }
+
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ServerProcess> server;
 };

@@ -86,21 +86,19 @@ public:
     LoginGate gate;
 };
 
-// The order in which the server answers the logins: "Z" holds the only thread with a check of about
-// `hold_ms`, five logins of 127.0.0.2 hang up while they wait, five more of it ("A0" ...) stay, and
-// "B" of 127.0.0.3 comes last. `held` tells whether Z was still checked when B was sent.
-std::optional<QList<QByteArray>> served_behind_hang_ups(int hold_ms, bool& held) {
+// The order in which the server answers the logins: "Z" holds the only thread with a check held
+// until every other login waits, five logins of 127.0.0.2 hang up while they wait, five more of it
+// ("A0" ...) stay, and "B" of 127.0.0.3 comes last.
+std::optional<QList<QByteArray>> served_behind_hang_ups() {
     ServerFixture server;
     server.options.password_check_threads = 1;
     server.options.max_queued_password_checks = 64;
-    // Z's check stands for seconds on purpose; the logins behind it are to wait their turns, not to be
-    // told busy because checks that long would answer them too late.
+    // Z's check is held for as long as the test needs; the logins behind it are to wait their turns,
+    // not to be told busy because a check that long would answer them too late.
     server.options.client_login_limit_ms = 10 * 60 * 1000;
-    if (!server.start() ||
-        server.store.add_user("slow", hash_password("turtle", iterations_for_ms(hold_ms))) !=
-            ServerStore::Result::Ok ||
-        !server.add_user("alice", "wonder"))
+    if (!server.start() || !server.add_user("slow", "turtle") || !server.add_user("alice", "wonder"))
         return std::nullopt;
+    server.checks.hold("turtle");
     QList<QByteArray> served;
     std::vector<std::unique_ptr<RawClient>> clients;
     const auto sign_in = [&](const QByteArray& label, const QHostAddress& from, const QByteArray& user,
@@ -119,18 +117,20 @@ std::optional<QList<QByteArray>> served_behind_hang_ups(int hold_ms, bool& held)
         clients.push_back(std::move(client));
         return true;
     };
-    if (!sign_in("Z", loopback(9), "slow", "turtle"))
+    const auto waiting = [&](int logins) {
+        return QTest::qWaitFor([&] { return server.server->password_checks_waiting() == logins; }, 5000);
+    };
+    if (!sign_in("Z", loopback(9), "slow", "turtle") ||
+        !QTest::qWaitFor([&] { return server.checks.started("turtle") == 1; }, 5000))
         return std::nullopt;
-    QTest::qWait(100);
     for (int i = 0; i < 5; ++i) {
         RawClient gone;
         if (!gone.connect_to(server.port(), loopback(2)))
             return std::nullopt;
         gone.send_login("alice", "wonder");
         gone.socket.flush();
-        if (!QTest::qWaitFor([&] { return server.server->session_count() == 2; }, 5000))
+        if (!waiting(1))
             return std::nullopt;
-        QTest::qWait(50);
         gone.socket.abort();
         if (!QTest::qWaitFor([&] { return server.server->session_count() == 1; }, 5000))
             return std::nullopt;
@@ -138,10 +138,10 @@ std::optional<QList<QByteArray>> served_behind_hang_ups(int hold_ms, bool& held)
     for (int i = 0; i < 5; ++i)
         if (!sign_in("A" + QByteArray::number(i), loopback(2), "alice", "wonder"))
             return std::nullopt;
-    QTest::qWait(100);
-    held = served.isEmpty();
-    if (!sign_in("B", loopback(3), "alice", "wonder") ||
-        !QTest::qWaitFor([&] { return served.size() == 7; }, 60000 + 2 * hold_ms))
+    if (!waiting(5) || !sign_in("B", loopback(3), "alice", "wonder") || !waiting(6) || !served.isEmpty())
+        return std::nullopt;
+    server.checks.let_go("turtle");
+    if (!QTest::qWaitFor([&] { return served.size() == 7; }, 60000))
         return std::nullopt;
     return served;
 }
@@ -211,22 +211,12 @@ private slots:
         held.gate.release(loopback(3), &c_login);
     }
 
-    // The same over the server: five connections of 127.0.0.2 hang up while a slow check holds the
+    // The same over the server: five connections of 127.0.0.2 hang up while a held check keeps the
     // only thread, then five stay and 127.0.0.3 signs in behind them; it is served second.
     void a_hung_up_connection_leaves_no_turn_behind() {
-        // The slow check is timed on this machine as it is loaded now; should the load drop and the
-        // check end before the last login is sent, the round proves nothing and one with a longer
-        // check follows.
-        for (int hold_ms = 3000;; hold_ms *= 2) {
-            bool held = false;
-            const std::optional<QList<QByteArray>> served = served_behind_hang_ups(hold_ms, held);
-            QVERIFY(served);
-            if (held) {
-                QCOMPARE(served->mid(0, 3), (QList<QByteArray>{"Z", "A0", "B"}));
-                return;
-            }
-            QVERIFY2(hold_ms < 24000, "the slow check never outlasted the logins sent behind it");
-        }
+        const std::optional<QList<QByteArray>> served = served_behind_hang_ups();
+        QVERIFY(served);
+        QCOMPARE(served->mid(0, 3), (QList<QByteArray>{"Z", "A0", "B"}));
     }
 
     // Logins that come while the checks are timed are held, then taken by the queue sized from that

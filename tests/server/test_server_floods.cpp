@@ -56,11 +56,16 @@ private slots:
         ServerFixture server;
         server.login_timeout_ms = 300;
         QVERIFY(server.start());
-        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(1200))) ==
-                ServerStore::Result::Ok);
+        QVERIFY(server.add_user("alice", "wonder"));
+        server.checks.hold("wonder");
         RawClient client;
         QVERIFY(client.connect_to(server.port()));
         client.send_login("alice", "wonder");
+        // The check stays on its thread for four login times: the connection is kept all the while.
+        QVERIFY(QTest::qWaitFor([&] { return server.checks.started("wonder") == 1; }, 10000));
+        QVERIFY(client.quiet_for(4 * 300));
+        QCOMPARE(client.socket.state(), QAbstractSocket::ConnectedState);
+        server.checks.let_go("wonder");
         QVERIFY(client.take("USER_EXAMS", 30000));
     }
 
@@ -88,9 +93,9 @@ private slots:
         server.failed_login_delay_ms = 0;
         server.options.password_check_threads = 1;
         server.options.max_queued_password_checks = 256;
+        server.checks.set_default_ms(40);
         QVERIFY(server.start());
-        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(40))) ==
-                ServerStore::Result::Ok);
+        QVERIFY(server.add_user("alice", "wonder"));
         const Clients flood = logins(30, server.port(), "guess");
         QVERIFY(QTest::qWaitFor([&] { return count_key(flood, "NOT_CONNECTED") > 0; }, 20000));
         RawClient member;
@@ -132,9 +137,12 @@ private slots:
         ServerFixture server;
         server.options.password_check_threads = 1;
         server.options.max_queued_password_checks = 2;
+        // The first check is held for as long as the test needs; the logins behind it are to meet the
+        // bound of the queue, not to be told busy for the time that takes.
+        server.options.client_login_limit_ms = 10 * 60 * 1000;
         QVERIFY(server.start());
-        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(400))) ==
-                ServerStore::Result::Ok);
+        QVERIFY(server.add_user("alice", "wonder"));
+        server.checks.hold("wonder");
         Clients members;
         for (int i = 0; i < 5; ++i) {
             Clients one = logins(1, server.port(), "wonder", loopback(2 + i));
@@ -143,6 +151,9 @@ private slots:
         // One check runs, two wait, and two logins are told the server is busy, not that their
         // password is wrong.
         QVERIFY(QTest::qWaitFor([&] { return count_busy(members) == 2; }, 20000));
+        QCOMPARE(server.checks.started("wonder"), 1);
+        QCOMPARE(server.server->password_checks_waiting(), 2);
+        server.checks.let_go("wonder");
         QVERIFY(QTest::qWaitFor([&] { return count_key(members, "USER_EXAMS") == 3; }, 30000));
         QCOMPARE(count_busy(members), 2);
         QCOMPARE(count_key(members, "NOT_CONNECTED"), 0);
@@ -228,15 +239,22 @@ private slots:
         ServerFixture server;
         server.options.password_check_threads = 1;
         server.options.max_queued_password_checks = 4;
+        // The first check is held until every login has met the queue; none is to be told busy for the
+        // time that takes.
+        server.options.client_login_limit_ms = 10 * 60 * 1000;
         QVERIFY(server.start());
-        QVERIFY(server.store.add_user("alice", hash_password("wonder", iterations_for_ms(800))) ==
-                ServerStore::Result::Ok);
+        QVERIFY(server.add_user("alice", "wonder"));
+        server.checks.hold("wonder");
         // One check runs, two wait; the rest of the address is told the server is busy.
         const Clients school = logins(6, server.port(), "wonder", loopback(1));
         QVERIFY(QTest::qWaitFor([&] { return count_busy(school) == 3; }, 20000));
         Clients others;
         for (int i = 0; i < 2; ++i)
             others.push_back(std::move(logins(1, server.port(), "wonder", loopback(2 + i)).front()));
+        // The other half of the queue takes the other addresses while the school's first is checked.
+        QVERIFY(QTest::qWaitFor([&] { return server.server->password_checks_waiting() == 4; }, 20000));
+        QCOMPARE(server.checks.started("wonder"), 1);
+        server.checks.let_go("wonder");
         QVERIFY(QTest::qWaitFor([&] { return count_key(others, "USER_EXAMS") == 2; }, 30000));
         QVERIFY(QTest::qWaitFor([&] { return count_key(school, "USER_EXAMS") == 3; }, 30000));
         QCOMPARE(count_busy(others), 0);

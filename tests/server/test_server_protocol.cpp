@@ -539,9 +539,8 @@ private slots:
     }
 
     void what_follows_the_login_waits_outside_the_buffer_while_checked() {
-        // A slow hash keeps the password check going while more than the buffer limit follows it.
-        QCOMPARE(fixture->store.set_password("alice", hash_password("wonder", 1000000)),
-                 ServerStore::Result::Ok);
+        // The password check is held on its thread while more than the buffer limit follows it.
+        fixture->checks.hold("wonder");
         RawClient client;
         QVERIFY(client.connect_to(fixture->port()));
         QByteArray flood = "CAN:wonder" + kTerminator + "VER:1.5" + kTerminator + "CON:alice" + kTerminator;
@@ -549,6 +548,10 @@ private slots:
         while (flood.size() < (qsizetype(17) << 20))
             flood += ignored;
         client.send_raw(flood + request("ANS:", "alice", "1111") + kTerminator);
+        QVERIFY(QTest::qWaitFor([&] { return fixture->checks.started("wonder") == 1; }, 10000));
+        // The flood meets the server while the check is held; nothing is answered meanwhile.
+        QVERIFY(client.quiet_for(300));
+        fixture->checks.let_go("wonder");
         QCOMPARE(client.take("USER_EX_ANS", 30000), QByteArray("NULL"));
     }
 
