@@ -34,6 +34,8 @@ struct Column {
     int residue_digit = -1; // -1: none; else an erased mark on this digit, never a mark
     int residue_grey = 200;
     double second_stroke = 1.5;
+    int dirt_digit = -1; // -1: none; else `dirt` placed by the box of this digit, never a mark
+    Dirt dirt;
 };
 using Columns = QVector<Column>; // ID columns, then code, then group: 11 in all
 
@@ -104,6 +106,16 @@ Drawn draw(const Case& c) {
             if (col.residue_digit >= 0)
                 plan.fills.push_back(
                     fill_of(grids[g], column, col.residue_digit, MarkStyle::kResidue, col.residue_grey, 0.8));
+            if (col.dirt_digit >= 0) {
+                Dirt dirt = col.dirt;
+                dirt.grid = grids[g];
+                dirt.index = column;
+                dirt.row = digit_row(col.dirt_digit);
+                // A feeder's streak runs straight down the scan, however the sheet lies on the glass.
+                if (dirt.kind == DirtKind::kStreak)
+                    dirt.angle = plan.scan.rotation_deg;
+                plan.dirt.push_back(dirt);
+            }
             if (col.second_digit >= 0) {
                 plan.fills.push_back(fill_of(grids[g], column, col.second_digit, col.second_style,
                                              col.second_grey, col.second_fraction, col.second_stroke));
@@ -202,6 +214,59 @@ Columns weak_beside_dark_erasure(int erased_grey) {
     return columns;
 }
 
+// Every column marked once (solid, pencil of grey 150 or dark ink over 45 % of the box, by turns),
+// `dirt` by the box three digits on in every `step`th column, on the paper left and right of its
+// printed digit by turns: dirt on the glass, never a mark.
+Columns marks_beside_dirt(const Dirt& dirt, int step = 1) {
+    static const Column kMarks[] = {{0, MarkStyle::kSolid, 20, 1.0},
+                                    {0, MarkStyle::kPencil, 150, 0.85},
+                                    {0, MarkStyle::kPartial, 20, 0.45}};
+    Columns columns;
+    for (int i = 0; i < 11; ++i) {
+        Column column = kMarks[i % 3];
+        column.digit = (3 * i + 7) % 10;
+        column.dirt_digit = i % step == 0 ? (column.digit + 3) % 10 : -1;
+        column.dirt = dirt;
+        column.dirt.dx = i % 2 ? -dirt.dx : dirt.dx;
+        column.dirt.seed = unsigned(i + 1);
+        columns.append(column);
+    }
+    return columns;
+}
+
+// Dirt in design units (a quarter of a millimetre): a streak 1 mm wide down the column, a speck of
+// 1.4 mm, a thick hair (0.3 mm) 12 mm long lying along the box across its paper and on over the
+// paper on both sides, four drops of ink up to 1.1 mm within 1 mm of a point by the box's side.
+Dirt dirt_of(DirtKind kind) {
+    Dirt dirt;
+    dirt.kind = kind;
+    dirt.grey = 40;
+    dirt.dx = 7.0;
+    switch (kind) {
+    case DirtKind::kStreak:
+        dirt.width = 3.8;
+        break;
+    case DirtKind::kSpeck:
+        dirt.width = 5.3;
+        break;
+    case DirtKind::kHair:
+        dirt.width = 1.2;
+        dirt.length = 45.0;
+        dirt.angle = 3.0;
+        dirt.bend = 0.5;
+        dirt.dx = 0.0;
+        dirt.dy = -2.0;
+        break;
+    case DirtKind::kSpatter:
+        dirt.width = 4.5;
+        dirt.length = 4.0;
+        dirt.count = 4;
+        dirt.dx = 5.0;
+        break;
+    }
+    return dirt;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Columns)
@@ -262,6 +327,33 @@ private slots:
             }
         }
     }
+    // Dirt on the scanner's glass beside honest marks: a streak down a column, a speck, a thick hair
+    // lying along a box and on over the paper on both sides, ink spatter (each by a blank box of the
+    // columns), on a sheet printed as drawn and on one printed twice as heavy. The columns read their
+    // digits as they did before dirt was sorted with the strokes of a pen as doubts, which left them
+    // "?"; never another digit. (Drops that fall on the clear paper beside a heavy print's digit
+    // without a solid core are not told from a short stroke: one or two columns stay "?".)
+    void honest_columns_beside_dirt_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<Columns>("columns");
+        QTest::addColumn<int>("least_exact"); // columns of the 11 that must read exactly
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<int>("sheet"); // -1: the sheet of its dpi
+        const Columns streaks = marks_beside_dirt(dirt_of(DirtKind::kStreak), 4);
+        const Columns specks = marks_beside_dirt(dirt_of(DirtKind::kSpeck));
+        const Columns hairs = marks_beside_dirt(dirt_of(DirtKind::kHair));
+        const Columns spatter = marks_beside_dirt(dirt_of(DirtKind::kSpatter));
+        QTest::addRow("streak, print 1, 150 dpi") << 150 << streaks << 11 << 1.0 << -1;
+        QTest::addRow("streak, print 2, 300 dpi") << 300 << streaks << 11 << 2.0 << -1;
+        QTest::addRow("speck, print 1, 300 dpi") << 300 << specks << 11 << 1.0 << -1;
+        QTest::addRow("speck, print 2, 150 dpi") << 150 << specks << 11 << 2.0 << -1;
+        QTest::addRow("hair, print 1, 150 dpi") << 150 << hairs << 11 << 1.0 << -1;
+        QTest::addRow("hair, print 2, 300 dpi") << 300 << hairs << 11 << 2.0 << -1;
+        QTest::addRow("spatter, print 1, 300 dpi") << 300 << spatter << 11 << 1.0 << -1;
+        QTest::addRow("spatter, print 2, 300 dpi") << 300 << spatter << 9 << 2.0 << -1;
+    }
+    void honest_columns_beside_dirt() { digits_exact_or_unread(); }
+
     // Every column reads its digit or "?", never another digit; a column marked twice reads "?".
     void digits_exact_or_unread() {
         QFETCH(int, dpi);
