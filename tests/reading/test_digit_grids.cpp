@@ -9,6 +9,7 @@
 #include "test_registry.h"
 
 #include <QTest>
+#include <opencv2/imgcodecs.hpp>
 
 using namespace omr_synth;
 using reading_test::digits_text;
@@ -185,6 +186,19 @@ Columns solid_beside_crosses(double thin, double thick) {
     return columns;
 }
 
+// Every column filled solid, with light pencil of `grey` over `fraction` of another digit's box: a
+// second mark, the column reads "?".
+Columns solid_beside_light_pencil(int grey, double fraction) {
+    Columns columns = single_marks(MarkStyle::kSolid);
+    for (int i = 0; i < columns.size(); ++i) {
+        columns[i].second_digit = (columns[i].digit + 3 + i % 5) % 10;
+        columns[i].second_style = MarkStyle::kPencil;
+        columns[i].second_grey = grey;
+        columns[i].second_fraction = fraction;
+    }
+    return columns;
+}
+
 // Every column marked weakly (a thin cross, a tick, a fill of a fifth of the box, by turns) beside a
 // mark erased so poorly that its grey is a pencil's: the column reads the weak mark's digit or "?",
 // never the erased digit.
@@ -267,6 +281,40 @@ Dirt dirt_of(DirtKind kind) {
     return dirt;
 }
 
+// Sheet `sheet` of the corpus of `seed` (the default exam, straight, evenly lit scans of the hard
+// profile on white paper, the settings `held`) drawn as omr-synth draws it and read: its ID, code and
+// group digits, "?" for a column unread; `truth` is the sheet's truth row.
+QString read_corpus_sheet(unsigned seed, int sheet, const QVariantMap& held, TruthRow& truth) {
+    CorpusSettings settings;
+    settings.seed = seed;
+    settings.profile = CorpusProfile::kHard;
+    settings.other_test_share = 0.0;
+    settings.missing_mark_share = 0.0;
+    settings.fixed = {{"turned", 0.0}, {"paper", 0.0}, {"falloff", 0.0}, {"keystone", 0.0}, {"crop", 0.0}};
+    for (auto it = held.begin(); it != held.end(); ++it)
+        settings.fixed[it.key()] = it.value().toDouble();
+    SynthTest test;
+    SheetLayout layout;
+    SheetTemplate sheet_template;
+    if (!parse_synth_test(default_exam_record(), test, nullptr) || !sheet_layout(test, layout) ||
+        build_exam_template(test.exam, sheet_template) != TemplateStatus::kReady)
+        qFatal("default exam not drawable");
+    const SheetPlan plan = plan_sheet(settings, test, layout, sheet, truth);
+    cv::Mat scan = synthesize_scan(test, plan);
+    // Saved as the corpus saves it: a JPEG of its quality, else a PNG.
+    const int jpeg = truth.condition(QStringLiteral("jpeg")).toInt();
+    if (jpeg > 0) {
+        std::vector<uchar> bytes;
+        cv::imencode(".jpg", scan, bytes, {cv::IMWRITE_JPEG_QUALITY, jpeg});
+        scan = cv::imdecode(bytes, cv::IMREAD_COLOR);
+    }
+    ReaderWorkspace workspace = make_reader_workspace();
+    const SheetResult result = read_scanned_sheet(scan, sheet_template, workspace, {});
+    if (result.outcome != SheetOutcome::kRead)
+        return QString();
+    return digits_text(result.id_digits) + digits_text(result.code_digits) + digits_text(result.group_digits);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Columns)
@@ -310,6 +358,12 @@ private slots:
             for (double weight : {1.0, 2.0})
                 QTest::addRow("solid beside crosses of pens 1 and 2, print %.0f, %d dpi", weight, dpi)
                     << dpi << solid_beside_crosses(1.0, 2.0) << 11 << weight << -1;
+            // A light pencil mark of grey 176 over 60 % of a second box beside a solid one: its film
+            // measures up to 0.46 of the clear paper, under residue_film; the column reads "?"
+            // (residue_film at 0.43 takes it for residue, and the solid digit reads).
+            if (dpi == 150)
+                QTest::addRow("solid beside light pencil 176, print 1, 150 dpi")
+                    << dpi << solid_beside_light_pencil(176, 0.6) << 11 << 1.0 << -1;
             // A weak mark (a thin cross, a tick, a fill of a fifth) beside an erasure as dark as
             // pencil: the engine cannot tell which the pupil meant, and the erased digit must not
             // stand alone.
@@ -407,30 +461,62 @@ private slots:
         QFETCH(unsigned, seed);
         QFETCH(int, sheet);
         QFETCH(QVariantMap, held);
-        CorpusSettings settings;
-        settings.seed = seed;
-        settings.profile = CorpusProfile::kHard;
-        settings.other_test_share = 0.0;
-        settings.missing_mark_share = 0.0;
-        settings.fixed = {
-            {"turned", 0.0}, {"paper", 0.0}, {"falloff", 0.0}, {"keystone", 0.0}, {"crop", 0.0}};
-        for (auto it = held.begin(); it != held.end(); ++it)
-            settings.fixed[it.key()] = it.value().toDouble();
-        SynthTest test;
-        SheetLayout layout;
-        SheetTemplate sheet_template;
-        QVERIFY(parse_synth_test(default_exam_record(), test, nullptr));
-        QVERIFY(sheet_layout(test, layout));
-        QCOMPARE(int(build_exam_template(test.exam, sheet_template)), int(TemplateStatus::kReady));
         TruthRow truth;
-        const SheetPlan plan = plan_sheet(settings, test, layout, sheet, truth);
-        cv::Mat scan = synthesize_scan(test, plan);
-        ReaderWorkspace workspace = make_reader_workspace();
-        const SheetResult result = read_scanned_sheet(scan, sheet_template, workspace, {});
-        QCOMPARE(int(result.outcome), int(SheetOutcome::kRead));
-        QCOMPARE(digits_text(result.id_digits) + digits_text(result.code_digits) +
-                     digits_text(result.group_digits),
-                 truth.id + truth.code + truth.group);
+        const QString read = read_corpus_sheet(seed, sheet, held, truth);
+        QCOMPARE(read, truth.id + truth.code + truth.group);
+    }
+
+    // The bounds of the digit rule, each pinned from both sides by sheets of the reader's slices
+    // drawn as omr-synth draws them: `expected` holds the digits of the columns that must read so,
+    // '.' where a column reads its digit or "?", never another digit.
+    void digit_rule_bounds_data() {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QVariantMap>("held");
+        QTest::addColumn<QString>("expected");
+        const QVariantMap residue_2_150{{"weight", 2.0}, {"dpi", 150.0}, {"digit_residue", 1.0}};
+        const QVariantMap residue_15_300{{"weight", 1.5}, {"dpi", 300.0}, {"digit_residue", 1.0}};
+        const QVariantMap residue_180_2_300{
+            {"weight", 2.0}, {"dpi", 300.0}, {"digit_residue", 1.0}, {"residue", 180.0}};
+        const QVariantMap weak_2_300{{"weight", 2.0}, {"dpi", 300.0}, {"style", 0.0}, {"digit_weak", 0.3}};
+        // Residue of grey 200-235 beside the code's digit on print twice as heavy: its film measures
+        // 0.57 of its clear paper (residue_film, 0.5 at 0.6: "?").
+        QTest::addRow("film over residue, print 2, 150 dpi, sheet 10")
+            << 505u << 10 << residue_2_150 << QStringLiteral("73048816808");
+        // Residue beside the ID's second digit on print 1.5, whose clear paper lies between grey 175
+        // and 200 (darkest_film, 175 at 200: "?").
+        QTest::addRow("residue between grey 175 and 200, print 1.5, 300 dpi, sheet 12")
+            << 505u << 12 << residue_15_300 << QStringLiteral("23488454346");
+        // A weak mark beside a poor erasure on print twice as heavy: the grey of 150 to 175 about its
+        // strokes is no film, the box stays a doubt (darkest_film at 150: it is taken for residue and
+        // the column reads 9 for 3).
+        QTest::addRow("weak mark beside a dark erasure, print 2, 300 dpi, sheet 13")
+            << 507u << 13 << weak_2_300 << QStringLiteral("30..0795190");
+        // Residue of grey 180 on print twice as heavy beside the marks: far enough from blank, over
+        // 0.30 of its clear paper but short of stroke_cover, a film over most of it (stroke_cover at
+        // 0.30: a second mark, and the ID's 3, 0 and 8 read "?").
+        QTest::addRow("residue of grey 180, print 2, 300 dpi, sheet 10")
+            << 505u << 10 << residue_180_2_300 << QStringLiteral(".304.8.6...");
+    }
+    void digit_rule_bounds() {
+        QFETCH(unsigned, seed);
+        QFETCH(int, sheet);
+        QFETCH(QVariantMap, held);
+        QFETCH(QString, expected);
+        TruthRow truth;
+        const QString read = read_corpus_sheet(seed, sheet, held, truth);
+        const QString digits = truth.id + truth.code + truth.group;
+        QCOMPARE(read.size(), digits.size());
+        QCOMPARE(expected.size(), digits.size());
+        for (int i = 0; i < digits.size(); ++i) {
+            const bool right = expected[i] == QLatin1Char('.')
+                                   ? read[i] == digits[i] || read[i] == QLatin1Char('?')
+                                   : read[i] == expected[i];
+            QVERIFY2(
+                right,
+                qPrintable(
+                    QStringLiteral("column %1: %2 for %3 (truth %4)").arg(i).arg(read, expected, digits)));
+        }
     }
 };
 
