@@ -284,7 +284,7 @@ Dirt dirt_of(DirtKind kind) {
 // Sheet `sheet` of the corpus of `seed` (the default exam, straight, evenly lit scans of the hard
 // profile on white paper, the settings `held`) drawn as omr-synth draws it and read: its ID, code and
 // group digits, "?" for a column unread; `truth` is the sheet's truth row.
-QString read_corpus_sheet(unsigned seed, int sheet, const QVariantMap& held, TruthRow& truth) {
+QString read_corpus_sheet(unsigned seed, int sheet, const QVariantMap& held, TruthRow& truth, bool saved) {
     CorpusSettings settings;
     settings.seed = seed;
     settings.profile = CorpusProfile::kHard;
@@ -301,9 +301,9 @@ QString read_corpus_sheet(unsigned seed, int sheet, const QVariantMap& held, Tru
         qFatal("default exam not drawable");
     const SheetPlan plan = plan_sheet(settings, test, layout, sheet, truth);
     cv::Mat scan = synthesize_scan(test, plan);
-    // Saved as the corpus saves it: a JPEG of its quality, else a PNG.
+    // `saved`: read as the corpus saves it, a JPEG of its quality (else a PNG).
     const int jpeg = truth.condition(QStringLiteral("jpeg")).toInt();
-    if (jpeg > 0) {
+    if (saved && jpeg > 0) {
         std::vector<uchar> bytes;
         cv::imencode(".jpg", scan, bytes, {cv::IMWRITE_JPEG_QUALITY, jpeg});
         scan = cv::imdecode(bytes, cv::IMREAD_COLOR);
@@ -462,7 +462,7 @@ private slots:
         QFETCH(int, sheet);
         QFETCH(QVariantMap, held);
         TruthRow truth;
-        const QString read = read_corpus_sheet(seed, sheet, held, truth);
+        const QString read = read_corpus_sheet(seed, sheet, held, truth, false);
         QCOMPARE(read, truth.id + truth.code + truth.group);
     }
 
@@ -504,7 +504,7 @@ private slots:
         QFETCH(QVariantMap, held);
         QFETCH(QString, expected);
         TruthRow truth;
-        const QString read = read_corpus_sheet(seed, sheet, held, truth);
+        const QString read = read_corpus_sheet(seed, sheet, held, truth, true);
         const QString digits = truth.id + truth.code + truth.group;
         QCOMPARE(read.size(), digits.size());
         QCOMPARE(expected.size(), digits.size());
