@@ -2,7 +2,8 @@
 # The reader's slices beside the shared corpora: digit grids filled with crosses (print 1 and 2),
 # marked twice, in light pencil, with erasure residue (grey 180 to 245) beside every mark on print
 # 1.5 and 2 times as heavy, or with weak marks (crosses, dots, ticks, fills of 20-25 %) beside solid
-# marks or beside poorly erased ones on print 1 to 2 at 150, 200 and 300 dpi; and surveys printed
+# marks or beside poorly erased ones on print 1 to 2 at 150, 200 and 300 dpi, ticks of many shapes
+# beside solid marks, or with dirt on the scanner's glass in and beside them; and surveys printed
 # before the identity captions moved under their blocks (captions through the page-number cells) at
 # print weights 1 to 3. Straight, evenly lit scans of the hard profile on white paper, no sheet of
 # another test, no corner mark lost.
@@ -50,6 +51,27 @@ slices() {
                 echo "digits-extra-$s-$w-$d --seed 506 --count 12 --set style=0 --set weight=$w --set dpi=$d --set digit_extra=0.3 --set weak_style=$s"
             done
             echo "digits-weak-$w-$d --seed 507 --count 16 --set style=0 --set weight=$w --set dpi=$d --set digit_weak=0.3"
+        done
+    done
+    # Dirt on the scanner's glass in or beside the digit columns of sheets as pupils fill them: a
+    # streak 0.5-1 mm wide straight down the scan through 30 % of the columns (0), or in or beside
+    # every column a speck of 1-1.5 mm (1), a thick hair (2) or ink spatter (3); print 1 and 2, 150,
+    # 200 and 300 dpi. Never a mark: the truth is the sheet's.
+    # Seeds 508 (150 dpi), 518 (200) and 538 (300): the dirt lies elsewhere at each resolution.
+    for w in 1 2; do
+        for d in 150 200 300; do
+            seed=$((508 + (d - 150) / 5))
+            echo "digits-dirt-0-$w-$d --seed $seed --count 16 --set weight=$w --set dpi=$d --set digit_dirt=0.3 --set dirt_style=0"
+            for s in 1 2 3; do
+                echo "digits-dirt-$s-$w-$d --seed $seed --count 8 --set weight=$w --set dpi=$d --set digit_dirt=1 --set dirt_style=$s"
+            done
+        done
+    done
+    # Ticks of many shapes (40-100 % of the box across, 50-160 % of its height tall, over the outline)
+    # beside 30 % of the solid digits: the column reads "?".
+    for w in 1 1.5 2; do
+        for d in 150 200 300; do
+            echo "digits-ticks-$w-$d --seed 509 --count 20 --set style=0 --set weight=$w --set dpi=$d --set digit_extra=0.3 --set weak_style=9 --set tick_shapes=1"
         done
     done
     for g in 120 150 170 175 180 185; do

@@ -1,6 +1,7 @@
 #include "omr/digit_grids.h"
 
 #include "omr/answer_thresholds.h"
+#include "omr/dirt_lines.h"
 #include "omr/mark_decisions.h"
 #include "omr/paper_ink.h"
 #include "omr/sheet_reader_core.h"
@@ -24,7 +25,8 @@ box_rows columns_of(const std::vector<DigitGrid>& grids) {
     return columns;
 }
 
-enum class DigitBox { kBlank, kMark, kResidue, kDoubt };
+// Dirt is ink that is no pupil's: its print's spread, a line through the column, a speck.
+enum class DigitBox { kBlank, kMark, kResidue, kDirt, kDoubt };
 
 // What the reader measured of the boxes of every column, each column a row of the tables.
 struct ColumnMeasures {
@@ -34,7 +36,18 @@ struct ColumnMeasures {
     LuminanceTable answer_rule; // the same, 0 where the answers' paper rule takes a box for residue
     LuminanceTable cover;       // paper_ink_shares
     LuminanceTable film;        // paper_film_shares
+    LuminanceTable span;        // paper_ink_spans
+    LuminanceTable core;        // paper_ink_cores
+    std::vector<std::vector<bool>> line; // lines_through_boxes
 };
+
+// A box short of kMarkShare that the sheet's threshold marks or whose ink covers some of its clear
+// paper: is that ink its print, or dirt?
+bool print_or_dirt(const ColumnMeasures& m, size_t k, size_t j) {
+    const DigitGridTuning& t = kDigitGridTuning;
+    const bool blot = m.span[k][j] < t.blot_span && m.core[k][j] >= t.blot_core;
+    return m.cover[k][j] < t.trace_cover || m.line[k][j] || blot;
+}
 
 DigitBox judge(const ColumnMeasures& m, size_t k, size_t j, double sheet_threshold) {
     const double luminance = m.luminance[k][j];
@@ -49,7 +62,9 @@ DigitBox judge(const ColumnMeasures& m, size_t k, size_t j, double sheet_thresho
         return DigitBox::kMark;
     if (m.film[k][j] >= kDigitGridTuning.residue_film)
         return DigitBox::kResidue;
-    return far_enough && marked_as_printed ? DigitBox::kMark : DigitBox::kDoubt;
+    if (far_enough && marked_as_printed)
+        return DigitBox::kMark;
+    return !far_enough && print_or_dirt(m, k, j) ? DigitBox::kDirt : DigitBox::kDoubt;
 }
 
 } // namespace
@@ -64,6 +79,9 @@ void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& workin
     m.cover = paper_ink_shares(windows, measuring);
     m.film = paper_film_shares(windows, working, measuring, kDigitGridTuning.film_depth,
                                kDigitGridTuning.darkest_film);
+    m.span = paper_ink_spans(windows, measuring);
+    m.core = paper_ink_cores(windows, measuring);
+    m.line = lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line);
     // Without the paper rule every threshold lies kMarkShare of the way; with it, a box taken for
     // residue has 0.
     m.thresholds = answer_thresholds(m.luminance, sheet_threshold, dark, LuminanceTable());
@@ -78,7 +96,7 @@ void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& workin
             int doubts = 0;
             for (int d = 0; d < columns[column].size(); ++d) {
                 const DigitBox box = judge(m, size_t(column), size_t(d), sheet_threshold);
-                if (box == DigitBox::kBlank || box == DigitBox::kResidue)
+                if (box == DigitBox::kBlank || box == DigitBox::kResidue || box == DigitBox::kDirt)
                     continue;
                 if (box == DigitBox::kMark) {
                     ++marks;

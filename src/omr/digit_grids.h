@@ -16,6 +16,10 @@
 //   spreads over the paper around it as a film of grey 180 and lighter, where a pen leaves strokes;
 // - else a mark when it comes kMarkShare of the way and the sheet's threshold marks it on the working
 //   copy too: its ink is strokes, not a film;
+// - else, short of kMarkShare, no mark when its clear paper holds no more than the spread of its
+//   print (a heavy print comes as dark as the sheet's threshold), or when its ink is dirt: a line
+//   running on through the paper above and below the box or on both its sides (a streak down the
+//   page, a hair), or a solid blot within a small part of the box (a speck, ink spatter);
 // - else a doubt: neither the strokes of a pen nor rubbed-out residue for sure.
 // A column reads the row of its one mark when it holds no doubt; none, two marks and more, or a
 // doubt give -1: "?" in the place of a digit, never a digit in the place of "?".
@@ -49,6 +53,20 @@ struct DigitGridTuning {
     // but one of 102 boxes above 0.5); the strokes of crosses, ticks and fills with their grey edges
     // 0.42 at most, pencil of 175 0.43 at most.
     double residue_film = 0.5;
+    // The share of its digit's clear paper a box short of kMarkShare must cover to be more than its
+    // print: on print twice as heavy at 150 dpi blank boxes come as dark as the sheet's threshold with
+    // 0.03 of it covered at most, ticks of a pen of 1 to 2 design units beside a solid mark cover 0.19
+    // and more.
+    double trace_cover = 0.15;
+    // The widest line (pixels of the reading copy) taken for dirt running through a box: a streak
+    // 1 mm wide spreads over 6 to 8 pixels with the blur of a 150 dpi scan.
+    int widest_line = 8;
+    // A blot of dirt: ink on a box's clear paper that reaches less than `blot_span` of the box across
+    // and holds `blot_core` pixels of solid ink (paper_ink_cores). Specks of 1 to 1.5 mm reach 0.41
+    // at most with 2 to 9 such pixels; ticks reaching so little (the thinnest beside a heavy print's
+    // digit) hold 2 at most, ticks and fills reaching further 0.45 and more.
+    double blot_span = 0.45;
+    double blot_core = 3.0;
 };
 inline constexpr DigitGridTuning kDigitGridTuning{};
 

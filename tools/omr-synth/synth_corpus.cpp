@@ -29,8 +29,31 @@ constexpr double kSmallestDot = 2.0;
 constexpr double kLargestDot = 4.0;
 constexpr double kLeastWeakFill = 0.2;
 constexpr double kMostWeakFill = 0.25;
+// Ticks drawn in many shapes, as shares of the box's width and height.
+constexpr double kNarrowestTick = 0.4;
+constexpr double kWidestTick = 1.0;
+constexpr double kShortestTick = 0.5;
+constexpr double kTallestTick = 1.6;
 // A poorly erased mark beside a weak one: from a pencil mark's grey to the residue's.
 constexpr int kDarkestPoorErasure = 120;
+// Dirt on the scanner's glass, in millimetres: a feeder's streak, a speck, a thick hair, ink spatter;
+// from near black to a mid grey.
+constexpr double kUnitsPerMm = double(kSheetWidth) / 210.0;
+constexpr double kNarrowestStreak = 0.5;
+constexpr double kWidestStreak = 1.0;
+constexpr double kSmallestSpeck = 1.0;
+constexpr double kLargestSpeck = 1.5;
+constexpr double kThinnestHair = 0.1;
+constexpr double kThickestHair = 0.25;
+constexpr double kShortestHair = 4.0;
+constexpr double kLongestHair = 12.0;
+constexpr double kSmallestDroplet = 0.3;
+constexpr double kLargestDroplet = 1.0;
+constexpr double kSpatterReach = 2.5;
+// How far beside its box a speck, a hair or a spatter may lie.
+constexpr double kDirtReach = 1.5;
+constexpr int kDarkestDirt = 20;
+constexpr int kLightestDirt = 120;
 
 class Dice {
 public:
@@ -111,7 +134,25 @@ public:
         const double fraction = dice_.uniform(kLeastWeakFill, kMostWeakFill);
         fill.fraction =
             fill.style == MarkStyle::kPartial ? value("weak_fill", [&] { return fraction; }) : 1.0;
+        if (fill.style == MarkStyle::kTick && value("tick_shapes", [] { return 0.0; }) != 0.0)
+            shape_tick(fill);
         return fill;
+    }
+
+    // A tick as pupils draw them ("tick_shapes" held): 40-100 % of the box's width across, 50-160 %
+    // of its height tall (over the outline and beyond), turning a fifth to under a half of the way
+    // across, its short stroke starting a third to two thirds of the way down, placed up to a tenth of
+    // the box off its centre.
+    void shape_tick(BoxFill& fill) {
+        const double width = dice_.uniform(kNarrowestTick, kWidestTick);
+        const double height = dice_.uniform(kShortestTick, kTallestTick);
+        const double turn = dice_.uniform(0.2, 0.45);
+        const double start = dice_.uniform(0.3, 0.7);
+        const double left = 0.5 - width / 2.0 + dice_.uniform(-0.1, 0.1);
+        const double top = 0.5 - height / 2.0 + dice_.uniform(-0.1, 0.1);
+        fill.tick_start = QPointF(left, top + start * height);
+        fill.tick_turn = QPointF(left + turn * width, top + height);
+        fill.tick_end = QPointF(left + width, top);
     }
 
     BoxFill residue(BoxGrid grid, int row, int index) {
@@ -214,8 +255,13 @@ QString weak_text(const BoxFill& fill) {
         return QStringLiteral("cross") + QString::number(fill.stroke, 'f', 1);
     case MarkStyle::kDot:
         return QStringLiteral("dot") + QString::number(fill.stroke, 'f', 1);
-    case MarkStyle::kTick:
-        return QStringLiteral("tick") + QString::number(fill.stroke, 'f', 1);
+    case MarkStyle::kTick: {
+        const QString pen = QStringLiteral("tick") + QString::number(fill.stroke, 'f', 1);
+        if (fill.tick_end == BoxFill().tick_end && fill.tick_start == BoxFill().tick_start)
+            return pen;
+        return pen + QStringLiteral("-w") + QString::number(fill.tick_end.x() - fill.tick_start.x(), 'f', 2) +
+               QStringLiteral("h") + QString::number(fill.tick_turn.y() - fill.tick_end.y(), 'f', 2);
+    }
     case MarkStyle::kPartial:
         return QStringLiteral("fill") + QString::number(fill.fraction, 'f', 2);
     default:
@@ -280,6 +326,77 @@ QString decided(const QString& marked) {
 
 QString number_text(double value, int decimals) {
     return QString::number(value, 'f', decimals);
+}
+
+const char* const kDirtNames[] = {"streak", "speck", "hair", "spatter"};
+
+// Dirt in or beside a share "digit_dirt" of the digit columns: one "dirt_style" (0 a streak, 1 a speck,
+// 2 a hair, 3 spatter; drawn among them unless held) of grey "dirt_grey" per column, by one of its
+// boxes. A streak runs down the whole column, straight down the scan however the sheet lies on the
+// glass. Never a mark: the truth is the sheet's without it. Drawn with dice of their own, so the rest
+// of the sheet is the sheet drawn without it. Returns what was drawn ("id3:streak0.8").
+QStringList plan_digit_dirt(const CorpusSettings& settings, const SheetLayout& layout, int index,
+                            SheetPlan& sheet) {
+    Dice dice(settings.seed, index, 0x0d1e7a11u);
+    Plan plan(settings, dice);
+    const double share = plan.value("digit_dirt", [] { return 0.0; });
+    const double half_width = layout.digit_box_width / 2.0;
+    const double half_height = layout.digit_box_height / 2.0;
+    const double reach = kDirtReach * kUnitsPerMm;
+    const std::pair<BoxGrid, int> grids[] = {{BoxGrid::kId, layout.id_columns},
+                                             {BoxGrid::kCode, layout.code_columns},
+                                             {BoxGrid::kGroup, layout.group_columns}};
+    const char* names[] = {"id", "code", "group"};
+    QStringList drawn;
+    for (int g = 0; g < 3; ++g)
+        for (int column = 0; column < grids[g].second; ++column) {
+            if (!dice.chance(share))
+                continue;
+            Dirt dirt;
+            dirt.grid = grids[g].first;
+            dirt.index = column;
+            dirt.row = dice.integer(0, 9);
+            const int drawn_kind = dice.integer(0, 3);
+            dirt.kind = DirtKind(int(plan.value("dirt_style", [&] { return double(drawn_kind); })));
+            const int grey = dice.integer(kDarkestDirt, kLightestDirt);
+            dirt.grey = int(plan.value("dirt_grey", [&] { return double(grey); }));
+            dirt.dx = dice.uniform(-half_width - reach, half_width + reach);
+            dirt.dy = dice.uniform(-half_height - reach, half_height + reach);
+            double size_mm = 0.0;
+            switch (dirt.kind) {
+            case DirtKind::kStreak:
+                // Across the box, its outline or the paper beside it, up to half the gap to the next
+                // column; straight down the scan.
+                size_mm = dice.uniform(kNarrowestStreak, kWidestStreak);
+                dirt.dx = dice.uniform(-half_width - layout.digit_gap_across / 2.0,
+                                       half_width + layout.digit_gap_across / 2.0);
+                dirt.dy = 0.0;
+                dirt.angle = sheet.scan.rotation_deg;
+                break;
+            case DirtKind::kSpeck:
+                size_mm = dice.uniform(kSmallestSpeck, kLargestSpeck);
+                break;
+            case DirtKind::kHair:
+                size_mm = dice.uniform(kThinnestHair, kThickestHair);
+                dirt.length = dice.uniform(kShortestHair, kLongestHair) * kUnitsPerMm;
+                dirt.angle = dice.uniform(0.0, 180.0);
+                dirt.bend = dice.uniform(-1.0, 1.0) * kUnitsPerMm;
+                break;
+            case DirtKind::kSpatter:
+                size_mm = dice.uniform(kSmallestDroplet, kLargestDroplet);
+                dirt.length = dice.uniform(1.0, kSpatterReach) * kUnitsPerMm;
+                dirt.count = dice.integer(4, 10);
+                dirt.seed = dice.word();
+                break;
+            }
+            dirt.width = size_mm * kUnitsPerMm;
+            sheet.dirt.push_back(dirt);
+            const int kind = qBound(0, int(dirt.kind), 3);
+            drawn << QLatin1String(names[g]) + QString::number(column) + QLatin1Char(':') +
+                         QLatin1String(kDirtNames[kind]) + number_text(size_mm, 2) + QStringLiteral("-on") +
+                         QString::number((dirt.row + 1) % 10);
+        }
+    return drawn;
 }
 
 // The hard profile's paper, light, printing and scanner, drawn with dice of their own so that the
@@ -497,6 +614,10 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
         truth.conditions += {{"weak_digits", weak_drawn.join(QLatin1Char(' '))}};
     if (settings.profile == CorpusProfile::kHard)
         plan_hard_conditions(settings, layout, index, step, sheet, truth);
+    // Only when held, and once the sheet lies on the glass as it will: dirt by the digits.
+    if (settings.fixed.contains(QStringLiteral("digit_dirt")))
+        truth.conditions +=
+            {{"dirt", plan_digit_dirt(settings, layout, index, sheet).join(QLatin1Char(' '))}};
     return sheet;
 }
 

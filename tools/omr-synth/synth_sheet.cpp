@@ -9,9 +9,12 @@
 #include "omr/sheet_template.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
+#include <QtMath>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
+#include <random>
 
 namespace omr_synth {
 namespace {
@@ -82,6 +85,10 @@ struct DrawnPage {
         const box_rectf& b = rows[fill.row][fill.index];
         const QRectF placed = placement.mapRect(QRectF(QPointF(b.x1, b.y1), QPointF(b.x2, b.y2)));
         return QRectF(placed.topLeft() * page_scale, placed.size() * page_scale);
+    }
+
+    int rows(BoxGrid grid) const {
+        return path == RenderPath::kImage ? int(image_rows(grid)->size()) : int(pdf_rows(grid)->size());
     }
 };
 
@@ -263,7 +270,9 @@ void draw_tick(QPainter& painter, const QRectF& box, const BoxFill& fill, double
     const auto at = [&](double x, double y) {
         return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
     };
-    const QPointF points[] = {at(0.2, 0.45), at(0.4, 0.85), at(0.85, 0.15)};
+    const QPointF points[] = {at(fill.tick_start.x(), fill.tick_start.y()),
+                              at(fill.tick_turn.x(), fill.tick_turn.y()),
+                              at(fill.tick_end.x(), fill.tick_end.y())};
     painter.drawPolyline(points, 3);
     painter.restore();
 }
@@ -313,6 +322,95 @@ void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
     }
 }
 
+QPointF turned(double length, double degrees) {
+    const double radians = qDegreesToRadians(degrees);
+    return {length * std::cos(radians), length * std::sin(radians)};
+}
+
+// A streak runs over its grid's rows and this far past the first and the last.
+constexpr double kStreakOverrun = 12.0;
+
+void draw_streak(QPainter& painter, const DrawnPage& drawn, const Dirt& dirt, const QPointF& centre,
+                 double unit) {
+    BoxFill first;
+    first.grid = dirt.grid;
+    first.index = dirt.index;
+    BoxFill last = first;
+    last.row = drawn.rows(dirt.grid) - 1;
+    const QRectF top = drawn.box(first);
+    const QRectF bottom = drawn.box(last);
+    if (top.isNull() || bottom.isNull())
+        return;
+    // Tilted from the page's vertical by `angle`, through the centre.
+    const double slope = std::tan(qDegreesToRadians(dirt.angle));
+    const double y1 = top.top() - kStreakOverrun * unit;
+    const double y2 = bottom.bottom() + kStreakOverrun * unit;
+    QPen pen(QColor(dirt.grey, dirt.grey, dirt.grey), dirt.width * unit);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(centre.x() + slope * (y1 - centre.y()), y1),
+                     QPointF(centre.x() + slope * (y2 - centre.y()), y2));
+}
+
+void draw_hair(QPainter& painter, const Dirt& dirt, const QPointF& centre, double unit) {
+    const QPointF half = turned(dirt.length * unit / 2.0, dirt.angle);
+    const QPointF bow = turned(dirt.bend * unit * 2.0, dirt.angle + 90.0);
+    QPainterPath path(centre - half);
+    path.quadTo(centre + bow, centre + half);
+    QPen pen(QColor(dirt.grey, dirt.grey, dirt.grey), dirt.width * unit);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void draw_spatter(QPainter& painter, const Dirt& dirt, const QPointF& centre, double unit) {
+    std::mt19937 engine(dirt.seed);
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(dirt.grey, dirt.grey, dirt.grey));
+    for (int d = 0; d < dirt.count; ++d) {
+        // Droplets fall thicker near the centre.
+        const QPointF at = centre + turned(dirt.length * unit * share(engine), 360.0 * share(engine));
+        const double across = dirt.width * unit * (0.3 + 0.7 * share(engine));
+        painter.drawEllipse(at, across / 2.0, across / 2.0);
+    }
+}
+
+void draw_dirt(DrawnPage& drawn, const SheetPlan& plan) {
+    QPainter painter(&drawn.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double unit = drawn.design_unit();
+    for (const Dirt& dirt : plan.dirt) {
+        BoxFill place;
+        place.grid = dirt.grid;
+        place.row = dirt.row;
+        place.index = dirt.index;
+        const QRectF box = drawn.box(place);
+        if (box.isNull())
+            continue;
+        const QPointF centre = box.center() + QPointF(dirt.dx, dirt.dy) * unit;
+        painter.save();
+        switch (dirt.kind) {
+        case DirtKind::kStreak:
+            draw_streak(painter, drawn, dirt, centre, unit);
+            break;
+        case DirtKind::kSpeck:
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(dirt.grey, dirt.grey, dirt.grey));
+            painter.drawEllipse(centre, dirt.width * unit / 2.0, dirt.width * unit / 2.0);
+            break;
+        case DirtKind::kHair:
+            draw_hair(painter, dirt, centre, unit);
+            break;
+        case DirtKind::kSpatter:
+            draw_spatter(painter, dirt, centre, unit);
+            break;
+        }
+        painter.restore();
+    }
+}
+
 } // namespace
 
 cv::Mat synthesize_scan(const SynthTest& test, const SheetPlan& plan) {
@@ -323,6 +421,7 @@ cv::Mat synthesize_scan(const SynthTest& test, const SheetPlan& plan) {
         print_old_captions(test, drawn);
     print_heavier(drawn, plan.print_weight);
     fill_boxes(drawn, plan);
+    draw_dirt(drawn, plan);
     scorvo_test::ScanParams params = plan.scan;
     params.scale *= kA4WidthInches * plan.dpi / drawn.image.width();
     const cv::Mat page = scorvo_test::mat_from_qimage(drawn.image);
@@ -343,6 +442,16 @@ bool sheet_layout(const SynthTest& test, SheetLayout& layout) {
     layout.id_columns = sheet.use_id == 1 ? columns(sheet.geometry.id_rows) : 0;
     layout.code_columns = sheet.use_code == 1 ? columns(sheet.geometry.code_rows) : 0;
     layout.group_columns = sheet.use_group == 1 ? columns(sheet.geometry.group_rows) : 0;
+    for (const box_rows* grid :
+         {&sheet.geometry.id_rows, &sheet.geometry.code_rows, &sheet.geometry.group_rows})
+        if (grid->size() > 1 && !(*grid)[0].isEmpty()) {
+            const box_rect& first = (*grid)[0][0];
+            layout.digit_box_width = first.x2 - first.x1;
+            layout.digit_box_height = first.y2 - first.y1;
+            layout.digit_gap_down = (*grid)[1][0].y1 - first.y2;
+            layout.digit_gap_across = (*grid)[0].size() > 1 ? (*grid)[0][1].x1 - first.x2 : 0.0;
+            break;
+        }
     if (test.survey) {
         for (int q = 0; q < sheet.table.size(); ++q) {
             const QVector<int> order = answer_box_reading_order(sheet.table, q);

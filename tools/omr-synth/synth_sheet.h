@@ -6,6 +6,7 @@
 #include "model/test_records.h"
 #include "scan_sim.h"
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <opencv2/core.hpp>
@@ -49,6 +50,37 @@ struct BoxFill {
     int grey = 20;
     double overflow = 0.0;
     double stroke = 1.5;
+    // A tick: where its short stroke starts, where it turns and where its long stroke ends, as shares
+    // of the box's width and height from its top-left corner (below 0 or past 1: beyond the box).
+    QPointF tick_start{0.2, 0.45};
+    QPointF tick_turn{0.4, 0.85};
+    QPointF tick_end{0.85, 0.15};
+};
+
+// Dirt on the scanner's glass or on the sheet, drawn over the marks in a dark grey: never a mark.
+enum class DirtKind {
+    kStreak,  // a band `width` across running down the page over the whole height of its digit grid,
+              // tilted by `angle` (a speck on a feeder's glass draws it straight down the scan)
+    kSpeck,   // a round speck `width` across
+    kHair,    // a hair `width` thick and `length` long, at `angle`, bowed sideways by `bend`
+    kSpatter, // `count` droplets of ink up to `width` across, within `length` of the centre
+};
+
+// Sizes in design units (a quarter of a millimetre on the sheet, about), angles in degrees.
+struct Dirt {
+    DirtKind kind = DirtKind::kSpeck;
+    BoxGrid grid = BoxGrid::kId; // the box the dirt is placed by
+    int row = 0;
+    int index = 0;
+    double dx = 0.0; // the dirt's centre from the box's centre
+    double dy = 0.0;
+    double width = 4.0;
+    double length = 0.0;
+    double angle = 0.0;
+    double bend = 0.0;
+    int count = 0;
+    int grey = 40;
+    unsigned seed = 1; // where the droplets of a spatter fall
 };
 
 // Everything one synthetic scan is made from.
@@ -58,6 +90,7 @@ struct SheetPlan {
     int page_number = 0;    // surveys, image path only: the PDF page carries no page number
     int erased_corner = -1; // 0..3 whites out that corner mark before the scan; -1 none
     std::vector<BoxFill> fills;
+    std::vector<Dirt> dirt; // drawn after the fills
     double dpi = 300.0;
     // How heavy the printer put the blank sheet's ink on paper: 1 as drawn, 2 every outline, letter
     // and mark twice as thick (a dark printer, or a photocopy of the blank sheet).
@@ -81,6 +114,11 @@ struct SheetLayout {
     int id_columns = 0;
     int code_columns = 0;
     int group_columns = 0;
+    // The size of a digit box (design units), and the gaps to the next box across and down.
+    double digit_box_width = 0.0;
+    double digit_box_height = 0.0;
+    double digit_gap_across = 0.0;
+    double digit_gap_down = 0.0;
     // Surveys: per question, the answer rows of its subjects in result-file order.
     std::vector<std::vector<int>> survey_fields;
 };
