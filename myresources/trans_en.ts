@@ -288,10 +288,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </source>
+        <source>%n pupil(s) are on more than one row of the combined file, with the same complete ID, code and group: </source>
         <translation>
-            <numerusform>%n pupil is on more than one row of the combined file, on different scans, after the values chosen for a sheet: </numerusform>
-            <numerusform>%n pupils are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </numerusform>
+            <numerusform>%n pupil is on more than one row of the combined file, with the same complete ID, code and group: </numerusform>
+            <numerusform>%n pupils are on more than one row of the combined file, with the same complete ID, code and group: </numerusform>
         </translation>
     </message>
     <message>

@@ -288,10 +288,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </source>
+        <source>%n pupil(s) are on more than one row of the combined file, with the same complete ID, code and group: </source>
         <translation>
-            <numerusform>%n alumno está en más de una fila del archivo combinado, en escaneos distintos, tras los valores elegidos para una hoja: </numerusform>
-            <numerusform>%n alumnos están en más de una fila del archivo combinado, en escaneos distintos, tras los valores elegidos para una hoja: </numerusform>
+            <numerusform>%n alumno está en más de una fila del archivo combinado, con el mismo ID completo, código y grupo: </numerusform>
+            <numerusform>%n alumnos están en más de una fila del archivo combinado, con el mismo ID completo, código y grupo: </numerusform>
         </translation>
     </message>
     <message>

@@ -96,22 +96,35 @@ QString scan_name(const InputRows& read, const ScanRows& scan) {
     return read.rows.at(scan.rows.first()).name;
 }
 
-// "pupil_2.png in file 1": where a scan's kept row comes from.
-QString scan_in_file(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
-                     int s) {
-    const ScanRows& scan = findings.scans.at(s);
+// "pupil_2.png in file 1": where a row comes from.
+QString row_in_file(const QVector<MergeInput>& inputs, const InputRows& read, int row) {
     return tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 in file %2"))
-        .arg(read.rows.at(scan.carrier).name)
-        .arg(file_of_row(inputs, read, scan.carrier));
+        .arg(read.rows.at(row).name)
+        .arg(file_of_row(inputs, read, row));
 }
 
-// "20260001 (a.png in file 1, b.png in file 1)".
+// Where a scan's kept row comes from.
+QString scan_in_file(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
+                     int s) {
+    return row_in_file(inputs, read, findings.scans.at(s).carrier);
+}
+
+// "20260001 (a.png in file 1, b.png in file 2)": a pupil and the rows it stands on.
+QString pupil_rows_entry(const QVector<MergeInput>& inputs, const InputRows& read, const QString& id,
+                         const QVector<int>& rows) {
+    QStringList places;
+    for (const int row : rows)
+        places << row_in_file(inputs, read, row);
+    return id + QStringLiteral(" (") + places.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// A pupil and the kept row of each of its scans.
 QString pupil_entry(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
                     const QString& id, const QVector<int>& scans) {
-    QStringList places;
+    QVector<int> rows;
     for (const int s : scans)
-        places << scan_in_file(inputs, read, findings, s);
-    return id + QStringLiteral(" (") + places.join(QStringLiteral(", ")) + QLatin1Char(')');
+        rows << findings.scans.at(s).carrier;
+    return pupil_rows_entry(inputs, read, id, rows);
 }
 
 QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
@@ -282,6 +295,14 @@ QStringList pupils_in_file_entries(const QVector<MergeInput>& inputs, const Inpu
     return entries;
 }
 
+QStringList several_rows_entries(const QVector<MergeInput>& inputs, const InputRows& read,
+                                 const QVector<PupilRows>& pupils) {
+    QStringList entries;
+    for (const PupilRows& pupil : pupils)
+        entries << pupil_rows_entry(inputs, read, pupil.id, pupil.rows);
+    return entries;
+}
+
 QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRows& read,
                                 const MergeFindings& findings) {
     QStringList entries;
@@ -402,7 +423,7 @@ QString same_for_all_text() {
 }
 
 QString merge_details(const QStringList& renamed, int carried_corrections,
-                      const QStringList& pupils_not_asked, const QStringList& pupils_in_file,
+                      const QStringList& pupils_on_several_rows, const QStringList& pupils_in_file,
                       const QStringList& partly_read, const QStringList& images_not_showing_rows) {
     QStringList details;
     if (!images_not_showing_rows.isEmpty())
@@ -419,13 +440,13 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
             "%n hand correction(s) made in other files were carried over to "
             "the rows kept.",
             nullptr, carried_corrections);
-    if (!pupils_not_asked.isEmpty())
+    if (!pupils_on_several_rows.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
-                       "%n pupil(s) are on more than one row of the combined file, on different scans, "
-                       "after the values chosen for a sheet: ",
-                       nullptr, int(pupils_not_asked.size())) +
-                       short_list(pupils_not_asked);
+                       "%n pupil(s) are on more than one row of the combined file, with the same complete "
+                       "ID, code and group: ",
+                       nullptr, int(pupils_on_several_rows.size())) +
+                       every_entry(pupils_on_several_rows);
     if (!pupils_in_file.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",

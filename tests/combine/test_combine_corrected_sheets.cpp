@@ -187,9 +187,10 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("the ID corrected by hand, which is another scan's")
-            << "Values of file 1" << QStringList{"87654321 (p.png, q.png)"};
+            << "Values of file 1" << QStringList{"87654321 (p.png in file 1, q.png in file 2)"};
         QTest::newRow("the ID as read") << "Values of file 2" << QStringList{};
-        QTest::newRow("all its rows") << "Keep all its rows" << QStringList{"87654321 (p.png, q.png)"};
+        QTest::newRow("all its rows")
+            << "Keep all its rows" << QStringList{"87654321 (p.png in file 1, q.png in file 2)"};
     }
     void a_pupil_kept_twice_after_a_sheets_values_is_told() {
         QFETCH(QString, answer);
@@ -214,7 +215,7 @@ private slots:
         QDir().mkpath(dir.filePath("plan"));
         const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("plan/all.qz"),
                                                       dir.filePath("plan/"), choice, rows_file_test());
-        QCOMPARE(report.pupils_not_asked, told);
+        QCOMPARE(report.pupils_on_several_rows, told);
 
         // The teacher meets it in the combine window's end box.
         ScriptedPrompter prompter;
@@ -225,8 +226,9 @@ private slots:
         prompter.button_choices.enqueue(answer);
         QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
         QCOMPARE(prompter.last_text(), QStringLiteral("Files correctly combined!!!"));
-        QCOMPARE(prompter.messages.last().informative_text.contains("87654321 (p.png, q.png)"),
-                 !told.isEmpty());
+        QCOMPARE(
+            prompter.messages.last().informative_text.contains("87654321 (p.png in file 1, q.png in file 2)"),
+            !told.isEmpty());
     }
 
     // Cancel at any of the questions, the first or a sheet's, leaves nothing in the output folder.
