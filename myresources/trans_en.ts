@@ -181,8 +181,20 @@
         <translation>blank</translation>
     </message>
     <message>
-        <source>%1 from file %2</source>
-        <translation>%1 from file %2</translation>
+        <source>ID from file %1</source>
+        <translation>ID from file %1</translation>
+    </message>
+    <message>
+        <source>code from file %1</source>
+        <translation>code from file %1</translation>
+    </message>
+    <message>
+        <source>group from file %1</source>
+        <translation>group from file %1</translation>
+    </message>
+    <message>
+        <source>answer %1 from file %2</source>
+        <translation>answer %1 from file %2</translation>
     </message>
     <message>
         <source>%1 in file %2</source>

@@ -49,11 +49,23 @@ QString value_text(int field, const QString& text) {
     return shown.trimmed().isEmpty() ? tr_merge(QT_TRANSLATE_NOOP("combine_results", "blank")) : shown;
 }
 
-// "answer 3 from file 1": a hand correction the kept row takes from another file.
+// "answer 3 from file 1": a hand correction the kept row takes from another file. Each field has its
+// own text, since a language may put an article before the field that depends on which it is.
 QString carried_text(const QVector<MergeInput>& inputs, const InputRows& read, const FieldValue& value) {
-    return tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 from file %2"))
-        .arg(field_label(value.field))
-        .arg(file_of_row(inputs, read, value.row));
+    const int file = file_of_row(inputs, read, value.row);
+    switch (value.field) {
+    case row_fields::kId:
+        return tr_merge(QT_TRANSLATE_NOOP("combine_results", "ID from file %1")).arg(file);
+    case row_fields::kCode:
+        return tr_merge(QT_TRANSLATE_NOOP("combine_results", "code from file %1")).arg(file);
+    case row_fields::kGroup:
+        return tr_merge(QT_TRANSLATE_NOOP("combine_results", "group from file %1")).arg(file);
+    default:
+        break;
+    }
+    return tr_merge(QT_TRANSLATE_NOOP("combine_results", "answer %1 from file %2"))
+        .arg(value.field - row_fields::kFirstAnswer + 1)
+        .arg(file);
 }
 
 QString carried_list(const QVector<MergeInput>& inputs, const InputRows& read, const MergedRows& merged) {
