@@ -181,8 +181,20 @@
         <translation>blank</translation>
     </message>
     <message>
-        <source>%1 from file %2</source>
-        <translation>%1 from file %2</translation>
+        <source>ID from file %1</source>
+        <translation>ID from file %1</translation>
+    </message>
+    <message>
+        <source>code from file %1</source>
+        <translation>code from file %1</translation>
+    </message>
+    <message>
+        <source>group from file %1</source>
+        <translation>group from file %1</translation>
+    </message>
+    <message>
+        <source>answer %1 from file %2</source>
+        <translation>answer %1 from file %2</translation>
     </message>
     <message>
         <source>%1 in file %2</source>
@@ -288,10 +300,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </source>
+        <source>%n pupil(s) are on more than one row of the combined file, with the same complete ID, code and group: </source>
         <translation>
-            <numerusform>%n pupil is on more than one row of the combined file, on different scans, after the values chosen for a sheet: </numerusform>
-            <numerusform>%n pupils are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </numerusform>
+            <numerusform>%n pupil is on more than one row of the combined file, with the same complete ID, code and group: </numerusform>
+            <numerusform>%n pupils are on more than one row of the combined file, with the same complete ID, code and group: </numerusform>
         </translation>
     </message>
     <message>

@@ -181,8 +181,20 @@
         <translation>en blanco</translation>
     </message>
     <message>
-        <source>%1 from file %2</source>
-        <translation>%1 del archivo %2</translation>
+        <source>ID from file %1</source>
+        <translation>el ID del archivo %1</translation>
+    </message>
+    <message>
+        <source>code from file %1</source>
+        <translation>el código del archivo %1</translation>
+    </message>
+    <message>
+        <source>group from file %1</source>
+        <translation>el grupo del archivo %1</translation>
+    </message>
+    <message>
+        <source>answer %1 from file %2</source>
+        <translation>la respuesta %1 del archivo %2</translation>
     </message>
     <message>
         <source>%1 in file %2</source>
@@ -242,7 +254,7 @@
     </message>
     <message>
         <source>Which file&apos;s values does its one row keep? Or keep all its rows, each as its file holds it?</source>
-        <translation>¿Los valores de qué archivo conserva su única fila? ¿O se conservan todas sus filas, cada una tal como la tiene su archivo?</translation>
+        <translation>¿De qué archivo toma los valores su única fila? ¿O se conservan todas sus filas, cada una tal como la tiene su archivo?</translation>
     </message>
     <message>
         <source>Values of file %1</source>
@@ -262,8 +274,8 @@
     <message numerus="yes">
         <source>%n pupil(s) have the same complete ID, code and group on different scans. For each of them, &quot;Keep one row per pupil&quot; keeps a row that was corrected by hand rather than one as it was read (or the row from the last file, if none was corrected): </source>
         <translation>
-            <numerusform>%n alumno tiene el mismo ID completo, código y grupo en escaneos distintos. &quot;Conservar una fila por alumno&quot; conserva una fila del alumno corregida a mano antes que una tal como se leyó (o la fila del último archivo, si ninguna se corrigió): </numerusform>
-            <numerusform>%n alumnos tienen el mismo ID completo, código y grupo en escaneos distintos. Para cada uno, &quot;Conservar una fila por alumno&quot; conserva una fila corregida a mano antes que una tal como se leyó (o la fila del último archivo, si ninguna se corrigió): </numerusform>
+            <numerusform>%n alumno tiene el mismo ID completo, código y grupo en escaneos distintos. &quot;Conservar una fila por alumno&quot; conserva una fila suya corregida a mano en lugar de una tal como se leyó (o la fila del último archivo, si no se corrigió ninguna): </numerusform>
+            <numerusform>%n alumnos tienen el mismo ID completo, código y grupo en escaneos distintos. Para cada uno, &quot;Conservar una fila por alumno&quot; conserva una fila corregida a mano en lugar de una tal como se leyó (o la fila del último archivo, si no se corrigió ninguna): </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -283,15 +295,15 @@
     <message numerus="yes">
         <source>%n hand correction(s) made in other files were carried over to the rows kept.</source>
         <translation>
-            <numerusform>%n corrección a mano hecha en otros archivos se llevó a las filas conservadas.</numerusform>
-            <numerusform>%n correcciones a mano hechas en otros archivos se llevaron a las filas conservadas.</numerusform>
+            <numerusform>%n corrección a mano hecha en otros archivos se trasladó a las filas conservadas.</numerusform>
+            <numerusform>%n correcciones a mano hechas en otros archivos se trasladaron a las filas conservadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) are on more than one row of the combined file, on different scans, after the values chosen for a sheet: </source>
+        <source>%n pupil(s) are on more than one row of the combined file, with the same complete ID, code and group: </source>
         <translation>
-            <numerusform>%n alumno está en más de una fila del archivo combinado, en escaneos distintos, tras los valores elegidos para una hoja: </numerusform>
-            <numerusform>%n alumnos están en más de una fila del archivo combinado, en escaneos distintos, tras los valores elegidos para una hoja: </numerusform>
+            <numerusform>%n alumno está en más de una fila del archivo combinado, con el mismo ID completo, código y grupo: </numerusform>
+            <numerusform>%n alumnos están en más de una fila del archivo combinado, con el mismo ID completo, código y grupo: </numerusform>
         </translation>
     </message>
     <message>
@@ -308,8 +320,8 @@
     <message numerus="yes">
         <source>%n sheet(s) hold different values in different files: corrected differently by hand, a hand correction or another version&apos;s reading in a file graded before sheets kept their scan&apos;s fingerprint, or IDs that differ in a digit (as when an identity file was copied from another sheet). Keeping one row of them asks for each which file&apos;s values it keeps, or keeps all its rows: </source>
         <translation>
-            <numerusform>%n hoja tiene valores distintos en archivos distintos: corregidos a mano de forma distinta, una corrección a mano o la lectura de otra versión en un archivo corregido antes de que las hojas guardaran la huella de su escaneo, o IDs que difieren en una cifra (como cuando se copió el archivo de identidad de otra hoja). Al conservar una fila de ella se pregunta los valores de qué archivo conserva, o se conservan todas sus filas: </numerusform>
-            <numerusform>%n hojas tienen valores distintos en archivos distintos: corregidos a mano de forma distinta, una corrección a mano o la lectura de otra versión en un archivo corregido antes de que las hojas guardaran la huella de su escaneo, o IDs que difieren en una cifra (como cuando se copió el archivo de identidad de otra hoja). Al conservar una fila de ellas se pregunta por cada una los valores de qué archivo conserva, o se conservan todas sus filas: </numerusform>
+            <numerusform>%n hoja tiene valores distintos en archivos distintos: corregidos a mano de forma distinta, una corrección a mano o la lectura de otra versión en un archivo corregido antes de que las hojas guardaran la huella de su escaneo, o IDs que difieren en una cifra (como cuando se copió el archivo de identidad de otra hoja). Al conservar una fila de ella se pregunta de qué archivo toma los valores, o se conservan todas sus filas: </numerusform>
+            <numerusform>%n hojas tienen valores distintos en archivos distintos: corregidos a mano de forma distinta, una corrección a mano o la lectura de otra versión en un archivo corregido antes de que las hojas guardaran la huella de su escaneo, o IDs que difieren en una cifra (como cuando se copió el archivo de identidad de otra hoja). Al conservar una fila de ellas se pregunta, para cada una, de qué archivo toma los valores, o se conservan todas sus filas: </numerusform>
         </translation>
     </message>
     <message>
@@ -322,7 +334,7 @@
     </message>
     <message>
         <source>It adds every hand correction made on the pupil&apos;s other scans to that row, rings the corrected answers on its image, and asks where two of them differ.</source>
-        <translation>Añade a esa fila cada corrección a mano hecha en los otros escaneos del alumno, rodea en su imagen las respuestas corregidas, y pregunta donde dos de ellas difieren.</translation>
+        <translation>Añade a esa fila cada corrección a mano hecha en los otros escaneos del alumno, rodea en su imagen las respuestas corregidas, y pregunta cuando dos de ellas difieren.</translation>
     </message>
     <message numerus="yes">
         <source>%n pupil(s) are on more than one sheet of one file (the same paper scanned twice, or an ID misread), never a pupil scanned again: every choice keeps all their rows: </source>

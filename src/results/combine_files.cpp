@@ -279,7 +279,7 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
     report.carried_corrections = plan.carried_corrections;
     report.failed_copies = plan.unsafe_copies;
     report.renamed = plan.renamed;
-    report.pupils_not_asked = plan.pupils_not_asked;
+    report.pupils_on_several_rows = several_rows_entries(inputs, read, plan.pupils_on_several_rows);
     report.pupils_in_file = pupils_in_file_entries(inputs, read, findings);
     report.partly_read = partly_read_entries(inputs, read, findings);
     report.images_not_showing_rows = plan.images_not_redrawn;

@@ -365,13 +365,14 @@ struct KeptRow {
     GradedSheet sheet;
     int scan = 0;
     QString image_line; // the row as it stands beside the sheet's image
+    int row = 0;        // the input row it comes from
 };
 
 KeptRow row_as_it_stands(const QVector<MergeInput>& inputs, const InputRows& read, int i) {
     const InputRow& row = read.rows.at(i);
-    return KeptRow{row.input, row.line,
-                   GradedSheet{inputs.at(row.input).folder, row.name, !row.fingerprint.isEmpty()}, row.scan,
-                   row.line};
+    return KeptRow{
+        row.input, row.line, GradedSheet{inputs.at(row.input).folder, row.name, !row.fingerprint.isEmpty()},
+        row.scan,  row.line, i};
 }
 
 // The one row of a group: the carrier's, with every other row's hand corrections and, for each field
@@ -441,36 +442,36 @@ QVector<KeptRow> kept_rows(const QVector<MergeInput>& inputs, const InputRows& r
     return kept;
 }
 
-// Whether the scans kept of one pupil were named as one pupil's by a question.
-bool named_as_one_pupil(const MergeFindings& findings, const QSet<int>& scans) {
-    const auto holds_all = [&scans](const QVector<int>& named) {
-        return std::all_of(scans.begin(), scans.end(), [&](int scan) { return named.contains(scan); });
-    };
-    return std::any_of(findings.pupils.begin(), findings.pupils.end(),
-                       [&](const PupilScans& p) { return holds_all(p.scans); }) ||
-           std::any_of(findings.pupils_in_file.begin(), findings.pupils_in_file.end(),
-                       [&](const PupilInOneFile& p) { return holds_all(p.scans); });
+// Whether the scans kept of one pupil all lie among the sheets of one pupil on several sheets of one
+// input, whose rows the finding names already.
+bool named_in_one_file(const MergeFindings& findings, const QSet<int>& scans) {
+    return std::any_of(findings.pupils_in_file.begin(), findings.pupils_in_file.end(),
+                       [&scans](const PupilInOneFile& pupil) {
+                           return std::all_of(scans.begin(), scans.end(),
+                                              [&](int scan) { return pupil.scans.contains(scan); });
+                       });
 }
 
-// The pupils the merged file holds on rows of several scans that no question named as one pupil's (an
-// ID chosen for a sheet whose files differ may be another scan's): "<ID> (<sheet>, <sheet>)" each.
-QStringList pupils_not_asked(const MergeFindings& findings, const QStringList& keys,
-                             const QHash<QString, QVector<QPair<int, QString>>>& kept_of_pupil) {
-    QStringList named;
+// The pupils the merged file holds on more than one row, from the rows written: a pupil on several
+// scans kept one row per sheet or all rows, a sheet kept on all its rows, an ID chosen for a sheet
+// whose files differ that is another scan's.
+QVector<PupilRows> pupils_on_several_rows(const MergeFindings& findings, const QStringList& keys,
+                                          const QHash<QString, QVector<KeptRow>>& kept_of_pupil) {
+    QVector<PupilRows> pupils;
     for (const QString& key : keys) {
-        const QVector<QPair<int, QString>>& kept = kept_of_pupil.value(key);
-        QSet<int> scans;
-        QStringList names;
-        for (const auto& [scan, name] : kept) {
-            scans.insert(scan);
-            names << name;
-        }
-        if (scans.size() < 2 || named_as_one_pupil(findings, scans))
+        const QVector<KeptRow>& kept = kept_of_pupil.value(key);
+        if (kept.size() < 2)
             continue;
-        named << QStringLiteral("%1 (%2)").arg(key.section(QLatin1Char(','), 1, 1),
-                                               names.join(QStringLiteral(", ")));
+        QSet<int> scans;
+        PupilRows pupil{key.section(QLatin1Char(','), 1, 1), {}};
+        for (const KeptRow& row : kept) {
+            scans.insert(row.scan);
+            pupil.rows << row.row;
+        }
+        if (!named_in_one_file(findings, scans))
+            pupils << pupil;
     }
-    return named;
+    return pupils;
 }
 
 } // namespace
@@ -610,9 +611,9 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
     QSet<QString> original_names;
     for (const InputRow& row : read.rows)
         original_names.insert(row.name);
-    QHash<QString, GradedSheet> sheet_of_name; // per sheet name taken in the output, the sheet it holds
-    QStringList pupil_keys;                    // in the order met
-    QHash<QString, QVector<QPair<int, QString>>> kept_of_pupil; // per pupil: the scan and name of each row
+    QHash<QString, GradedSheet> sheet_of_name;      // per sheet name taken in the output, the sheet it holds
+    QStringList pupil_keys;                         // in the order met
+    QHash<QString, QVector<KeptRow>> kept_of_pupil; // per pupil: each row written of it
     for (KeptRow& row : kept_rows(inputs, read, findings, choice, plan.carried_corrections)) {
         ++plan.rows;
         const QStringList fields = fields_of(row.line);
@@ -620,7 +621,7 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
         if (!key.isEmpty()) {
             if (!kept_of_pupil.contains(key))
                 pupil_keys << key;
-            kept_of_pupil[key] << qMakePair(row.scan, row.sheet.name);
+            kept_of_pupil[key] << row;
         }
         if (row.sheet.name.isEmpty()) {
             plan.lines << row.line;
@@ -661,10 +662,8 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
         } else {
             plan.lines << renamed_row(row.line, name);
             plan.renamed << row.sheet.name + QStringLiteral(" → ") + name;
-            if (!key.isEmpty())
-                kept_of_pupil[key].last().second = name;
         }
     }
-    plan.pupils_not_asked = pupils_not_asked(findings, pupil_keys, kept_of_pupil);
+    plan.pupils_on_several_rows = pupils_on_several_rows(findings, pupil_keys, kept_of_pupil);
     return plan;
 }

@@ -156,6 +156,13 @@ struct SheetPlacement {
     GradedSheet place;
 };
 
+// A pupil the merged file holds on more than one row: the input row each of those rows comes from (a
+// group's carrier for the one row of a group), in the order written.
+struct PupilRows {
+    QString id;
+    QVector<int> rows;
+};
+
 struct MergePlan {
     QStringList lines; // the merged file
     int rows = 0;
@@ -163,9 +170,9 @@ struct MergePlan {
     QStringList renamed;         // "old name → new name" of each sheet kept under a name of its own
     int unsafe_copies = 0;       // images and box files of rows whose name reaches outside its folder
     int carried_corrections = 0; // hand corrections the kept rows took from other inputs' rows
-    // Pupils kept on rows of several scans that no question named as one pupil's (an ID chosen for a
-    // sheet whose inputs differ may be another scan's): "<ID> (<sheet>, <sheet>)" each.
-    QStringList pupils_not_asked;
+    // Each pupil the merged file holds on more than one row, whatever the rule and the values chosen,
+    // but for the pupils on several sheets of one input, which the finding names already.
+    QVector<PupilRows> pupils_on_several_rows;
     // Sheets, by their name in the merged file, kept with answers their image could not be ringed with
     // (redrawn_sheet_image.h): their image is brought as it lies.
     QStringList images_not_redrawn;

@@ -49,11 +49,23 @@ QString value_text(int field, const QString& text) {
     return shown.trimmed().isEmpty() ? tr_merge(QT_TRANSLATE_NOOP("combine_results", "blank")) : shown;
 }
 
-// "answer 3 from file 1": a hand correction the kept row takes from another file.
+// "answer 3 from file 1": a hand correction the kept row takes from another file. Each field has its
+// own text, since a language may put an article before the field that depends on which it is.
 QString carried_text(const QVector<MergeInput>& inputs, const InputRows& read, const FieldValue& value) {
-    return tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 from file %2"))
-        .arg(field_label(value.field))
-        .arg(file_of_row(inputs, read, value.row));
+    const int file = file_of_row(inputs, read, value.row);
+    switch (value.field) {
+    case row_fields::kId:
+        return tr_merge(QT_TRANSLATE_NOOP("combine_results", "ID from file %1")).arg(file);
+    case row_fields::kCode:
+        return tr_merge(QT_TRANSLATE_NOOP("combine_results", "code from file %1")).arg(file);
+    case row_fields::kGroup:
+        return tr_merge(QT_TRANSLATE_NOOP("combine_results", "group from file %1")).arg(file);
+    default:
+        break;
+    }
+    return tr_merge(QT_TRANSLATE_NOOP("combine_results", "answer %1 from file %2"))
+        .arg(value.field - row_fields::kFirstAnswer + 1)
+        .arg(file);
 }
 
 QString carried_list(const QVector<MergeInput>& inputs, const InputRows& read, const MergedRows& merged) {
@@ -96,22 +108,35 @@ QString scan_name(const InputRows& read, const ScanRows& scan) {
     return read.rows.at(scan.rows.first()).name;
 }
 
-// "pupil_2.png in file 1": where a scan's kept row comes from.
-QString scan_in_file(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
-                     int s) {
-    const ScanRows& scan = findings.scans.at(s);
+// "pupil_2.png in file 1": where a row comes from.
+QString row_in_file(const QVector<MergeInput>& inputs, const InputRows& read, int row) {
     return tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 in file %2"))
-        .arg(read.rows.at(scan.carrier).name)
-        .arg(file_of_row(inputs, read, scan.carrier));
+        .arg(read.rows.at(row).name)
+        .arg(file_of_row(inputs, read, row));
 }
 
-// "20260001 (a.png in file 1, b.png in file 1)".
+// Where a scan's kept row comes from.
+QString scan_in_file(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
+                     int s) {
+    return row_in_file(inputs, read, findings.scans.at(s).carrier);
+}
+
+// "20260001 (a.png in file 1, b.png in file 2)": a pupil and the rows it stands on.
+QString pupil_rows_entry(const QVector<MergeInput>& inputs, const InputRows& read, const QString& id,
+                         const QVector<int>& rows) {
+    QStringList places;
+    for (const int row : rows)
+        places << row_in_file(inputs, read, row);
+    return id + QStringLiteral(" (") + places.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// A pupil and the kept row of each of its scans.
 QString pupil_entry(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
                     const QString& id, const QVector<int>& scans) {
-    QStringList places;
+    QVector<int> rows;
     for (const int s : scans)
-        places << scan_in_file(inputs, read, findings, s);
-    return id + QStringLiteral(" (") + places.join(QStringLiteral(", ")) + QLatin1Char(')');
+        rows << findings.scans.at(s).carrier;
+    return pupil_rows_entry(inputs, read, id, rows);
 }
 
 QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
@@ -282,6 +307,14 @@ QStringList pupils_in_file_entries(const QVector<MergeInput>& inputs, const Inpu
     return entries;
 }
 
+QStringList several_rows_entries(const QVector<MergeInput>& inputs, const InputRows& read,
+                                 const QVector<PupilRows>& pupils) {
+    QStringList entries;
+    for (const PupilRows& pupil : pupils)
+        entries << pupil_rows_entry(inputs, read, pupil.id, pupil.rows);
+    return entries;
+}
+
 QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRows& read,
                                 const MergeFindings& findings) {
     QStringList entries;
@@ -402,7 +435,7 @@ QString same_for_all_text() {
 }
 
 QString merge_details(const QStringList& renamed, int carried_corrections,
-                      const QStringList& pupils_not_asked, const QStringList& pupils_in_file,
+                      const QStringList& pupils_on_several_rows, const QStringList& pupils_in_file,
                       const QStringList& partly_read, const QStringList& images_not_showing_rows) {
     QStringList details;
     if (!images_not_showing_rows.isEmpty())
@@ -419,13 +452,13 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
             "%n hand correction(s) made in other files were carried over to "
             "the rows kept.",
             nullptr, carried_corrections);
-    if (!pupils_not_asked.isEmpty())
+    if (!pupils_on_several_rows.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
-                       "%n pupil(s) are on more than one row of the combined file, on different scans, "
-                       "after the values chosen for a sheet: ",
-                       nullptr, int(pupils_not_asked.size())) +
-                       short_list(pupils_not_asked);
+                       "%n pupil(s) are on more than one row of the combined file, with the same complete "
+                       "ID, code and group: ",
+                       nullptr, int(pupils_on_several_rows.size())) +
+                       every_entry(pupils_on_several_rows);
     if (!pupils_in_file.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",

@@ -42,6 +42,10 @@ QString same_for_all_text();
 // Each pupil on more than one sheet of one file: "<ID> (<sheet> in file <n>, …)".
 QStringList pupils_in_file_entries(const QVector<MergeInput>& inputs, const InputRows& read,
                                    const MergeFindings& findings);
+// Each pupil the merged file holds on more than one row: "<ID> (<sheet> in file <n>, …)", each row
+// named by the input row it comes from.
+QStringList several_rows_entries(const QVector<MergeInput>& inputs, const InputRows& read,
+                                 const QVector<PupilRows>& pupils);
 // Each sheet with an ID read in part beside the other file's sheet whose ID agrees with it:
 // "<ID> (<sheet> in file <n>) and <ID> (<sheet> in file <n>)".
 QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRows& read,
@@ -49,11 +53,11 @@ QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRo
 
 // The end box's details: the sheets whose image does not show the answers their row keeps (each
 // named), how many hand corrections were carried over from other files to the rows kept, the pupils
-// kept on several rows that no question named, the pupils on several sheets of one file and the sheets
+// the combined file holds on more than one row, the pupils on several sheets of one file and the sheets
 // whose ID read in part may be another row's pupil (each named), and the sheets kept under a name of
 // their own.
 QString merge_details(const QStringList& renamed, int carried_corrections,
-                      const QStringList& pupils_not_asked = {}, const QStringList& pupils_in_file = {},
+                      const QStringList& pupils_on_several_rows = {}, const QStringList& pupils_in_file = {},
                       const QStringList& partly_read = {}, const QStringList& images_not_showing_rows = {});
 
 // The first names of a list, and how many more there are, ended by ".".

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace combine_fixtures;
 using scorvo_test::ScriptedPrompter;
@@ -187,9 +188,10 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("the ID corrected by hand, which is another scan's")
-            << "Values of file 1" << QStringList{"87654321 (p.png, q.png)"};
+            << "Values of file 1" << QStringList{"87654321 (p.png in file 1, q.png in file 2)"};
         QTest::newRow("the ID as read") << "Values of file 2" << QStringList{};
-        QTest::newRow("all its rows") << "Keep all its rows" << QStringList{"87654321 (p.png, q.png)"};
+        QTest::newRow("all its rows")
+            << "Keep all its rows" << QStringList{"87654321 (p.png in file 1, q.png in file 2)"};
     }
     void a_pupil_kept_twice_after_a_sheets_values_is_told() {
         QFETCH(QString, answer);
@@ -214,7 +216,7 @@ private slots:
         QDir().mkpath(dir.filePath("plan"));
         const MergeReport report = merge_result_files(inputs, read, findings, dir.filePath("plan/all.qz"),
                                                       dir.filePath("plan/"), choice, rows_file_test());
-        QCOMPARE(report.pupils_not_asked, told);
+        QCOMPARE(report.pupils_on_several_rows, told);
 
         // The teacher meets it in the combine window's end box.
         ScriptedPrompter prompter;
@@ -225,8 +227,50 @@ private slots:
         prompter.button_choices.enqueue(answer);
         QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
         QCOMPARE(prompter.last_text(), QStringLiteral("Files correctly combined!!!"));
-        QCOMPARE(prompter.messages.last().informative_text.contains("87654321 (p.png, q.png)"),
-                 !told.isEmpty());
+        QCOMPARE(
+            prompter.messages.last().informative_text.contains("87654321 (p.png in file 1, q.png in file 2)"),
+            !told.isEmpty());
+    }
+
+    // In Spanish, a correction carried to a kept row reads with its article, a sheet's question asks from
+    // which file its row takes the values, and the end box says the corrections were moved over.
+    void the_texts_read_well_in_spanish() {
+        QTemporaryDir dir;
+        const QString monday = dir.filePath("mon");
+        const QString tuesday = dir.filePath("tue");
+        const QString r_read = sheet("r.png", "11112222", {"1", "1", "1"});
+        const QVector<MergeInput> inputs{
+            {make_rows_file(monday, {{sheet("p.png", "12345678", {"4", "2", "3"}), kRead, 'a'},
+                                     {sheet("r.png", "11112222", {"2", "1", "1"}), r_read, 'b'}}),
+             monday + "/", true},
+            {make_rows_file(tuesday, {{sheet("p.png", "12345678", {"1", "2", "4"}), kRead, 'a'},
+                                      {sheet("r.png", "11112222", {"3", "1", "1"}), r_read, 'b'}}),
+             tuesday + "/", true}};
+        InputRows read;
+        QString failed;
+        QVERIFY(read_input_rows(inputs, read, failed));
+        const MergeFindings findings = find_merge_findings(read);
+
+        QTranslator spanish;
+        QVERIFY(spanish.load(":/myresources/trans_es"));
+        QCoreApplication::installTranslator(&spanish);
+        const QString question = merge_question(inputs, read, findings).text;
+        const QVector<ConflictQuestion> conflicts =
+            conflict_questions(inputs, read, findings, KeepRule::OneRowPerSheet);
+        const QString details = merge_details({}, 1);
+        QCoreApplication::removeTranslator(&spanish);
+
+        QVERIFY2(question.contains(QString::fromUtf8("p.png (la fila del archivo 2, con la respuesta 1 del "
+                                                     "archivo 1)")),
+                 qPrintable(question));
+        QVERIFY2(question.contains(QString::fromUtf8("se pregunta de qué archivo toma los valores")),
+                 qPrintable(question));
+        QCOMPARE(conflicts.size(), 1);
+        QVERIFY2(conflicts.at(0).text.contains(QString::fromUtf8("¿De qué archivo toma los valores su única "
+                                                                 "fila?")),
+                 qPrintable(conflicts.at(0).text));
+        QCOMPARE(details, QString::fromUtf8("1 corrección a mano hecha en otros archivos se trasladó a las "
+                                            "filas conservadas."));
     }
 
     // Cancel at any of the questions, the first or a sheet's, leaves nothing in the output folder.

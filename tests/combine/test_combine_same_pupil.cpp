@@ -228,9 +228,62 @@ private slots:
         QCOMPARE(prompter.last_text(), kCombined);
         QVERIFY2(prompter.messages.last().informative_text.contains(named),
                  qPrintable(prompter.messages.last().informative_text));
+        // Named once in the end box, by the detail of the sheets of one file.
+        QCOMPARE(prompter.messages.last().informative_text.count("77777777 ("), 1);
         const QStringList ids = ids_of_rows(rows_after_header(output));
         QCOMPARE(ids.count("77777777"), 4);
         QCOMPARE(ids.size(), 14);
+    }
+
+    // Whatever the rule chosen, the end box names each pupil the combined file holds on more than one
+    // row, from the rows written: a pupil on two scans (the same complete ID, code and group under
+    // other sheet names) beside a sheet graded on both days.
+    void the_end_box_names_every_pupil_on_several_rows_data() {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QStringList>("named");
+        const QString pupil = "11111111 (a.png in file 1, b.png in file 2)";
+        QTest::newRow("one row per sheet") << "Keep one row per sheet" << QStringList{pupil};
+        QTest::newRow("all rows") << "Keep all rows"
+                                  << QStringList{pupil, "22222222 (c.png in file 1, c.png in file 2)"};
+        QTest::newRow("one row per pupil") << "Keep one row per pupil" << QStringList{};
+    }
+    void the_end_box_names_every_pupil_on_several_rows() {
+        QFETCH(QString, rule);
+        QFETCH(QStringList, named);
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        const QVector<MergeInput> inputs = make_inputs(
+            dir, {{as_read(paper("a.png", "11111111"), 1), as_read(paper("c.png", "22222222"), 3)},
+                  {as_read(paper("b.png", "11111111"), 2), as_read(paper("c.png", "22222222"), 3)}});
+        const QString output = combine(dir, prompter, paths_of(inputs), {rule});
+
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QVERIFY2(prompter.messages.at(0).text.contains("11111111 (a.png in file 1, b.png in file 2; keeps"),
+                 qPrintable(prompter.messages.at(0).text));
+        QCOMPARE(prompter.last_text(), kCombined);
+        const QString details = prompter.messages.last().informative_text;
+        if (named.isEmpty()) {
+            QVERIFY2(!details.contains("are on more than one row of the combined file"), qPrintable(details));
+        } else {
+            QVERIFY2(details.contains(QStringLiteral("%1 pupil(s) are on more than one row of the combined "
+                                                     "file, with the same complete ID, code and group: ")
+                                          .arg(named.size()) +
+                                      named.join("; ") + "."),
+                     qPrintable(details));
+        }
+        // What the box tells is what the file holds: each ID on more than one row, named once.
+        const QStringList ids = ids_of_rows(rows_after_header(output));
+        QStringList twice;
+        for (const QString& id : ids) {
+            if (ids.count(id) > 1 && !twice.contains(id))
+                twice << id;
+        }
+        QStringList told;
+        for (const QString& entry : named)
+            told << entry.section(' ', 0, 0);
+        QCOMPARE(twice, told);
+        for (const QString& id : told)
+            QCOMPARE(details.count(id + " ("), 1);
     }
 
     // A class of 12 scanned again where the new scan reads three IDs only in part (same sheet names,

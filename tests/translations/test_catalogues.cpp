@@ -239,6 +239,39 @@ private slots:
                                                      << "temp_enc_kvdDLG"
                                                      << "Person and permutation identification"
                                                      << "i";
+        // Combine's Spanish texts, once ungrammatical or awkward.
+        QTest::newRow("combine: whose values the one row keeps (es)")
+            << "es"
+            << "combine_results"
+            << "Which file's values does its one row keep? Or keep all its rows, each as its file holds it?"
+            << QString::fromUtf8("Los valores de qué archivo");
+        QTest::newRow("combine: asked when two differ (es)")
+            << "es"
+            << "combine_results"
+            << "It adds every hand correction made on the pupil's other scans to that row, rings the "
+               "corrected answers on its image, and asks where two of them differ."
+            << "donde";
+        QTest::newRow("combine: sheets asked whose values they keep (es)")
+            << "es"
+            << "combine_results"
+            << "%n sheet(s) hold different values in different files: corrected differently by hand, a hand "
+               "correction or another version's reading in a file graded before sheets kept their scan's "
+               "fingerprint, or IDs that differ in a digit (as when an identity file was copied from another "
+               "sheet). Keeping one row of them asks for each which file's values it keeps, or keeps all its "
+               "rows: "
+            << QString::fromUtf8("los valores de qué archivo conserva");
+        QTest::newRow("combine: a corrected row rather than one as read (es)")
+            << "es"
+            << "combine_results"
+            << "%n pupil(s) have the same complete ID, code and group on different scans. For each of them, "
+               "\"Keep one row per pupil\" keeps a row that was corrected by hand rather than one as it was "
+               "read (or the row from the last file, if none was corrected): "
+            << "antes que una";
+        QTest::newRow("combine: corrections moved over (es)")
+            << "es"
+            << "combine_results"
+            << "%n hand correction(s) made in other files were carried over to the rows kept."
+            << QString::fromUtf8("llevó");
     }
     void translations_say_what_happens() {
         QFETCH(QString, language);
@@ -251,8 +284,10 @@ private slots:
                                             return message.context == context && message.source == source;
                                         });
         QVERIFY2(found != catalogue.messages.cend(), qPrintable(context + QStringLiteral(": ") + source));
-        QVERIFY2(!found->translation.isEmpty() && !holds_word(found->translation, wrong_word),
-                 qPrintable(found->where() + QStringLiteral(" → ") + found->translation));
+        const QString translation =
+            found->numerus ? found->numerus_forms.join(QLatin1Char('\n')) : found->translation;
+        QVERIFY2(!translation.isEmpty() && !holds_word(translation, wrong_word),
+                 qPrintable(found->where() + QStringLiteral(" → ") + translation));
     }
 
     // The extraction finds each kind of translated text: a form's text, a window's tr(), a text marked

@@ -309,7 +309,7 @@ void combine_results::report_merge(const MergeReport& report) {
         break;
     }
     const QString details =
-        merge_details(report.renamed, report.carried_corrections, report.pupils_not_asked,
+        merge_details(report.renamed, report.carried_corrections, report.pupils_on_several_rows,
                       report.pupils_in_file, report.partly_read, report.images_not_showing_rows);
     if (report.failed_copies > 0)
         prompts::warning_details(
