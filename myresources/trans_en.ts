@@ -3344,6 +3344,13 @@ into one result file </translation>
         <source>You are going to exit the program.</source>
         <translation>You are going to exit the program.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n window(s) kept open since the connection to the server was lost still hold what has not been saved: exiting now drops it.</source>
+        <translation>
+            <numerusform>%n window kept open since the connection to the server was lost still holds what has not been saved: exiting now drops it.</numerusform>
+            <numerusform>%n windows kept open since the connection to the server was lost still hold what has not been saved: exiting now drops it.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Do you want to continue?</source>
         <translation>Do you want to continue?</translation>

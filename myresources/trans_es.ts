@@ -3344,6 +3344,13 @@ en un único fichero </translation>
         <source>You are going to exit the program.</source>
         <translation>Va a salir del programa.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n window(s) kept open since the connection to the server was lost still hold what has not been saved: exiting now drops it.</source>
+        <translation>
+            <numerusform>%n ventana que sigue abierta desde que se perdió la conexión con el servidor contiene lo que no se ha guardado: si sale ahora, se pierde.</numerusform>
+            <numerusform>%n ventanas que siguen abiertas desde que se perdió la conexión con el servidor contienen lo que no se ha guardado: si sale ahora, se pierde.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Do you want to continue?</source>
         <translation>¿Desea continuar?</translation>

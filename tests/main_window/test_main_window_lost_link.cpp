@@ -33,6 +33,10 @@ const QString kSignInForKeys = QStringLiteral(
     "You are not signed in to the server, so the answer keys were not saved. Please, sign in again as "
     "\"ana\" in the main window, then press Save again: the editor keeps your changes.");
 
+const QString kExitDroppingOneWindow = QStringLiteral(
+    "You are going to exit the program. 1 window(s) kept open since the connection to the server was lost "
+    "still hold what has not been saved: exiting now drops it.");
+
 // A survey of three questions and two subjects, as the server keeps it.
 const QByteArray kSurveyFields =
     "2345;;;3;;;2;;;1;;;0;;;0;;;0;;;Opinion;;;2;;;4;;;ID;;;CoDe;;;GRouP;;;Title;;;"
@@ -164,6 +168,9 @@ private slots:
         }
         QTest::keyClicks(name_field(window), typed);
         QCOMPARE(QApplication::activeModalWidget(), window.data());
+        prompter.button_answers.enqueue(QMessageBox::Cancel);
+        w.action_exit->trigger();
+        QCOMPARE(prompter.last_text(), QStringLiteral("You are going to exit the program."));
 
         // The server goes down and comes back: the form stays with what was typed, and the one box
         // says what it has not saved.
@@ -180,6 +187,12 @@ private slots:
         // Save before signing in again says to sign in first.
         QTest::mouseClick(save_button(window), Qt::LeftButton);
         QCOMPARE(prompter.last_text(), kSignInForTest);
+        QVERIFY(window && window->isVisible());
+
+        // Exit, reachable now beside the form, says that the typing would go with the program.
+        prompter.button_answers.enqueue(QMessageBox::Cancel);
+        w.action_exit->trigger();
+        QCOMPARE(prompter.last_text(), kExitDroppingOneWindow);
         QVERIFY(window && window->isVisible());
         QVERIFY(server.restart());
         QCOMPARE(stored_name(server, code), stored);

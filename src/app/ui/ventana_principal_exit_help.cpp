@@ -7,6 +7,7 @@
 #include "app/ui/ventana_principal.h"
 #include "app/user_guide.h"
 #include "model/ui/prompts.h"
+#include "model/ui/window_modality.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -15,9 +16,16 @@
 #include <QUrl>
 
 void VentanaPrincipal::accionSalirLanzada() {
+    QString text = tr("You are going to exit the program.");
+    // Forms and editors kept open over a lost link are not modal, so Exit can be reached with their
+    // typing still unsaved.
+    if (const int kept = windows_let_in(); kept > 0)
+        text += QLatin1Char(' ') + tr("%n window(s) kept open since the connection to the server was lost "
+                                      "still hold what has not been saved: exiting now drops it.",
+                                      nullptr, kept);
     const QMessageBox::StandardButton answer = prompts::current().message_with_details(
-        nullptr, prompts::Icon::Warning, QStringLiteral("ScorVO"), tr("You are going to exit the program."),
-        tr("Do you want to continue?"), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        nullptr, prompts::Icon::Warning, QStringLiteral("ScorVO"), text, tr("Do you want to continue?"),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
     // A link closed on purpose is no lost connection, nor login left unanswered, to report.

@@ -1,11 +1,14 @@
 #include "model/ui/window_modality.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 namespace {
+
+constexpr char kLetIn[] = "scorvo_let_in";
 
 // Window first, then its shown child windows. Dialogs that run their own event loop are left out:
 // hiding one would end it.
@@ -42,6 +45,7 @@ void show_changed(const QList<QPointer<QWidget>>& windows, Qt::WindowModality mo
 void let_other_windows_in(QWidget* window) {
     const QList<QPointer<QWidget>> windows = window_and_children(window);
     show_changed(windows, Qt::NonModal, true);
+    window->setProperty(kLetIn, true);
     if (window->isVisible())
         window->lower();
 }
@@ -49,10 +53,19 @@ void let_other_windows_in(QWidget* window) {
 void block_other_windows(QWidget* window) {
     const QList<QPointer<QWidget>> windows = window_and_children(window);
     show_changed(windows, Qt::ApplicationModal, false);
+    window->setProperty(kLetIn, false);
     for (const QPointer<QWidget>& each : windows) {
         if (each && each->isVisible()) {
             each->raise();
             each->activateWindow();
         }
     }
+}
+
+int windows_let_in() {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->property(kLetIn).toBool())
+            ++count;
+    return count;
 }
