@@ -38,7 +38,8 @@ struct MergeReport {
     Outcome outcome = Merged;
     QString failed_input;
     int rows = 0;
-    // Corrected images and box files that were missing, unreadable, or named outside their folder.
+    // Corrected images, box files and identity files not copied: missing or unreadable, another file at
+    // their place, or not writable there; and the images and box files of sheets named outside their folder.
     int failed_copies = 0;
     QStringList renamed;         // "old name → new name" of the sheets kept under a name of their own
     int carried_corrections = 0; // hand corrections the kept rows took from other files' rows

@@ -232,15 +232,17 @@ void combine_results::doSomething() {
             tr("Could not open the input file. Please, select a correct one!!\n Error in file: ") + failed);
         return;
     }
-    const MergeFindings findings = find_merge_findings(read, test_kind == 2);
+    // One shape tells both who one pupil is (a survey's pages) and where each answer's boxes lie.
+    const TestShape test =
+        counted_test_shape(test_code, test_kind, num_questions, num_answers, boxes_per_subject);
+    const MergeFindings findings = find_merge_findings(read, test.survey);
     const std::optional<MergeChoice> choice = merge_choice(inputs, read, findings);
     if (!choice)
         return;
 
     setCursor(Qt::WaitCursor);
-    const MergeReport report = merge_result_files(
-        inputs, read, findings, output_path, output_folder, *choice,
-        counted_test_shape(test_code, test_kind, num_questions, num_answers, boxes_per_subject));
+    const MergeReport report =
+        merge_result_files(inputs, read, findings, output_path, output_folder, *choice, test);
     setCursor(Qt::ArrowCursor);
     report_merge(report);
 }
