@@ -38,6 +38,11 @@ Place place_at(const QString& path) {
     }
 }
 
+// What the save may replace: nothing at all, or a regular file.
+bool replaceable(Place place) {
+    return place == Place::kFree || place == Place::kRegularFile;
+}
+
 SaveOutcome refusal_of(Place place) {
     return place == Place::kOther ? SaveOutcome::kNotAFile : SaveOutcome::kFailed;
 }
@@ -69,13 +74,12 @@ bool is_unfinished_copy_name(const QString& file_name) {
 }
 
 bool is_replaceable_place(const QString& path) {
-    const Place place = place_at(path);
-    return place == Place::kFree || place == Place::kRegularFile;
+    return replaceable(place_at(path));
 }
 
 SaveOutcome put_in_place(const QString& copy, const QString& path) {
     const Place place = place_at(path);
-    if (place != Place::kFree && place != Place::kRegularFile) {
+    if (!replaceable(place)) {
         QFile::remove(copy);
         return refusal_of(place);
     }
@@ -92,7 +96,7 @@ SaveOutcome put_in_place(const QString& copy, const QString& path) {
 SaveOutcome save_file_through(const QString& path, QIODevice::OpenMode mode,
                               const std::function<bool(QSaveFile& file)>& fill) {
     const Place place = place_at(path);
-    if (place != Place::kFree && place != Place::kRegularFile)
+    if (!replaceable(place))
         return refusal_of(place);
     const QString copy = unfinished_copy_path(path);
     // Whatever a killed writer left under the copy's name goes first: a save file would follow a link.

@@ -63,9 +63,11 @@ struct SheetReport {
 enum class RunEnd {
     kFinished,
     kCanceled,
-    kTestRefused,        // nothing was written; refusal says why
-    kResultFileFailed,   // the result file could not be created (nothing was read) or put in place
-    kInputFolderMissing, // the result file holds its header only; none for a folder that cannot be listed
+    kTestRefused,      // nothing was written; refusal says why
+    kResultFileFailed, // the result file could not be created (nothing was read) or put in place
+    // The scans folder is gone: a new result file holds its header only, an earlier one is kept as it
+    // was; nothing is written for a folder that cannot be listed.
+    kInputFolderMissing,
     kFoldersOverlap,   // the results folder is the scans folder, lies inside it or holds it: nothing written
     kScansHoldResults, // the scans folder holds a run's result file: nothing written
     // A link, a folder or a device stands where the result file goes: nothing written, or, when one
