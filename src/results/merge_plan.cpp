@@ -280,7 +280,7 @@ void find_pupils(const InputRows& read, MergeFindings& findings) {
     QStringList keys; // in the order first met
     QHash<QString, QVector<int>> scans_of_key;
     for (const int s : order) {
-        const ScanRows& scan = findings.scans.at(s);
+        const MergedRows& scan = findings.scans.at(s);
         if (identity_in_doubt(scan))
             continue;
         const QString key = pupil_key(pupil_fields(merged_fields(read, scan)), findings.survey);
@@ -321,7 +321,7 @@ void find_partly_read(const InputRows& read, MergeFindings& findings) {
     QVector<PupilFields> fields;
     QVector<QSet<int>> inputs;
     QStringList names;
-    for (const ScanRows& scan : findings.scans) {
+    for (const MergedRows& scan : findings.scans) {
         names << read.rows.at(scan.carrier).name;
         fields << pupil_fields(merged_fields(read, scan));
         inputs << inputs_of(read, scan);
@@ -520,14 +520,9 @@ MergedRows merge_rows(const InputRows& read, const QVector<int>& rows) {
     merged.rows = rows;
     std::sort(merged.rows.begin(), merged.rows.end());
     const QVector<RowAgainstReading> against = rows_against_readings(read, merged.rows);
-    for (const RowAgainstReading& row : against) {
-        if (row.changed.isEmpty())
-            continue;
-        if (row.reading == RowAgainstReading::Own)
-            merged.corrected_by_hand = true;
-        else if (row.reading == RowAgainstReading::Other)
-            merged.other_version = true;
-    }
+    merged.other_version = std::any_of(against.begin(), against.end(), [](const RowAgainstReading& row) {
+        return row.reading == RowAgainstReading::Other && !row.changed.isEmpty();
+    });
     merged.carrier = carrier_of(against);
     if (!merged.shared())
         return merged;
@@ -542,18 +537,17 @@ MergedRows merge_rows(const InputRows& read, const QVector<int>& rows) {
         else if (carried)
             merged.carried << *carried;
     }
-    if (!merged.conflicts.isEmpty())
-        merged.corrected_by_hand = true;
     return merged;
 }
 
 int MergeFindings::shared_scans() const {
-    return int(std::count_if(scans.begin(), scans.end(), [](const ScanRows& scan) { return scan.shared(); }));
+    return int(
+        std::count_if(scans.begin(), scans.end(), [](const MergedRows& scan) { return scan.shared(); }));
 }
 
 bool MergeFindings::has_conflicts() const {
     return std::any_of(scans.begin(), scans.end(),
-                       [](const ScanRows& scan) { return !scan.conflicts.isEmpty(); });
+                       [](const MergedRows& scan) { return !scan.conflicts.isEmpty(); });
 }
 
 MergeFindings find_merge_findings(const InputRows& read, bool survey) {

@@ -82,7 +82,6 @@ struct MergedRows {
     int carrier = 0;
     QVector<FieldValue> carried;      // hand corrections of other rows that the carrier does not hold
     QVector<FieldConflict> conflicts; // asked before one row is kept
-    bool corrected_by_hand = false;   // a row holds a hand correction, or the rows conflict
     // A row without identity file differs from the reading another row's identity file tells.
     bool other_version = false;
     bool shared() const { return rows.size() > 1; }
@@ -92,8 +91,6 @@ struct MergedRows {
 // is measured against the reading of its own scan; values that only differ between scans as read are
 // the scans' own readings, and the carrier's stands.
 MergedRows merge_rows(const InputRows& read, const QVector<int>& rows);
-
-using ScanRows = MergedRows;
 
 // Scans of one pupil in different inputs: a pupil scanned again.
 struct PupilScans {
@@ -119,7 +116,7 @@ struct PartlyReadMatch {
 
 struct MergeFindings {
     bool survey = false;
-    QVector<ScanRows> scans;                // every scan, by its number
+    QVector<MergedRows> scans;              // every scan, by its number
     QVector<PupilScans> pupils;             // pupils found on scans of more than one input
     QVector<PupilInOneFile> pupils_in_file; // pupils on more than one sheet of one input
     QVector<PartlyReadMatch> partly_read;   // in the order of their scans

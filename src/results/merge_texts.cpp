@@ -104,7 +104,7 @@ QString conflict_text(const QVector<MergeInput>& inputs, const InputRows& read,
 }
 
 // The scan's sheet name, as its first row names it.
-QString scan_name(const InputRows& read, const ScanRows& scan) {
+QString scan_name(const InputRows& read, const MergedRows& scan) {
     return read.rows.at(scan.rows.first()).name;
 }
 
@@ -143,7 +143,7 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
                                 const MergeFindings& findings) {
     QStringList entries;
     QStringList other_versions;
-    for (const ScanRows& scan : findings.scans) {
+    for (const MergedRows& scan : findings.scans) {
         if (!scan.shared())
             continue;
         const QString name = scan_name(read, scan);
@@ -187,7 +187,7 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
 QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
                             const MergeFindings& findings) {
     QStringList entries;
-    for (const ScanRows& scan : findings.scans) {
+    for (const MergedRows& scan : findings.scans) {
         if (scan.conflicts.isEmpty())
             continue;
         QStringList conflicts;
@@ -319,7 +319,7 @@ QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRo
                                 const MergeFindings& findings) {
     QStringList entries;
     const auto one = [&](int s) {
-        const ScanRows& scan = findings.scans.at(s);
+        const MergedRows& scan = findings.scans.at(s);
         return pupil_entry(
             inputs, read, findings,
             read.rows.at(scan.carrier).line.section(QLatin1Char(','), row_fields::kId, row_fields::kId), {s});
