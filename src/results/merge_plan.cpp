@@ -116,9 +116,9 @@ void add_value(QVector<FieldValue>& values, int field, int row, const QString& t
 // What one row holds against the reading of its scan.
 struct RowAgainstReading {
     int row = 0;
-    int scan = 0;
     QStringList fields;
-    // Where the reading comes from: the row's own identity file, another row's of its scan, or none.
+    // Where the reading comes from: the row's own identity file, another row's of its scan (or of the
+    // pupil's other scans), or none.
     enum { Own, Other, None } reading = None;
     QVector<int> changed; // the fields that differ from the reading
 
@@ -132,23 +132,27 @@ struct RowAgainstReading {
 };
 
 QVector<RowAgainstReading> rows_against_readings(const InputRows& read, const QVector<int>& rows) {
-    // A row without identity file is measured against the latest reading its scan's other rows tell.
+    // A row without identity file is measured against the latest reading its scan's other rows tell,
+    // else, for a pupil's scans, against the latest reading of the pupil's other scans: what an older
+    // file holds apart from it may be a hand correction as much as on one scan.
     QHash<int, QString> reading_of_scan;
+    QString latest_reading;
     for (const int i : rows) {
-        if (!read.rows.at(i).graded_row.isEmpty())
+        if (!read.rows.at(i).graded_row.isEmpty()) {
             reading_of_scan.insert(read.rows.at(i).scan, read.rows.at(i).graded_row);
+            latest_reading = read.rows.at(i).graded_row;
+        }
     }
     QVector<RowAgainstReading> against;
     for (const int i : rows) {
         const InputRow& row = read.rows.at(i);
         RowAgainstReading view;
         view.row = i;
-        view.scan = row.scan;
         view.fields = fields_of(row.line);
         QString reading = row.graded_row;
         view.reading = reading.isEmpty() ? RowAgainstReading::Other : RowAgainstReading::Own;
         if (reading.isEmpty())
-            reading = reading_of_scan.value(row.scan);
+            reading = reading_of_scan.value(row.scan, latest_reading);
         if (reading.isEmpty())
             view.reading = RowAgainstReading::None;
         else
@@ -181,20 +185,20 @@ std::optional<FieldConflict> field_conflict(const QVector<RowAgainstReading>& ro
             add_value(values, field, row.row, row.fields.value(field), row.source(field));
         return FieldConflict{field, values};
     }
-    bool unsure = false;                         // a value only a row without identity file holds
-    bool unknown = false;                        // rows of one scan that no identity file explains differ
-    QHash<int, QVector<FieldValue>> unexplained; // per scan without any reading
+    bool unsure = false; // a value only a row without identity file holds
+    // Rows without any reading to measure them by: no row of the sheet, or of the pupil's scans, has
+    // an identity file.
+    QVector<FieldValue> unexplained;
     for (const RowAgainstReading& row : rows) {
         const FieldValue::Source source = row.source(field);
         if (source == FieldValue::ByHand || source == FieldValue::HandOrOtherVersion)
             add_value(values, field, row.row, row.fields.value(field), source);
         else if (source == FieldValue::NotKnown)
-            add_value(unexplained[row.scan], field, row.row, row.fields.value(field), source);
+            add_value(unexplained, field, row.row, row.fields.value(field), source);
     }
     for (const FieldValue& value : values)
         unsure = unsure || value.source == FieldValue::HandOrOtherVersion;
-    for (const QVector<FieldValue>& scan_values : unexplained)
-        unknown = unknown || scan_values.size() > 1;
+    const bool unknown = unexplained.size() > 1; // rows that no identity file explains differ
     const RowAgainstReading* kept = nullptr;
     for (const RowAgainstReading& row : rows) {
         if (row.row == carrier)
@@ -209,12 +213,8 @@ std::optional<FieldConflict> field_conflict(const QVector<RowAgainstReading>& ro
         return std::nullopt;
     // The teacher chooses: what the rows hold apart, and the carrier's own value beside an unsure one.
     if (unknown) {
-        for (auto it = unexplained.cbegin(); it != unexplained.cend(); ++it) {
-            if (it.value().size() > 1) {
-                for (const FieldValue& value : it.value())
-                    add_value(values, field, value.row, value.text, value.source);
-            }
-        }
+        for (const FieldValue& value : unexplained)
+            add_value(values, field, value.row, value.text, value.source);
     }
     if (unsure)
         add_value(values, field, kept->row, kept->fields.value(field), kept->source(field));

@@ -89,7 +89,9 @@ struct MergedRows {
 
 // Merges rows into one: finds the carrier, the hand corrections it takes and the conflicts. Each row
 // is measured against the reading of its own scan; values that only differ between scans as read are
-// the scans' own readings, and the carrier's stands.
+// the scans' own readings, and the carrier's stands. A row of a scan that no identity file tells the
+// reading of (a file graded before they were kept) is measured against the reading of the pupil's other
+// scans: what it holds apart from that may be a hand correction, and is asked as on one scan.
 MergedRows merge_rows(const InputRows& read, const QVector<int>& rows);
 
 // Scans of one pupil in different inputs: a pupil scanned again.
