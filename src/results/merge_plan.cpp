@@ -313,6 +313,10 @@ void find_pupils(const InputRows& read, MergeFindings& findings) {
         pupil.kept = read.rows.at(pupil.merged.carrier).scan;
         findings.pupils << pupil;
     }
+    std::stable_sort(findings.pupils.begin(), findings.pupils.end(),
+                     [](const PupilScans& a, const PupilScans& b) {
+                         return a.merged.rows.first() < b.merged.rows.first();
+                     });
 }
 
 // Scans whose ID is read in part beside another input's scan of the same sheet name whose ID agrees in
@@ -593,8 +597,9 @@ QVector<MergedRows> merged_groups(const MergeFindings& findings, KeepRule rule) 
         if (findings.scans.at(s).shared() && !in_pupils.contains(s))
             groups << findings.scans.at(s);
     }
+    // The order the question lists them in: by the row each is first met on.
     std::sort(groups.begin(), groups.end(),
-              [](const MergedRows& a, const MergedRows& b) { return a.carrier < b.carrier; });
+              [](const MergedRows& a, const MergedRows& b) { return a.rows.first() < b.rows.first(); });
     return groups;
 }
 

@@ -119,7 +119,7 @@ struct PartlyReadMatch {
 struct MergeFindings {
     bool survey = false;
     QVector<MergedRows> scans;              // every scan, by its number
-    QVector<PupilScans> pupils;             // pupils found on scans of more than one input
+    QVector<PupilScans> pupils;             // pupils found on scans of more than one input, by first row
     QVector<PupilInOneFile> pupils_in_file; // pupils on more than one sheet of one input
     QVector<PartlyReadMatch> partly_read;   // in the order of their scans
     QStringList different_scan_names;       // sheet file names held by different scans, in the order met
@@ -135,8 +135,9 @@ enum class KeepRule {
     OneRowPerPupil, // one row per scan, and one row per pupil scanned again
 };
 
-// The groups of rows a rule makes one row of, in the order of their carriers: every scan of several
-// rows, and for one row per pupil each pupil's scans together in place of theirs. None for all rows.
+// The groups of rows a rule makes one row of, in the order of their first rows (the order the question
+// lists sheets and pupils in): every scan of several rows, and for one row per pupil each pupil's scans
+// together in place of theirs. None for all rows.
 QVector<MergedRows> merged_groups(const MergeFindings& findings, KeepRule rule);
 
 // A group whose conflicts were answered with this keeps all its rows as they stand.
