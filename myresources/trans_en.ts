@@ -344,10 +344,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) with an ID read in part agree in every digit read with a sheet of another file, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each on a row of its own: </source>
+        <source>%n pair(s) of sheets of different files, at least one of each pair with an ID read in part, agree in every digit read of their IDs, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each sheet on a row of its own: </source>
         <translation>
-            <numerusform>%n sheet with an ID read in part agrees in every digit read with a sheet of another file, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps it on a row of its own: </numerusform>
-            <numerusform>%n sheets with an ID read in part agree in every digit read with a sheet of another file, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each on a row of its own: </numerusform>
+            <numerusform>%n pair of sheets of different files, at least one of the two with an ID read in part, agrees in every digit read of their IDs, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each sheet on a row of its own: </numerusform>
+            <numerusform>%n pairs of sheets of different files, at least one of each pair with an ID read in part, agree in every digit read of their IDs, and each may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each sheet on a row of its own: </numerusform>
         </translation>
     </message>
     <message>
@@ -374,10 +374,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) with an ID read in part are kept on a row of their own, and may be one pupil with a sheet of another file whose ID agrees in every digit read: </source>
+        <source>%n pair(s) of sheets of different files, at least one of each pair with an ID read in part, are kept on rows of their own, and may be one pupil: their IDs agree in every digit read: </source>
         <translation>
-            <numerusform>%n sheet with an ID read in part is kept on a row of its own, and may be one pupil with a sheet of another file whose ID agrees in every digit read: </numerusform>
-            <numerusform>%n sheets with an ID read in part are kept on a row of their own, and may be one pupil with a sheet of another file whose ID agrees in every digit read: </numerusform>
+            <numerusform>%n pair of sheets of different files, at least one of the two with an ID read in part, is kept on rows of its own, and may be one pupil: their IDs agree in every digit read: </numerusform>
+            <numerusform>%n pairs of sheets of different files, at least one of each pair with an ID read in part, are kept on rows of their own, and each may be one pupil: their IDs agree in every digit read: </numerusform>
         </translation>
     </message>
 </context>

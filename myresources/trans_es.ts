@@ -344,10 +344,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) with an ID read in part agree in every digit read with a sheet of another file, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each on a row of its own: </source>
+        <source>%n pair(s) of sheets of different files, at least one of each pair with an ID read in part, agree in every digit read of their IDs, and may be one pupil scanned again. An ID read in part never makes one pupil, so every choice keeps each sheet on a row of its own: </source>
         <translation>
-            <numerusform>%n hoja con un ID leído en parte coincide en cada cifra leída con una hoja de otro archivo, y puede ser un alumno escaneado de nuevo. Un ID leído en parte nunca hace un alumno, así que toda opción la conserva en una fila propia: </numerusform>
-            <numerusform>%n hojas con un ID leído en parte coinciden en cada cifra leída con una hoja de otro archivo, y pueden ser un alumno escaneado de nuevo. Un ID leído en parte nunca hace un alumno, así que toda opción conserva cada una en una fila propia: </numerusform>
+            <numerusform>%n par de hojas de archivos distintos (al menos una de las dos con un ID leído en parte) coincide en cada cifra leída de sus ID, y puede ser un alumno escaneado de nuevo. Un ID leído en parte nunca hace un alumno, así que toda opción conserva cada hoja en una fila propia: </numerusform>
+            <numerusform>%n pares de hojas de archivos distintos (en cada par, al menos una con un ID leído en parte) coinciden en cada cifra leída de sus ID, y cada par puede ser un alumno escaneado de nuevo. Un ID leído en parte nunca hace un alumno, así que toda opción conserva cada hoja en una fila propia: </numerusform>
         </translation>
     </message>
     <message>
@@ -374,10 +374,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) with an ID read in part are kept on a row of their own, and may be one pupil with a sheet of another file whose ID agrees in every digit read: </source>
+        <source>%n pair(s) of sheets of different files, at least one of each pair with an ID read in part, are kept on rows of their own, and may be one pupil: their IDs agree in every digit read: </source>
         <translation>
-            <numerusform>%n hoja con un ID leído en parte se conserva en una fila propia, y puede ser un mismo alumno con una hoja de otro archivo cuyo ID coincide en cada cifra leída: </numerusform>
-            <numerusform>%n hojas con un ID leído en parte se conservan en una fila propia, y pueden ser un mismo alumno con una hoja de otro archivo cuyo ID coincide en cada cifra leída: </numerusform>
+            <numerusform>%n par de hojas de archivos distintos (al menos una de las dos con un ID leído en parte) se conserva en filas propias, y puede ser un mismo alumno: sus ID coinciden en cada cifra leída: </numerusform>
+            <numerusform>%n pares de hojas de archivos distintos (en cada par, al menos una con un ID leído en parte) se conservan en filas propias, y cada par puede ser un mismo alumno: sus ID coinciden en cada cifra leída: </numerusform>
         </translation>
     </message>
 </context>

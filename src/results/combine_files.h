@@ -45,7 +45,7 @@ struct MergeReport {
     int carried_corrections = 0; // hand corrections the kept rows took from other files' rows
     QStringList pupils_on_several_rows; // each pupil the combined file holds on more than one row
     QStringList pupils_in_file;         // each pupil on several sheets of one file (merge_texts.h)
-    QStringList partly_read;            // each sheet whose ID read in part may be another sheet's pupil
+    QStringList partly_read;            // each pair of sheets, one with an ID read in part, maybe one pupil
     // Sheets, by their name in the merged file, whose row keeps answers its image does not show: the
     // image could not be ringed with them (its box file missing or not the test's, the image not
     // readable), or the ringed image could not be written.

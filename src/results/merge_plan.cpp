@@ -116,9 +116,9 @@ void add_value(QVector<FieldValue>& values, int field, int row, const QString& t
 // What one row holds against the reading of its scan.
 struct RowAgainstReading {
     int row = 0;
-    int scan = 0;
     QStringList fields;
-    // Where the reading comes from: the row's own identity file, another row's of its scan, or none.
+    // Where the reading comes from: the row's own identity file, another row's of its scan (or of the
+    // pupil's other scans), or none.
     enum { Own, Other, None } reading = None;
     QVector<int> changed; // the fields that differ from the reading
 
@@ -132,23 +132,27 @@ struct RowAgainstReading {
 };
 
 QVector<RowAgainstReading> rows_against_readings(const InputRows& read, const QVector<int>& rows) {
-    // A row without identity file is measured against the latest reading its scan's other rows tell.
+    // A row without identity file is measured against the latest reading its scan's other rows tell,
+    // else, for a pupil's scans, against the latest reading of the pupil's other scans: what an older
+    // file holds apart from it may be a hand correction as much as on one scan.
     QHash<int, QString> reading_of_scan;
+    QString latest_reading;
     for (const int i : rows) {
-        if (!read.rows.at(i).graded_row.isEmpty())
+        if (!read.rows.at(i).graded_row.isEmpty()) {
             reading_of_scan.insert(read.rows.at(i).scan, read.rows.at(i).graded_row);
+            latest_reading = read.rows.at(i).graded_row;
+        }
     }
     QVector<RowAgainstReading> against;
     for (const int i : rows) {
         const InputRow& row = read.rows.at(i);
         RowAgainstReading view;
         view.row = i;
-        view.scan = row.scan;
         view.fields = fields_of(row.line);
         QString reading = row.graded_row;
         view.reading = reading.isEmpty() ? RowAgainstReading::Other : RowAgainstReading::Own;
         if (reading.isEmpty())
-            reading = reading_of_scan.value(row.scan);
+            reading = reading_of_scan.value(row.scan, latest_reading);
         if (reading.isEmpty())
             view.reading = RowAgainstReading::None;
         else
@@ -181,20 +185,20 @@ std::optional<FieldConflict> field_conflict(const QVector<RowAgainstReading>& ro
             add_value(values, field, row.row, row.fields.value(field), row.source(field));
         return FieldConflict{field, values};
     }
-    bool unsure = false;                         // a value only a row without identity file holds
-    bool unknown = false;                        // rows of one scan that no identity file explains differ
-    QHash<int, QVector<FieldValue>> unexplained; // per scan without any reading
+    bool unsure = false; // a value only a row without identity file holds
+    // Rows without any reading to measure them by: no row of the sheet, or of the pupil's scans, has
+    // an identity file.
+    QVector<FieldValue> unexplained;
     for (const RowAgainstReading& row : rows) {
         const FieldValue::Source source = row.source(field);
         if (source == FieldValue::ByHand || source == FieldValue::HandOrOtherVersion)
             add_value(values, field, row.row, row.fields.value(field), source);
         else if (source == FieldValue::NotKnown)
-            add_value(unexplained[row.scan], field, row.row, row.fields.value(field), source);
+            add_value(unexplained, field, row.row, row.fields.value(field), source);
     }
     for (const FieldValue& value : values)
         unsure = unsure || value.source == FieldValue::HandOrOtherVersion;
-    for (const QVector<FieldValue>& scan_values : unexplained)
-        unknown = unknown || scan_values.size() > 1;
+    const bool unknown = unexplained.size() > 1; // rows that no identity file explains differ
     const RowAgainstReading* kept = nullptr;
     for (const RowAgainstReading& row : rows) {
         if (row.row == carrier)
@@ -209,12 +213,8 @@ std::optional<FieldConflict> field_conflict(const QVector<RowAgainstReading>& ro
         return std::nullopt;
     // The teacher chooses: what the rows hold apart, and the carrier's own value beside an unsure one.
     if (unknown) {
-        for (auto it = unexplained.cbegin(); it != unexplained.cend(); ++it) {
-            if (it.value().size() > 1) {
-                for (const FieldValue& value : it.value())
-                    add_value(values, field, value.row, value.text, value.source);
-            }
-        }
+        for (const FieldValue& value : unexplained)
+            add_value(values, field, value.row, value.text, value.source);
     }
     if (unsure)
         add_value(values, field, kept->row, kept->fields.value(field), kept->source(field));
@@ -280,7 +280,7 @@ void find_pupils(const InputRows& read, MergeFindings& findings) {
     QStringList keys; // in the order first met
     QHash<QString, QVector<int>> scans_of_key;
     for (const int s : order) {
-        const ScanRows& scan = findings.scans.at(s);
+        const MergedRows& scan = findings.scans.at(s);
         if (identity_in_doubt(scan))
             continue;
         const QString key = pupil_key(pupil_fields(merged_fields(read, scan)), findings.survey);
@@ -313,6 +313,10 @@ void find_pupils(const InputRows& read, MergeFindings& findings) {
         pupil.kept = read.rows.at(pupil.merged.carrier).scan;
         findings.pupils << pupil;
     }
+    std::stable_sort(findings.pupils.begin(), findings.pupils.end(),
+                     [](const PupilScans& a, const PupilScans& b) {
+                         return a.merged.rows.first() < b.merged.rows.first();
+                     });
 }
 
 // Scans whose ID is read in part beside another input's scan of the same sheet name whose ID agrees in
@@ -321,7 +325,7 @@ void find_partly_read(const InputRows& read, MergeFindings& findings) {
     QVector<PupilFields> fields;
     QVector<QSet<int>> inputs;
     QStringList names;
-    for (const ScanRows& scan : findings.scans) {
+    for (const MergedRows& scan : findings.scans) {
         names << read.rows.at(scan.carrier).name;
         fields << pupil_fields(merged_fields(read, scan));
         inputs << inputs_of(read, scan);
@@ -520,14 +524,9 @@ MergedRows merge_rows(const InputRows& read, const QVector<int>& rows) {
     merged.rows = rows;
     std::sort(merged.rows.begin(), merged.rows.end());
     const QVector<RowAgainstReading> against = rows_against_readings(read, merged.rows);
-    for (const RowAgainstReading& row : against) {
-        if (row.changed.isEmpty())
-            continue;
-        if (row.reading == RowAgainstReading::Own)
-            merged.corrected_by_hand = true;
-        else if (row.reading == RowAgainstReading::Other)
-            merged.other_version = true;
-    }
+    merged.other_version = std::any_of(against.begin(), against.end(), [](const RowAgainstReading& row) {
+        return row.reading == RowAgainstReading::Other && !row.changed.isEmpty();
+    });
     merged.carrier = carrier_of(against);
     if (!merged.shared())
         return merged;
@@ -542,18 +541,17 @@ MergedRows merge_rows(const InputRows& read, const QVector<int>& rows) {
         else if (carried)
             merged.carried << *carried;
     }
-    if (!merged.conflicts.isEmpty())
-        merged.corrected_by_hand = true;
     return merged;
 }
 
 int MergeFindings::shared_scans() const {
-    return int(std::count_if(scans.begin(), scans.end(), [](const ScanRows& scan) { return scan.shared(); }));
+    return int(
+        std::count_if(scans.begin(), scans.end(), [](const MergedRows& scan) { return scan.shared(); }));
 }
 
 bool MergeFindings::has_conflicts() const {
     return std::any_of(scans.begin(), scans.end(),
-                       [](const ScanRows& scan) { return !scan.conflicts.isEmpty(); });
+                       [](const MergedRows& scan) { return !scan.conflicts.isEmpty(); });
 }
 
 MergeFindings find_merge_findings(const InputRows& read, bool survey) {
@@ -599,8 +597,9 @@ QVector<MergedRows> merged_groups(const MergeFindings& findings, KeepRule rule) 
         if (findings.scans.at(s).shared() && !in_pupils.contains(s))
             groups << findings.scans.at(s);
     }
+    // The order the question lists them in: by the row each is first met on.
     std::sort(groups.begin(), groups.end(),
-              [](const MergedRows& a, const MergedRows& b) { return a.carrier < b.carrier; });
+              [](const MergedRows& a, const MergedRows& b) { return a.rows.first() < b.rows.first(); });
     return groups;
 }
 

@@ -82,7 +82,6 @@ struct MergedRows {
     int carrier = 0;
     QVector<FieldValue> carried;      // hand corrections of other rows that the carrier does not hold
     QVector<FieldConflict> conflicts; // asked before one row is kept
-    bool corrected_by_hand = false;   // a row holds a hand correction, or the rows conflict
     // A row without identity file differs from the reading another row's identity file tells.
     bool other_version = false;
     bool shared() const { return rows.size() > 1; }
@@ -90,10 +89,10 @@ struct MergedRows {
 
 // Merges rows into one: finds the carrier, the hand corrections it takes and the conflicts. Each row
 // is measured against the reading of its own scan; values that only differ between scans as read are
-// the scans' own readings, and the carrier's stands.
+// the scans' own readings, and the carrier's stands. A row of a scan that no identity file tells the
+// reading of (a file graded before they were kept) is measured against the reading of the pupil's other
+// scans: what it holds apart from that may be a hand correction, and is asked as on one scan.
 MergedRows merge_rows(const InputRows& read, const QVector<int>& rows);
-
-using ScanRows = MergedRows;
 
 // Scans of one pupil in different inputs: a pupil scanned again.
 struct PupilScans {
@@ -119,8 +118,8 @@ struct PartlyReadMatch {
 
 struct MergeFindings {
     bool survey = false;
-    QVector<ScanRows> scans;                // every scan, by its number
-    QVector<PupilScans> pupils;             // pupils found on scans of more than one input
+    QVector<MergedRows> scans;              // every scan, by its number
+    QVector<PupilScans> pupils;             // pupils found on scans of more than one input, by first row
     QVector<PupilInOneFile> pupils_in_file; // pupils on more than one sheet of one input
     QVector<PartlyReadMatch> partly_read;   // in the order of their scans
     QStringList different_scan_names;       // sheet file names held by different scans, in the order met
@@ -136,8 +135,9 @@ enum class KeepRule {
     OneRowPerPupil, // one row per scan, and one row per pupil scanned again
 };
 
-// The groups of rows a rule makes one row of, in the order of their carriers: every scan of several
-// rows, and for one row per pupil each pupil's scans together in place of theirs. None for all rows.
+// The groups of rows a rule makes one row of, in the order of their first rows (the order the question
+// lists sheets and pupils in): every scan of several rows, and for one row per pupil each pupil's scans
+// together in place of theirs. None for all rows.
 QVector<MergedRows> merged_groups(const MergeFindings& findings, KeepRule rule);
 
 // A group whose conflicts were answered with this keeps all its rows as they stand.

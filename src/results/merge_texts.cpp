@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -104,7 +105,7 @@ QString conflict_text(const QVector<MergeInput>& inputs, const InputRows& read,
 }
 
 // The scan's sheet name, as its first row names it.
-QString scan_name(const InputRows& read, const ScanRows& scan) {
+QString scan_name(const InputRows& read, const MergedRows& scan) {
     return read.rows.at(scan.rows.first()).name;
 }
 
@@ -143,7 +144,7 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
                                 const MergeFindings& findings) {
     QStringList entries;
     QStringList other_versions;
-    for (const ScanRows& scan : findings.scans) {
+    for (const MergedRows& scan : findings.scans) {
         if (!scan.shared())
             continue;
         const QString name = scan_name(read, scan);
@@ -187,7 +188,7 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
 QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
                             const MergeFindings& findings) {
     QStringList entries;
-    for (const ScanRows& scan : findings.scans) {
+    for (const MergedRows& scan : findings.scans) {
         if (scan.conflicts.isEmpty())
             continue;
         QStringList conflicts;
@@ -255,19 +256,21 @@ QString pupils_in_file_paragraph(const QStringList& entries) {
 QString partly_read_paragraph(const QStringList& entries) {
     return QCoreApplication::translate(
                "combine_results",
-               "%n sheet(s) with an ID read in part agree in every digit read with a sheet of another file, "
-               "and may be one pupil scanned again. An ID read in part never makes one pupil, so every "
-               "choice keeps each on a row of its own: ",
+               "%n pair(s) of sheets of different files, at least one of each pair with an ID read in part, "
+               "agree in every digit read of their IDs, and may be one pupil scanned again. An ID read in "
+               "part never makes one pupil, so every choice keeps each sheet on a row of its own: ",
                nullptr, int(entries.size())) +
            every_entry(entries);
 }
 
 QString file_line(const QVector<MergeInput>& inputs, int input) {
+    QStringList paths;
+    for (const MergeInput& each : inputs)
+        paths << each.path;
     const QFileInfo file(inputs.at(input).path);
     return tr_merge(QT_TRANSLATE_NOOP("combine_results", "File %1: %2, modified %3"))
         .arg(file_number(inputs, input))
-        .arg(file.dir().dirName() + QLatin1Char('/') + file.fileName(),
-             QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+        .arg(telling_paths(paths).at(input), QLocale().toString(file.lastModified(), QLocale::ShortFormat));
 }
 
 QString files_paragraph(const QVector<MergeInput>& inputs) {
@@ -289,6 +292,32 @@ QString group_subject(const QVector<MergeInput>& inputs, const InputRows& read, 
 }
 
 } // namespace
+
+QStringList telling_paths(const QStringList& paths) {
+    QVector<QStringList> parts;
+    for (const QString& path : paths)
+        parts << QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath())
+                     .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // The file name after its last `folders` folders.
+    const auto tail = [&parts](int k, int folders) {
+        const QStringList& part = parts.at(k);
+        return part.mid(std::max(0, int(part.size()) - folders - 1)).join(QLatin1Char('/'));
+    };
+    QStringList shown;
+    for (int k = 0; k < parts.size(); ++k) {
+        int folders = 1;
+        for (int other = 0; other < parts.size(); ++other) {
+            if (parts.at(other) == parts.at(k))
+                continue;
+            while (folders + 1 < parts.at(k).size() && tail(k, folders) == tail(other, folders))
+                ++folders;
+        }
+        shown << (folders + 1 < parts.at(k).size()
+                      ? tail(k, folders)
+                      : QDir::toNativeSeparators(QFileInfo(paths.at(k)).absoluteFilePath()));
+    }
+    return shown;
+}
 
 QString short_list(const QStringList& names) {
     constexpr int kShown = 8;
@@ -319,7 +348,7 @@ QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRo
                                 const MergeFindings& findings) {
     QStringList entries;
     const auto one = [&](int s) {
-        const ScanRows& scan = findings.scans.at(s);
+        const MergedRows& scan = findings.scans.at(s);
         return pupil_entry(
             inputs, read, findings,
             read.rows.at(scan.carrier).line.section(QLatin1Char(','), row_fields::kId, row_fields::kId), {s});
@@ -469,8 +498,9 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
     if (!partly_read.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
-                       "%n sheet(s) with an ID read in part are kept on a row of their own, and may be one "
-                       "pupil with a sheet of another file whose ID agrees in every digit read: ",
+                       "%n pair(s) of sheets of different files, at least one of each pair with an ID read "
+                       "in part, are kept on rows of their own, and may be one pupil: their IDs agree in "
+                       "every digit read: ",
                        nullptr, int(partly_read.size())) +
                        every_entry(partly_read);
     if (!renamed.isEmpty())

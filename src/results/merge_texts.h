@@ -54,11 +54,16 @@ QStringList partly_read_entries(const QVector<MergeInput>& inputs, const InputRo
 // The end box's details: the sheets whose image does not show the answers their row keeps (each
 // named), how many hand corrections were carried over from other files to the rows kept, the pupils
 // the combined file holds on more than one row, the pupils on several sheets of one file and the sheets
-// whose ID read in part may be another row's pupil (each named), and the sheets kept under a name of
-// their own.
+// whose ID read in part may be another row's pupil (each pair named), and the sheets kept under a name
+// of their own.
 QString merge_details(const QStringList& renamed, int carried_corrections,
                       const QStringList& pupils_on_several_rows = {}, const QStringList& pupils_in_file = {},
                       const QStringList& partly_read = {}, const QStringList& images_not_showing_rows = {});
+
+// Each path as its file name after as many of its last folders as tell it from every other path of the
+// list, at least one ("2026-12-14/1234_scorvo_result_global.qz"): two days' result files share their
+// name. A path that only its whole tells apart is shown whole.
+QStringList telling_paths(const QStringList& paths);
 
 // The first names of a list, and how many more there are, ended by ".".
 QString short_list(const QStringList& names);

@@ -162,7 +162,7 @@ private slots:
             return;
         int taken = 0;
         for (const QString& row : rows) {
-            for (const ScanRows& scan : findings.scans) {
+            for (const MergedRows& scan : findings.scans) {
                 const QStringList carrier = read.rows.at(scan.carrier).line.split(',');
                 if (!scan.shared() || carrier.value(2) != row_sheet_name(row))
                     continue;

@@ -154,8 +154,9 @@ private slots:
         const QString named =
             QStringLiteral("%1 (pupil_6.png in file 1) and %1 (pupil_6.png in file 2).").arg(partly);
         QVERIFY2(
-            question.contains("1 sheet(s) with an ID read in part agree in every digit read with a sheet of "
-                              "another file, and may be one pupil scanned again.") &&
+            question.contains("1 pair(s) of sheets of different files, at least one of each pair with an ID "
+                              "read in part, agree in every digit read of their IDs, and may be one pupil "
+                              "scanned again.") &&
                 question.contains(named),
             qPrintable(question));
         QCOMPARE(prompter.last_text(), kCombined);

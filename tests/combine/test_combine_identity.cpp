@@ -328,7 +328,6 @@ private slots:
         QVERIFY(read_input_rows(inputs, read, failed));
         const MergeFindings findings = find_merge_findings(read);
         QCOMPARE(findings.scans.size(), 1);
-        QVERIFY(findings.scans.at(0).corrected_by_hand);
         QCOMPARE(findings.scans.at(0).carrier, 1);
         QCOMPARE(findings.scans.at(0).carried.size(), 1);
         QVERIFY(findings.scans.at(0).conflicts.isEmpty());

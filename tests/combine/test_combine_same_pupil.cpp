@@ -310,15 +310,17 @@ private slots:
         QCOMPARE(prompter.buttons_shown.size(), 1);
         const QString question = prompter.messages.at(0).text;
         QVERIFY2(question.contains("9 pupil(s) have the same complete ID"), qPrintable(question));
-        QVERIFY2(
-            question.contains("3 sheet(s) with an ID read in part agree in every digit read with a sheet of "
-                              "another file, and may be one pupil scanned again. An ID read in part never "
-                              "makes one pupil, so every choice keeps each on a row of its own: " +
-                              partly.join("; ") + "."),
-            qPrintable(question));
+        QVERIFY2(question.contains(
+                     "3 pair(s) of sheets of different files, at least one of each pair with an ID "
+                     "read in part, agree in every digit read of their IDs, and may be one pupil "
+                     "scanned again. An ID read in part never makes one pupil, so every choice keeps "
+                     "each sheet on a row of its own: " +
+                     partly.join("; ") + "."),
+                 qPrintable(question));
         QCOMPARE(prompter.last_text(), kCombined);
         const QString details = prompter.messages.last().informative_text;
-        QVERIFY2(details.contains("3 sheet(s) with an ID read in part are kept on a row of their own") &&
+        QVERIFY2(details.contains("3 pair(s) of sheets of different files, at least one of each pair with an "
+                                  "ID read in part, are kept on rows of their own") &&
                      details.contains(partly.join("; ") + "."),
                  qPrintable(details));
         QCOMPARE(rows_after_header(output).size(), 15);

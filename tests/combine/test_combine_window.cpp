@@ -49,11 +49,11 @@ private slots:
         QVERIFY(!window.pushButton_delete_10->isHidden() && window.lineEdit_10->isEnabled());
         prompter.file_answers.enqueue(file);
         QTest::mouseClick(window.pushButton_browse_5, Qt::LeftButton);
-        QCOMPARE(window.lineEdit_5->text(), QStringLiteral("1234_scorvo_result_global.qz"));
+        QCOMPARE(window.lineEdit_5->text(), QStringLiteral("a/1234_scorvo_result_global.qz"));
         window.spinBox1->setValue(3);
         QVERIFY(window.lineEdit_5->isHidden() && !window.lineEdit_5->isEnabled());
         window.spinBox1->setValue(6);
-        QCOMPARE(window.lineEdit_5->text(), QStringLiteral("1234_scorvo_result_global.qz"));
+        QCOMPARE(window.lineEdit_5->text(), QStringLiteral("a/1234_scorvo_result_global.qz"));
         QCOMPARE(window.input_paths.at(4), file);
     }
 
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(prompter.file_captions.last(), QStringLiteral("Choose one file .qz to combine"));
         prompter.file_answers.enqueue(file);
         QTest::mouseClick(window.pushButton_browse, Qt::LeftButton);
-        QCOMPARE(window.lineEdit->text(), QStringLiteral("1234_scorvo_result_global.qz"));
+        QCOMPARE(window.lineEdit->text(), QStringLiteral("a/1234_scorvo_result_global.qz"));
         QCOMPARE(window.input_folders.at(0), dir.filePath("a") + "/");
         QCOMPARE(window.default_dialog_path, file);
         QCOMPARE(window.dialog_start(1), file);

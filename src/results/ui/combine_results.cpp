@@ -147,12 +147,29 @@ void combine_results::browse_row(int row) {
         return;
     input_folders[row] = folder;
     input_paths[row] = path;
-    row_edits_.at(row)->setText(name);
+    show_input_names();
 }
 
 void combine_results::delete_row(int row) {
-    row_edits_.at(row)->setText(QString());
     input_paths[row] = QString();
+    show_input_names();
+}
+
+void combine_results::show_input_names() {
+    QList<int> rows;
+    QStringList paths;
+    for (int i = 0; i < kRows; ++i) {
+        if (!input_paths.at(i).isEmpty()) {
+            rows << i;
+            paths << input_paths.at(i);
+        }
+    }
+    const QStringList shown = telling_paths(paths);
+    for (int i = 0; i < kRows; ++i) {
+        const int k = int(rows.indexOf(i));
+        row_edits_.at(i)->setText(k >= 0 ? shown.at(k) : QString());
+        row_edits_.at(i)->setToolTip(k >= 0 ? QDir::toNativeSeparators(input_paths.at(i)) : QString());
+    }
 }
 
 void combine_results::get_path_output() {

@@ -84,6 +84,8 @@ private:
     void report_merge(const MergeReport& report);
     void browse_row(int row);
     void delete_row(int row);
+    // Each row's file after as much of its folder as tells it from the other rows' files.
+    void show_input_names();
 
     ResultFileCheck last_check_; // what check_result_file found last
     QList<QLineEdit*> row_edits_;
