@@ -1521,6 +1521,10 @@ Reload shows the test the server keeps now, in place of your changes here. Repla
         <source>You are not signed in to the server, so the test was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
         <translation>You are not signed in to the server, so the test was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</translation>
     </message>
+    <message>
+        <source>This test belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
+        <translation>This test belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2713,6 +2717,10 @@ Reload shows the keys the server keeps now, in place of your changes here. Repla
     <message>
         <source>The answer keys in this editor have changes that were not saved to the server. Do you want to close the editor and lose them?</source>
         <translation>The answer keys in this editor have changes that were not saved to the server. Do you want to close the editor and lose them?</translation>
+    </message>
+    <message>
+        <source>These answer keys belong to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so they were not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>These answer keys belong to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so they were not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</translation>
     </message>
 </context>
 <context>

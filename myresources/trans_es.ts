@@ -1521,6 +1521,10 @@ Recargar muestra el test que guarda ahora el servidor, en lugar de sus cambios a
         <source>You are not signed in to the server, so the test was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
         <translation>No ha iniciado sesión en el servidor, así que el test no se ha guardado. Por favor, inicie sesión de nuevo como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: este formulario conserva lo que ha escrito.</translation>
     </message>
+    <message>
+        <source>This test belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
+        <translation>Este test es de &quot;%1&quot;, y ahora ha iniciado sesión &quot;%2&quot;, así que no se ha guardado. Por favor, cierre la sesión, inicie sesión como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: este formulario conserva lo que ha escrito.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2713,6 +2717,10 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     <message>
         <source>The answer keys in this editor have changes that were not saved to the server. Do you want to close the editor and lose them?</source>
         <translation>Las claves de respuestas de este editor tienen cambios que no se han guardado en el servidor. ¿Desea cerrar el editor y perderlos?</translation>
+    </message>
+    <message>
+        <source>These answer keys belong to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so they were not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>Estas claves de respuestas son de &quot;%1&quot;, y ahora ha iniciado sesión &quot;%2&quot;, así que no se han guardado. Por favor, cierre la sesión, inicie sesión como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: el editor conserva sus cambios.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Work typed for the server outlives a lost link: the definition forms and the answer-key editor stay
-// open with it beside the login frame, Save says to sign in first, and once the teacher has signed in
-// again the form or editor blocks the main window again and saves.
+// open with it beside the login frame, Save says to sign in first (as whom, when another teacher is
+// signed in), and once the teacher has signed in again the form or editor blocks the main window again
+// and saves.
 
 #include "app/program/window_openers_setup.h"
 #include "correction_fixture.h"
@@ -32,6 +33,12 @@ const QString kSignInForTest =
 const QString kSignInForKeys = QStringLiteral(
     "You are not signed in to the server, so the answer keys were not saved. Please, sign in again as "
     "\"ana\" in the main window, then press Save again: the editor keeps your changes.");
+const QString kBeaSignedInForTest = QStringLiteral(
+    "This test belongs to \"ana\", and \"bea\" is signed in now, so it was not saved. Please, log out, sign "
+    "in as \"ana\" in the main window, then press Save again: this form keeps what you typed.");
+const QString kBeaSignedInForKeys = QStringLiteral(
+    "These answer keys belong to \"ana\", and \"bea\" is signed in now, so they were not saved. Please, log "
+    "out, sign in as \"ana\" in the main window, then press Save again: the editor keeps your changes.");
 
 const QString kExitDroppingOneWindow = QStringLiteral(
     "You are going to exit the program. 1 window(s) kept open since the connection to the server was lost "
@@ -139,6 +146,7 @@ private slots:
         LiveServer server;
         QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
         QVERIFY(scorvo_test::add_test(server, "ana", TestKind::Survey, kSurveyFields));
+        QVERIFY(server.add_user("bea", "other"));
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         scorvo_test::ScriptedPrompter& prompter = session.prompter();
@@ -197,6 +205,16 @@ private slots:
         QVERIFY(server.restart());
         QCOMPARE(stored_name(server, code), stored);
 
+        // Another teacher signs in here meanwhile: Save says whose test it is and who must sign in.
+        session.type_login(server.port(), "bea", "other");
+        QTRY_VERIFY(!w.logged_out);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::mouseClick(save_button(window), Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), kBeaSignedInForTest);
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_logout->trigger();
+        QVERIFY(w.logged_out);
+
         // The teacher signs in through the login frame; the form blocks the main window again, and saves.
         QVERIFY(session.sign_in(server.port(), "ana", "secret"));
         QTRY_COMPARE(QApplication::activeModalWidget(), window.data());
@@ -246,7 +264,7 @@ private slots:
         QTRY_VERIFY(!w.logged_out);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
-        QCOMPARE(prompter.last_text(), kSignInForKeys);
+        QCOMPARE(prompter.last_text(), kBeaSignedInForKeys);
         prompter.button_answers.enqueue(QMessageBox::Ok);
         w.action_logout->trigger();
         QVERIFY(w.logged_out);
