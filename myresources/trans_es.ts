@@ -2493,8 +2493,8 @@ Funciones de los botones:
         <translation>La lista es demasiado larga para guardarla en el servidor de una vez. Por favor, acorte los textos más largos o guarde menos personas.</translation>
     </message>
     <message>
-        <source>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</source>
-        <translation>No se pudo enviar la lista al servidor: la conexión no está abierta. El editor sigue abierto con sus cambios; puede exportarlos a un fichero .csv e importarlos de nuevo cuando haya iniciado sesión.</translation>
+        <source>The list could not be sent to the server. The editor stays open with your changes: if the connection was lost, sign in again, then save them again.</source>
+        <translation>No se ha podido enviar la lista al servidor. El editor sigue abierto con sus cambios: si se perdió la conexión, inicie sesión de nuevo y vuelva a guardarlos.</translation>
     </message>
     <message>
         <source>Save file</source>
@@ -2527,6 +2527,18 @@ Recargar muestra la lista que guarda ahora el servidor, en lugar de sus cambios 
     <message>
         <source>The server did not give the list it keeps, so your list was not saved over it. The editor stays open with your changes; save them again in a moment.</source>
         <translation>El servidor no ha dado la lista que guarda, así que su lista no se ha guardado encima de ella. El editor sigue abierto con sus cambios; vuelva a guardarlos dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The list of people changed in the editor of the test &quot;%1&quot; has not been saved: the editor stays open with it and comes back once you sign in again; then press Save in it.</source>
+        <translation>La lista de personas cambiada en el editor del test &quot;%1&quot; no se ha guardado: el editor sigue abierto con ella y vuelve a aparecer cuando inicie sesión de nuevo; entonces pulse Guardar en él.</translation>
+    </message>
+    <message>
+        <source>You are not signed in to the server, so the list was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>No ha iniciado sesión en el servidor, así que la lista no se ha guardado. Por favor, inicie sesión de nuevo como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: el editor conserva sus cambios.</translation>
+    </message>
+    <message>
+        <source>This list of people belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>Esta lista de personas es de &quot;%1&quot;, y ahora ha iniciado sesión &quot;%2&quot;, así que no se ha guardado. Por favor, cierre la sesión, inicie sesión como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: el editor conserva sus cambios.</translation>
     </message>
 </context>
 <context>
