@@ -1521,6 +1521,10 @@ Reload shows the test the server keeps now, in place of your changes here. Repla
         <source>You are not signed in to the server, so the test was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
         <translation>You are not signed in to the server, so the test was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</translation>
     </message>
+    <message>
+        <source>This test belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
+        <translation>This test belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2489,8 +2493,8 @@ Buttons Functionality:
         <translation>The list is too long to be saved to the server in one piece. Please, shorten the longest texts or save fewer people.</translation>
     </message>
     <message>
-        <source>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</source>
-        <translation>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</translation>
+        <source>The list could not be sent to the server. The editor stays open with your changes: if the connection was lost, sign in again, then save them again.</source>
+        <translation>The list could not be sent to the server. The editor stays open with your changes: if the connection was lost, sign in again, then save them again.</translation>
     </message>
     <message>
         <source>Save file</source>
@@ -2523,6 +2527,18 @@ Reload shows the list the server keeps now, in place of your changes here. Repla
     <message>
         <source>The server did not give the list it keeps, so your list was not saved over it. The editor stays open with your changes; save them again in a moment.</source>
         <translation>The server did not give the list it keeps, so your list was not saved over it. The editor stays open with your changes; save them again in a moment.</translation>
+    </message>
+    <message>
+        <source>The list of people changed in the editor of the test &quot;%1&quot; has not been saved: the editor stays open with it and comes back once you sign in again; then press Save in it.</source>
+        <translation>The list of people changed in the editor of the test &quot;%1&quot; has not been saved: the editor stays open with it and comes back once you sign in again; then press Save in it.</translation>
+    </message>
+    <message>
+        <source>You are not signed in to the server, so the list was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>You are not signed in to the server, so the list was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</translation>
+    </message>
+    <message>
+        <source>This list of people belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>This list of people belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</translation>
     </message>
 </context>
 <context>
@@ -2713,6 +2729,10 @@ Reload shows the keys the server keeps now, in place of your changes here. Repla
     <message>
         <source>The answer keys in this editor have changes that were not saved to the server. Do you want to close the editor and lose them?</source>
         <translation>The answer keys in this editor have changes that were not saved to the server. Do you want to close the editor and lose them?</translation>
+    </message>
+    <message>
+        <source>These answer keys belong to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so they were not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>These answer keys belong to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so they were not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</translation>
     </message>
 </context>
 <context>

@@ -1521,6 +1521,10 @@ Recargar muestra el test que guarda ahora el servidor, en lugar de sus cambios a
         <source>You are not signed in to the server, so the test was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
         <translation>No ha iniciado sesión en el servidor, así que el test no se ha guardado. Por favor, inicie sesión de nuevo como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: este formulario conserva lo que ha escrito.</translation>
     </message>
+    <message>
+        <source>This test belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: this form keeps what you typed.</source>
+        <translation>Este test es de &quot;%1&quot;, y ahora ha iniciado sesión &quot;%2&quot;, así que no se ha guardado. Por favor, cierre la sesión, inicie sesión como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: este formulario conserva lo que ha escrito.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>
@@ -2489,8 +2493,8 @@ Funciones de los botones:
         <translation>La lista es demasiado larga para guardarla en el servidor de una vez. Por favor, acorte los textos más largos o guarde menos personas.</translation>
     </message>
     <message>
-        <source>The list could not be sent to the server: the connection is not open. The editor stays open with your changes; you can export them to a .csv file and import them again once you are signed in.</source>
-        <translation>No se pudo enviar la lista al servidor: la conexión no está abierta. El editor sigue abierto con sus cambios; puede exportarlos a un fichero .csv e importarlos de nuevo cuando haya iniciado sesión.</translation>
+        <source>The list could not be sent to the server. The editor stays open with your changes: if the connection was lost, sign in again, then save them again.</source>
+        <translation>No se ha podido enviar la lista al servidor. El editor sigue abierto con sus cambios: si se perdió la conexión, inicie sesión de nuevo y vuelva a guardarlos.</translation>
     </message>
     <message>
         <source>Save file</source>
@@ -2523,6 +2527,18 @@ Recargar muestra la lista que guarda ahora el servidor, en lugar de sus cambios 
     <message>
         <source>The server did not give the list it keeps, so your list was not saved over it. The editor stays open with your changes; save them again in a moment.</source>
         <translation>El servidor no ha dado la lista que guarda, así que su lista no se ha guardado encima de ella. El editor sigue abierto con sus cambios; vuelva a guardarlos dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The list of people changed in the editor of the test &quot;%1&quot; has not been saved: the editor stays open with it and comes back once you sign in again; then press Save in it.</source>
+        <translation>La lista de personas cambiada en el editor del test &quot;%1&quot; no se ha guardado: el editor sigue abierto con ella y vuelve a aparecer cuando inicie sesión de nuevo; entonces pulse Guardar en él.</translation>
+    </message>
+    <message>
+        <source>You are not signed in to the server, so the list was not saved. Please, sign in again as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>No ha iniciado sesión en el servidor, así que la lista no se ha guardado. Por favor, inicie sesión de nuevo como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: el editor conserva sus cambios.</translation>
+    </message>
+    <message>
+        <source>This list of people belongs to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so it was not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>Esta lista de personas es de &quot;%1&quot;, y ahora ha iniciado sesión &quot;%2&quot;, así que no se ha guardado. Por favor, cierre la sesión, inicie sesión como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: el editor conserva sus cambios.</translation>
     </message>
 </context>
 <context>
@@ -2713,6 +2729,10 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     <message>
         <source>The answer keys in this editor have changes that were not saved to the server. Do you want to close the editor and lose them?</source>
         <translation>Las claves de respuestas de este editor tienen cambios que no se han guardado en el servidor. ¿Desea cerrar el editor y perderlos?</translation>
+    </message>
+    <message>
+        <source>These answer keys belong to &quot;%1&quot;, and &quot;%2&quot; is signed in now, so they were not saved. Please, log out, sign in as &quot;%1&quot; in the main window, then press Save again: the editor keeps your changes.</source>
+        <translation>Estas claves de respuestas son de &quot;%1&quot;, y ahora ha iniciado sesión &quot;%2&quot;, así que no se han guardado. Por favor, cierre la sesión, inicie sesión como &quot;%1&quot; en la ventana principal y vuelva a pulsar Guardar: el editor conserva sus cambios.</translation>
     </message>
 </context>
 <context>

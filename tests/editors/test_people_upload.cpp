@@ -291,7 +291,10 @@ private slots:
         QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
-        QVERIFY(prompter.last_text().startsWith("The list could not be sent to the server"));
+        QCOMPARE(prompter.last_text(),
+                 QString("You are not signed in to the server, so the list was not saved. Please, sign in "
+                         "again as \"ana\" in the main window, then press Save again: the editor keeps your "
+                         "changes."));
         QTest::qWait(50);
         QVERIFY(!editor.isNull() && editor->isVisible());
         QCOMPARE(editor->table_data->rowCount(), 1);

@@ -162,6 +162,35 @@ private slots:
         QVERIFY(QDir(QStringLiteral("user/my_tests/teacher1")).isEmpty());
     }
 
+    // A lost link keeps the form only while it holds what the server lacks: a question or subject text
+    // counts as typed before any preview or save has read it, and typing put back counts as none.
+    void tells_whether_it_holds_typing_the_server_lacks() {
+        FormSession session;
+        QVERIFY(session.start());
+        const QString list =
+            store(session, plain_survey("1200", "Poll", {"One", "Two"}, {"Art", "Maths"}, 4));
+        QPointer<temp_enc_kvd> stored =
+            open_survey_form(session.user_path, session.user, &session.client.connection,
+                             listed_survey(session, list, "1200"), {1200}, nullptr);
+        QVERIFY(!stored->holds_unsaved_typing());
+        type_into(stored->question_edit(2), QStringLiteral("!"));
+        QVERIFY(stored->holds_unsaved_typing());
+        stored->question_edit(2)->setPlainText(QStringLiteral("Two"));
+        QVERIFY(!stored->holds_unsaved_typing());
+        type_into(stored->subject_edit(1), QStringLiteral("s"));
+        QVERIFY(stored->holds_unsaved_typing());
+        QCOMPARE(stored->unsaved_typing_text(),
+                 QStringLiteral("The changes to the test \"Poll\" have not been saved: its form stays open "
+                                "with them and comes back once you sign in again; then press Save in it."));
+        delete stored.data();
+
+        QPointer<temp_enc_kvd> fresh = open_form(session);
+        QVERIFY(!fresh->holds_unsaved_typing());
+        type_into(fresh->question_edit(1), QStringLiteral("Why?"));
+        QVERIFY(fresh->holds_unsaved_typing());
+        delete fresh.data();
+    }
+
     // A rename the server refuses leaves the folder with the name the server keeps.
     void a_refused_rename_keeps_the_folder() {
         FormSession session;

@@ -1,9 +1,13 @@
-// Work typed for the server outlives a lost link: the definition forms and the answer-key editor stay
-// open with it beside the login frame, Save says to sign in first, and once the teacher has signed in
-// again the form or editor blocks the main window again and saves.
+// Work typed for the server outlives a lost link: the definition forms, the answer-key editor and the
+// people editor stay open with it beside the login frame, Save says to sign in first (as whom, when
+// another teacher is signed in), and once the teacher has signed in again the form or editor blocks the
+// main window again and saves. A window holding nothing unsaved closes with the link, and Exit does not
+// count it.
 
 #include "app/program/window_openers_setup.h"
 #include "correction_fixture.h"
+#include "editors/people_cells.h"
+#include "editors/ui/set_names.h"
 #include "editors/ui/set_permutations.h"
 #include "forms/ui/exam_form.h"
 #include "forms/ui/survey_form.h"
@@ -32,6 +36,19 @@ const QString kSignInForTest =
 const QString kSignInForKeys = QStringLiteral(
     "You are not signed in to the server, so the answer keys were not saved. Please, sign in again as "
     "\"ana\" in the main window, then press Save again: the editor keeps your changes.");
+const QString kSignInForPeople = QStringLiteral(
+    "You are not signed in to the server, so the list was not saved. Please, sign in again as \"ana\" in "
+    "the main window, then press Save again: the editor keeps your changes.");
+const QString kBeaSignedInForTest = QStringLiteral(
+    "This test belongs to \"ana\", and \"bea\" is signed in now, so it was not saved. Please, log out, sign "
+    "in as \"ana\" in the main window, then press Save again: this form keeps what you typed.");
+const QString kBeaSignedInForKeys = QStringLiteral(
+    "These answer keys belong to \"ana\", and \"bea\" is signed in now, so they were not saved. Please, log "
+    "out, sign in as \"ana\" in the main window, then press Save again: the editor keeps your changes.");
+const QString kBeaSignedInForPeople = QStringLiteral(
+    "This list of people belongs to \"ana\", and \"bea\" is signed in now, so it was not saved. Please, log "
+    "out, sign in as \"ana\" in the main window, then press Save again: the editor keeps your changes.");
+const QString kExit = QStringLiteral("You are going to exit the program.");
 
 const QString kExitDroppingOneWindow = QStringLiteral(
     "You are going to exit the program. 1 window(s) kept open since the connection to the server was lost "
@@ -98,7 +115,8 @@ private slots:
         QList<QPointer<QWidget>> left;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<myQtApp*>(widget) || qobject_cast<temp_enc_kvd*>(widget) ||
-                qobject_cast<set_permutations*>(widget) || qobject_cast<ImageViewer*>(widget))
+                qobject_cast<set_permutations*>(widget) || qobject_cast<set_names*>(widget) ||
+                qobject_cast<ImageViewer*>(widget))
                 left << widget;
         for (const QPointer<QWidget>& widget : left)
             delete widget.data();
@@ -107,7 +125,6 @@ private slots:
         set_survey_form_opener({});
         set_answer_keys_editor_opener({});
         set_people_editor_opener({});
-        set_sign_out_keeper({});
         set_results_window_opener({});
     }
 
@@ -139,6 +156,7 @@ private slots:
         LiveServer server;
         QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
         QVERIFY(scorvo_test::add_test(server, "ana", TestKind::Survey, kSurveyFields));
+        QVERIFY(server.add_user("bea", "other"));
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         scorvo_test::ScriptedPrompter& prompter = session.prompter();
@@ -197,6 +215,16 @@ private slots:
         QVERIFY(server.restart());
         QCOMPARE(stored_name(server, code), stored);
 
+        // Another teacher signs in here meanwhile: Save says whose test it is and who must sign in.
+        session.type_login(server.port(), "bea", "other");
+        QTRY_VERIFY(!w.logged_out);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::mouseClick(save_button(window), Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), kBeaSignedInForTest);
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_logout->trigger();
+        QVERIFY(w.logged_out);
+
         // The teacher signs in through the login frame; the form blocks the main window again, and saves.
         QVERIFY(session.sign_in(server.port(), "ana", "secret"));
         QTRY_COMPARE(QApplication::activeModalWidget(), window.data());
@@ -246,7 +274,7 @@ private slots:
         QTRY_VERIFY(!w.logged_out);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
-        QCOMPARE(prompter.last_text(), kSignInForKeys);
+        QCOMPARE(prompter.last_text(), kBeaSignedInForKeys);
         prompter.button_answers.enqueue(QMessageBox::Ok);
         w.action_logout->trigger();
         QVERIFY(w.logged_out);
@@ -259,6 +287,139 @@ private slots:
         QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
         QTRY_VERIFY(editor.isNull());
         QCOMPARE(server.answer_keys_of("ana", "1111"), split_rows("1+++01+++D" + kTwentyAnswers.mid(1), 3));
+    }
+
+    // A name changed in the people editor survives the server going down as the keys do: the editor
+    // steps behind the login frame, the teacher signs in, and one press of Save keeps the list.
+    void the_people_editor_keeps_its_list_until_the_teacher_signs_in_again() {
+        LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        QVERIFY(server.add_user("bea", "other"));
+        const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", "1111");
+        QVERIFY(test);
+        QVERIFY(server.store().set_people(test->id, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        scorvo_test::ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        w.show_set_names_form();
+        QPointer<set_names> editor;
+        QTRY_VERIFY((editor = shown_window<set_names>()) != nullptr);
+        QTRY_COMPARE(editor->table_data->rowCount(), 1);
+        editor->table_data->item(0, kPeopleName)->setText(QStringLiteral("Eve"));
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+
+        prompter.messages.clear();
+        server.stop();
+        QTRY_VERIFY(w.logged_out);
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.last_text(),
+                 kLinkLost + QStringLiteral("\n\nThe list of people changed in the editor of the test "
+                                            "\"Algebra\" has not been saved: the editor stays open with it "
+                                            "and comes back once you sign in again; then press Save in it."));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(w.frame_login->isVisible());
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), kSignInForPeople);
+        prompter.button_answers.enqueue(QMessageBox::Cancel);
+        w.action_exit->trigger();
+        QCOMPARE(prompter.last_text(), kExitDroppingOneWindow);
+
+        QVERIFY(server.restart());
+        session.type_login(server.port(), "bea", "other");
+        QTRY_VERIFY(!w.logged_out);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), kBeaSignedInForPeople);
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        w.action_logout->trigger();
+        QVERIFY(w.logged_out);
+
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTRY_COMPARE(QApplication::activeModalWidget(), editor.data());
+        QCOMPARE(editor->table_data->item(0, kPeopleName)->text(), QStringLiteral("Eve"));
+        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QTRY_VERIFY(editor.isNull());
+        const std::optional<PayloadRows> people = server.people_of("ana", "1111");
+        QVERIFY(people && people->size() == 1);
+        QCOMPARE(people->at(0).value(0), QByteArray("Eve"));
+    }
+
+    // A form or editor in which nothing was changed holds nothing the server lacks: it closes with the
+    // lost link, the box does not speak of it, and Exit warns of nothing. One whose change was undone
+    // after the link went is not counted either.
+    void a_window_holding_no_change_is_not_kept_nor_counted_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("undone"); // changed, then put back once the link is lost
+        QTest::newRow("new exam, nothing typed") << "checkBox_temp_basic" << false;
+        QTest::newRow("new survey, nothing typed") << "checkBox_temp_kvd" << false;
+        QTest::newRow("stored exam, nothing changed") << "edit" << false;
+        QTest::newRow("answer keys, nothing changed") << "keys" << false;
+        QTest::newRow("people, nothing changed") << "people" << false;
+        QTest::newRow("new exam, typing undone") << "checkBox_temp_basic" << true;
+        QTest::newRow("people, change undone") << "people" << true;
+    }
+    void a_window_holding_no_change_is_not_kept_nor_counted() {
+        QFETCH(QString, window);
+        QFETCH(bool, undone);
+        LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        QVERIFY(scorvo_test::set_answer_keys(server, "ana", "1111",
+                                             *split_rows("1+++01+++" + kTwentyAnswers, 3)));
+        const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", "1111");
+        QVERIFY(test);
+        QVERIFY(server.store().set_people(test->id, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        scorvo_test::ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+
+        QPointer<QWidget> opened;
+        QLineEdit* typed_into = nullptr;
+        QTableWidgetItem* cell = nullptr;
+        if (window == QLatin1String("edit")) {
+            w.action_edit->trigger();
+            opened = shown_window<myQtApp>();
+        } else if (window == QLatin1String("keys")) {
+            w.show_set_permutations_form();
+            QTRY_VERIFY((opened = shown_window<set_permutations>()) != nullptr);
+            QTRY_COMPARE(qobject_cast<set_permutations*>(opened)->table_answers->rowCount(), 1);
+        } else if (window == QLatin1String("people")) {
+            w.show_set_names_form();
+            QTRY_VERIFY((opened = shown_window<set_names>()) != nullptr);
+            QTRY_COMPARE(qobject_cast<set_names*>(opened)->table_data->rowCount(), 1);
+            cell = qobject_cast<set_names*>(opened)->table_data->item(0, kPeopleName);
+        } else {
+            opened = open_new_form(w, window.toLatin1().constData());
+            typed_into = name_field(opened);
+        }
+        QVERIFY(opened);
+        QCOMPARE(QApplication::activeModalWidget(), opened.data());
+        if (undone && typed_into)
+            QTest::keyClicks(typed_into, QStringLiteral("Physics"));
+        if (undone && cell)
+            cell->setText(QStringLiteral("Eve"));
+
+        prompter.messages.clear();
+        server.stop();
+        QTRY_VERIFY(w.logged_out);
+        QCOMPARE(prompter.messages.size(), 1);
+        if (undone) {
+            QVERIFY(opened && opened->isVisible());
+            if (typed_into)
+                typed_into->clear();
+            if (cell)
+                cell->setText(QStringLiteral("Eva"));
+        } else {
+            QCOMPARE(prompter.last_text(), kLinkLost);
+            QTRY_VERIFY(opened.isNull());
+        }
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(w.frame_login->isVisible());
+        prompter.button_answers.enqueue(QMessageBox::Cancel);
+        w.action_exit->trigger();
+        QCOMPARE(prompter.last_text(), kExit);
     }
 };
 

@@ -62,12 +62,6 @@ void install_window_openers() {
     set_survey_form_opener([](const SurveyFormRequest& r) {
         open_survey_form(r.user_path, r.user, r.connection, r.survey, codes_of(r.test_codes), r.main_window);
     });
-    set_sign_out_keeper(
-        {[] { return keep_definition_forms_over_sign_out() + keep_answer_key_editors_over_sign_out(); },
-         [](const QString& user) {
-             resume_definition_forms(user);
-             resume_answer_key_editors(user);
-         }});
     set_answer_keys_editor_opener(open_answer_key_editor);
     set_people_editor_opener(open_people_editor);
 }

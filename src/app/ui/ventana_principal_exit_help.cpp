@@ -7,7 +7,7 @@
 #include "app/ui/ventana_principal.h"
 #include "app/user_guide.h"
 #include "model/ui/prompts.h"
-#include "model/ui/window_modality.h"
+#include "model/ui/typing_windows.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -19,7 +19,7 @@ void VentanaPrincipal::accionSalirLanzada() {
     QString text = tr("You are going to exit the program.");
     // Forms and editors kept open over a lost link are not modal, so Exit can be reached with their
     // typing still unsaved.
-    if (const int kept = windows_let_in(); kept > 0)
+    if (const int kept = kept_windows_holding_typing(); kept > 0)
         text += QLatin1Char(' ') + tr("%n window(s) kept open since the connection to the server was lost "
                                       "still hold what has not been saved: exiting now drops it.",
                                       nullptr, kept);

@@ -12,6 +12,7 @@
 #include "model/answer_key_use.h"
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/prompts.h"
+#include "model/ui/typing_windows.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -172,7 +173,7 @@ void VentanaPrincipal::seDesconecto(ClientConnection*, QString) {
     reset_all_parameters();
     // The forms and editors keep what was typed beside the login frame; this one box says what they
     // have not saved.
-    const QStringList unsaved = keep_windows_over_sign_out();
+    const QStringList unsaved = keep_typing_windows_over_sign_out();
     prompts::warning(nullptr,
                      (QStringList{tr("The connection with the server has been lost. Please try to connect it "
                                      "again.")} +
@@ -284,7 +285,7 @@ void VentanaPrincipal::accept_login(const QString& path) {
     if (remember_credentials_checked)
         save_user_credentials();
     get_user_config();
-    resume_windows_after_sign_in(user);
+    resume_typing_windows(user);
 }
 
 void VentanaPrincipal::take_test_list(QString& list) {

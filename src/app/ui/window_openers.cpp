@@ -7,7 +7,6 @@ std::function<void(const ExamFormRequest&)> exam_form_opener;
 std::function<void(const SurveyFormRequest&)> survey_form_opener;
 std::function<void(const ListEditorRequest&)> answer_keys_editor_opener;
 std::function<void(const ListEditorRequest&)> people_editor_opener;
-SignOutKeeper sign_out_keeper;
 
 template <typename Request>
 bool call(const std::function<void(const Request&)>& opener, const Request& request) {
@@ -18,19 +17,6 @@ bool call(const std::function<void(const Request&)>& opener, const Request& requ
 }
 
 } // namespace
-
-void set_sign_out_keeper(SignOutKeeper keeper) {
-    sign_out_keeper = std::move(keeper);
-}
-
-QStringList keep_windows_over_sign_out() {
-    return sign_out_keeper.signed_out ? sign_out_keeper.signed_out() : QStringList();
-}
-
-void resume_windows_after_sign_in(const QString& user) {
-    if (sign_out_keeper.signed_in_as)
-        sign_out_keeper.signed_in_as(user);
-}
 
 void set_new_test_chooser_opener(std::function<void(const NewTestChooserRequest&)> opener) {
     new_test_chooser_opener = std::move(opener);

@@ -67,19 +67,6 @@ struct ListEditorRequest {
     QWidget* main_window = nullptr;
 };
 
-// The windows that hold the teacher's typing for the server (the definition forms, the answer-key
-// editor) outlive a lost link: at the sign-out they stop blocking the main window, so that the teacher
-// can sign in again with them open, and each says what it has not saved, which the main window's one
-// box about the lost link tells. Once their user is signed in again they block it again.
-struct SignOutKeeper {
-    std::function<QStringList()> signed_out;               // the sentences on what was not saved
-    std::function<void(const QString& user)> signed_in_as; // user's login was accepted
-};
-void set_sign_out_keeper(SignOutKeeper keeper);
-// Through the keeper installed; nothing when there is none.
-QStringList keep_windows_over_sign_out();
-void resume_windows_after_sign_in(const QString& user);
-
 // Installing an empty function removes an opener.
 void set_new_test_chooser_opener(std::function<void(const NewTestChooserRequest&)> opener);
 void set_exam_form_opener(std::function<void(const ExamFormRequest&)> opener);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableWidgetItem>
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +73,7 @@ void set_names::build(const QList<evaluated_person>& vec_names, const QStringLis
         set_row_controls_enabled(false);
     table_data->resizeColumnsToContents();
     make_current(table_data->rowCount() - 1);
+    note_stored_table();
 
     compute_template_image();
 
@@ -144,6 +146,27 @@ QList<QStringList> set_names::table_rows() const {
     for (int row = 0; row < table_data->rowCount(); ++row)
         rows << row_cells(row);
     return rows;
+}
+
+void set_names::note_stored_table() {
+    stored_table_ = table_rows();
+    std::sort(stored_table_.begin(), stored_table_.end());
+}
+
+bool set_names::has_unsaved_people() const {
+    QList<QStringList> rows = table_rows();
+    std::sort(rows.begin(), rows.end());
+    return rows != stored_table_;
+}
+
+QString set_names::test_name() const {
+    return sheet_test.survey ? encuesta_params.QS_name : exam_params.QS_name;
+}
+
+QString set_names::unsaved_typing_text() const {
+    return tr("The list of people changed in the editor of the test \"%1\" has not been saved: the editor "
+              "stays open with it and comes back once you sign in again; then press Save in it.")
+        .arg(test_name());
 }
 
 QString set_names::dialog_start(const QString& own_choice, const QString& fallback) const {

@@ -10,6 +10,7 @@
 #include "model/sheet_geometry.h"
 #include "model/test_records.h"
 #include "model/ui/image_viewer.h"
+#include "model/ui/typing_windows.h"
 #include "ui_set_name_DLG.h"
 
 #include <QImage>
@@ -27,7 +28,7 @@ class QMouseEvent;
 class my_QScrollArea;
 class open_csv_delimiters;
 
-class set_names : public QWidget, public Ui::set_name_DLG {
+class set_names : public QWidget, public Ui::set_name_DLG, public TypingWindow {
     Q_OBJECT
 public:
     // test_record is the test as the main window keeps it (element 0 is not a definition field): the
@@ -59,6 +60,13 @@ public:
     // The rows the server kept when the list was read for this editor ("USER_EX_NAM:" payload): Save
     // first checks that the server keeps them still, and asks before it replaces others.
     void set_stored_rows(const QString& payload) { stored_rows = payload; }
+    // True when the table holds other people than those the editor opened with (or reloaded).
+    bool has_unsaved_people() const;
+    // The test's name, as its record gives it.
+    QString test_name() const;
+    QString typing_user() const override { return QS_user; }
+    bool holds_unsaved_typing() const override { return has_unsaved_people(); }
+    QString unsaved_typing_text() const override;
 
 public slots:
     void cancel_new_exam();
@@ -118,6 +126,8 @@ private:
     void send_list(const QString& line, const QString& rows_payload);
     // Shows the rows the server keeps now in place of the table's.
     void reload_stored_rows(const QString& payload);
+    // Takes the table's rows as the ones the server keeps.
+    void note_stored_table();
 
     my_QScrollArea* scrollArea_preview = nullptr;
     // The test the sheets are drawn from, read from the record the editor was opened with.
@@ -150,6 +160,8 @@ private:
     // unset for an editor not opened on the server's rows, whose Save replaces them unchecked.
     std::optional<QString> stored_rows;
     QString sent_rows;
+    // The rows the editor opened with or reloaded, in sorted order: the order of the rows is no change.
+    QList<QStringList> stored_table_;
 };
 
 // Everything the people editor is opened with, as copies.

@@ -55,6 +55,20 @@ void set_names::send_answers_to_bbdd() {
                                      "shorten the longest texts or save fewer people."));
         return;
     }
+    if (!signed_in_as(con, QS_user)) {
+        const QString other = con ? con->signedInUser() : QString();
+        prompts::warning(nullptr,
+                         other.isEmpty()
+                             ? tr("You are not signed in to the server, so the list was not saved. Please, "
+                                  "sign in again as \"%1\" in the main window, then press Save again: the "
+                                  "editor keeps your changes.")
+                                   .arg(QS_user)
+                             : tr("This list of people belongs to \"%1\", and \"%2\" is signed in now, so "
+                                  "it was not saved. Please, log out, sign in as \"%1\" in the main window, "
+                                  "then press Save again: the editor keeps your changes.")
+                                   .arg(QS_user, other));
+        return;
+    }
     const QString rows_payload = people_rows_payload(rows);
     if (!stored_rows) {
         send_list(line, rows_payload);
@@ -82,9 +96,10 @@ void set_names::send_answers_to_bbdd() {
 void set_names::send_list(const QString& line, const QString& rows_payload) {
     if (con.isNull() || !con->send(line)) {
         const RunningDialogs::Scope running(running_dialogs);
-        prompts::warning(nullptr, tr("The list could not be sent to the server: the connection is not open. "
-                                     "The editor stays open with your changes; you can export them to a .csv "
-                                     "file and import them again once you are signed in."));
+        prompts::warning(nullptr,
+                         tr("The list could not be sent to the server. The editor stays open with your "
+                            "changes: if the connection was lost, sign in again, then save them "
+                            "again."));
         return;
     }
     sent_rows = rows_payload;
@@ -99,6 +114,7 @@ void set_names::reload_stored_rows(const QString& payload) {
     table_data->resizeColumnsToContents();
     make_current(table_data->rowCount() - 1);
     stored_rows = payload;
+    note_stored_table();
 }
 
 void set_names::wait_for_save_answer() {

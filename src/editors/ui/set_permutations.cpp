@@ -8,10 +8,8 @@
 #include "model/test_record_parser.h"
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/prompts.h"
-#include "model/ui/window_modality.h"
 #include "model/ui/window_placement.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QIcon>
@@ -199,29 +197,10 @@ void set_permutations::append_row(const QStringList& cells) {
     table_answers->setSortingEnabled(sorting);
 }
 
-QStringList keep_answer_key_editors_over_sign_out() {
-    QStringList unsaved;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* editor = qobject_cast<set_permutations*>(window);
-        if (!editor || !editor->isVisible())
-            continue;
-        if (editor->has_unsaved_keys())
-            unsaved << set_permutations::tr(
-                           "The answer keys changed in the editor of the test \"%1\" have not "
-                           "been saved: the editor stays open with them and comes back once "
-                           "you sign in again; then press Save in it.")
-                           .arg(editor->test_name());
-        let_other_windows_in(editor);
-    }
-    return unsaved;
-}
-
-void resume_answer_key_editors(const QString& user) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* editor = qobject_cast<set_permutations*>(window);
-        if (editor && editor->isVisible() && editor->QS_user == user)
-            block_other_windows(editor);
-    }
+QString set_permutations::unsaved_typing_text() const {
+    return tr("The answer keys changed in the editor of the test \"%1\" have not been saved: the editor "
+              "stays open with them and comes back once you sign in again; then press Save in it.")
+        .arg(test_name());
 }
 
 set_permutations* open_set_permutations(const AnswerKeyEditorRequest& request) {

@@ -9,6 +9,7 @@
 #include "editors/permutation_sheet.h"
 #include "editors/ui/running_dialogs.h"
 #include "model/test_records.h"
+#include "model/ui/typing_windows.h"
 #include "ui_set_perm_DLG.h"
 
 #include <QImage>
@@ -26,7 +27,7 @@ class QCloseEvent;
 class QMouseEvent;
 class my_QScrollArea;
 
-class set_permutations : public QWidget, public Ui::set_perm_DLG {
+class set_permutations : public QWidget, public Ui::set_perm_DLG, public TypingWindow {
     Q_OBJECT
 public:
     // user: the login name; keys: the test's keys as the server last sent them; exam_code: the test
@@ -49,6 +50,9 @@ public:
     bool has_unsaved_keys() const;
     // The test's name, as its record gives it.
     QString test_name() const;
+    QString typing_user() const override { return QS_user; }
+    bool holds_unsaved_typing() const override { return has_unsaved_keys(); }
+    QString unsaved_typing_text() const override;
     // The row whose sheet is shown and on which Remove and Duplicate act: -1 when there is none.
     int current_row_index() const { return current_row.isValid() ? current_row.row() : -1; }
     // The cells of a row as the table shows them.
@@ -145,9 +149,3 @@ private:
 // Opens the answer-key editor of the request's test as an application-modal window that deletes
 // itself on close. A record that cannot be read is refused with a warning, and nothing is opened.
 set_permutations* open_set_permutations(const AnswerKeyEditorRequest& request);
-
-// When the link is lost: the open answer-key editors stay open with their keys and no longer block the
-// main window, where the teacher signs in again. A sentence for each that holds unsaved keys.
-QStringList keep_answer_key_editors_over_sign_out();
-// Once user is signed in again: that user's editors block the main window again.
-void resume_answer_key_editors(const QString& user);

@@ -24,11 +24,17 @@ void set_permutations::send_answers_to_bbdd() {
         break;
     }
     if (!signed_in_as(connection, QS_user)) {
+        const QString other = connection ? connection->signedInUser() : QString();
         prompts::warning(nullptr,
-                         tr("You are not signed in to the server, so the answer keys were not saved. "
-                            "Please, sign in again as \"%1\" in the main window, then press Save "
-                            "again: the editor keeps your changes.")
-                             .arg(QS_user));
+                         other.isEmpty()
+                             ? tr("You are not signed in to the server, so the answer keys were not saved. "
+                                  "Please, sign in again as \"%1\" in the main window, then press Save "
+                                  "again: the editor keeps your changes.")
+                                   .arg(QS_user)
+                             : tr("These answer keys belong to \"%1\", and \"%2\" is signed in now, so "
+                                  "they were not saved. Please, log out, sign in as \"%1\" in the main "
+                                  "window, then press Save again: the editor keeps your changes.")
+                                   .arg(QS_user, other));
         return;
     }
     const QString line = answer_keys_upload_line(QS_user, exam_code, rows, use_code, use_group);

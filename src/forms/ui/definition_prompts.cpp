@@ -69,10 +69,17 @@ QString unsaved_definition_text(bool editing, const QString& stored_name, const 
 bool signed_in_to_save(const ClientConnection* connection, const QString& user) {
     if (signed_in_as(connection, user))
         return true;
-    prompts::warning(nullptr, tr_text("You are not signed in to the server, so the test was not saved. "
-                                      "Please, sign in again as \"%1\" in the main window, then press Save "
-                                      "again: this form keeps what you typed.")
-                                  .arg(user));
+    const QString other = connection ? connection->signedInUser() : QString();
+    if (other.isEmpty())
+        prompts::warning(nullptr, tr_text("You are not signed in to the server, so the test was not saved. "
+                                          "Please, sign in again as \"%1\" in the main window, then press "
+                                          "Save again: this form keeps what you typed.")
+                                      .arg(user));
+    else
+        prompts::warning(nullptr, tr_text("This test belongs to \"%1\", and \"%2\" is signed in now, so it "
+                                          "was not saved. Please, log out, sign in as \"%1\" in the main "
+                                          "window, then press Save again: this form keeps what you typed.")
+                                      .arg(user, other));
     return false;
 }
 

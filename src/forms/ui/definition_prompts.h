@@ -24,8 +24,8 @@ bool names_can_be_sent(const QString& name, const QString& logo);
 // the stored test, or the new test.
 QString unsaved_definition_text(bool editing, const QString& stored_name, const QString& typed_name);
 
-// False, after a box that says to sign in again as user first, when the link is not signed in as the
-// form's user: a lost link, or another teacher signed in meanwhile.
+// False, after a box that says to sign in again as user first (naming the teacher signed in meanwhile,
+// if any), when the link is not signed in as the form's user.
 bool signed_in_to_save(const ClientConnection* connection, const QString& user);
 
 // Sends a definition line; false, after a warning, when it did not go out.

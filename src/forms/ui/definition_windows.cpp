@@ -1,13 +1,9 @@
 #include "forms/ui/definition_windows.h"
 
-#include "forms/ui/definition_prompts.h"
 #include "forms/ui/exam_form.h"
 #include "forms/ui/survey_form.h"
 #include "forms/ui/test_model_chooser.h"
-#include "model/ui/window_modality.h"
 #include "model/ui/window_placement.h"
-
-#include <QApplication>
 
 void show_definition_window(QWidget* window, QWidget* parent) {
     if (parent)
@@ -46,35 +42,4 @@ myQtApp_encuesta* open_test_model_chooser(const QString& user_path, const QStrin
     auto* chooser = new myQtApp_encuesta(user_path, user, test_codes, connection, main_window);
     show_definition_window(chooser, nullptr);
     return chooser;
-}
-
-QStringList keep_definition_forms_over_sign_out() {
-    QStringList unsaved;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        if (auto* exam = qobject_cast<myQtApp*>(window)) {
-            unsaved << unsaved_definition_text(exam->editing, exam->exam_param.QS_name,
-                                               exam->lineEdit_name->text());
-            let_other_windows_in(exam);
-        } else if (auto* survey = qobject_cast<temp_enc_kvd*>(window)) {
-            unsaved << unsaved_definition_text(survey->editing, survey->encuesta_param.QS_name,
-                                               survey->lineEdit_name->text());
-            let_other_windows_in(survey);
-        } else if (auto* chooser = qobject_cast<myQtApp_encuesta*>(window)) {
-            chooser->close();
-        }
-    }
-    return unsaved;
-}
-
-void resume_definition_forms(const QString& user) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        if (auto* exam = qobject_cast<myQtApp*>(window); exam && exam->QS_user == user)
-            block_other_windows(exam);
-        else if (auto* survey = qobject_cast<temp_enc_kvd*>(window); survey && survey->QS_user == user)
-            block_other_windows(survey);
-    }
 }

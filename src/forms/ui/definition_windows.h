@@ -30,13 +30,6 @@ temp_enc_kvd* open_survey_form(const QString& user_path, const QString& user, Cl
                                const encuesta_parameters& survey, const std::vector<int>& test_codes,
                                QWidget* main_window);
 
-// When the link is lost: the model chooser, which holds nothing typed, closes; the definition forms
-// stay open with what was typed and no longer block the main window, where the teacher signs in
-// again. Returns for each form a sentence on what it has not saved.
-QStringList keep_definition_forms_over_sign_out();
-// Once user is signed in again: that user's forms block the main window again.
-void resume_definition_forms(const QString& user);
-
 // The model chooser of the New command, centred on the main window; the form that its Next opens
 // becomes the main window's child.
 myQtApp_encuesta* open_test_model_chooser(const QString& user_path, const QString& user,

@@ -64,6 +64,7 @@ myQtApp::myQtApp(const QString& user_path, const QString& user, ClientConnection
     checkBox_4->setChecked(correct_file);
     set_limit_questions(checkBox_4->checkState());
     connect_slots();
+    note_shown_definition();
 }
 
 myQtApp::myQtApp(const QString& user_path, const QString& user, ClientConnection* connection,
@@ -77,6 +78,7 @@ myQtApp::myQtApp(const QString& user_path, const QString& user, ClientConnection
     connect_slots();
     fill_fields();
     preview_mask_label();
+    note_shown_definition();
 }
 
 void myQtApp::apply_style() {
@@ -180,6 +182,18 @@ exam_parameters myQtApp::exam_from_widgets() const {
     return exam;
 }
 
+void myQtApp::note_shown_definition() {
+    shown_definition_ = exam_definition_request(QString(), exam_from_widgets(), true);
+}
+
+bool myQtApp::holds_unsaved_typing() const {
+    return exam_definition_request(QString(), exam_from_widgets(), true) != shown_definition_;
+}
+
+QString myQtApp::unsaved_typing_text() const {
+    return unsaved_definition_text(editing, exam_param.QS_name, lineEdit_name->text());
+}
+
 bool myQtApp::input_passes(bool clears_preview) {
     const DefinitionProblem problem =
         check_definition_input(form_code(), lineEdit_name->text(), {spinBox1->value(), spinBox2->value()},
@@ -253,6 +267,7 @@ void myQtApp::doSomething() {
                 exam_param = stored.exam;
                 opened_exam_ = stored.exam;
                 fill_fields();
+                note_shown_definition();
             } else if (choice != StoredDefinitionChoice::Keep && choice != StoredDefinitionChoice::Unread) {
                 send_and_close(exam);
             }

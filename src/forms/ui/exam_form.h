@@ -5,6 +5,7 @@
 
 #include "forms/ui/logo_widgets.h"
 #include "model/test_records.h"
+#include "model/ui/typing_windows.h"
 #include "ui_myQtAppDLG.h"
 
 #include <QImage>
@@ -20,7 +21,7 @@ class QLabel;
 class QMouseEvent;
 class my_QScrollArea;
 
-class myQtApp : public QWidget, public Ui::myQtAppDLG {
+class myQtApp : public QWidget, public Ui::myQtAppDLG, public TypingWindow {
     Q_OBJECT
 public:
     // A new exam: the code box proposes a free code; correct_file chooses the correction-file model.
@@ -51,6 +52,12 @@ public:
     // The definition the widgets hold, as the save sends it before the free texts are made safe:
     // captions, title and statement as UTF-8 carrier text, one blank for an empty text.
     exam_parameters exam_from_widgets() const;
+
+    QString typing_user() const override { return QS_user; }
+    // A stored exam: the widgets hold another definition than the one they showed as it opened or
+    // was reloaded; a new exam: than the form proposed.
+    bool holds_unsaved_typing() const override;
+    QString unsaved_typing_text() const override;
 
 public slots:
     void doSomething();
@@ -97,4 +104,7 @@ private:
     // The stored test as the form opened (or reloaded) it, which a save checks the server keeps still;
     // unlike exam_param, a preview does not change its logo name.
     exam_parameters opened_exam_;
+    // The definition the widgets showed as the form opened or reloaded the stored test.
+    QString shown_definition_;
+    void note_shown_definition();
 };

@@ -28,6 +28,7 @@ temp_enc_kvd::temp_enc_kvd(const QString& user_path, const QString& user, Client
     logo_widgets_->apply_stored_logo(encuesta_param.QS_logo);
     connect_form_slots();
     connect_text_and_logo_slots();
+    note_shown_definition();
 }
 
 temp_enc_kvd::temp_enc_kvd(const QString& user_path, const QString& user, ClientConnection* connection,
@@ -44,6 +45,7 @@ temp_enc_kvd::temp_enc_kvd(const QString& user_path, const QString& user, Client
     fill_fields();
     preview_mask_label();
     connect_text_and_logo_slots();
+    note_shown_definition();
 }
 
 void temp_enc_kvd::build_form(QWidget* opener) {

@@ -6,6 +6,7 @@
 #include "forms/definition_checks.h"
 #include "forms/ui/logo_widgets.h"
 #include "model/test_records.h"
+#include "model/ui/typing_windows.h"
 #include "ui_temp_enc_kvdDLG.h"
 
 #include <QImage>
@@ -23,7 +24,7 @@ class QMouseEvent;
 class QTextEdit;
 class my_QScrollArea;
 
-class temp_enc_kvd : public QWidget, public Ui::temp_enc_kvdDLG {
+class temp_enc_kvd : public QWidget, public Ui::temp_enc_kvdDLG, public TypingWindow {
     Q_OBJECT
 public:
     // A new survey: the code box proposes a free code. The form is centred on opener.
@@ -64,6 +65,12 @@ public:
     // captions, title and statement as UTF-8 carrier text, one blank for an empty text; the first
     // spinBox1 questions and spinBox2 subjects of quest_sub_texts as plain text.
     encuesta_parameters survey_from_widgets() const;
+
+    QString typing_user() const override { return QS_user; }
+    // A stored survey: the widgets hold another definition than the one they showed as it opened or
+    // was reloaded; a new survey: than the form proposed.
+    bool holds_unsaved_typing() const override;
+    QString unsaved_typing_text() const override;
 
 public slots:
     void doSomething();
@@ -123,4 +130,9 @@ private:
     // The stored survey as the form opened (or reloaded) it, which a save checks the server keeps
     // still; unlike encuesta_param, a preview does not change its logo name.
     encuesta_parameters opened_survey_;
+    // The definition the widgets showed as the form opened or reloaded the stored survey, with the
+    // texts of every question and subject edit as typed.
+    QString shown_definition_;
+    QString typed_definition() const;
+    void note_shown_definition();
 };

@@ -65,6 +65,31 @@ encuesta_parameters temp_enc_kvd::survey_from_widgets() const {
     return survey;
 }
 
+// The edits are read as they stand: the held texts follow them only at a preview or a save.
+QString temp_enc_kvd::typed_definition() const {
+    encuesta_parameters survey = survey_from_widgets();
+    survey.vec_questions.clear();
+    survey.vec_subjects.clear();
+    QStringList texts{survey_definition_request(QString(), survey, true)};
+    for (const QTextEdit* edit : question_edits_)
+        texts << edit->toPlainText();
+    for (const QTextEdit* edit : subject_edits_)
+        texts << edit->toPlainText();
+    return texts.join(QChar(0));
+}
+
+void temp_enc_kvd::note_shown_definition() {
+    shown_definition_ = typed_definition();
+}
+
+bool temp_enc_kvd::holds_unsaved_typing() const {
+    return typed_definition() != shown_definition_;
+}
+
+QString temp_enc_kvd::unsaved_typing_text() const {
+    return unsaved_definition_text(editing, encuesta_param.QS_name, lineEdit_name->text());
+}
+
 DefinitionProblem temp_enc_kvd::input_problem() const {
     return check_definition_input(form_code(), lineEdit_name->text(),
                                   {spinBox1->value(), spinBox2->value(), spinBox_num_casillas->value()},
@@ -165,6 +190,7 @@ void temp_enc_kvd::doSomething() {
                 encuesta_param = stored.survey;
                 opened_survey_ = stored.survey;
                 fill_fields();
+                note_shown_definition();
             } else if (choice != StoredDefinitionChoice::Keep && choice != StoredDefinitionChoice::Unread) {
                 send_and_close(survey);
             }

@@ -3,6 +3,7 @@
 // under every question, or a survey; each shown beside a picture of its sheet. Next opens that
 // model's form, hands it to the main window and closes the chooser.
 
+#include "model/ui/typing_windows.h"
 #include "ui_myQtAppDLG_encuesta.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ class QMouseEvent;
 class QScrollArea;
 class my_QScrollArea;
 
-class myQtApp_encuesta : public QWidget, public Ui::myQtAppDLG_encuesta {
+class myQtApp_encuesta : public QWidget, public Ui::myQtAppDLG_encuesta, public TypingWindow {
     Q_OBJECT
 public:
     // Centred on parent, the main window, which is not the chooser's parent: the form that Next
@@ -41,6 +42,11 @@ public:
     QLabel* imageLabel_statement = nullptr;
     QButtonGroup* model_group = nullptr;
     QPointer<ImageViewer> picture_viewer;
+
+    // The chooser holds nothing typed: a lost link closes it.
+    QString typing_user() const override { return QS_user; }
+    bool holds_unsaved_typing() const override { return false; }
+    QString unsaved_typing_text() const override { return QString(); }
 
 public slots:
     void cancel_new_exam();

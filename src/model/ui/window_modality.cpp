@@ -1,6 +1,5 @@
 #include "model/ui/window_modality.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -62,10 +61,6 @@ void block_other_windows(QWidget* window) {
     }
 }
 
-int windows_let_in() {
-    int count = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->property(kLetIn).toBool())
-            ++count;
-    return count;
+bool let_in(const QWidget* window) {
+    return window && window->property(kLetIn).toBool();
 }

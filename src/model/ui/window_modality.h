@@ -11,6 +11,5 @@ class QWidget;
 void let_other_windows_in(QWidget* window);
 // Makes window, and the windows it shows as its own children, application-modal again, in front.
 void block_other_windows(QWidget* window);
-// How many shown windows stand beside the others since let_other_windows_in, holding what they hold
-// until they are blocked again.
-int windows_let_in();
+// True while window stands beside the others since let_other_windows_in, until it is blocked again.
+bool let_in(const QWidget* window);
