@@ -3141,6 +3141,10 @@ Reload shows the keys the server keeps now, in place of your changes here. Repla
 <context>
     <name>VentanaPrincipal</name>
     <message>
+        <source>The test &quot;%1&quot; (code %2) has been deleted. Its scanned tests and results are kept in %3.</source>
+        <translation>The test &quot;%1&quot; (code %2) has been deleted. Its scanned tests and results are kept in %3.</translation>
+    </message>
+    <message>
         <source>Welcome</source>
         <translation>Welcome</translation>
     </message>

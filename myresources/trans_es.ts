@@ -3141,6 +3141,10 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
 <context>
     <name>VentanaPrincipal</name>
     <message>
+        <source>The test &quot;%1&quot; (code %2) has been deleted. Its scanned tests and results are kept in %3.</source>
+        <translation>El test &quot;%1&quot; (código %2) se ha borrado. Sus tests escaneados y sus resultados se conservan en %3.</translation>
+    </message>
+    <message>
         <source>Welcome</source>
         <translation>Bienvenido</translation>
     </message>
