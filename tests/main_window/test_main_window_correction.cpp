@@ -9,6 +9,7 @@
 #include "correction_fixture.h"
 #include "file_modes.h"
 #include "forms/ui/exam_form.h"
+#include "named_pipes.h"
 #include "run_fixtures.h"
 #include "session_fixture.h"
 #include "test_registry.h"
@@ -1548,6 +1549,40 @@ private slots:
             QCOMPARE(request.people[0].id, QStringLiteral("31415926"));
             QCOMPARE(request.parent, &w);
         }
+    }
+
+    // A pipe, or a link named like a result file to one, picked as the result file is refused without
+    // being opened: the box names it and says why, and no results window opens.
+    void a_pipe_picked_as_the_result_file_is_refused_unopened_data() {
+        QTest::addColumn<bool>("through_a_link");
+        QTest::newRow("a pipe") << false;
+        QTest::newRow("a link to a pipe") << true;
+    }
+    void a_pipe_picked_as_the_result_file_is_refused_unopened() {
+        QFETCH(bool, through_a_link);
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        const QString pipe = session.folder.path(QStringLiteral("pipe"));
+        QVERIFY(scorvo_test::make_named_pipe(pipe));
+        const scorvo_test::PipeWatch watch({pipe});
+        const QString path = through_a_link ? session.folder.path(kResultName) : pipe;
+        if (through_a_link)
+            QVERIFY(scorvo_test::make_link(pipe, path));
+        prompter.button_choices.enqueue(QStringLiteral("Select file"));
+        prompter.file_answers.enqueue(path);
+        RecordingResultsOpener opener;
+        w.action_open->trigger();
+
+        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.messages[1].icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(), path + " is not a result file but a pipe, a device or a folder (or a "
+                                              "link to one): it was not opened.");
+        QCOMPARE(opener.requests.size(), 0);
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(watch.opened(), QStringList());
     }
 };
 
