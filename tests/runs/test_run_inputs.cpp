@@ -405,6 +405,21 @@ private slots:
         QCOMPARE(int(canceled.end), int(RunEnd::kCanceled));
         for (const QString& name : QDir(canceled_out).entryList(QDir::Files | QDir::Hidden))
             QVERIFY2(!is_unfinished_copy_name(name), qPrintable(name));
+        // Through the window: its progress dialog's Cancel ends the run at the first pipe.
+        {
+            scorvo_test::ScriptedPrompter prompter;
+            prompter.cancel_progress_after = 1;
+            exam_parameters exam = exam_record(kCode, 6, 4);
+            QVector<permutations_answers> keys;
+            QVector<evaluated_person> people;
+            const QString window_out = folder("pipes_window");
+            QCOMPARE(
+                correct_exam_folder(input, exam, window_out, keys, str_punctuation(), people, false, nullptr),
+                -1);
+            QVERIFY(prompter.messages.isEmpty());
+            for (const QString& name : QDir(window_out).entryList(QDir::Files | QDir::Hidden))
+                QVERIFY2(!is_unfinished_copy_name(name), qPrintable(name));
+        }
 
         const ToolRun tool = run_tool(input, folder("pipes_tool"));
         QCOMPARE(tool.exit_code, 0);
