@@ -860,6 +860,14 @@ to discard</translation>
 <context>
     <name>correction_results</name>
     <message>
+        <source>%1 is not a result file but a pipe, a device or a folder (or a link to one): it was not opened.</source>
+        <translation>%1 is not a result file but a pipe, a device or a folder (or a link to one): it was not opened.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any result file (over %2 MB): it was not opened.</source>
+        <translation>%1 is larger than any result file (over %2 MB): it was not opened.</translation>
+    </message>
+    <message>
         <source>Question </source>
         <translation>Question </translation>
     </message>
@@ -1919,6 +1927,14 @@ correction file</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>file too large to be a scan</source>
+        <translation>file too large to be a scan</translation>
+    </message>
+    <message>
+        <source>not a regular file: a pipe, a device or a link to one</source>
+        <translation>not a regular file: a pipe, a device or a link to one</translation>
+    </message>
     <message>
         <source>NamE</source>
         <translation>Name</translation>
@@ -3144,6 +3160,10 @@ Reload shows the keys the server keeps now, in place of your changes here. Repla
 </context>
 <context>
     <name>VentanaPrincipal</name>
+    <message>
+        <source>The test &quot;%1&quot; (code %2) has been deleted. Its scanned tests and results are kept in %3.</source>
+        <translation>The test &quot;%1&quot; (code %2) has been deleted. Its scanned tests and results are kept in %3.</translation>
+    </message>
     <message>
         <source>Welcome</source>
         <translation>Welcome</translation>

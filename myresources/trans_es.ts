@@ -860,6 +860,14 @@ a descartar</translation>
 <context>
     <name>correction_results</name>
     <message>
+        <source>%1 is not a result file but a pipe, a device or a folder (or a link to one): it was not opened.</source>
+        <translation>%1 no es un archivo de resultados, sino una tubería, un dispositivo o una carpeta (o un enlace a uno de ellos): no se ha abierto.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any result file (over %2 MB): it was not opened.</source>
+        <translation>%1 es mayor que cualquier archivo de resultados (más de %2 MB): no se ha abierto.</translation>
+    </message>
+    <message>
         <source>Question </source>
         <translation>Pregunta </translation>
     </message>
@@ -1919,6 +1927,14 @@ con fila de corrección</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>file too large to be a scan</source>
+        <translation>archivo demasiado grande para ser un escaneo</translation>
+    </message>
+    <message>
+        <source>not a regular file: a pipe, a device or a link to one</source>
+        <translation>no es un archivo normal: es una tubería, un dispositivo o un enlace a uno</translation>
+    </message>
     <message>
         <source>NamE</source>
         <translation>Nombre</translation>
@@ -3144,6 +3160,10 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
 </context>
 <context>
     <name>VentanaPrincipal</name>
+    <message>
+        <source>The test &quot;%1&quot; (code %2) has been deleted. Its scanned tests and results are kept in %3.</source>
+        <translation>El test &quot;%1&quot; (código %2) se ha borrado. Sus tests escaneados y sus resultados se conservan en %3.</translation>
+    </message>
     <message>
         <source>Welcome</source>
         <translation>Bienvenido</translation>

@@ -206,6 +206,25 @@ RecordChange record_deleted(const QString& folder, const QString& code, const QS
     return change(folder, Transition::Deleted, code, name);
 }
 
+RecordChange record_deletion_refused(const QString& folder, const QString& code,
+                                     const std::optional<TestFolderIdentity>& before) {
+    const TestFolderRecord record = read_test_folder_record(folder);
+    if (record.kind != TestFolderRecord::Kind::Read || !record.identity.deleted ||
+        record.identity.code != code)
+        return RecordChange::Refused;
+    if (!before)
+        return remove_test_folder_identity(folder) ? RecordChange::Written : RecordChange::Failed;
+    switch (write_record(folder, *before)) {
+    case SaveOutcome::kSaved:
+        return RecordChange::Written;
+    case SaveOutcome::kNotAFile:
+        return RecordChange::Refused;
+    case SaveOutcome::kFailed:
+        break;
+    }
+    return RecordChange::Failed;
+}
+
 bool write_test_folder_identity(const QString& folder, const TestFolderIdentity& identity) {
     return write_record(folder, identity) == SaveOutcome::kSaved;
 }

@@ -4,8 +4,9 @@
 // record says which test the folder was made for, so that a folder under another name is taken as the
 // test's only when it is known to be. A record is in one of three states: made for a name, renaming
 // to another name while the server's answer is awaited, or deleted. The folder functions ask for a
-// transition below and never write a record of their own: a deleted record is never made live again,
-// and a record that is not a regular file of ours is left as it is.
+// transition below and never write a record of their own: a deleted record is never made live again
+// (but by the refusal of the deletion that marked it), and a record that is not a regular file of ours
+// is left as it is.
 
 #include <QString>
 #include <optional>
@@ -64,6 +65,11 @@ RecordChange record_rename_refused(const QString& folder, const QString& code);
 RecordChange record_renamed(const QString& folder, const QString& code, const QString& new_name);
 // The folder's test was deleted: name is the one it was made for when the folder has no record.
 RecordChange record_deleted(const QString& folder, const QString& code, const QString& name);
+// The server refused a deletion whose marks were made before it was sent: the mark of this code is
+// taken back, and the record is again as it was before (none when there was none). The one way a
+// deleted record becomes live again; any other record is left as it is (Refused).
+RecordChange record_deletion_refused(const QString& folder, const QString& code,
+                                     const std::optional<TestFolderIdentity>& before);
 
 // Sets the record as given whatever record stood before, through the checked save, which replaces a
 // regular file only (false for a link in its place): for tests that lay out a folder. The program

@@ -186,19 +186,40 @@ SetAside set_aside_deleted_test_folders(const QString& user, const QString& code
     return result;
 }
 
-QStringList mark_deleted_test_folders(const QString& user, const QString& code, const QString& name) {
+DeletionMarks mark_test_folders_for_deletion(const QString& user, const QString& code, const QString& name) {
+    DeletionMarks marks;
     const QString folder = test_folder_path(user, code, name);
     if (folder.isEmpty())
-        return {};
-    // The code is free at the server now: whatever folder of it is here is a deleted test's.
-    QList<SetAsideStep> marks = marks_of_other_folders(folder, code);
+        return marks;
+    // The code is free at the server once it answers: whatever folder of it is here is a deleted test's.
+    QList<SetAsideStep> steps = marks_of_other_folders(folder, code);
     if (QFileInfo(folder).isDir())
-        marks.prepend({SetAsideStep::Kind::Mark, folder, name, {}});
-    QStringList unmarked;
-    for (const SetAsideStep& step : std::as_const(marks))
-        if (!take_set_aside_step(step, code))
-            unmarked << step.folder;
-    return unmarked;
+        steps.prepend({SetAsideStep::Kind::Mark, folder, name, {}});
+    for (const SetAsideStep& step : std::as_const(steps)) {
+        const TestFolderRecord before = read_test_folder_record(step.folder);
+        const RecordChange marked = record_deleted(step.folder, code, step.name);
+        if (marked != RecordChange::Written && marked != RecordChange::Unchanged) {
+            marks.unmarked << step.folder;
+            continue;
+        }
+        if (marked == RecordChange::Unchanged)
+            continue; // an earlier deleted test's folder: none of this test's files
+        marks.made.append({step.folder, before.kind == TestFolderRecord::Kind::Read
+                                            ? std::optional(before.identity)
+                                            : std::nullopt});
+        if (holds_files(step.folder))
+            marks.kept << step.folder;
+    }
+    return marks;
+}
+
+void unmark_refused_deletion(const DeletionMarks& marks, const QString& code) {
+    for (const DeletionMarks::Mark& mark : marks.made)
+        record_deletion_refused(mark.folder, code, mark.before);
+}
+
+QStringList mark_deleted_test_folders(const QString& user, const QString& code, const QString& name) {
+    return mark_test_folders_for_deletion(user, code, name).unmarked;
 }
 
 bool rename_sent(const QString& user, const QString& code, const QString& old_name, const QString& new_name) {

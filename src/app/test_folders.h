@@ -2,8 +2,12 @@
 // The folders of a user's test below the working directory: the test folder, named by the code and
 // the name, with "scanned_tests" for the scans and "results" for the corrections.
 
+#include "app/test_folder_identity.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Where every user's tests live, relative to the working directory.
 inline const QString kMyTestsFolder = QStringLiteral("user/my_tests/");
@@ -49,10 +53,24 @@ struct SetAside {
 };
 SetAside set_aside_deleted_test_folders(const QString& user, const QString& code, const QString& name);
 
-// The server has deleted the test of this code and name: its folder, and every other folder of its
-// code here (the test's under old names, or earlier deleted tests'), is marked as a deleted test's and
-// left where it is with what it holds, so that no test listed later takes it for its own. Returns the
-// folders whose mark could not be written (a full disk).
+// Before the deletion of the test of this code and name is sent: its folder, and every other folder of
+// its code here (the test's under old names, or earlier deleted tests'), is marked as a deleted test's
+// and left where it is with what it holds, so that no test listed later takes it for its own, were the
+// program ended before the server answers. What each record was is kept, for a refused deletion.
+struct DeletionMarks {
+    struct Mark {
+        QString folder;
+        std::optional<TestFolderIdentity> before; // none: the folder had no record
+    };
+    QList<Mark> made;     // the records the marks changed, as they were before
+    QStringList unmarked; // folders whose mark could not be written (a full disk)
+    QStringList kept;     // the folders of this test that hold its scans or results, where they stay
+};
+DeletionMarks mark_test_folders_for_deletion(const QString& user, const QString& code, const QString& name);
+// The server refused the deletion (or it could not be sent): every record the marks changed is as it
+// was before them.
+void unmark_refused_deletion(const DeletionMarks& marks, const QString& code);
+// The marks alone: the folders whose mark could not be written.
 QStringList mark_deleted_test_folders(const QString& user, const QString& code, const QString& name);
 
 // While a rename waits for the server's answer, the test's folder records the new name it is going

@@ -109,12 +109,19 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     listed.report = SheetReport{name, SheetVerdict::kNotLoaded};
     SheetReport& report = listed.report;
     const QString path = input_dir.absoluteFilePath(name);
-    const QSize header_size = QImageReader(path).size();
     listed.loaded = true;
+    // Nothing is opened before this: a pipe named like a scan would hold the run for ever.
+    const FileFit fit = scan_file_fit(path);
+    const QSize header_size =
+        fit == FileFit::kNotAFile || fit == FileFit::kTooLarge ? QSize() : QImageReader(path).size();
     if (is_unsafe_name(name)) {
         report.verdict = SheetVerdict::kUnsafeName;
     } else if (is_not_encodable(name, path)) {
         report.verdict = SheetVerdict::kNameNotEncodable;
+    } else if (fit == FileFit::kNotAFile) {
+        report.verdict = SheetVerdict::kNotAFile;
+    } else if (fit == FileFit::kTooLarge) {
+        report.verdict = SheetVerdict::kFileTooLarge;
     } else if (is_too_large(header_size)) {
         report.verdict = SheetVerdict::kTooLarge;
     } else if (is_too_small(header_size)) {
@@ -504,6 +511,10 @@ const char* skip_reason_source(SheetVerdict verdict) {
         return QT_TRANSLATE_NOOP("QObject", "an annotated image this program wrote, not a scan");
     case SheetVerdict::kPageNumberDoubtful:
         return QT_TRANSLATE_NOOP("QObject", "page number unreadable");
+    case SheetVerdict::kNotAFile:
+        return QT_TRANSLATE_NOOP("QObject", "not a regular file: a pipe, a device or a link to one");
+    case SheetVerdict::kFileTooLarge:
+        return QT_TRANSLATE_NOOP("QObject", "file too large to be a scan");
     }
     return "";
 }

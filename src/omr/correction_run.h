@@ -44,6 +44,10 @@ enum class SheetVerdict {
     // A survey sheet whose page-number cells are neither clearly marked nor clearly blank: skipped
     // rather than filed under a page it may not be.
     kPageNumberDoubtful,
+    // Named like a scan, but a pipe, a device or a socket (or a link to one): skipped without being
+    // opened, since reading it could wait for ever.
+    kNotAFile,
+    kFileTooLarge, // more bytes than any scan (kLargestScanBytes): skipped without being opened
 };
 
 // The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes

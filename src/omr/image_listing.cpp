@@ -60,6 +60,10 @@ bool is_scanned_image_name(const QString& file_name) {
     return ends_with_one_of(file_name, {".png", ".bmp", ".jpg", ".jpeg"});
 }
 
+FileFit scan_file_fit(const QString& path) {
+    return file_fit(path, kLargestScanBytes);
+}
+
 bool is_unread_scan_name(const QString& file_name) {
     return ends_with_one_of(file_name, {".tif", ".tiff", ".pdf"});
 }
@@ -74,9 +78,13 @@ ScanFolder list_scan_folder(const QString& folder) {
     }
     QStringList undecodable;
     found.listable = list_raw(folder, undecodable);
-    // Without QDir::Hidden, hidden files (".name" on Unix) are left out.
-    for (const QString& name :
-         dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort) + undecodable) {
+    // Without QDir::Hidden, hidden files (".name" on Unix) are left out. QDir::System brings the pipes
+    // and devices named like scans, and links to them, for the run to name; links to nowhere stay out.
+    QStringList names;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort))
+        if (scan_file_fit(dir.filePath(name)) != FileFit::kMissing)
+            names << name;
+    for (const QString& name : std::as_const(names) + undecodable) {
         if (is_scanned_image_name(name))
             found.images << name;
         else if (is_unread_scan_name(name))

@@ -1,6 +1,8 @@
 #pragma once
 // The scanned images of a folder that a correction run takes, in the order it takes them.
 
+#include "model/regular_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,13 @@ bool is_scanned_image_name(const QString& file_name);
 // Whether a file name is of a kind a scanner may write that the run does not read: ".tif", ".tiff" or
 // ".pdf", in any letter case.
 bool is_unread_scan_name(const QString& file_name);
+
+// The most bytes a scan file may have: an uncompressed image of the most pixels a run reads
+// (kLargestScanPixels), four bytes each, fits.
+constexpr qint64 kLargestScanBytes = qint64(1) << 30;
+// Whether a listed scan may be opened: a regular file (after following a link) of at most
+// kLargestScanBytes. A pipe named like a scan would hold the run for ever.
+FileFit scan_file_fit(const QString& path);
 
 // A folder of scans as a run finds it.
 struct ScanFolder {
@@ -20,8 +29,10 @@ struct ScanFolder {
 // Warns "Cannot find the input directory" when the folder does not exist.
 ScanFolder list_scan_folder(const QString& folder);
 
-// The names (without folder) of the folder's visible files that are scanned images, sorted by
-// comparing their characters as they stand: capitals before small letters, "b10" before "b9".
+// The names (without folder) of the folder's visible entries named as scanned images, sorted by
+// comparing their characters as they stand: capitals before small letters, "b10" before "b9". Pipes,
+// devices and links to them are among them, for the run to name them as passed over; folders and links
+// to nowhere are not.
 // Empty, with the warning "Cannot find the input directory", when the folder does not exist.
 QStringList list_scanned_images(const QString& folder);
 

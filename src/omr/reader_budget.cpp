@@ -1,5 +1,7 @@
 #include "omr/reader_budget.h"
 
+#include "omr/image_listing.h"
+
 #include <QImageReader>
 
 #include <algorithm>
@@ -29,6 +31,9 @@ qint64 reader_bytes(qint64 pixels) {
 qint64 largest_scan_pixels(const QDir& dir, const QStringList& names, qint64 largest_allowed) {
     qint64 largest = 0;
     for (const QString& name : names) {
+        // What is not a file fit to open is never read: the run passes it over.
+        if (scan_file_fit(dir.absoluteFilePath(name)) != FileFit::kFits)
+            continue;
         const QSize size = QImageReader(dir.absoluteFilePath(name)).size();
         const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
         if (pixels <= largest_allowed)

@@ -1,5 +1,7 @@
 #include "results/box_file.h"
 
+#include "results/text_lines.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
@@ -7,6 +9,8 @@
 bool read_file_vbx(const QString& path, BoxTable& table, int* lines_read) {
     if (lines_read)
         *lines_read = 0;
+    if (text_file_fit(path) != FileFit::kFits)
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;

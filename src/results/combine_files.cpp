@@ -38,6 +38,7 @@ int ResultFileCheck::result() const {
         return -2;
     case CannotOpen:
     case NoFileType:
+    case NotAFile:
         break;
     }
     return 0;
@@ -97,6 +98,10 @@ ResultFileCheck check_result_file(const QString& path, const QString& test_code,
                                   int num_questions, int num_answers, int boxes_per_subject) {
     ResultFileCheck check;
     const int kind = is_results_file(path);
+    if (kind == -3) {
+        check.outcome = ResultFileCheck::NotAFile;
+        return check;
+    }
     if (kind == -2) {
         check.outcome = ResultFileCheck::CannotOpen;
         return check;
@@ -191,6 +196,8 @@ QString check_message(const ResultFileCheck& check, const QString& path) {
     switch (check.outcome) {
     case ResultFileCheck::Accepted:
         return QString();
+    case ResultFileCheck::NotAFile:
+        return unfit_result_file_message(path);
     case ResultFileCheck::CannotOpen:
         return tr_combine(QT_TRANSLATE_NOOP(
                    "combine_results",

@@ -12,7 +12,17 @@
 // What the check of one input found.
 struct ResultFileCheck {
     // ShapeDiffers: a survey of other question and subject counts; BoxesDiffer: of other boxes per subject.
-    enum Outcome { Accepted, CannotOpen, NoFileType, CodeDiffers, CountDiffers, ShapeDiffers, BoxesDiffer };
+    // NotAFile: a pipe, a device or a folder, or a file larger than any result file: never opened.
+    enum Outcome {
+        Accepted,
+        CannotOpen,
+        NoFileType,
+        CodeDiffers,
+        CountDiffers,
+        ShapeDiffers,
+        BoxesDiffer,
+        NotAFile
+    };
     Outcome outcome = CannotOpen;
     bool probed = false;             // the file has a first line, so its layout is known
     bool has_settings_block = false; // its first line holds "%YAML"

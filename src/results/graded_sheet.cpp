@@ -1,5 +1,6 @@
 #include "results/graded_sheet.h"
 
+#include "model/regular_file.h"
 #include "results/whole_file_write.h"
 
 #include <QFile>
@@ -108,6 +109,5 @@ SheetCopy copy_sheet_files(const GradedSheet& sheet, const GradedSheet& place) {
 }
 
 bool is_small_regular_file(const QString& path, qint64 max_bytes) {
-    const QFileInfo file(path);
-    return file.isFile() && !file.isSymLink() && file.size() <= max_bytes;
+    return !QFileInfo(path).isSymLink() && file_fit(path, max_bytes) == FileFit::kFits;
 }

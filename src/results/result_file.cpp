@@ -52,6 +52,9 @@ QString result_file_name(const QString& test_code) {
 }
 
 int is_results_file(const QString& path) {
+    const FileFit fit = text_file_fit(path);
+    if (fit == FileFit::kNotAFile || fit == FileFit::kTooLarge)
+        return -3;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return -2;
@@ -62,7 +65,20 @@ int is_results_file(const QString& path) {
     return in.readLine().trimmed().contains(QLatin1String("%YAML")) ? 1 : 0;
 }
 
+QString unfit_result_file_message(const QString& path) {
+    if (text_file_fit(path) == FileFit::kTooLarge)
+        return QCoreApplication::translate(
+                   "correction_results", "%1 is larger than any result file (over %2 MB): it was not opened.")
+            .arg(path, QString::number(kLargestTextFileBytes >> 20));
+    return QCoreApplication::translate(
+               "correction_results", "%1 is not a result file but a pipe, a device or a folder (or a link to "
+                                     "one): it was not opened.")
+        .arg(path);
+}
+
 QString read_result_test_code(const QString& path) {
+    if (text_file_fit(path) != FileFit::kFits)
+        return QString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
@@ -243,6 +259,8 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
                              const QVector<permutations_answers>& keys, MarkingSettings& settings,
                              QVector<str_discard_questions>& records, LoadedResults& results) {
     const int kind = is_results_file(path);
+    if (kind == -3)
+        return ResultLoad::NotAFile;
     if (kind == -2)
         return ResultLoad::CannotOpen;
     if (kind == -1)
@@ -313,6 +331,8 @@ QString result_load_message(ResultLoad outcome, const QString& path) {
     switch (outcome) {
     case ResultLoad::Loaded:
         return QString();
+    case ResultLoad::NotAFile:
+        return unfit_result_file_message(path);
     case ResultLoad::CannotOpen:
         text = QT_TRANSLATE_NOOP(
             "correction_results",

@@ -17,9 +17,12 @@ QString result_file_name(const QString& test_code);
 // What every result file's name ends with.
 inline const QString kResultFileSuffix = QStringLiteral("_scorvo_result_global.qz");
 
-// -2 the file cannot be opened, -1 it has no line, 1 its first line holds "%YAML" (settings block),
-// 0 any other first line (the old layout: test code, then the column header).
+// -3 it is no file to open (a pipe, a device, a folder or a link to one, or larger than any result
+// file: text_lines.h), -2 the file cannot be opened, -1 it has no line, 1 its first line holds "%YAML"
+// (settings block), 0 any other first line (the old layout: test code, then the column header).
 int is_results_file(const QString& path);
+// Why the file at path, which is_results_file gave -3, was not opened; the path in it.
+QString unfit_result_file_message(const QString& path);
 // The test code a result file states: with a settings block, the value of its first "TEST_CODE" line
 // (the text between the first and the second ":" of the trimmed line; empty when there is no such
 // line); in the old layout, its whole first line as it stands. Empty when the file cannot be read.
@@ -89,6 +92,7 @@ enum class ResultLoad {
     NoFileType,    // the file is empty
     UnknownType,   // no settings block, and its first line is no test code: not a result file
     NoResultsLine, // a settings block without its exact "TEST RESULTS:" line: no row can be told
+    NotAFile,      // is_results_file gave -3: never opened
 };
 
 // Loads a result file of either layout. On Loaded, settings and records hold what the block set and

@@ -1,4 +1,5 @@
 #include "combine_fixtures.h"
+#include "named_pipes.h"
 #include "results/combine_files.h"
 #include "results/result_file.h"
 #include "results/settings_block.h"
@@ -122,6 +123,34 @@ private slots:
         QCOMPARE(prompter.last_text(), message + path + tail);
         QVERIFY(window.lineEdit->text().isEmpty() && window.input_paths.at(0).isEmpty());
         QCOMPARE(window.default_dialog_path, path); // a refused file is still the first path chosen
+    }
+
+    // A pipe, or a link named like a result file to one, picked as an input is refused by the window's
+    // check without being opened, and named.
+    void a_pipe_picked_as_an_input_is_refused_unopened_data() {
+        QTest::addColumn<bool>("through_a_link");
+        QTest::newRow("a pipe") << false;
+        QTest::newRow("a link to a pipe") << true;
+    }
+    void a_pipe_picked_as_an_input_is_refused_unopened() {
+        QFETCH(bool, through_a_link);
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath("pipe");
+        QVERIFY(scorvo_test::make_named_pipe(pipe));
+        const scorvo_test::PipeWatch watch({pipe});
+        const QString path = through_a_link ? dir.filePath("1234_scorvo_result_global.qz") : pipe;
+        if (through_a_link)
+            QVERIFY(scorvo_test::make_link(pipe, path));
+        combine_results window("1234", 1, 3, 4, nullptr);
+        prompter.file_answers.enqueue(path);
+        QTest::mouseClick(window.pushButton_browse, Qt::LeftButton);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.at(0).icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(), path + " is not a result file but a pipe, a device or a folder (or a "
+                                              "link to one): it was not opened.");
+        QVERIFY(window.lineEdit->text().isEmpty() && window.input_paths.at(0).isEmpty());
+        QCOMPARE(watch.opened(), QStringList());
     }
 
     void accepted_files_data() {

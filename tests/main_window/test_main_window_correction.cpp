@@ -9,6 +9,7 @@
 #include "correction_fixture.h"
 #include "file_modes.h"
 #include "forms/ui/exam_form.h"
+#include "named_pipes.h"
 #include "run_fixtures.h"
 #include "session_fixture.h"
 #include "test_registry.h"
@@ -827,6 +828,103 @@ private slots:
         QCOMPARE(files_below(new_folder), QStringList());
     }
 
+    // Delete, OK: once the server has deleted the test, the box says that its scans and results are kept,
+    // and where; they stay in its folder, which is marked as a deleted test's and moved nowhere, also
+    // when the list the server sends back is empty.
+    void deleting_a_test_says_where_its_files_are_kept_data() {
+        QTest::addColumn<bool>("only_test");
+        QTest::newRow("the only test") << true;
+        QTest::newRow("one of two tests") << false;
+    }
+    void deleting_a_test_says_where_its_files_are_kept() {
+        QFETCH(bool, only_test);
+        scorvo_test::LiveServer server;
+        SessionFixture session;
+        ScriptedPrompter& prompter = session.prompter();
+        QList<QByteArray> exams{scorvo_test::exam_fields("1111", "Maths")};
+        if (!only_test)
+            exams << scorvo_test::exam_fields("1112", "Geometry");
+        QVERIFY(scorvo_test::start_with_exams(server, exams));
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        const QString folder = QStringLiteral("user/my_tests/ana/1111_Maths");
+        prompter.messages.clear();
+        QVERIFY(delete_graded_maths(session, server, "scan_0001.jpg"));
+        QTRY_COMPARE(prompter.messages.size(), 2); // the confirmation, then what became of the folder
+        QCOMPARE(prompter.messages[1].icon, prompts::Icon::Information);
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("The test \"Maths\" (code 1111) has been deleted. Its scanned tests and "
+                                "results are kept in %1.")
+                     .arg(QFileInfo(folder).absoluteFilePath()));
+        QCOMPARE(files_below(folder),
+                 (QStringList{"results/5_3_2026/" + kResultName, "scanned_tests/scan_0001.jpg"}));
+        QVERIFY(is_deleted_test_folder(folder));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("user/my_tests/ana/deleted_1111_Maths")));
+        QTest::qWait(200);
+        QCOMPARE(prompter.messages.size(), 2);
+    }
+
+    // The folders are marked before the deletion is sent. A program ended before the server's answer
+    // leaves them marked: a new test of the code and the name, listed later, does not take them. A
+    // deletion the server refuses takes the marks back: the folder's record is as it was.
+    void a_deletion_marks_the_folders_before_it_is_sent_data() {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("record"); // the folder has a record (none: made by an earlier version)
+        QTest::newRow("the program ends before the answer") << "ended" << true;
+        QTest::newRow("refused") << "refused" << true;
+        QTest::newRow("refused, a folder without a record") << "refused" << false;
+    }
+    void a_deletion_marks_the_folders_before_it_is_sent() {
+        QFETCH(QString, end);
+        QFETCH(bool, record);
+        scorvo_test::LiveServer server;
+        SessionFixture session;
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_with_maths_and_geometry(server, session));
+        const QString user_folder = QStringLiteral("user/my_tests/ana/");
+        const QString folder = user_folder + "1111_Maths";
+        QCOMPARE(create_test_folders("ana", "1111", "Maths"), QStringList());
+        QVERIFY(session.folder.write(folder + "/scanned_tests/scan_0001.jpg", "scan"));
+        if (!record)
+            QVERIFY(remove_test_folder_identity(folder));
+        const std::optional<TestFolderIdentity> before = read_test_folder_identity(folder);
+        QCOMPARE(bool(before), record);
+        session.window().treeWidget->setCurrentItem(session.row_of("1111"));
+        QCOMPARE(session.window().exam_name, QStringLiteral("Maths"));
+        // Refused: the test is gone from the server already.
+        if (end == "refused")
+            QVERIFY(server.store().delete_test(scorvo_test::stored_test(server, "ana", "1111")->id));
+
+        prompter.button_answers.enqueue(QMessageBox::Ok);
+        session.window().action_delete->trigger();
+        QVERIFY(is_deleted_test_folder(folder)); // before any answer could come
+
+        if (end == "refused") {
+            QTRY_VERIFY(!is_deleted_test_folder(folder));
+            const std::optional<TestFolderIdentity> after = read_test_folder_identity(folder);
+            QCOMPARE(bool(after), record);
+            if (record) {
+                QCOMPARE(after->code, before->code);
+                QCOMPARE(after->name, before->name);
+                QCOMPARE(after->renaming_to, before->renaming_to);
+            }
+            QCOMPARE(files_below(folder), QStringList{"scanned_tests/scan_0001.jpg"});
+            return;
+        }
+        // The program ends before the answer; the server deletes the test, and a new test of its code and
+        // name is made elsewhere.
+        session.main.window.reset();
+        QTest::qWait(300); // whatever of the request left the program reaches the server
+        if (const std::optional<StoredTest> maths = scorvo_test::stored_test(server, "ana", "1111"))
+            QVERIFY(server.store().delete_test(maths->id));
+        QVERIFY(scorvo_test::add_exam(server, "ana", scorvo_test::exam_fields("1111", "Maths")));
+        session.main.window = std::make_unique<VentanaPrincipal>();
+        prompter.messages.clear();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTRY_VERIFY(session.row_of("1111"));
+        QCOMPARE(files_below(user_folder + "deleted_1111_Maths"), QStringList{"scanned_tests/scan_0001.jpg"});
+        QCOMPARE(files_below(folder), QStringList());
+    }
+
     // Maths is deleted here with its scans; a new test of its code is then made on another computer,
     // with Maths's very name, or with the name Maths's folder records a rename to whose answer was lost.
     // At the next list here the new test does not take the deleted test's folder: under the same name
@@ -1451,6 +1549,40 @@ private slots:
             QCOMPARE(request.people[0].id, QStringLiteral("31415926"));
             QCOMPARE(request.parent, &w);
         }
+    }
+
+    // A pipe, or a link named like a result file to one, picked as the result file is refused without
+    // being opened: the box names it and says why, and no results window opens.
+    void a_pipe_picked_as_the_result_file_is_refused_unopened_data() {
+        QTest::addColumn<bool>("through_a_link");
+        QTest::newRow("a pipe") << false;
+        QTest::newRow("a link to a pipe") << true;
+    }
+    void a_pipe_picked_as_the_result_file_is_refused_unopened() {
+        QFETCH(bool, through_a_link);
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        const QString pipe = session.folder.path(QStringLiteral("pipe"));
+        QVERIFY(scorvo_test::make_named_pipe(pipe));
+        const scorvo_test::PipeWatch watch({pipe});
+        const QString path = through_a_link ? session.folder.path(kResultName) : pipe;
+        if (through_a_link)
+            QVERIFY(scorvo_test::make_link(pipe, path));
+        prompter.button_choices.enqueue(QStringLiteral("Select file"));
+        prompter.file_answers.enqueue(path);
+        RecordingResultsOpener opener;
+        w.action_open->trigger();
+
+        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.messages[1].icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(), path + " is not a result file but a pipe, a device or a folder (or a "
+                                              "link to one): it was not opened.");
+        QCOMPARE(opener.requests.size(), 0);
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(watch.opened(), QStringList());
     }
 };
 

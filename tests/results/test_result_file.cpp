@@ -1,4 +1,5 @@
 #include "folder_lock.h"
+#include "named_pipes.h"
 #include "results/box_file.h"
 #include "results/combine_files.h"
 #include "results/result_file.h"
@@ -7,6 +8,7 @@
 #include "write_faults.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -601,6 +603,65 @@ private slots:
         std::vector<std::vector<int>> table(12, std::vector<int>(4, 0));
         QVERIFY(read_file_vbx(path, table));
         QCOMPARE(table[2 * 4 + 3][0], 203);
+    }
+    // What is not a result file to open is refused by every reader without being opened: a pipe would
+    // hold it for ever, a file far larger than any result file (one without a line end above all) for
+    // minutes. The refusal names the file and says why.
+    void what_is_no_result_file_is_never_opened_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a link to a pipe") << "link";
+        QTest::newRow("a line-less file of 300 MB") << "huge";
+    }
+    void what_is_no_result_file_is_never_opened() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.path() + "/";
+        const QString pipe = dir.filePath("pipe");
+        QVERIFY(scorvo_test::make_named_pipe(pipe));
+        const scorvo_test::PipeWatch watch({pipe});
+        QString path = folder + "1234_scorvo_result_global.qz";
+        if (kind == "pipe") {
+            path = pipe;
+        } else if (kind == "link") {
+            QVERIFY(scorvo_test::make_link(pipe, path));
+        } else {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(qint64(300) << 20)); // no line end in it
+        }
+        const QString message =
+            kind == "huge"
+                ? QString("%1 is larger than any result file (over 32 MB): it was not opened.").arg(path)
+                : QString("%1 is not a result file but a pipe, a device or a folder (or a link to one): it "
+                          "was not opened.")
+                      .arg(path);
+        QElapsedTimer timer;
+        timer.start();
+
+        QCOMPARE(is_results_file(path), -3);
+        QCOMPARE(read_result_test_code(path), QString());
+        MarkingSettings settings;
+        QVector<str_discard_questions> records;
+        LoadedResults loaded;
+        const ResultLoad load = read_file_results(path, folder, {}, settings, records, loaded);
+        QCOMPARE(int(load), int(ResultLoad::NotAFile));
+        QCOMPARE(result_load_message(load, path), message);
+
+        const ResultFileCheck check = check_result_file(path, "1234", 1, 6, 4);
+        QCOMPARE(int(check.outcome), int(ResultFileCheck::NotAFile));
+        QCOMPARE(check.result(), 0);
+        QCOMPARE(check_message(check, path), message);
+        const QString merged = folder + "merged.qz";
+        const MergeReport report = merge_result_files({MergeInput{path, folder, true}}, merged, folder);
+        QCOMPARE(int(report.outcome), int(MergeReport::InputNotReadable));
+        QVERIFY(!QFileInfo::exists(merged));
+        BoxTable boxes(4, std::vector<int>(4, 0));
+        QVERIFY(!read_file_vbx(path, boxes));
+
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(watch.opened(), QStringList());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "folder_lock.h"
 #include "model/ui/image_viewer.h"
+#include "named_pipes.h"
 #include "results/result_file.h"
 #include "results/settings_block.h"
 #include "review/results_tree.h"
@@ -583,6 +584,32 @@ private slots:
         QFETCH(int, status);
         QCOMPARE(run_stats_dump(arguments, &errors), status);
         QVERIFY(errors.contains("stats-dump: "));
+    }
+
+    // A pipe, or a link to one, given as the result file is refused at once, named, and never opened.
+    void stats_dump_refuses_a_pipe_unopened_data() {
+        QTest::addColumn<bool>("through_a_link");
+        QTest::newRow("a pipe") << false;
+        QTest::newRow("a link to a pipe") << true;
+    }
+    void stats_dump_refuses_a_pipe_unopened() {
+        QFETCH(bool, through_a_link);
+        QTemporaryDir pipes;
+        QVERIFY(pipes.isValid());
+        const QString pipe = pipes.filePath("pipe");
+        QVERIFY(scorvo_test::make_named_pipe(pipe));
+        const scorvo_test::PipeWatch watch({pipe});
+        const QString path = through_a_link ? pipes.filePath("1_scorvo_result_global.qz") : pipe;
+        if (through_a_link)
+            QVERIFY(scorvo_test::make_link(pipe, path));
+        QByteArray errors;
+        QCOMPARE(run_stats_dump({"--record", kRecord, "--keys", kKeys, "--results", path, "--out",
+                                 pipes.filePath("out")},
+                                &errors),
+                 1);
+        QVERIFY2(errors.contains(path.toUtf8() + " is not a result file but a pipe, a device or a folder"),
+                 errors.constData());
+        QCOMPARE(watch.opened(), QStringList());
     }
 };
 SCORVO_TEST_CLASS(TestStatisticsTab)

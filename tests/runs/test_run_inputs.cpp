@@ -1,3 +1,5 @@
+#include "model/save_file.h"
+#include "named_pipes.h"
 #include "omr/correction_run.h"
 #include "omr/run_folders.h"
 #include "omr/ui/correct_folder.h"
@@ -374,6 +376,58 @@ private slots:
                  QString("skipped (image too small to read: %1 x %2 pixels)")
                      .arg(size.width())
                      .arg(size.height()));
+    }
+    // A pipe named like a scan, and a link named like a scan to a pipe elsewhere, are never opened: the
+    // run grades the folder's sheet, names both as skipped with their reason, and can be cancelled;
+    // omr-run names them too.
+    void pipes_named_like_scans_are_named_and_never_opened() {
+        const QString input = folder_with_sheet("pipes");
+        const QString elsewhere = dir.filePath("pipe_elsewhere");
+        QVERIFY(scorvo_test::make_named_pipe(input + "fifo.png"));
+        QVERIFY(scorvo_test::make_named_pipe(elsewhere));
+        QVERIFY(scorvo_test::make_link(elsewhere, input + "pipe.png"));
+        const scorvo_test::PipeWatch watch({input + "fifo.png", elsewhere});
+
+        const CorrectionOutcome outcome = run_exam_correction(exam_input(input, folder("pipes_out")));
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.corrected_images, std::vector<QString>{"sheet.png"});
+        QCOMPARE(outcome.skipped_images, (std::vector<QString>{"fifo.png", "pipe.png"}));
+        QCOMPARE(skipped_reasons(outcome),
+                 (std::vector<QString>{"not a regular file: a pipe, a device or a link to one",
+                                       "not a regular file: a pipe, a device or a link to one"}));
+
+        int handled = 0;
+        RunCallbacks callbacks;
+        callbacks.progress = [&](int count) { handled = count; };
+        callbacks.canceled = [&] { return handled == 1; };
+        const QString canceled_out = folder("pipes_canceled");
+        const CorrectionOutcome canceled = run_exam_correction(exam_input(input, canceled_out), callbacks);
+        QCOMPARE(int(canceled.end), int(RunEnd::kCanceled));
+        for (const QString& name : QDir(canceled_out).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!is_unfinished_copy_name(name), qPrintable(name));
+        // Through the window: its progress dialog's Cancel ends the run at the first pipe.
+        {
+            scorvo_test::ScriptedPrompter prompter;
+            prompter.cancel_progress_after = 1;
+            exam_parameters exam = exam_record(kCode, 6, 4);
+            QVector<permutations_answers> keys;
+            QVector<evaluated_person> people;
+            const QString window_out = folder("pipes_window");
+            QCOMPARE(
+                correct_exam_folder(input, exam, window_out, keys, str_punctuation(), people, false, nullptr),
+                -1);
+            QVERIFY(prompter.messages.isEmpty());
+            for (const QString& name : QDir(window_out).entryList(QDir::Files | QDir::Hidden))
+                QVERIFY2(!is_unfinished_copy_name(name), qPrintable(name));
+        }
+
+        const ToolRun tool = run_tool(input, folder("pipes_tool"));
+        QCOMPARE(tool.exit_code, 0);
+        QCOMPARE(tool.out.mid(0, 3),
+                 (QStringList{"fifo.png skipped (not a regular file: a pipe, a device or a link to one)",
+                              "pipe.png skipped (not a regular file: a pipe, a device or a link to one)",
+                              "sheet.png corrected"}));
+        QCOMPARE(watch.opened(), QStringList());
     }
 };
 

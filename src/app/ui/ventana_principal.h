@@ -49,6 +49,7 @@ class myQtApp_encuesta;
 class set_names;
 class set_permutations;
 class temp_enc_kvd;
+struct DeletionMarks;
 
 class VentanaPrincipal : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
@@ -264,7 +265,7 @@ private:
     void find_test_folders();
     // Marks the folders of the test of this code and name as a deleted test's once the server has
     // answered the deletion just sent.
-    void mark_test_folders_once_deleted(const QString& code, const QString& name);
+    void tell_deleted_test_folders(const QString& code, const QString& name, const DeletionMarks& marks);
     void send_list_request(PendingReplies::Kind kind);
     bool reply_is_about_current_test(PendingReplies::Kind kind);
     bool refuse_without_test(const QString& text);

@@ -176,13 +176,19 @@ void VentanaPrincipal::open_results() {
     const QString path = getPath_scorvo();
     if (path.isEmpty())
         return;
+    // A pipe or a device picked as a result file would hold the window for ever: it is never opened.
+    const int kind = is_results_file(path);
+    if (kind == -3) {
+        prompts::warning(nullptr, unfit_result_file_message(path));
+        return;
+    }
     if (!QFile(path).open(QIODevice::ReadOnly | QIODevice::Text)) {
         prompts::information(this, tr("Try again."), tr("Error when opening the file"));
         return;
     }
 
     const WaitCursor wait(this);
-    switch (is_results_file(path)) {
+    switch (kind) {
     case -1:
         prompts::warning(
             nullptr,

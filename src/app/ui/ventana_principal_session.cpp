@@ -292,10 +292,13 @@ void VentanaPrincipal::take_test_list(QString& list) {
     treeWidget->show();
     menuBar()->show();
     tool_bar->show();
-    if (list.isEmpty())
+    // An empty list leaves no test to look for: the last one listed may have just been deleted.
+    if (list.isEmpty()) {
         clear_test_tree();
-    else
+        test_records.clear();
+    } else {
         accionAbrirLanzada_bbdd(list);
+    }
     forget_current_test();
     preview_area->hide();
     frame_test_info->hide();

@@ -211,33 +211,52 @@ void VentanaPrincipal::delete_exam_from_bbdd() {
         tr("Do you want to continue?"), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
+    // Marked before the deletion is sent: a program ended before the server's answer leaves no folder
+    // of the test for a later test of its code to take.
+    const DeletionMarks marks = mark_test_folders_for_deletion(user, current_test.code, current_test.name);
     if (conn->send(delete_test_request(user, current_test.code)))
-        mark_test_folders_once_deleted(current_test.code, current_test.name);
+        tell_deleted_test_folders(current_test.code, current_test.name, marks);
+    else
+        unmark_refused_deletion(marks, current_test.code);
     cancel_f2();
 }
 
-// Once the server has deleted the test, its folders here are a deleted test's: a test of its code
-// made later, here or elsewhere, never takes them for its own. A deletion refused, or whose answer
-// never comes, marks nothing.
-void VentanaPrincipal::mark_test_folders_once_deleted(const QString& code, const QString& name) {
+// The server's answer settles the marks: a refused deletion takes them back. Once the test is deleted,
+// the teacher is told where its scans and results stay, or which folders could not be marked.
+void VentanaPrincipal::tell_deleted_test_folders(const QString& code, const QString& name,
+                                                 const DeletionMarks& marks) {
     auto* answer = new UploadConfirmation(conn, kUploadAnswerMs, conn);
-    const QString owner = user;
-    connect(answer, &UploadConfirmation::answered, answer,
-            [answer, owner, code, name](UploadConfirmation::Outcome outcome, const QString&) {
-                answer->deleteLater();
-                if (outcome != UploadConfirmation::Outcome::Saved)
-                    return;
-                const QStringList unmarked = mark_deleted_test_folders(owner, code, name);
-                if (unmarked.isEmpty())
-                    return;
+    connect(
+        answer, &UploadConfirmation::answered, answer,
+        [answer, code, name, marks](UploadConfirmation::Outcome outcome, const QString&) {
+            answer->deleteLater();
+            if (outcome == UploadConfirmation::Outcome::Refused) {
+                unmark_refused_deletion(marks, code);
+                return;
+            }
+            if (outcome != UploadConfirmation::Outcome::Saved)
+                return;
+            const auto absolute = [](const QStringList& paths) {
                 QStringList folders;
-                for (const QString& folder : unmarked)
+                for (const QString& folder : paths)
                     folders << QFileInfo(folder).absoluteFilePath();
-                prompts::warning(nullptr, tr("These folders of the deleted test could not be marked as a "
-                                             "deleted test's, so a test may take them for its own later: "
-                                             "%1. Please, check that the disk is not full.")
-                                              .arg(folders.join(QStringLiteral(", "))));
-            });
+                return folders.join(QStringLiteral(", "));
+            };
+            QStringList texts;
+            if (!marks.kept.isEmpty())
+                texts << tr("The test \"%1\" (code %2) has been deleted. Its scanned tests and results are "
+                            "kept in %3.")
+                             .arg(name, code, absolute(marks.kept));
+            if (!marks.unmarked.isEmpty())
+                texts << tr("These folders of the deleted test could not be marked as a deleted test's, so "
+                            "a test may take them for its own later: %1. Please, check that the disk is not "
+                            "full.")
+                             .arg(absolute(marks.unmarked));
+            if (!marks.unmarked.isEmpty())
+                prompts::warning(nullptr, texts.join(QStringLiteral("\n\n")));
+            else if (!texts.isEmpty())
+                prompts::information(nullptr, texts.join(QStringLiteral("\n\n")));
+        });
 }
 
 void VentanaPrincipal::show_combine_results() {

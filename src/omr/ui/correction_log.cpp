@@ -6,6 +6,7 @@
 #include "model/ui/prompts.h"
 #include "model/ui/window_placement.h"
 #include "omr/correction_run.h"
+#include "omr/image_listing.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -161,10 +162,14 @@ void correction_log::show_exam_skipped() {
 }
 
 void correction_log::load_exam_at_label(const QString& QS_image_path) {
-    // Read by content, whatever the name's ending says; a file that cannot be read leaves it empty.
-    QImageReader reader(QS_image_path);
-    reader.setDecideFormatFromContent(true);
-    exam_image = reader.read();
+    // Read by content, whatever the name's ending says; a file that cannot be read leaves it empty, and
+    // a skipped pipe or device named like a scan is never opened.
+    exam_image = QImage();
+    if (scan_file_fit(QS_image_path) == FileFit::kFits) {
+        QImageReader reader(QS_image_path);
+        reader.setDecideFormatFromContent(true);
+        exam_image = reader.read();
+    }
 
     exam_label->setBackgroundRole(QPalette::Base);
     exam_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
