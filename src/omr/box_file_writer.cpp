@@ -35,9 +35,9 @@ QByteArray survey_box_file_text(const box_rows& rows, const answer_box_table& ta
 }
 
 bool write_exam_box_file(const box_rows& rows, const QString& path) {
-    return save_file_bytes(path, exam_box_file_text(rows));
+    return save_file_outcome(path, exam_box_file_text(rows)) == SaveOutcome::kSaved;
 }
 
 bool write_survey_box_file(const box_rows& rows, const QString& path, const answer_box_table& table) {
-    return save_file_bytes(path, survey_box_file_text(rows, table));
+    return save_file_outcome(path, survey_box_file_text(rows, table)) == SaveOutcome::kSaved;
 }

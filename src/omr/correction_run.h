@@ -21,9 +21,10 @@ struct RunCallbacks {
     std::function<void(int handled)> progress;
     // Asked right after every progress step; true ends the run before the sheet in hand is written.
     std::function<bool()> canceled;
-    // After each change the writing of a corrected sheet makes on disk, with the path it changed: the
-    // sheet's earlier files taken away (the identity file's path), its row appended (the result
-    // file's), its image, box file and identity file written. A run cut short there leaves just this.
+    // After each change the run's end makes in the results folder for a corrected sheet, with the path
+    // it changed: the sheet's earlier files taken away (the identity file's path; the first one follows
+    // the new result file put in place with its header), its row appended (the result file's), its
+    // image, box file and identity file put in place. A run cut short there leaves just this.
     std::function<void(const QString& path)> sheet_file_changed;
 };
 
@@ -44,6 +45,9 @@ enum class SheetVerdict {
     // A survey sheet whose page-number cells are neither clearly marked nor clearly blank: skipped
     // rather than filed under a page it may not be.
     kPageNumberDoubtful,
+    // Read, but the files an earlier run left under its name cannot be removed: they are kept as they
+    // were, and no row of this sheet is written beside them.
+    kEarlierFilesKept,
 };
 
 // The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes
@@ -79,7 +83,8 @@ struct CorrectionOutcome {
     RunEnd end = RunEnd::kFinished;
     QString refusal;     // kTestRefused, kFoldersOverlap, kScansHoldResults, kResultFileRefused: translated
     QString result_path; // output folder, the test code in decimal, "_scorvo_result_global.qz"
-    // What became of the result file the results folder held: replaced only by a run that graded a sheet.
+    // What became of the result file the results folder held: replaced only by a run that ended and
+    // graded a sheet.
     EarlierResults earlier_results = EarlierResults::kNone;
     int image_count = 0; // images listed in the input folder
     std::vector<QString> corrected_images;
@@ -88,6 +93,7 @@ struct CorrectionOutcome {
     bool had_images = false;
     bool alignment_failed = false;
     QStringList unwritten_files; // rows, images or box files that could not be written
+    QStringList kept_sheets;     // sheets (kEarlierFilesKept) that keep the files of an earlier run
     QStringList unread_files;    // files of the input folder of kinds a scanner writes that are not read
     // Corrected sheets that hold the same complete ID on the same page: the same paper scanned twice.
     QVector<SharedId> shared_ids;
@@ -122,7 +128,7 @@ CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCa
 // The end report of a run that ended kFinished: the first of these, in this order, whose case holds.
 enum class RunReport {
     kSuccess,         // at least one sheet corrected
-    kNothingWritten,  // sheets were read but not one row could be written
+    kNothingWritten,  // sheets were read but not one row could be written (or stand beside old files)
     kNoImage,         // the folder holds no image
     kAnnotatedImages, // every image that loads is a sheet this program wrote
     kAlignmentErrors, // a sheet failed alignment

@@ -7,6 +7,7 @@
 #include "model/survey_answer_box_table.h"
 #include "model/test_records.h"
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -27,6 +28,15 @@ QString survey_result_line(int page_id, const std::vector<int>& id_columns,
                            const std::vector<int>& group_columns, const std::vector<int>& code_columns,
                            const QString& image_name, const std::vector<std::vector<char>>& answers,
                            const answer_box_table& table);
+
+// The text a new result file starts with: the default settings block with the three texts as typed,
+// then the exam column header with the questions numbered from 0 ("Q0," ... ) and its line end.
+QByteArray exam_results_header_text(unsigned question_count, const QString& test_code,
+                                    const QString& num_questions, const QString& num_answers);
+// The same for a survey, with the column header write_survey_results_header tells.
+QByteArray survey_results_header_text(const answer_box_table& table, const survey_texts& texts,
+                                      bool question_major, int first_question, const QString& test_code,
+                                      const QString& num_questions, const QString& num_subjects);
 
 // Creates (or empties) the result file: the default settings block with the three texts as typed,
 // then the exam column header with the questions numbered from 0 ("Q0," ... ).

@@ -73,12 +73,12 @@ QByteArray annotated_jpeg_bytes(const QImage& image) {
 
 bool save_annotated_image(const QString& path, const cv::Mat& image) {
     const QByteArray bytes = annotated_jpeg_bytes(image);
-    return !bytes.isEmpty() && save_file_bytes(path, bytes);
+    return !bytes.isEmpty() && save_file_outcome(path, bytes) == SaveOutcome::kSaved;
 }
 
 bool save_annotated_image(const QString& path, const QImage& image) {
     const QByteArray bytes = annotated_jpeg_bytes(image);
-    return !bytes.isEmpty() && save_file_bytes(path, bytes);
+    return !bytes.isEmpty() && save_file_outcome(path, bytes) == SaveOutcome::kSaved;
 }
 
 namespace {

@@ -41,7 +41,7 @@ QByteArray scan_identity_text(const ScanIdentity& identity) {
 }
 
 bool write_scan_identity(const QString& path, const ScanIdentity& identity) {
-    return save_file_bytes(path, scan_identity_text(identity));
+    return save_file_outcome(path, scan_identity_text(identity)) == SaveOutcome::kSaved;
 }
 
 std::optional<ScanIdentity> read_scan_identity(const QString& path) {

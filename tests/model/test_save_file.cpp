@@ -62,17 +62,36 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("copy");
         QTest::newRow("in a folder") << "out/7_scorvo_result_global.qz"
-                                     << "out/.7_scorvo_result_global.qz.scorvo-unfinished";
+                                     << "out/.7_scorvo_result_global.qz.~svn";
         QTest::newRow("here") << "correction_info.txt"
-                              << ".correction_info.txt.scorvo-unfinished";
+                              << ".correction_info.txt.~svn";
         QTest::newRow("a hidden file") << "/a/.scorvo_test_folder"
-                                       << "/a/..scorvo_test_folder.scorvo-unfinished";
+                                       << "/a/..scorvo_test_folder.~svn";
     }
     void the_copy_lies_beside_the_file() {
         QFETCH(QString, path);
         QFETCH(QString, copy);
         QCOMPARE(unfinished_copy_path(path), copy);
         QVERIFY(is_unfinished_copy_name(QFileInfo(copy).fileName()));
+        // A name a save file's temporary name fitted (seven characters more) fits as a copy too.
+        QVERIFY(QFileInfo(copy).fileName().size() - QFileInfo(path).fileName().size() <= 7);
+    }
+
+    // The copies an earlier version of the program left are known as unfinished copies still; a
+    // teacher's own copies are not.
+    void earlier_copies_are_known_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("unfinished");
+        QTest::newRow("earlier copy") << ".7_scorvo_result_global.qz.scorvo-unfinished" << true;
+        QTest::newRow("its save file's") << ".s.png_corrected.jpg.scorvo-unfinished.Ab12Cd" << true;
+        QTest::newRow("a backup") << "7_scorvo_result_global.qz.backup" << false;
+        QTest::newRow("a dated copy") << "s.png_corrected.jpg.151226" << false;
+        QTest::newRow("not hidden") << "7_scorvo_result_global.qz.~svn" << false;
+    }
+    void earlier_copies_are_known() {
+        QFETCH(QString, name);
+        QFETCH(bool, unfinished);
+        QCOMPARE(is_unfinished_copy_name(name), unfinished);
     }
 
     // A regular file is replaced, keeping its permissions; where nothing is, the file is made. Nothing
@@ -100,7 +119,7 @@ private slots:
         const QString elsewhere = dir.filePath("elsewhere.txt");
         QVERIFY(write_plain(elsewhere, "kept"));
         QVERIFY(QFile::link(elsewhere, unfinished_copy_path(path)));
-        QVERIFY(save_file_bytes(path, "written"));
+        QCOMPARE(int(save_file_outcome(path, "written")), int(SaveOutcome::kSaved));
         QCOMPARE(read_all(path), QByteArray("written"));
         QCOMPARE(read_all(elsewhere), QByteArray("kept"));
         QCOMPARE(entries(dir.path()), (QStringList{"elsewhere.txt", "s.png_corrected.vbx"}));
@@ -131,7 +150,6 @@ private slots:
         }
         const QStringList before = entries(dir.path());
         QCOMPARE(int(save_file_outcome(path, "new results")), int(SaveOutcome::kNotAFile));
-        QVERIFY(!save_file_bytes(path, "new results"));
         QCOMPARE(entries(dir.path()), before);
         if (kind == "link")
             QCOMPARE(read_all(elsewhere), QByteArray("the file linked to"));

@@ -133,8 +133,9 @@ private slots:
             return write_survey_results_header(path, one_question_table(), survey_captions(1, 1), true, 1,
                                                "5", "1", "1");
         });
-        QTest::newRow("results window save") << Writer(
-            [](const QString& path) { return write_result_text(path, "%YAML:1.0\nTEST_CODE:5\n"); });
+        QTest::newRow("results window save") << Writer([](const QString& path) {
+            return write_result_text(path, "%YAML:1.0\nTEST_CODE:5\n") == SaveOutcome::kSaved;
+        });
         QTest::newRow("annotated image") << Writer([](const QString& path) {
             return save_annotated_image(path, cv::Mat(20, 20, CV_8UC3, cv::Scalar(200, 200, 200)));
         });

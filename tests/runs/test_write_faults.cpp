@@ -99,8 +99,9 @@ private slots:
         QTest::newRow("sheet identity file") << Writer([](const QString& path) {
             return write_scan_identity(path, ScanIdentity{"sha256:" + QString(64, 'a'), "0,12345678,s.png"});
         });
-        QTest::newRow("any save file")
-            << Writer([](const QString& path) { return save_file_bytes(path, "a few bytes"); });
+        QTest::newRow("any save file") << Writer([](const QString& path) {
+            return save_file_outcome(path, "a few bytes") == SaveOutcome::kSaved;
+        });
     }
     void writers_replace_nothing_when_the_disk_is_full() {
         QFETCH(Writer, writer);
