@@ -620,9 +620,9 @@ QString correction_info_text(const std::vector<QString>& corrected, const std::v
     return text;
 }
 
-bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
-                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons,
-                           const QString& notice) {
+SaveOutcome write_correction_info(const QString& path, const std::vector<QString>& corrected,
+                                  const std::vector<QString>& skipped,
+                                  const std::vector<QString>& skip_reasons, const QString& notice) {
     return save_file_outcome(path, correction_info_text(corrected, skipped, skip_reasons, notice).toUtf8(),
-                             QIODevice::Text) == SaveOutcome::kSaved;
+                             QIODevice::Text);
 }

@@ -3,6 +3,7 @@
 // sheet's annotated image and box file out; progress and cancel through callbacks; and an outcome
 // that says what happened to the run and to every image.
 
+#include "model/save_file.h"
 #include "model/test_records.h"
 #include "omr/pending_result_file.h"
 #include "results/shared_ids.h"
@@ -158,7 +159,7 @@ inline const QString kCorrectionInfoName = QStringLiteral("correction_info.txt")
 // one, closes it on a line of its own followed by an empty line.
 QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped,
                              const std::vector<QString>& skip_reasons = {}, const QString& notice = {});
-// Writes it through a save file; false when it cannot be written.
-bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
-                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons = {},
-                           const QString& notice = {});
+// Writes it through its unfinished copy; what became of it.
+SaveOutcome write_correction_info(const QString& path, const std::vector<QString>& corrected,
+                                  const std::vector<QString>& skipped,
+                                  const std::vector<QString>& skip_reasons = {}, const QString& notice = {});

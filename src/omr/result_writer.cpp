@@ -98,19 +98,18 @@ QByteArray survey_results_header_text(const answer_box_table& table, const surve
         survey_column_header(kIdColumn, first_question, int(table.size()), captions, question_major));
 }
 
-bool write_exam_results_header(const QString& path, unsigned question_count, const QString& test_code,
-                               const QString& num_questions, const QString& num_answers) {
-    return save_file_outcome(path, exam_results_header_text(question_count, test_code, num_questions,
-                                                            num_answers)) == SaveOutcome::kSaved;
+SaveOutcome write_exam_results_header(const QString& path, unsigned question_count, const QString& test_code,
+                                      const QString& num_questions, const QString& num_answers) {
+    return save_file_outcome(path,
+                             exam_results_header_text(question_count, test_code, num_questions, num_answers));
 }
 
-bool write_survey_results_header(const QString& path, const answer_box_table& table,
-                                 const survey_texts& texts, bool question_major, int first_question,
-                                 const QString& test_code, const QString& num_questions,
-                                 const QString& num_subjects) {
+SaveOutcome write_survey_results_header(const QString& path, const answer_box_table& table,
+                                        const survey_texts& texts, bool question_major, int first_question,
+                                        const QString& test_code, const QString& num_questions,
+                                        const QString& num_subjects) {
     return save_file_outcome(path, survey_results_header_text(table, texts, question_major, first_question,
-                                                              test_code, num_questions, num_subjects)) ==
-           SaveOutcome::kSaved;
+                                                              test_code, num_questions, num_subjects));
 }
 
 bool append_result_line(const QString& path, const QString& line) {

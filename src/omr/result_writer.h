@@ -2,8 +2,10 @@
 // The result file as a correction run writes it: the settings block and column header when the run
 // starts, then one comma-separated row per corrected sheet, appended as the sheet is done.
 //
-// Every writer returns false when its file cannot be written; the run reports it.
+// The whole-file writers tell what became of their file; the row writers return false when the row
+// cannot be appended.
 
+#include "model/save_file.h"
 #include "model/survey_answer_box_table.h"
 #include "model/test_records.h"
 
@@ -40,16 +42,16 @@ QByteArray survey_results_header_text(const answer_box_table& table, const surve
 
 // Creates (or empties) the result file: the default settings block with the three texts as typed,
 // then the exam column header with the questions numbered from 0 ("Q0," ... ).
-bool write_exam_results_header(const QString& path, unsigned question_count, const QString& test_code,
-                               const QString& num_questions, const QString& num_answers);
+SaveOutcome write_exam_results_header(const QString& path, unsigned question_count, const QString& test_code,
+                                      const QString& num_questions, const QString& num_answers);
 // The same for a survey: one label per question and subject caption, "Q<n> <caption>" question by
 // question (question_major) or "<caption> Q<n>" caption by caption, n from first_question on. The
 // captions are the first subjects of texts, as many as the table's first question has filled slots,
 // each "," of a caption written as ";".
-bool write_survey_results_header(const QString& path, const answer_box_table& table,
-                                 const survey_texts& texts, bool question_major, int first_question,
-                                 const QString& test_code, const QString& num_questions,
-                                 const QString& num_subjects);
+SaveOutcome write_survey_results_header(const QString& path, const answer_box_table& table,
+                                        const survey_texts& texts, bool question_major, int first_question,
+                                        const QString& test_code, const QString& num_questions,
+                                        const QString& num_subjects);
 
 // Appends one row and its line end to the result file, opened and closed for this row alone. A row
 // that cannot be written whole is cut off again, so the file keeps only whole rows.
