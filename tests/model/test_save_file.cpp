@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -163,6 +165,48 @@ private slots:
         QCOMPARE(entries(dir.path()), before);
         if (kind == "link")
             QCOMPARE(read_all(elsewhere), QByteArray("the file linked to"));
+    }
+
+    // What takes the copy's name while it is written (a link, or another file) is never put in the
+    // file's place nor written through, and is left where it is.
+    void what_takes_the_copys_name_is_not_put_in_place_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link") << true;
+        QTest::newRow("another file") << false;
+    }
+    void what_takes_the_copys_name_is_not_put_in_place() {
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.png_corrected.scan");
+        const QString elsewhere = dir.filePath("elsewhere.txt");
+        QVERIFY(write_plain(path, "as it stood"));
+        QVERIFY(write_plain(elsewhere, "kept"));
+        const QString copy = unfinished_copy_path(path);
+        const SaveOutcome outcome = save_file_through(path, QIODevice::WriteOnly, [&](QFileDevice& file) {
+            const bool written = file.write("new") == 3 && file.flush();
+            QFile::remove(copy);
+            return written && (link ? QFile::link(elsewhere, copy) : write_plain(copy, "another file"));
+        });
+        QCOMPARE(int(outcome), int(SaveOutcome::kFailed));
+        QCOMPARE(read_all(path), QByteArray("as it stood"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(read_all(elsewhere), QByteArray("kept"));
+        QVERIFY(QFileInfo(copy).isSymLink() == link);
+    }
+
+    // A file that cannot be replaced at the last step (immutable here) is not told as saved, and no copy
+    // is left beside it.
+    void a_save_whose_last_step_fails_is_a_failure() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("7_scorvo_result_global.qz");
+        QVERIFY(write_plain(path, "as it stood"));
+        if (QProcess::execute("chattr", {"+i", path}) != 0 || QFile::remove(path))
+            QSKIP("The system cannot make a file immutable here.");
+        const SaveOutcome outcome = save_file_outcome(path, "new results");
+        QProcess::execute("chattr", {"-i", path});
+        QCOMPARE(int(outcome), int(SaveOutcome::kFailed));
+        QCOMPARE(read_all(path), QByteArray("as it stood"));
+        QCOMPARE(entries(dir.path()), QStringList{"7_scorvo_result_global.qz"});
     }
 };
 
