@@ -67,16 +67,19 @@ struct SheetReport {
 
 enum class RunEnd {
     kFinished,
+    // Earlier results are kept whole; where the folder held none, the sheets graded before stay.
     kCanceled,
-    kTestRefused,      // nothing was written; refusal says why
-    kResultFileFailed, // the result file could not be created (nothing was read) or put in place
+    kTestRefused, // nothing was written; refusal says why
+    // The result file could not be created (nothing was read) or put in place at the end (nothing of the
+    // run was put in place; earlier results are kept whole).
+    kResultFileFailed,
     // The scans folder is gone: a new result file holds its header only, an earlier one is kept as it
     // was; nothing is written for a folder that cannot be listed.
     kInputFolderMissing,
     kFoldersOverlap,   // the results folder is the scans folder, lies inside it or holds it: nothing written
     kScansHoldResults, // the scans folder holds a run's result file: nothing written
     // A link, a folder or a device stands where the result file goes: nothing written, or, when one
-    // took that place during the run, the run ended there without the new file; refusal says so.
+    // took that place during the run, nothing of the run put in place at its end; refusal says so.
     kResultFileRefused,
 };
 

@@ -29,7 +29,6 @@ public:
     // Puts the copy, holding its header, in the place of the result file, through the checked save that
     // replaces a regular file only. The file stays open: the rows follow through it.
     SaveOutcome place();
-    bool placed() const { return placed_; }
     // Appends one row and its line end to the placed file; a row not written whole is cut back, so the
     // file keeps only whole rows.
     SaveOutcome append(const QString& row);
