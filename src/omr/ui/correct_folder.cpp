@@ -187,8 +187,10 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     progress.dialog.reset();
     if (!outcome.unread_files.isEmpty())
         warn_unread(outcome.unread_files);
+    // What became of the earlier results is said once, in the last of these boxes.
     if (!outcome.unwritten_files.isEmpty())
-        warn_unwritten(outcome.unwritten_files, outcome.earlier_results);
+        warn_unwritten(outcome.unwritten_files,
+                       outcome.kept_sheets.isEmpty() ? outcome.earlier_results : EarlierResults::kNone);
     if (!outcome.kept_sheets.isEmpty())
         warn_kept_sheets(outcome.kept_sheets, outcome.earlier_results);
 
