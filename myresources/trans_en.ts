@@ -868,6 +868,16 @@ to discard</translation>
         <translation>%1 is larger than any result file (over %2 MB): it was not opened.</translation>
     </message>
     <message>
+        <source>%1 is a link, a folder or a device, not a result file: the changes were not saved in its place. Please, move it out of the results folder and open the results again!!</source>
+        <translation>%1 is a link, a folder or a device, not a result file: the changes were not saved in its place. Please, move it out of the results folder and open the results again!!</translation>
+    </message>
+    <message>
+        <source>The disk is full: the changes were not saved and the result file is as it was. Please, free some space on the disk of the results folder!!
+ Error in file: </source>
+        <translation>The disk is full: the changes were not saved and the result file is as it was. Please, free some space on the disk of the results folder!!
+ Error in file: </translation>
+    </message>
+    <message>
         <source>Question </source>
         <translation>Question </translation>
     </message>
@@ -2178,12 +2188,30 @@ correction file</translation>
         <translation>The new results were not written. Please, move it out of the results folder, or select another results folder!!!</translation>
     </message>
     <message>
-        <source>The correction was cancelled before any sheet was graded: the results that were in the folder are kept as they were.</source>
-        <translation>The correction was cancelled before any sheet was graded: the results that were in the folder are kept as they were.</translation>
+        <source>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</source>
+        <translation>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</translation>
     </message>
     <message>
-        <source>The correction was cancelled: the results that were in the folder have been replaced by those of the sheets graded before the cancel.</source>
-        <translation>The correction was cancelled: the results that were in the folder have been replaced by those of the sheets graded before the cancel.</translation>
+        <source>The results that were in the folder are kept as they were.</source>
+        <translation>The results that were in the folder are kept as they were.</translation>
+    </message>
+    <message>
+        <source>The results that were in the folder have been replaced by those of this correction.</source>
+        <translation>The results that were in the folder have been replaced by those of this correction.</translation>
+    </message>
+    <message>
+        <source>The files of an earlier correction could not be removed for some sheets.</source>
+        <translation>The files of an earlier correction could not be removed for some sheets.</translation>
+    </message>
+    <message>
+        <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and they have no row in the new results. Please, check that these files can be removed and correct the sheets again:
+%1</source>
+        <translation>These sheets keep the annotated image, box file and identity file of the earlier correction, and they have no row in the new results. Please, check that these files can be removed and correct the sheets again:
+%1</translation>
+    </message>
+    <message>
+        <source>the files of an earlier correction under its name cannot be removed: they are kept</source>
+        <translation>the files of an earlier correction under its name cannot be removed: they are kept</translation>
     </message>
     <message>
         <source>Corrected Tests: </source>

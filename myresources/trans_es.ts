@@ -868,6 +868,16 @@ a descartar</translation>
         <translation>%1 es mayor que cualquier archivo de resultados (más de %2 MB): no se ha abierto.</translation>
     </message>
     <message>
+        <source>%1 is a link, a folder or a device, not a result file: the changes were not saved in its place. Please, move it out of the results folder and open the results again!!</source>
+        <translation>%1 es un enlace, una carpeta o un dispositivo, no un archivo de resultados: los cambios no se guardaron en su lugar. Por favor, ¡¡sáquelo de la carpeta de resultados y vuelva a abrir los resultados!!</translation>
+    </message>
+    <message>
+        <source>The disk is full: the changes were not saved and the result file is as it was. Please, free some space on the disk of the results folder!!
+ Error in file: </source>
+        <translation>El disco está lleno: los cambios no se guardaron y el archivo de resultados está como estaba. Por favor, ¡¡libere espacio en el disco de la carpeta de resultados!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
         <source>Question </source>
         <translation>Pregunta </translation>
     </message>
@@ -2178,12 +2188,30 @@ con fila de corrección</translation>
         <translation>Los nuevos resultados no se escribieron. Por favor, ¡¡¡sáquelo de la carpeta de resultados, o seleccione otra carpeta de resultados!!!</translation>
     </message>
     <message>
-        <source>The correction was cancelled before any sheet was graded: the results that were in the folder are kept as they were.</source>
-        <translation>La corrección se canceló antes de corregir ninguna hoja: los resultados que había en la carpeta se conservan tal como estaban.</translation>
+        <source>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</source>
+        <translation>La corrección se canceló: los resultados que había en la carpeta se conservan tal como estaban, y no se ha escrito nada de esta corrección.</translation>
     </message>
     <message>
-        <source>The correction was cancelled: the results that were in the folder have been replaced by those of the sheets graded before the cancel.</source>
-        <translation>La corrección se canceló: los resultados que había en la carpeta se han sustituido por los de las hojas corregidas antes de cancelar.</translation>
+        <source>The results that were in the folder are kept as they were.</source>
+        <translation>Los resultados que había en la carpeta se conservan tal como estaban.</translation>
+    </message>
+    <message>
+        <source>The results that were in the folder have been replaced by those of this correction.</source>
+        <translation>Los resultados que había en la carpeta se han sustituido por los de esta corrección.</translation>
+    </message>
+    <message>
+        <source>The files of an earlier correction could not be removed for some sheets.</source>
+        <translation>No se pudieron borrar los archivos de una corrección anterior de algunas hojas.</translation>
+    </message>
+    <message>
+        <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and they have no row in the new results. Please, check that these files can be removed and correct the sheets again:
+%1</source>
+        <translation>Estas hojas conservan la imagen corregida, el archivo de casillas y el archivo de identidad de la corrección anterior, y no tienen fila en los nuevos resultados. Por favor, compruebe que esos archivos se pueden borrar y vuelva a corregir las hojas:
+%1</translation>
+    </message>
+    <message>
+        <source>the files of an earlier correction under its name cannot be removed: they are kept</source>
+        <translation>los archivos de una corrección anterior con su nombre no se pueden borrar: se conservan</translation>
     </message>
     <message>
         <source>Corrected Tests: </source>

@@ -60,7 +60,7 @@ SaveOutcome write_record(const QString& folder, const TestFolderIdentity& identi
         object.insert(kDeletedKey, true);
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
     return save_file_through(
-        test_folder_identity_path(folder), QIODevice::WriteOnly, [&bytes](QSaveFile& file) {
+        test_folder_identity_path(folder), QIODevice::WriteOnly, [&bytes](QFileDevice& file) {
             return file.setPermissions(kPrivateFilePermissions) && file.write(bytes) == bytes.size();
         });
 }

@@ -1,15 +1,30 @@
 #include "model/save_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
+
 namespace {
 
-// Ends the name of every unfinished copy; the save file may add "." and six letters or digits of its own.
-const QString kUnfinishedMark = QStringLiteral(".scorvo-unfinished");
+// Ends the name of every unfinished copy: short, so that every name a save file's
+// temporary name fitted still fits (".", the name and five characters, where a save file added seven).
+const QString kUnfinishedMark = QStringLiteral(".~new");
+// How an earlier version of the program marked its copies; a killed one may have left some.
+const QString kEarlierUnfinishedMark = QStringLiteral(".scorvo-unfinished");
 
 std::filesystem::path native_path(const QString& path) {
 #ifdef Q_OS_WIN
@@ -52,6 +67,28 @@ bool entry_exists(const QString& path) {
     return place_at(path) != Place::kFree;
 }
 
+QString hidden_name(const QString& path, const QString& mark) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + mark;
+}
+
+// Qt reports a write refused for want of room as a resource error (ENOSPC, EDQUOT).
+SaveOutcome failure_of(const QFileDevice& file) {
+    return file.error() == QFileDevice::ResourceError ? SaveOutcome::kDiskFull : SaveOutcome::kFailed;
+}
+
+#ifdef Q_OS_UNIX
+// The device and inode of the entry at path itself, not of what a link leads to.
+bool entry_identity(const QString& path, quint64& device, quint64& inode) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    device = quint64(status.st_dev);
+    inode = quint64(status.st_ino);
+    return true;
+}
+#endif
+
 } // namespace
 
 bool commit_save_file(QSaveFile& file) {
@@ -63,18 +100,52 @@ bool commit_save_file(QSaveFile& file) {
 }
 
 QString unfinished_copy_path(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + kUnfinishedMark;
+    return hidden_name(path, kUnfinishedMark);
 }
 
 bool is_unfinished_copy_name(const QString& file_name) {
-    static const QRegularExpression copy_name(
-        QStringLiteral("^\\..+%1(\\.[A-Za-z0-9]{6})?$").arg(QRegularExpression::escape(kUnfinishedMark)));
+    static const QRegularExpression copy_name(QStringLiteral("^\\..+(%1|%2)(\\.[A-Za-z0-9]{6})?$")
+                                                  .arg(QRegularExpression::escape(kUnfinishedMark),
+                                                       QRegularExpression::escape(kEarlierUnfinishedMark)));
     return copy_name.match(file_name).hasMatch();
 }
 
 bool is_replaceable_place(const QString& path) {
     return replaceable(place_at(path));
+}
+
+bool is_removable(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(native.constData(), &entry) != 0)
+        return errno == ENOENT;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat parent {};
+    if (::access(folder.constData(), W_OK | X_OK) != 0 || ::stat(folder.constData(), &parent) != 0)
+        return false;
+    // In a folder with the sticky bit only the owner of the file or of the folder removes it.
+    const uid_t me = ::geteuid();
+    if ((parent.st_mode & S_ISVTX) != 0 && me != 0 && entry.st_uid != me && parent.st_uid != me)
+        return false;
+#ifdef Q_OS_LINUX
+    if (S_ISREG(entry.st_mode)) {
+        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0) {
+            int flags = 0;
+            const bool fixed =
+                ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+            ::close(fd);
+            if (fixed)
+                return false;
+        }
+    }
+#endif
+    return true;
+#else
+    const QFileInfo entry(path);
+    return !entry.exists() || QFileInfo(entry.absolutePath()).isWritable();
+#endif
 }
 
 SaveOutcome put_in_place(const QString& copy, const QString& path) {
@@ -93,34 +164,128 @@ SaveOutcome put_in_place(const QString& copy, const QString& path) {
     return SaveOutcome::kSaved;
 }
 
+UnfinishedCopy::UnfinishedCopy(const QString& path) : path_(path), copy_(unfinished_copy_path(path)) {}
+
+UnfinishedCopy::~UnfinishedCopy() {
+    discard();
+}
+
+SaveOutcome UnfinishedCopy::create(QIODevice::OpenMode mode) {
+    // Whatever a killed writer left under the copy's name goes first; the copy is then made new, so that a
+    // link put there meanwhile makes the creation fail instead of being followed.
+    if (entry_exists(copy_) && !QFile::remove(copy_))
+        return SaveOutcome::kFailed;
+    file_.setFileName(copy_);
+    if (!file_.open(mode | QIODevice::WriteOnly | QIODevice::NewOnly))
+        return failure_of(file_);
+    made_ = true;
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::fstat(file_.handle(), &status) != 0) {
+        discard();
+        return SaveOutcome::kFailed;
+    }
+    device_ = quint64(status.st_dev);
+    inode_ = quint64(status.st_ino);
+#endif
+    if (place_at(path_) == Place::kRegularFile)
+        file_.setPermissions(QFile::permissions(path_));
+    return SaveOutcome::kSaved;
+}
+
+SaveOutcome UnfinishedCopy::write(const QByteArray& bytes) {
+    if (!file_.isOpen())
+        return SaveOutcome::kFailed;
+    file_.unsetError(); // an earlier write's failure, already told
+    // A write may stop short of the end without an error; the next one then says why.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file_.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    if (written == bytes.size() && file_.flush() && file_.error() == QFileDevice::NoError)
+        return SaveOutcome::kSaved;
+    return failure_of(file_);
+}
+
+SaveOutcome UnfinishedCopy::finish() {
+    if (!file_.isOpen())
+        return made_ ? SaveOutcome::kSaved : SaveOutcome::kFailed;
+    if (!file_.flush() || file_.error() != QFileDevice::NoError)
+        return failure_of(file_);
+#ifdef Q_OS_UNIX
+    if (::fsync(file_.handle()) != 0)
+        return SaveOutcome::kFailed;
+#endif
+    file_.close();
+    return file_.error() == QFileDevice::NoError ? SaveOutcome::kSaved : failure_of(file_);
+}
+
+SaveOutcome UnfinishedCopy::put_in_place() {
+    if (!made_)
+        return SaveOutcome::kFailed;
+    if (placed_)
+        return SaveOutcome::kSaved;
+#ifdef Q_OS_UNIX
+    // The name must still lead to the file written: whatever took its place is not put under the name.
+    quint64 device = 0;
+    quint64 inode = 0;
+    if (!entry_identity(copy_, device, inode) || device != device_ || inode != inode_) {
+        made_ = false;
+        return SaveOutcome::kFailed;
+    }
+#endif
+    const SaveOutcome outcome = ::put_in_place(copy_, path_);
+    made_ = false;
+    placed_ = outcome == SaveOutcome::kSaved;
+    return outcome;
+}
+
+void UnfinishedCopy::discard() {
+    if (file_.isOpen())
+        file_.close();
+    if (!made_ || placed_)
+        return;
+    made_ = false;
+#ifdef Q_OS_UNIX
+    // Only the file this copy made is removed, never what took its name.
+    quint64 device = 0;
+    quint64 inode = 0;
+    if (!entry_identity(copy_, device, inode) || device != device_ || inode != inode_)
+        return;
+#endif
+    QFile::remove(copy_);
+}
+
 SaveOutcome save_file_through(const QString& path, QIODevice::OpenMode mode,
-                              const std::function<bool(QSaveFile& file)>& fill) {
+                              const std::function<bool(QFileDevice& file)>& fill) {
     const Place place = place_at(path);
     if (!replaceable(place))
         return refusal_of(place);
-    const QString copy = unfinished_copy_path(path);
-    // Whatever a killed writer left under the copy's name goes first: a save file would follow a link.
-    if (entry_exists(copy) && !QFile::remove(copy))
-        return SaveOutcome::kFailed;
-    QSaveFile file(copy);
-    if (!file.open(mode | QIODevice::WriteOnly))
-        return SaveOutcome::kFailed;
-    if (place == Place::kRegularFile)
-        file.setPermissions(QFile::permissions(path));
-    if (!fill(file)) {
-        file.cancelWriting();
-        return SaveOutcome::kFailed;
+    UnfinishedCopy copy(path);
+    if (const SaveOutcome created = copy.create(mode); created != SaveOutcome::kSaved)
+        return created;
+    if (!fill(copy.file())) {
+        // Told before the copy goes, which takes the file's own error away.
+        return failure_of(copy.file());
     }
-    if (!commit_save_file(file))
-        return SaveOutcome::kFailed;
-    return put_in_place(copy, path);
+    if (const SaveOutcome finished = copy.finish(); finished != SaveOutcome::kSaved)
+        return finished;
+    return copy.put_in_place();
 }
 
 SaveOutcome save_file_outcome(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-    return save_file_through(path, mode,
-                             [&bytes](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
-}
-
-bool save_file_bytes(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-    return save_file_outcome(path, bytes, mode) == SaveOutcome::kSaved;
+    const Place place = place_at(path);
+    if (!replaceable(place))
+        return refusal_of(place);
+    UnfinishedCopy copy(path);
+    if (const SaveOutcome created = copy.create(mode); created != SaveOutcome::kSaved)
+        return created;
+    if (const SaveOutcome written = copy.write(bytes); written != SaveOutcome::kSaved)
+        return written;
+    if (const SaveOutcome finished = copy.finish(); finished != SaveOutcome::kSaved)
+        return finished;
+    return copy.put_in_place();
 }

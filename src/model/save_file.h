@@ -1,19 +1,23 @@
 #pragma once
-// Writing the files that matter: the content goes through QSaveFile into an unfinished copy beside the
-// file, and the whole copy then takes the file's place. The copy's name is one no one types, so that a
-// copy a killed program left is known for this program's own; and the copy takes the place of a regular
-// file only, never of a link, a folder or a device, and never writes through one.
+// Writing the files that matter: the content goes into an unfinished copy beside the file, made new and
+// for this writer alone, and the whole copy then takes the file's place. The copy's name is one no one
+// types, so that a copy a killed program left is known for this program's own, and it adds no more to
+// the file's name than a save file's temporary name did; the copy takes the place of a regular file
+// only, never of a link, a folder or a device, and never writes through one.
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <functional>
 
 class QSaveFile;
 
+// What became of a write: the one outcome every writer of the program's files tells.
 enum class SaveOutcome {
     kSaved,
-    kFailed,   // not written (no room, no right to write): what stood at the path is as it was
+    kFailed,   // not written (no right to write, the copy not put in place): what stood there is as it was
+    kDiskFull, // the disk (or the user's share of it) had no room: what stood there is as it was
     kNotAFile, // a link, a folder, a device or a pipe stands at the path: it is left as it is
 };
 
@@ -25,24 +29,60 @@ bool commit_save_file(QSaveFile& file);
 
 // The unfinished copy of the file at path: hidden, in the same folder, marked as this program's.
 QString unfinished_copy_path(const QString& path);
-// Whether a file name is that of an unfinished copy (or of the save file's own temporary file of one).
+// Whether a file name is that of an unfinished copy (also as an earlier version of the program named
+// them, with a save file's own temporary name after).
 bool is_unfinished_copy_name(const QString& file_name);
 
 // Whether nothing stands at path, or a regular file, looked at without following a link.
 bool is_replaceable_place(const QString& path);
+// Whether the entry at path could be removed now (nothing there counts as removable): its folder lets
+// this process remove entries, and no attribute of the file (immutable, append-only) forbids it. Asked
+// before anything is removed, so that what cannot go whole is left whole.
+bool is_removable(const QString& path);
 
 // Puts the whole copy in the place of path when is_replaceable_place(path) holds right before; the
 // copy is removed when it is not put in place.
 SaveOutcome put_in_place(const QString& copy, const QString& path);
 
+// The unfinished copy of one file while it is written: created new (never an entry that stood there,
+// nor through a link), written through the file it opened, and put in place only while its name still
+// leads to that same file.
+class UnfinishedCopy {
+public:
+    explicit UnfinishedCopy(const QString& path);
+    ~UnfinishedCopy(); // a copy not put in place is removed
+    UnfinishedCopy(const UnfinishedCopy&) = delete;
+    UnfinishedCopy& operator=(const UnfinishedCopy&) = delete;
+
+    const QString& path() const { return path_; }
+    const QString& copy_path() const { return copy_; }
+    // Removes what a killed writer left under the copy's name and creates the copy anew; the copy starts
+    // with the permissions of the regular file at path, when there is one.
+    SaveOutcome create(QIODevice::OpenMode mode = QIODevice::WriteOnly);
+    QFile& file() { return file_; }
+    // Writes all of bytes and flushes them; kDiskFull or kFailed when they are not all in the file.
+    SaveOutcome write(const QByteArray& bytes);
+    // The content is whole: flushed to the disk and the copy closed.
+    SaveOutcome finish();
+    // Puts the copy in the place of path; the copy is removed when it cannot be.
+    SaveOutcome put_in_place();
+    // Removes the copy when it has not been put in place.
+    void discard();
+
+private:
+    QString path_;
+    QString copy_;
+    QFile file_;
+    bool made_ = false;
+    bool placed_ = false;
+    quint64 device_ = 0; // of the file the copy was created as
+    quint64 inode_ = 0;
+};
+
 // Writes the file at path through `fill` into its unfinished copy, then puts the copy in place. The
 // copy starts with the permissions of the file it replaces; `fill` may set others. False from `fill`
 // leaves everything as it stood.
 SaveOutcome save_file_through(const QString& path, QIODevice::OpenMode mode,
-                              const std::function<bool(QSaveFile& file)>& fill);
+                              const std::function<bool(QFileDevice& file)>& fill);
 SaveOutcome save_file_outcome(const QString& path, const QByteArray& bytes,
                               QIODevice::OpenMode mode = QIODevice::WriteOnly);
-
-// Replaces the file at path with bytes; false, and the old file untouched, when it cannot be written.
-bool save_file_bytes(const QString& path, const QByteArray& bytes,
-                     QIODevice::OpenMode mode = QIODevice::WriteOnly);

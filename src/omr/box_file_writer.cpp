@@ -34,10 +34,10 @@ QByteArray survey_box_file_text(const box_rows& rows, const answer_box_table& ta
     return text + '\n';
 }
 
-bool write_exam_box_file(const box_rows& rows, const QString& path) {
-    return save_file_bytes(path, exam_box_file_text(rows));
+SaveOutcome write_exam_box_file(const box_rows& rows, const QString& path) {
+    return save_file_outcome(path, exam_box_file_text(rows));
 }
 
-bool write_survey_box_file(const box_rows& rows, const QString& path, const answer_box_table& table) {
-    return save_file_bytes(path, survey_box_file_text(rows, table));
+SaveOutcome write_survey_box_file(const box_rows& rows, const QString& path, const answer_box_table& table) {
+    return save_file_outcome(path, survey_box_file_text(rows, table));
 }

@@ -6,6 +6,7 @@
 #include "omr/image_listing.h"
 #include "omr/ordered_pool.h"
 #include "omr/pending_result_file.h"
+#include "omr/pending_sheet.h"
 #include "omr/reader_budget.h"
 #include "omr/result_writer.h"
 #include "omr/run_folders.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <opencv2/imgcodecs.hpp>
 
 namespace {
@@ -92,7 +94,7 @@ struct RunPlan {
     QVector<permutations_answers> answer_keys;
     bool display_marks = false;
     int readers = 0;
-    std::function<bool(const QString& path)> write_header;
+    QByteArray header; // the settings block and the column header a new result file starts with
 };
 
 // One listed image as a reader leaves it for the run to hand over.
@@ -169,44 +171,19 @@ void end_unplaced(SaveOutcome placed, CorrectionOutcome& outcome) {
     }
 }
 
-// The row, annotated image, box file and identity file of a corrected sheet; the row written, or
-// none and the report kRowNotWritten when it cannot be appended or an earlier identity file of its
-// name cannot be taken away. The first corrected sheet puts the new result file in place; when it
-// cannot be, the run's end says why.
-QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
-                    const QString& fingerprint, SheetResult& result, SheetReport& report,
-                    const RunCallbacks& callbacks, PendingResultFile& result_file,
+// Each file is listed once, also when it failed at more than one step.
+void not_written(CorrectionOutcome& outcome, const QString& path) {
+    if (!outcome.unwritten_files.contains(path))
+        outcome.unwritten_files << path;
+}
+
+using PendingSheets = std::vector<std::unique_ptr<PendingSheet>>;
+
+// The row of a corrected sheet, and its annotated image, box file and identity file written aside; a
+// file that cannot be written is listed as not written. Nothing of the results folder changes here.
+QString stage_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QString& name,
+                    const QString& fingerprint, SheetResult& result, int report_index, PendingSheets& pending,
                     CorrectionOutcome& outcome) {
-    const GradedSheet graded{plan.output_folder, name};
-    const auto changed = [&callbacks](const QString& path) {
-        if (callbacks.sheet_file_changed)
-            callbacks.sheet_file_changed(path);
-    };
-    // Each file is listed once, also when an earlier one of its name could not be taken away.
-    const auto not_written = [&outcome](const QString& path) {
-        if (!outcome.unwritten_files.contains(path))
-            outcome.unwritten_files << path;
-    };
-    // The new result file takes the earlier one's place before anything of a sheet changes: the rows in
-    // place and the sheets' files beside them always go together, were the run cut short anywhere.
-    if (const SaveOutcome placed = result_file.place(); placed != SaveOutcome::kSaved) {
-        report.verdict = SheetVerdict::kRowNotWritten;
-        not_written(outcome.result_path);
-        end_unplaced(placed, outcome);
-        return QString();
-    }
-    // Files an earlier run left under this name speak for another scan: beside this sheet's row, were
-    // this run cut short or one of its files not written, they would be taken for this sheet's own.
-    // They go before anything of this sheet is written, the identity file first of all.
-    const QStringList left = remove_sheet_files(graded);
-    for (const QString& path : left)
-        not_written(path);
-    changed(graded.identity_path());
-    // An old identity file that stays would speak for this sheet's row: the row is left out.
-    if (left.contains(graded.identity_path())) {
-        report.verdict = SheetVerdict::kRowNotWritten;
-        return QString();
-    }
     const SheetReading& reading = result.reading;
     const QString row =
         sheet.kind == SheetKind::kExam
@@ -214,35 +191,124 @@ QString write_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
                                reading.answers)
             : survey_result_line(reading.page_number, reading.id_indices, reading.group_indices,
                                  reading.code_indices, name, reading.answers, sheet.table);
-    if (!append_result_line(result_file.write_path(), row)) {
-        report.verdict = SheetVerdict::kRowNotWritten;
-        not_written(outcome.result_path);
-        return QString();
-    }
-    changed(outcome.result_path);
+    const GradedSheet graded{plan.output_folder, name};
+    auto staged = std::make_unique<PendingSheet>(graded, row, report_index);
     if (sheet.kind == SheetKind::kExam && plan.display_marks)
         draw_result_summary(result.annotated, result.score.num_ok, result.score.num_wrong,
                             unsigned(sheet.question_count));
-    if (!save_annotated_image(graded.image_path(), result.annotated))
-        not_written(graded.image_path());
-    changed(graded.image_path());
-    const bool boxes_written =
-        sheet.kind == SheetKind::kExam
-            ? write_exam_box_file(result.moved_boxes, graded.box_path())
-            : write_survey_box_file(result.moved_boxes, graded.box_path(), sheet.table);
-    if (!boxes_written)
-        not_written(graded.box_path());
-    changed(graded.box_path());
-    // Written here alone and never again, and last: it tells this scan apart however its row is edited
-    // later, and a sheet cut short before it is a sheet without one, as those graded before they were kept.
-    if (fingerprint.isEmpty() || !write_scan_identity(graded.identity_path(), ScanIdentity{fingerprint, row}))
-        not_written(graded.identity_path());
-    changed(graded.identity_path());
+    // The identity file is written for this sheet alone and never again: it tells this scan apart
+    // however its row is edited later.
+    const std::pair<QString, QByteArray> files[] = {
+        {graded.image_path(), annotated_jpeg_bytes(result.annotated)},
+        {graded.box_path(), sheet.kind == SheetKind::kExam
+                                ? exam_box_file_text(result.moved_boxes)
+                                : survey_box_file_text(result.moved_boxes, sheet.table)},
+        {graded.identity_path(),
+         fingerprint.isEmpty() ? QByteArray() : scan_identity_text(ScanIdentity{fingerprint, row})},
+    };
+    for (const auto& [path, bytes] : files)
+        if (staged->stage(path, bytes) != SaveOutcome::kSaved)
+            not_written(outcome, path);
+    pending.push_back(std::move(staged));
     return row;
 }
 
+// A sheet whose earlier files stay keeps them all, and no row of it is written beside them.
+void keep_earlier_sheet(PendingSheet& staged, CorrectionOutcome& outcome) {
+    staged.discard();
+    for (const QString& path : staged.graded().file_paths())
+        outcome.unwritten_files.removeAll(path);
+    outcome.unwritten_files.removeAll(staged.graded().identity_path());
+    outcome.sheets[size_t(staged.report_index())].verdict = SheetVerdict::kEarlierFilesKept;
+    outcome.kept_sheets << staged.graded().name;
+}
+
+// What the run leaves in the results folder once it has read its sheets. A run that did not end
+// (cancelled, or cut short) leaves earlier results whole; so does a run none of whose sheets can take
+// its place. Otherwise the new result file takes the earlier one's place holding its header, and then,
+// sheet by sheet, the sheet's earlier files go (the identity file first), its row is appended and its
+// files are put in place (the identity file last): cut short anywhere, no row stands beside another
+// scan's files.
+void settle_results(PendingResultFile& result_file, PendingSheets& pending, const RunCallbacks& callbacks,
+                    CorrectionOutcome& outcome) {
+    const auto changed = [&callbacks](const QString& path) {
+        if (callbacks.sheet_file_changed)
+            callbacks.sheet_file_changed(path);
+    };
+    const auto keep_everything = [&] {
+        for (const std::unique_ptr<PendingSheet>& staged : pending)
+            staged->discard();
+        result_file.discard();
+    };
+    // Where the folder held no results, what was graded before a cancel stays.
+    if (result_file.had_earlier() && outcome.end != RunEnd::kFinished) {
+        keep_everything();
+        return;
+    }
+    // Decided before anything is removed: a sheet whose earlier files cannot all go keeps them.
+    std::vector<PendingSheet*> going;
+    for (const std::unique_ptr<PendingSheet>& staged : pending) {
+        if (staged->earlier_files_can_go())
+            going.push_back(staged.get());
+        else
+            keep_earlier_sheet(*staged, outcome);
+    }
+    if (going.empty() && result_file.had_earlier()) {
+        keep_everything();
+        return;
+    }
+    if (const SaveOutcome placed = result_file.place(); placed != SaveOutcome::kSaved) {
+        keep_everything();
+        not_written(outcome, outcome.result_path);
+        if (outcome.end == RunEnd::kFinished)
+            end_unplaced(placed, outcome);
+        return;
+    }
+    for (PendingSheet* staged : going) {
+        const GradedSheet& graded = staged->graded();
+        const QStringList left = staged->remove_earlier_files();
+        changed(graded.identity_path());
+        if (left.contains(graded.identity_path())) {
+            keep_earlier_sheet(*staged, outcome);
+            continue;
+        }
+        for (const QString& path : left)
+            not_written(outcome, path);
+        if (result_file.append(staged->row()) != SaveOutcome::kSaved) {
+            staged->discard();
+            outcome.sheets[size_t(staged->report_index())].verdict = SheetVerdict::kRowNotWritten;
+            not_written(outcome, outcome.result_path);
+            continue;
+        }
+        changed(outcome.result_path);
+        for (const QString& path : {graded.image_path(), graded.box_path(), graded.identity_path()}) {
+            if (!staged->put_in_place(path))
+                not_written(outcome, path);
+            changed(path);
+        }
+    }
+    if (result_file.finish() != SaveOutcome::kSaved)
+        not_written(outcome, outcome.result_path);
+}
+
+// The lists of the summary, from the sheets' final verdicts: corrected, and skipped (every sheet
+// loaded and not corrected).
+void list_sheets(const PendingSheets& pending, bool survey, CorrectionOutcome& outcome) {
+    for (const SheetReport& report : outcome.sheets) {
+        if (report.verdict == SheetVerdict::kCorrected)
+            outcome.corrected_images.push_back(report.name);
+        else if (report.verdict != SheetVerdict::kNotLoaded)
+            outcome.skipped_images.push_back(report.name);
+    }
+    QVector<SheetOfId> ids; // of the corrected sheets
+    for (const std::unique_ptr<PendingSheet>& staged : pending)
+        if (outcome.sheets[size_t(staged->report_index())].verdict == SheetVerdict::kCorrected)
+            ids << SheetOfId{staged->graded().name, pupil_fields(staged->row().split(QLatin1Char(',')))};
+    outcome.shared_ids = sheets_sharing_ids(ids, survey);
+}
+
 void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QStringList& names,
-                  const RunCallbacks& callbacks, PendingResultFile& result_file, CorrectionOutcome& outcome);
+                  const RunCallbacks& callbacks, PendingSheets& pending, CorrectionOutcome& outcome);
 
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
                 CorrectionOutcome& outcome) {
@@ -281,24 +347,22 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     remove_unfinished_run_files(plan.output_folder);
     outcome.result_path = plan.output_folder + result_file_name(plan.test_code_text);
     PendingResultFile result_file(outcome.result_path);
-    if (!plan.write_header(result_file.write_path())) {
+    if (result_file.start(plan.header) != SaveOutcome::kSaved) {
         result_file.discard();
         outcome.end = RunEnd::kResultFileFailed;
         outcome.unwritten_files << outcome.result_path;
         return;
     }
-    grade_sheets(plan, sheet, names, callbacks, result_file, outcome);
-    if (const SaveOutcome settled = result_file.settle(); settled != SaveOutcome::kSaved) {
-        if (!outcome.unwritten_files.contains(outcome.result_path))
-            outcome.unwritten_files << outcome.result_path;
-        end_unplaced(settled, outcome);
-    }
+    PendingSheets pending;
+    grade_sheets(plan, sheet, names, callbacks, pending, outcome);
+    settle_results(result_file, pending, callbacks, outcome);
     outcome.earlier_results = result_file.earlier_results();
+    list_sheets(pending, sheet.kind == SheetKind::kSurvey, outcome);
 }
 
-// Reads every listed image and writes each corrected sheet; outcome.end says how it ended.
+// Reads every listed image and stages each corrected sheet; outcome.end says how it ended.
 void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QStringList& names,
-                  const RunCallbacks& callbacks, PendingResultFile& result_file, CorrectionOutcome& outcome) {
+                  const RunCallbacks& callbacks, PendingSheets& pending, CorrectionOutcome& outcome) {
     const QDir input_dir(plan.input_folder);
     if (plan.input_folder.isEmpty() || !input_dir.exists()) {
         trace(QStringLiteral("Couldn't open the input directory"));
@@ -328,7 +392,6 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
     });
 
     int handled = 0;
-    QVector<SheetOfId> ids; // of the corrected sheets
     for (int index = 0; index < count; ++index) {
         pool.take(index);
         ListedSheet current = std::move(listed[size_t(index)]);
@@ -340,12 +403,8 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
             outcome.sheets.push_back(report);
             continue;
         }
-        if (report.verdict == SheetVerdict::kNotAligned) {
+        if (report.verdict == SheetVerdict::kNotAligned || report.verdict == SheetVerdict::kAlignmentDoubtful)
             outcome.alignment_failed = true;
-            outcome.skipped_images.push_back(name);
-        } else if (report.verdict == SheetVerdict::kAlignmentDoubtful) {
-            outcome.alignment_failed = true;
-        }
 
         ++handled;
         if (callbacks.progress)
@@ -356,23 +415,11 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
             return;
         }
 
-        QString row;
         if (report.verdict == SheetVerdict::kCorrected)
-            row = write_sheet(plan, sheet, name, current.fingerprint, current.result, report, callbacks,
-                              result_file, outcome);
-        if (result_file.place_failed()) {
-            pool.stop();
-            outcome.sheets.push_back(report);
-            return;
-        }
-        if (report.verdict == SheetVerdict::kCorrected) {
-            outcome.corrected_images.push_back(name);
-            ids << SheetOfId{name, pupil_fields(row.split(QLatin1Char(',')))};
-        } else if (report.verdict != SheetVerdict::kNotAligned)
-            outcome.skipped_images.push_back(name);
+            stage_sheet(plan, sheet, name, current.fingerprint, current.result, int(outcome.sheets.size()),
+                        pending, outcome);
         outcome.sheets.push_back(report);
     }
-    outcome.shared_ids = sheets_sharing_ids(ids, sheet.kind == SheetKind::kSurvey);
     outcome.end = RunEnd::kFinished;
 }
 
@@ -403,10 +450,8 @@ CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallba
     plan.answer_keys = input.answer_keys;
     plan.display_marks = input.display_marks;
     plan.readers = input.readers;
-    plan.write_header = [&](const QString& path) {
-        return write_exam_results_header(path, unsigned(sheet.question_count), input.exam.QS_code_in,
-                                         input.exam.QS_num_quest, input.exam.QS_num_answers);
-    };
+    plan.header = exam_results_header_text(unsigned(sheet.question_count), input.exam.QS_code_in,
+                                           input.exam.QS_num_quest, input.exam.QS_num_answers);
     run_sheets(plan, sheet, callbacks, outcome);
     return outcome;
 }
@@ -426,10 +471,8 @@ CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCa
     plan.output_folder = input.output_folder;
     plan.test_code_text = input.survey.QS_code_in;
     plan.readers = input.readers;
-    plan.write_header = [&](const QString& path) {
-        return write_survey_results_header(path, sheet.table, input.texts, true, 1, input.survey.QS_code_in,
-                                           input.survey.QS_num_quest, input.survey.QS_num_ans);
-    };
+    plan.header = survey_results_header_text(sheet.table, input.texts, true, 1, input.survey.QS_code_in,
+                                             input.survey.QS_num_quest, input.survey.QS_num_ans);
     run_sheets(plan, sheet, callbacks, outcome);
     return outcome;
 }
@@ -463,7 +506,8 @@ RunReport finished_run_report(const CorrectionOutcome& outcome) {
     // with them (program_images).
     const std::pair<RunReport, bool> cases[] = {
         {RunReport::kSuccess, !outcome.corrected_images.empty()},
-        {RunReport::kNothingWritten, any_sheet_is(outcome, SheetVerdict::kRowNotWritten)},
+        {RunReport::kNothingWritten, any_sheet_is(outcome, SheetVerdict::kRowNotWritten) ||
+                                         any_sheet_is(outcome, SheetVerdict::kEarlierFilesKept)},
         {RunReport::kNoImage, !outcome.had_images},
         {RunReport::kAnnotatedImages, only_program_images(outcome)},
         {RunReport::kAlignmentErrors, outcome.alignment_failed},
@@ -515,6 +559,9 @@ const char* skip_reason_source(SheetVerdict verdict) {
         return QT_TRANSLATE_NOOP("QObject", "not a regular file: a pipe, a device or a link to one");
     case SheetVerdict::kFileTooLarge:
         return QT_TRANSLATE_NOOP("QObject", "file too large to be a scan");
+    case SheetVerdict::kEarlierFilesKept:
+        return QT_TRANSLATE_NOOP("QObject", "the files of an earlier correction under its name cannot be "
+                                            "removed: they are kept");
     }
     return "";
 }
@@ -584,9 +631,9 @@ QString correction_info_text(const std::vector<QString>& corrected, const std::v
     return text;
 }
 
-bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
-                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons,
-                           const QString& notice) {
-    return save_file_bytes(path, correction_info_text(corrected, skipped, skip_reasons, notice).toUtf8(),
-                           QIODevice::Text);
+SaveOutcome write_correction_info(const QString& path, const std::vector<QString>& corrected,
+                                  const std::vector<QString>& skipped,
+                                  const std::vector<QString>& skip_reasons, const QString& notice) {
+    return save_file_outcome(path, correction_info_text(corrected, skipped, skip_reasons, notice).toUtf8(),
+                             QIODevice::Text);
 }

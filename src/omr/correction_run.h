@@ -3,6 +3,7 @@
 // sheet's annotated image and box file out; progress and cancel through callbacks; and an outcome
 // that says what happened to the run and to every image.
 
+#include "model/save_file.h"
 #include "model/test_records.h"
 #include "omr/pending_result_file.h"
 #include "results/shared_ids.h"
@@ -21,9 +22,10 @@ struct RunCallbacks {
     std::function<void(int handled)> progress;
     // Asked right after every progress step; true ends the run before the sheet in hand is written.
     std::function<bool()> canceled;
-    // After each change the writing of a corrected sheet makes on disk, with the path it changed: the
-    // sheet's earlier files taken away (the identity file's path), its row appended (the result
-    // file's), its image, box file and identity file written. A run cut short there leaves just this.
+    // After each change the run's end makes in the results folder for a corrected sheet, with the path
+    // it changed: the sheet's earlier files taken away (the identity file's path; the first one follows
+    // the new result file put in place with its header), its row appended (the result file's), its
+    // image, box file and identity file put in place. A run cut short there leaves just this.
     std::function<void(const QString& path)> sheet_file_changed;
 };
 
@@ -48,6 +50,9 @@ enum class SheetVerdict {
     // opened, since reading it could wait for ever.
     kNotAFile,
     kFileTooLarge, // more bytes than any scan (kLargestScanBytes): skipped without being opened
+    // Read, but the files an earlier run left under its name cannot be removed: they are kept as they
+    // were, and no row of this sheet is written beside them.
+    kEarlierFilesKept,
 };
 
 // The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes
@@ -66,16 +71,19 @@ struct SheetReport {
 
 enum class RunEnd {
     kFinished,
+    // Earlier results are kept whole; where the folder held none, the sheets graded before stay.
     kCanceled,
-    kTestRefused,      // nothing was written; refusal says why
-    kResultFileFailed, // the result file could not be created (nothing was read) or put in place
+    kTestRefused, // nothing was written; refusal says why
+    // The result file could not be created (nothing was read) or put in place at the end (nothing of the
+    // run was put in place; earlier results are kept whole).
+    kResultFileFailed,
     // The scans folder is gone: a new result file holds its header only, an earlier one is kept as it
     // was; nothing is written for a folder that cannot be listed.
     kInputFolderMissing,
     kFoldersOverlap,   // the results folder is the scans folder, lies inside it or holds it: nothing written
     kScansHoldResults, // the scans folder holds a run's result file: nothing written
     // A link, a folder or a device stands where the result file goes: nothing written, or, when one
-    // took that place during the run, the run ended there without the new file; refusal says so.
+    // took that place during the run, nothing of the run put in place at its end; refusal says so.
     kResultFileRefused,
 };
 
@@ -83,7 +91,8 @@ struct CorrectionOutcome {
     RunEnd end = RunEnd::kFinished;
     QString refusal;     // kTestRefused, kFoldersOverlap, kScansHoldResults, kResultFileRefused: translated
     QString result_path; // output folder, the test code in decimal, "_scorvo_result_global.qz"
-    // What became of the result file the results folder held: replaced only by a run that graded a sheet.
+    // What became of the result file the results folder held: replaced only by a run that ended and
+    // graded a sheet.
     EarlierResults earlier_results = EarlierResults::kNone;
     int image_count = 0; // images listed in the input folder
     std::vector<QString> corrected_images;
@@ -92,6 +101,7 @@ struct CorrectionOutcome {
     bool had_images = false;
     bool alignment_failed = false;
     QStringList unwritten_files; // rows, images or box files that could not be written
+    QStringList kept_sheets;     // sheets (kEarlierFilesKept) that keep the files of an earlier run
     QStringList unread_files;    // files of the input folder of kinds a scanner writes that are not read
     // Corrected sheets that hold the same complete ID on the same page: the same paper scanned twice.
     QVector<SharedId> shared_ids;
@@ -126,7 +136,7 @@ CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCa
 // The end report of a run that ended kFinished: the first of these, in this order, whose case holds.
 enum class RunReport {
     kSuccess,         // at least one sheet corrected
-    kNothingWritten,  // sheets were read but not one row could be written
+    kNothingWritten,  // sheets were read but not one row could be written (or stand beside old files)
     kNoImage,         // the folder holds no image
     kAnnotatedImages, // every image that loads is a sheet this program wrote
     kAlignmentErrors, // a sheet failed alignment
@@ -156,7 +166,7 @@ inline const QString kCorrectionInfoName = QStringLiteral("correction_info.txt")
 // one, closes it on a line of its own followed by an empty line.
 QString correction_info_text(const std::vector<QString>& corrected, const std::vector<QString>& skipped,
                              const std::vector<QString>& skip_reasons = {}, const QString& notice = {});
-// Writes it through a save file; false when it cannot be written.
-bool write_correction_info(const QString& path, const std::vector<QString>& corrected,
-                           const std::vector<QString>& skipped, const std::vector<QString>& skip_reasons = {},
-                           const QString& notice = {});
+// Writes it through its unfinished copy; what became of it.
+SaveOutcome write_correction_info(const QString& path, const std::vector<QString>& corrected,
+                                  const std::vector<QString>& skipped,
+                                  const std::vector<QString>& skip_reasons = {}, const QString& notice = {});

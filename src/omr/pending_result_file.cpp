@@ -1,33 +1,48 @@
 #include "omr/pending_result_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 PendingResultFile::PendingResultFile(const QString& path)
-    : path_(path), copy_(unfinished_copy_path(path)), had_earlier_(QFileInfo::exists(path)) {}
+    : copy_(path), had_earlier_(QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {}
+
+SaveOutcome PendingResultFile::start(const QByteArray& header) {
+    // Unbuffered: a row that fails leaves nothing held back that would stop its cut below.
+    if (const SaveOutcome created = copy_.create(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        created != SaveOutcome::kSaved)
+        return created;
+    const SaveOutcome written = copy_.write(header);
+    if (written != SaveOutcome::kSaved)
+        copy_.discard();
+    return written;
+}
 
 SaveOutcome PendingResultFile::place() {
     if (placed_)
         return SaveOutcome::kSaved;
-    const SaveOutcome outcome = put_in_place(copy_, path_);
+    const SaveOutcome outcome = copy_.put_in_place();
     placed_ = outcome == SaveOutcome::kSaved;
-    failed_ = !placed_;
     return outcome;
 }
 
-SaveOutcome PendingResultFile::settle() {
-    if (placed_ || failed_)
-        return SaveOutcome::kSaved;
-    if (had_earlier_) {
-        discard();
-        return SaveOutcome::kSaved;
-    }
-    return place();
+SaveOutcome PendingResultFile::append(const QString& row) {
+    QFile& file = copy_.file();
+    if (!file.isOpen())
+        return SaveOutcome::kFailed;
+    const qint64 former_size = file.size();
+    const SaveOutcome written = copy_.write(row.toUtf8() + '\n');
+    // A torn row would be read as a sheet with answers missing: the file goes back to its rows.
+    if (written != SaveOutcome::kSaved)
+        file.resize(former_size);
+    return written;
+}
+
+SaveOutcome PendingResultFile::finish() {
+    return copy_.finish();
 }
 
 void PendingResultFile::discard() {
     if (!placed_)
-        QFile::remove(copy_);
+        copy_.discard();
 }
 
 EarlierResults PendingResultFile::earlier_results() const {

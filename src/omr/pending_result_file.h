@@ -1,18 +1,19 @@
 #pragma once
-// A run's result file while the run is under way. The new file is written aside, as the unfinished copy
-// of the result file, and takes the place of the file the results folder held only once the run has
-// graded a sheet, before anything of that sheet is written: a run that grades nothing (its pictures all
-// refused, or cancelled before its first sheet) leaves the earlier results, their rows and hand
-// corrections, and their sheets' files as they were.
+// A run's result file while the run is under way. The new file starts as the unfinished copy of the
+// result file, holding the header, and nothing of the results folder changes while the sheets are read:
+// a run cancelled, or cut short by an error, leaves the earlier results, their rows and hand
+// corrections, and their sheets' files as they were. At the end the copy takes the result file's place
+// and the rows are appended through the file the run placed, never through what stands at its name.
 
 #include "model/save_file.h"
 
+#include <QByteArray>
 #include <QString>
 
 // What became of the result file the results folder held when the run began.
 enum class EarlierResults {
     kNone,     // there was none
-    kKept,     // it is as it was: the run graded no sheet
+    kKept,     // it is as it was: the run graded no sheet, or was cancelled or cut short
     kReplaced, // the run's new file took its place
 };
 
@@ -21,25 +22,24 @@ public:
     // Notes whether a result file stands at path.
     explicit PendingResultFile(const QString& path);
 
-    // Where the header and the rows are written: the copy aside until it is placed, then the file itself.
-    QString write_path() const { return placed_ ? path_ : copy_; }
-    bool placed() const { return placed_; }
-    bool place_failed() const { return failed_; }
-    // Puts the new file in the place of the earlier one, once; through the checked save, which replaces
-    // a regular file only. A file that cannot be placed is removed.
+    const QString& path() const { return copy_.path(); }
+    bool had_earlier() const { return had_earlier_; }
+    // Creates the unfinished copy anew with the header.
+    SaveOutcome start(const QByteArray& header);
+    // Puts the copy, holding its header, in the place of the result file, through the checked save that
+    // replaces a regular file only. The file stays open: the rows follow through it.
     SaveOutcome place();
-    // At the run's end, the new file not placed: where no result file stood it takes its place (a run
-    // that graded nothing leaves its header); beside an earlier file it is removed. What placing it here
-    // said; kSaved when nothing was to be placed (a placing that failed during the run was told then).
-    SaveOutcome settle();
-    // Removes the new file while it is still aside.
+    // Appends one row and its line end to the placed file; a row not written whole is cut back, so the
+    // file keeps only whole rows.
+    SaveOutcome append(const QString& row);
+    // Flushes the placed file to the disk and closes it.
+    SaveOutcome finish();
+    // Removes the copy while it has not been placed.
     void discard();
     EarlierResults earlier_results() const;
 
 private:
-    QString path_;
-    QString copy_;
+    UnfinishedCopy copy_;
     bool had_earlier_ = false;
     bool placed_ = false;
-    bool failed_ = false;
 };

@@ -19,12 +19,12 @@ QString row_head(int page_id, const std::vector<int>& id_columns, const std::vec
            digit_field(code_columns) + QLatin1Char(',') + digit_field(group_columns);
 }
 
-// The settings block, then header and its line end, through a save file.
-bool write_new_result_file(const QString& path, const QString& test_code, const QString& num_questions,
-                           const QString& num_answers, const QString& header) {
+// The settings block, then header and its line end.
+QByteArray new_result_file_text(const QString& test_code, const QString& num_questions,
+                                const QString& num_answers, const QString& header) {
     std::ostringstream block;
     write_results_header(block, test_code, num_questions, num_answers);
-    return save_file_bytes(path, QByteArray::fromStdString(block.str()) + header.toUtf8() + '\n');
+    return QByteArray::fromStdString(block.str()) + header.toUtf8() + '\n';
 }
 
 } // namespace
@@ -76,16 +76,15 @@ QString survey_result_line(int page_id, const std::vector<int>& id_columns,
     return line;
 }
 
-bool write_exam_results_header(const QString& path, unsigned question_count, const QString& test_code,
-                               const QString& num_questions, const QString& num_answers) {
-    return write_new_result_file(path, test_code, num_questions, num_answers,
-                                 exam_column_header(kIdColumn, 0, int(question_count)));
+QByteArray exam_results_header_text(unsigned question_count, const QString& test_code,
+                                    const QString& num_questions, const QString& num_answers) {
+    return new_result_file_text(test_code, num_questions, num_answers,
+                                exam_column_header(kIdColumn, 0, int(question_count)));
 }
 
-bool write_survey_results_header(const QString& path, const answer_box_table& table,
-                                 const survey_texts& texts, bool question_major, int first_question,
-                                 const QString& test_code, const QString& num_questions,
-                                 const QString& num_subjects) {
+QByteArray survey_results_header_text(const answer_box_table& table, const survey_texts& texts,
+                                      bool question_major, int first_question, const QString& test_code,
+                                      const QString& num_questions, const QString& num_subjects) {
     QStringList captions;
     if (!table.isEmpty()) {
         const int filled = int(answer_box_reading_order(table, 0).size());
@@ -94,9 +93,23 @@ bool write_survey_results_header(const QString& path, const answer_box_table& ta
             captions
                 << QString::fromUtf8(texts.subjects.value(s)).replace(QLatin1Char(','), QLatin1Char(';'));
     }
-    return write_new_result_file(
-        path, test_code, num_questions, num_subjects,
+    return new_result_file_text(
+        test_code, num_questions, num_subjects,
         survey_column_header(kIdColumn, first_question, int(table.size()), captions, question_major));
+}
+
+SaveOutcome write_exam_results_header(const QString& path, unsigned question_count, const QString& test_code,
+                                      const QString& num_questions, const QString& num_answers) {
+    return save_file_outcome(path,
+                             exam_results_header_text(question_count, test_code, num_questions, num_answers));
+}
+
+SaveOutcome write_survey_results_header(const QString& path, const answer_box_table& table,
+                                        const survey_texts& texts, bool question_major, int first_question,
+                                        const QString& test_code, const QString& num_questions,
+                                        const QString& num_subjects) {
+    return save_file_outcome(path, survey_results_header_text(table, texts, question_major, first_question,
+                                                              test_code, num_questions, num_subjects));
 }
 
 bool append_result_line(const QString& path, const QString& line) {

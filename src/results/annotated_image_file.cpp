@@ -71,14 +71,14 @@ QByteArray annotated_jpeg_bytes(const QImage& image) {
     return annotated_jpeg_bytes(wrapped);
 }
 
-bool save_annotated_image(const QString& path, const cv::Mat& image) {
+SaveOutcome save_annotated_image(const QString& path, const cv::Mat& image) {
     const QByteArray bytes = annotated_jpeg_bytes(image);
-    return !bytes.isEmpty() && save_file_bytes(path, bytes);
+    return bytes.isEmpty() ? SaveOutcome::kFailed : save_file_outcome(path, bytes);
 }
 
-bool save_annotated_image(const QString& path, const QImage& image) {
+SaveOutcome save_annotated_image(const QString& path, const QImage& image) {
     const QByteArray bytes = annotated_jpeg_bytes(image);
-    return !bytes.isEmpty() && save_file_bytes(path, bytes);
+    return bytes.isEmpty() ? SaveOutcome::kFailed : save_file_outcome(path, bytes);
 }
 
 namespace {

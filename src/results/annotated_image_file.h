@@ -4,6 +4,8 @@
 // over. Each carries a JPEG comment that names it as the program's own output, so that a later run
 // given it as a scan passes over it instead of grading it. Also the one reader of them for painting.
 
+#include "model/save_file.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -23,10 +25,10 @@ QByteArray annotated_jpeg_bytes(const cv::Mat& image);
 // The same for a picture the results window holds, of any format, written in colour without alpha.
 QByteArray annotated_jpeg_bytes(const QImage& image);
 
-// Writes annotated_jpeg_bytes to `path` through a save file; false (an older file kept) when nothing
-// could be encoded or written.
-bool save_annotated_image(const QString& path, const cv::Mat& image);
-bool save_annotated_image(const QString& path, const QImage& image);
+// Writes annotated_jpeg_bytes to `path` through its unfinished copy; anything but kSaved keeps an older
+// file (kFailed also when nothing could be encoded).
+SaveOutcome save_annotated_image(const QString& path, const cv::Mat& image);
+SaveOutcome save_annotated_image(const QString& path, const QImage& image);
 
 // Whether the JPEG bytes carry the comment in a segment before their image data.
 bool has_annotated_comment(const QByteArray& jpeg);

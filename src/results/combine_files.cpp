@@ -311,14 +311,14 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
     QByteArray bytes;
     for (const QString& line : plan.lines)
         bytes += line.toUtf8() + '\n';
-    switch (save_whole(output_path, bytes, QIODevice::WriteOnly | QIODevice::Text)) {
-    case WriteOutcome::Written:
+    switch (save_file_outcome(output_path, bytes, QIODevice::WriteOnly | QIODevice::Text)) {
+    case SaveOutcome::kSaved:
         break;
-    case WriteOutcome::DiskFull:
+    case SaveOutcome::kDiskFull:
         return give_up(MergeReport::DiskFull);
-    case WriteOutcome::NotAFile:
+    case SaveOutcome::kNotAFile:
         return give_up(MergeReport::OutputNotAFile);
-    case WriteOutcome::Failed:
+    case SaveOutcome::kFailed:
         return give_up(MergeReport::OutputNotWritable);
     }
     return report;

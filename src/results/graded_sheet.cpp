@@ -23,13 +23,22 @@ QStringList remove_sheet_files(const GradedSheet& sheet) {
     QStringList left;
     if (!is_plain_sheet_name(sheet.name))
         return left;
-    // The identity first: it alone could make a later merge take the sheet for another scan.
-    for (const QString& path : {sheet.identity_path(), sheet.image_path(), sheet.box_path()}) {
+    // The identity first: it alone could make a later merge take the sheet for another scan. While it
+    // stays, the sheet's other files stay with it.
+    const auto there = [](const QString& path) {
         const QFileInfo file(path);
-        if (!file.exists() && !file.isSymLink())
+        return file.exists() || file.isSymLink();
+    };
+    for (const QString& path : {sheet.identity_path(), sheet.image_path(), sheet.box_path()}) {
+        if (!there(path) || QFile::remove(path))
             continue;
-        if (!QFile::remove(path))
-            left << path;
+        left << path;
+        if (path == sheet.identity_path()) {
+            for (const QString& other : {sheet.image_path(), sheet.box_path()})
+                if (there(other))
+                    left << other;
+            return left;
+        }
     }
     return left;
 }

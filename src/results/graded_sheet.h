@@ -36,8 +36,9 @@ struct GradedSheet {
 // A sheet name whose files can be made, copied or removed: no folder part and no "..".
 bool is_plain_sheet_name(const QString& name);
 
-// Takes away every file the sheet has beside its result file, the identity file first; the paths of
-// those still there afterwards (none when all are gone or none was there).
+// Takes away every file the sheet has beside its result file, the identity file first (while that one
+// stays, nothing else is taken); the paths of those still there afterwards (none when all are gone or
+// none was there).
 QStringList remove_sheet_files(const GradedSheet& sheet);
 
 // Whether two sheets have the same files: each file of one is missing where the other's is, or both

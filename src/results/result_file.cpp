@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -385,17 +384,12 @@ QString result_file_text(const ResultFileHead& head, const MarkingSettings& sett
     return text;
 }
 
-bool save_text_results(const QString& path, const ResultFileHead& head, const MarkingSettings& settings,
-                       const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows) {
+SaveOutcome save_text_results(const QString& path, const ResultFileHead& head,
+                              const MarkingSettings& settings, const QVector<str_discard_questions>& records,
+                              const QVector<ResultTableRow>& rows) {
     return write_result_text(path, result_file_text(head, settings, records, rows));
 }
 
-bool write_result_text(const QString& path, const QString& text) {
-    return save_file_through(path, QIODevice::WriteOnly | QIODevice::Text, [&text](QSaveFile& file) {
-               QTextStream out(&file);
-               out.setEncoding(QStringConverter::Utf8);
-               out << text;
-               out.flush();
-               return out.status() == QTextStream::Ok;
-           }) == SaveOutcome::kSaved;
+SaveOutcome write_result_text(const QString& path, const QString& text) {
+    return save_file_outcome(path, text.toUtf8(), QIODevice::WriteOnly | QIODevice::Text);
 }

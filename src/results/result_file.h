@@ -2,6 +2,7 @@
 // The result file of a correction run: its name, the probe of its layout, the column headers, the
 // rows, the loader into the per-sheet record and the rewriter from the results window's table.
 
+#include "model/save_file.h"
 #include "model/test_records.h"
 #include "results/settings_block.h"
 
@@ -140,9 +141,10 @@ void write_results_head(QTextStream& out, const ResultFileHead& head, const Mark
 QString result_file_text(const ResultFileHead& head, const MarkingSettings& settings,
                          const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows);
 
-// Rewrites the whole file through a save file: the block from settings and records, the header and
-// the rows. False when it cannot be written; the old file then stays as it was.
-bool save_text_results(const QString& path, const ResultFileHead& head, const MarkingSettings& settings,
-                       const QVector<str_discard_questions>& records, const QVector<ResultTableRow>& rows);
+// Rewrites the whole file through its unfinished copy: the block from settings and records, the header
+// and the rows. Anything but kSaved leaves the old file as it was.
+SaveOutcome save_text_results(const QString& path, const ResultFileHead& head,
+                              const MarkingSettings& settings, const QVector<str_discard_questions>& records,
+                              const QVector<ResultTableRow>& rows);
 // Writes a result file's whole text (as result_file_text makes it) the same way.
-bool write_result_text(const QString& path, const QString& text);
+SaveOutcome write_result_text(const QString& path, const QString& text);

@@ -40,8 +40,8 @@ QByteArray scan_identity_text(const ScanIdentity& identity) {
         .toUtf8();
 }
 
-bool write_scan_identity(const QString& path, const ScanIdentity& identity) {
-    return save_file_bytes(path, scan_identity_text(identity));
+SaveOutcome write_scan_identity(const QString& path, const ScanIdentity& identity) {
+    return save_file_outcome(path, scan_identity_text(identity));
 }
 
 std::optional<ScanIdentity> read_scan_identity(const QString& path) {

@@ -6,6 +6,7 @@
 // never this file, so a merge can tell one scan graded twice from two scans that share a name or a
 // reading, and a row corrected by hand from a row as read.
 
+#include "model/save_file.h"
 #include "results/graded_sheet.h"
 #include "results/row_reading.h"
 
@@ -25,8 +26,8 @@ QString scan_fingerprint(const QString& scan_path);
 
 // The file's bytes: one "KEY:value" line each.
 QByteArray scan_identity_text(const ScanIdentity& identity);
-// Replaces the file at path through a save file; false when it cannot be written.
-bool write_scan_identity(const QString& path, const ScanIdentity& identity);
+// Replaces the file at path through its unfinished copy; what became of it.
+SaveOutcome write_scan_identity(const QString& path, const ScanIdentity& identity);
 // The identity a file holds; none when it is missing, unreadable or holds no fingerprint (as for every
 // sheet graded before identities were kept), and none when it is no regular file of at most
 // kLargestScanIdentityBytes (a link, a pipe, a device or a huge file is never read).

@@ -5,60 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-
-// Qt reports a write refused for want of room as a resource error (ENOSPC, EDQUOT).
-WriteOutcome failure_of(const QSaveFile& file) {
-    return file.error() == QFileDevice::ResourceError ? WriteOutcome::DiskFull : WriteOutcome::Failed;
-}
-
-// Writes all of bytes and flushes them; false when they are not all in the file.
-bool write_all(QSaveFile& file, const QByteArray& bytes) {
-    // A write may stop short of the end without an error; the next one then says why.
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0)
-            break;
-        written += step;
-    }
-    return written == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-}
-
-} // namespace
-
-WriteOutcome write_and_commit(QSaveFile& file, const QByteArray& bytes) {
-    if (!write_all(file, bytes)) {
-        const WriteOutcome outcome = failure_of(file);
-        file.cancelWriting();
-        return outcome;
-    }
-    if (!file.commit())
-        return failure_of(file);
-    return WriteOutcome::Written;
-}
-
-WriteOutcome save_whole(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-    // Told before the writing is cancelled, which takes the save file's own error away.
-    WriteOutcome failure = WriteOutcome::Failed;
-    const SaveOutcome saved = save_file_through(path, mode, [&](QSaveFile& file) {
-        if (write_all(file, bytes))
-            return true;
-        failure = failure_of(file);
-        return false;
-    });
-    switch (saved) {
-    case SaveOutcome::kSaved:
-        return WriteOutcome::Written;
-    case SaveOutcome::kNotAFile:
-        return WriteOutcome::NotAFile;
-    case SaveOutcome::kFailed:
-        break;
-    }
-    return failure;
-}
 
 bool files_alike(const QString& a, const QString& b) {
     const QFileInfo first(a);
@@ -108,15 +54,15 @@ CopyOutcome copy_whole(const QString& source, const QString& target) {
 CopyOutcome place_whole(const QByteArray& bytes, const QString& target) {
     if (QFileInfo::exists(target))
         return file_holds(target, bytes) ? CopyOutcome::AlreadyThere : CopyOutcome::TargetTaken;
-    switch (save_whole(target, bytes)) {
-    case WriteOutcome::Written:
+    switch (save_file_outcome(target, bytes)) {
+    case SaveOutcome::kSaved:
         return CopyOutcome::Copied;
-    case WriteOutcome::DiskFull:
+    case SaveOutcome::kDiskFull:
         return CopyOutcome::DiskFull;
-    case WriteOutcome::NotAFile:
+    case SaveOutcome::kNotAFile:
         // A link to nowhere, which the check above does not see.
         return CopyOutcome::TargetTaken;
-    case WriteOutcome::Failed:
+    case SaveOutcome::kFailed:
         break;
     }
     return CopyOutcome::Failed;

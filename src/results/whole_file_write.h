@@ -1,28 +1,10 @@
 #pragma once
-// Writing one file whole through a save file, telling a full disk from other failures, and the copy
-// of a sheet's corrected image or box file into another folder without replacing a different file.
+// The copy of a sheet's corrected image or box file into another folder, whole and without replacing
+// a different file, and the comparisons it needs.
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
-
-class QSaveFile;
-
-enum class WriteOutcome {
-    Written,
-    DiskFull, // the disk (or the user's share of it) has no room left
-    Failed,   // any other failure: the folder cannot be written, the source cannot be read
-    NotAFile, // a link, a folder or a device stands at the path: it is left as it is
-};
-
-// Writes all of bytes into an open save file and commits it; on failure the writing is cancelled, so
-// that nothing is left at the file's path that was not there before.
-WriteOutcome write_and_commit(QSaveFile& file, const QByteArray& bytes);
-
-// Writes bytes as the file at path through its unfinished copy (model/save_file.h): a regular file
-// there is replaced whole, and whatever else stands there is neither replaced nor written through.
-WriteOutcome save_whole(const QString& path, const QByteArray& bytes,
-                        QIODevice::OpenMode mode = QIODevice::WriteOnly);
 
 // Whether two files hold the same: both missing, the same file, or both regular files of equal bytes.
 bool files_alike(const QString& a, const QString& b);

@@ -135,7 +135,7 @@ private slots:
     }
 
     // An earlier run's identity file that cannot be taken away (made immutable here) would stand beside
-    // the new row of its name: that sheet's row is left out and listed as not written, and a combine
+    // the new row of its name: that sheet keeps its earlier files and its row is left out, and a combine
     // with the class whose file it was keeps every pupil of both, asking nothing.
     void a_stale_identity_that_stays_leaves_the_row_out() {
         const QString today = dir.filePath("results/2026_04_07");
@@ -150,12 +150,13 @@ private slots:
 
         const CorrectionOutcome outcome = run("class_b", today);
         QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
-        QVERIFY(outcome.unwritten_files.contains(stale));
+        QCOMPARE(outcome.kept_sheets, QStringList{scan_name(2)});
+        QVERIFY(QFileInfo::exists(stale));
         QVERIFY(std::find(outcome.skipped_images.begin(), outcome.skipped_images.end(), scan_name(2)) !=
                 outcome.skipped_images.end());
         for (const SheetReport& sheet : outcome.sheets) {
             if (sheet.name == scan_name(2))
-                QCOMPARE(int(sheet.verdict), int(SheetVerdict::kRowNotWritten));
+                QCOMPARE(int(sheet.verdict), int(SheetVerdict::kEarlierFilesKept));
         }
         const QString class_b = today + "/" + result_file_name(QString::number(kTestCode));
         QCOMPARE(result_ids(class_b), (QStringList{class_b_id(1), class_b_id(3)}));

@@ -110,7 +110,7 @@ private slots:
         QVERIFY(scan_fingerprint(dir.filePath("missing.png")).isEmpty());
         const ScanIdentity identity{scan_fingerprint(scan), row_with_id("scan.png", "12345678", "2")};
         const QString path = dir.filePath("scan.png" + kScanIdentitySuffix);
-        QVERIFY(write_scan_identity(path, identity));
+        QVERIFY(write_scan_identity(path, identity) == SaveOutcome::kSaved);
         const std::optional<ScanIdentity> read = read_scan_identity(path);
         QVERIFY(read);
         QCOMPARE(read->fingerprint, identity.fingerprint);

@@ -10,6 +10,7 @@
 #include "file_modes.h"
 #include "forms/ui/exam_form.h"
 #include "named_pipes.h"
+#include "model/save_file.h"
 #include "run_fixtures.h"
 #include "session_fixture.h"
 #include "test_registry.h"
@@ -1384,21 +1385,29 @@ private slots:
     }
 
     // Correcting again asks first, and replaces the earlier results only with a run that grades a
-    // sheet: pictures that are all refused leave them as they were.
+    // sheet: pictures that are all refused leave them as they were, and the refusal box says so.
     void asks_before_replacing_earlier_results_data() {
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("scans"); // "sheet", "photo"
+        QTest::addColumn<QString>("scans"); // "sheet", "photo", "other"
         QTest::addColumn<bool>("runs");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("cancel") << int(QMessageBox::Cancel) << "sheet" << false << false;
-        QTest::newRow("ok, a sheet graded") << int(QMessageBox::Ok) << "sheet" << true << true;
-        QTest::newRow("ok, pictures all refused") << int(QMessageBox::Ok) << "photo" << true << false;
+        QTest::addColumn<QString>("refusal"); // the last box's text where the pictures are all refused
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << "sheet" << false << false << QString();
+        QTest::newRow("ok, a sheet graded") << int(QMessageBox::Ok) << "sheet" << true << true << QString();
+        QTest::newRow("ok, pictures all refused")
+            << int(QMessageBox::Ok) << "photo" << true << false
+            << QStringLiteral("Errors while detecting the test images.");
+        QTest::newRow("ok, another test's sheets")
+            << int(QMessageBox::Ok) << "other" << true << false
+            << QStringLiteral("The test images inside the folder don't correspond to the selected test "
+                              "template!!!");
     }
     void asks_before_replacing_earlier_results() {
         QFETCH(int, answer);
         QFETCH(QString, scans);
         QFETCH(bool, runs);
         QFETCH(bool, replaced);
+        QFETCH(QString, refusal);
         ScriptedPeer peer;
         SessionFixture session;
         VentanaPrincipal& w = session.window();
@@ -1409,6 +1418,18 @@ private slots:
                      session.folder.path(QStringLiteral("out")));
         if (scans == "sheet") {
             QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        } else if (scans == "other") {
+            exam_parameters other = w.current_test.sheet.exam;
+            other.QS_code_in = QStringLiteral("2222");
+            runs_test::ExamMarks marks;
+            marks.printed_code = 2222;
+            marks.id = QStringLiteral("31415926");
+            marks.code = QStringLiteral("2");
+            marks.group = QStringLiteral("01");
+            marks.answers = QStringList{"A", "B", "C", "D", "", "A"};
+            QVERIFY(runs_test::write_scan(runs_test::filled_exam_page(other, marks),
+                                          session.folder.path(QStringLiteral("scans/other.png")),
+                                          runs_test::ordinary_scan(5)));
         } else {
             QImage photo(1200, 1600, QImage::Format_RGB32);
             photo.fill(QColor(180, 160, 140));
@@ -1428,12 +1449,15 @@ private slots:
         QCOMPARE(question.informative_text, QStringLiteral("Do you want to continue?"));
         QCOMPARE(prompter.progress_labels.isEmpty(), !runs);
         QCOMPARE(session.folder.read(QStringLiteral("out/") + kResultName) != earlier, replaced);
-        if (runs && !replaced)
-            QCOMPARE(prompter.last_text(), QStringLiteral("Errors while detecting the test images."));
-        QCOMPARE(QDir(session.folder.path(QStringLiteral("out")))
-                     .entryList(QDir::Files | QDir::Hidden)
-                     .filter(QStringLiteral("unfinished")),
-                 QStringList());
+        if (runs && !replaced) {
+            QCOMPARE(prompter.last_text(), refusal);
+            QVERIFY2(prompter.messages.last().informative_text.endsWith(
+                         QStringLiteral("\n\nThe results that were in the folder are kept as they were.")),
+                     qPrintable(prompter.messages.last().informative_text));
+        }
+        for (const QString& name :
+             QDir(session.folder.path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!is_unfinished_copy_name(name), qPrintable(name));
     }
 
     // A link in the result file's place, to a file of the test's own folder, is not written through:

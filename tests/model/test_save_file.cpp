@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -62,17 +64,36 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("copy");
         QTest::newRow("in a folder") << "out/7_scorvo_result_global.qz"
-                                     << "out/.7_scorvo_result_global.qz.scorvo-unfinished";
+                                     << "out/.7_scorvo_result_global.qz.~new";
         QTest::newRow("here") << "correction_info.txt"
-                              << ".correction_info.txt.scorvo-unfinished";
+                              << ".correction_info.txt.~new";
         QTest::newRow("a hidden file") << "/a/.scorvo_test_folder"
-                                       << "/a/..scorvo_test_folder.scorvo-unfinished";
+                                       << "/a/..scorvo_test_folder.~new";
     }
     void the_copy_lies_beside_the_file() {
         QFETCH(QString, path);
         QFETCH(QString, copy);
         QCOMPARE(unfinished_copy_path(path), copy);
         QVERIFY(is_unfinished_copy_name(QFileInfo(copy).fileName()));
+        // A name a save file's temporary name fitted (seven characters more) fits as a copy too.
+        QVERIFY(QFileInfo(copy).fileName().size() - QFileInfo(path).fileName().size() <= 7);
+    }
+
+    // The copies an earlier version of the program left are known as unfinished copies still; a
+    // teacher's own copies are not.
+    void earlier_copies_are_known_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("unfinished");
+        QTest::newRow("earlier copy") << ".7_scorvo_result_global.qz.scorvo-unfinished" << true;
+        QTest::newRow("its save file's") << ".s.png_corrected.jpg.scorvo-unfinished.Ab12Cd" << true;
+        QTest::newRow("a backup") << "7_scorvo_result_global.qz.backup" << false;
+        QTest::newRow("a dated copy") << "s.png_corrected.jpg.151226" << false;
+        QTest::newRow("not hidden") << "7_scorvo_result_global.qz.~new" << false;
+    }
+    void earlier_copies_are_known() {
+        QFETCH(QString, name);
+        QFETCH(bool, unfinished);
+        QCOMPARE(is_unfinished_copy_name(name), unfinished);
     }
 
     // A regular file is replaced, keeping its permissions; where nothing is, the file is made. Nothing
@@ -100,7 +121,7 @@ private slots:
         const QString elsewhere = dir.filePath("elsewhere.txt");
         QVERIFY(write_plain(elsewhere, "kept"));
         QVERIFY(QFile::link(elsewhere, unfinished_copy_path(path)));
-        QVERIFY(save_file_bytes(path, "written"));
+        QCOMPARE(int(save_file_outcome(path, "written")), int(SaveOutcome::kSaved));
         QCOMPARE(read_all(path), QByteArray("written"));
         QCOMPARE(read_all(elsewhere), QByteArray("kept"));
         QCOMPARE(entries(dir.path()), (QStringList{"elsewhere.txt", "s.png_corrected.vbx"}));
@@ -131,7 +152,6 @@ private slots:
         }
         const QStringList before = entries(dir.path());
         QCOMPARE(int(save_file_outcome(path, "new results")), int(SaveOutcome::kNotAFile));
-        QVERIFY(!save_file_bytes(path, "new results"));
         QCOMPARE(entries(dir.path()), before);
         if (kind == "link")
             QCOMPARE(read_all(elsewhere), QByteArray("the file linked to"));
@@ -145,6 +165,48 @@ private slots:
         QCOMPARE(entries(dir.path()), before);
         if (kind == "link")
             QCOMPARE(read_all(elsewhere), QByteArray("the file linked to"));
+    }
+
+    // What takes the copy's name while it is written (a link, or another file) is never put in the
+    // file's place nor written through, and is left where it is.
+    void what_takes_the_copys_name_is_not_put_in_place_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link") << true;
+        QTest::newRow("another file") << false;
+    }
+    void what_takes_the_copys_name_is_not_put_in_place() {
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.png_corrected.scan");
+        const QString elsewhere = dir.filePath("elsewhere.txt");
+        QVERIFY(write_plain(path, "as it stood"));
+        QVERIFY(write_plain(elsewhere, "kept"));
+        const QString copy = unfinished_copy_path(path);
+        const SaveOutcome outcome = save_file_through(path, QIODevice::WriteOnly, [&](QFileDevice& file) {
+            const bool written = file.write("new") == 3 && file.flush();
+            QFile::remove(copy);
+            return written && (link ? QFile::link(elsewhere, copy) : write_plain(copy, "another file"));
+        });
+        QCOMPARE(int(outcome), int(SaveOutcome::kFailed));
+        QCOMPARE(read_all(path), QByteArray("as it stood"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(read_all(elsewhere), QByteArray("kept"));
+        QVERIFY(QFileInfo(copy).isSymLink() == link);
+    }
+
+    // A file that cannot be replaced at the last step (immutable here) is not told as saved, and no copy
+    // is left beside it.
+    void a_save_whose_last_step_fails_is_a_failure() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("7_scorvo_result_global.qz");
+        QVERIFY(write_plain(path, "as it stood"));
+        if (QProcess::execute("chattr", {"+i", path}) != 0 || QFile::remove(path))
+            QSKIP("The system cannot make a file immutable here.");
+        const SaveOutcome outcome = save_file_outcome(path, "new results");
+        QProcess::execute("chattr", {"-i", path});
+        QCOMPARE(int(outcome), int(SaveOutcome::kFailed));
+        QCOMPARE(read_all(path), QByteArray("as it stood"));
+        QCOMPARE(entries(dir.path()), QStringList{"7_scorvo_result_global.qz"});
     }
 };
 

@@ -96,9 +96,9 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath("a.png_corrected.jpg");
-        QVERIFY(save_annotated_image(path, picture));
+        QVERIFY(save_annotated_image(path, picture) == SaveOutcome::kSaved);
         QVERIFY(is_annotated_image_file(path));
-        QVERIFY(!save_annotated_image(dir.filePath("missing/a.jpg"), picture));
+        QVERIFY(save_annotated_image(dir.filePath("missing/a.jpg"), picture) != SaveOutcome::kSaved);
         // A plain JPEG of the same picture is a scan.
         const QString plain = dir.filePath("scan.jpg");
         QVERIFY(picture.save(plain));

@@ -454,7 +454,7 @@ private slots:
             head.num_questions = "4";
             head.num_answers = "4";
             head.question_columns = 4;
-            return save_text_results(target, head, settings, records, rows);
+            return save_text_results(target, head, settings, records, rows) == SaveOutcome::kSaved;
         };
         QVERIFY(load_and_save(path, true));
         const QByteArray first = read_file(path);
@@ -502,7 +502,7 @@ private slots:
         const QString path = dir.filePath("e.qz");
         ResultFileHead head;
         head.question_columns = 2;
-        QVERIFY(save_text_results(path, head, MarkingSettings(), {}, {}));
+        QCOMPARE(int(save_text_results(path, head, MarkingSettings(), {}, {})), int(SaveOutcome::kSaved));
         const QList<QByteArray> lines = read_file(path).split('\n');
         QCOMPARE(lines.size(), 29); // 27 block lines, header, and the empty text after the last line end
         QCOMPARE(lines.at(27), QByteArray("PAGE ID,ID,FILE NAME,EXAM LINK,CODE, GROUP,Q1,Q2,"));
@@ -519,11 +519,12 @@ private slots:
             if (!lock.locked())
                 QSKIP("this system lets every file of the folder be replaced");
             ResultFileHead head;
-            QVERIFY(!save_text_results(path, head, MarkingSettings(), {}, {}));
+            QCOMPARE(int(save_text_results(path, head, MarkingSettings(), {}, {})),
+                     int(SaveOutcome::kFailed));
         }
         QCOMPARE(read_file(path), QByteArray("old contents\n"));
-        QVERIFY(
-            !save_text_results(dir.filePath("missing/r.qz"), ResultFileHead(), MarkingSettings(), {}, {}));
+        QVERIFY(save_text_results(dir.filePath("missing/r.qz"), ResultFileHead(), MarkingSettings(), {},
+                                  {}) == SaveOutcome::kFailed);
     }
 
     void full_disk_keeps_the_old_file() {
@@ -537,7 +538,8 @@ private slots:
         {
             scorvo_test::FileSizeLimit full(0);
             QVERIFY(full.active());
-            QVERIFY(!save_text_results(path, ResultFileHead(), MarkingSettings(), {}, {}));
+            QVERIFY(save_text_results(path, ResultFileHead(), MarkingSettings(), {}, {}) !=
+                    SaveOutcome::kSaved);
             report =
                 merge_result_files({MergeInput{input, dir.path() + "/", true}}, merged, dir.path() + "/");
         }
@@ -551,11 +553,12 @@ private slots:
     void a_failed_commit_is_a_failure() {
         QTemporaryDir dir;
         const QString path = dir.filePath("r.qz");
-        QSaveFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(QDir().mkpath(path + "/taken"));
-        QCOMPARE(int(write_and_commit(file, "TEST RESULTS:\n")), int(WriteOutcome::Failed));
+        const SaveOutcome outcome = save_file_through(path, QIODevice::WriteOnly, [&path](QFileDevice& file) {
+            return file.write("TEST RESULTS:\n") > 0 && QDir().mkpath(path + "/taken");
+        });
+        QCOMPARE(int(outcome), int(SaveOutcome::kNotAFile));
         QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void box_file_lines_data() {

@@ -712,6 +712,44 @@ private slots:
         QCOMPARE(lines_starting(path, "WRONG_SCORE:"), QStringList{"WRONG_SCORE:0"});
     }
 
+    // A save that is refused says why, and is never told as saved: a link put in the result file's
+    // place is not written through, and a file whose replacement fails at its last step (the finished
+    // copy put under its name; the file is immutable here) stays as it was.
+    void a_refused_save_says_why_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link") << "link";
+        QTest::newRow("the last step fails") << "immutable";
+    }
+    void a_refused_save_says_why() {
+        QFETCH(QString, kind);
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        const QByteArray before = read_file(path);
+        const QString elsewhere = QFileInfo(path).absolutePath() + "/elsewhere.qz";
+        QString expected = kNotWritten + path;
+        if (kind == "link") {
+            QVERIFY(QFile::rename(path, elsewhere));
+            QVERIFY(QFile::link(elsewhere, path));
+            expected = path + " is a link, a folder or a device, not a result file: the changes were not "
+                              "saved in its place. Please, move it out of the results folder and open the "
+                              "results again!!";
+        } else if (QProcess::execute("chattr", {"+i", path}) != 0 || QFile(path).rename(elsewhere)) {
+            QSKIP("The system cannot make a file immutable here.");
+        }
+        w->spin_box_wrong->setValue(0.0);
+        click(w->button_apply_threshold);
+        if (kind == "immutable")
+            QProcess::execute("chattr", {"-i", path});
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.last_text(), expected);
+        QCOMPARE(read_file(kind == "link" ? elsewhere : path), before);
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == "link");
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList({".*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
     // Rows keep their own sheet: a merged file may hold one sheet name twice, and a sorted tree writes
     // its rows in its own order.
     void rows_keep_their_marks_when_sorted() {

@@ -476,7 +476,7 @@ private slots:
         QImage sheet = white_sheet();
         sheet.fill(QColor(10, 200, 30));
         const QString path = folder + "/a.png_corrected.jpg";
-        QVERIFY(save_annotated_image(path, sheet));
+        QVERIFY(save_annotated_image(path, sheet) == SaveOutcome::kSaved);
         QVERIFY(is_annotated_image_file(path));
         const QImage loaded = load_sheet_image(path);
         QCOMPARE(loaded.size(), sheet.size());
@@ -486,7 +486,7 @@ private slots:
                 qAbs(colour.blue() - 30) < 4);
         QCOMPARE(colour.alpha(), 255);
         QVERIFY(load_sheet_image(folder + "/none.jpg").isNull());
-        QVERIFY(!save_annotated_image(dir.filePath("missing/a.jpg"), sheet));
+        QVERIFY(save_annotated_image(dir.filePath("missing/a.jpg"), sheet) != SaveOutcome::kSaved);
 
         QVERIFY(is_file_in_folder(path, folder + "/"));
         QVERIFY(is_file_in_folder(folder + "/new.jpg", folder));

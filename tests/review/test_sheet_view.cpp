@@ -96,7 +96,7 @@ struct SheetFolder {
                 continue;
             QImage sheet(795, 1124, QImage::Format_ARGB32);
             sheet.fill(kBackground);
-            QVERIFY(save_annotated_image(image_of(file), sheet));
+            QVERIFY(save_annotated_image(image_of(file), sheet) == SaveOutcome::kSaved);
             write_file(box_file_path(image_of(file)), box_file);
         }
         write_file(result_path, bytes);

@@ -1,7 +1,8 @@
-// A run into a results folder that holds results replaces them only once it has graded a sheet: a run
-// whose pictures are all refused, or that is cancelled before its first sheet, leaves the result file,
-// its rows and hand corrections, and every sheet's files as they were; a cancelled run says what became
-// of them.
+// A run into a results folder that holds results replaces them only once it has ended and graded a
+// sheet: a run whose pictures are all refused, or that is cancelled at any sheet, leaves the result
+// file, its rows and hand corrections, and every sheet's files as they were, and says so. A sheet whose
+// earlier files cannot be removed keeps them and is named. The files the run puts in place are never
+// written through what takes their names afterwards, and names a save file's temporary name fitted fit.
 
 #include "omr/correction_run.h"
 #include "omr/ui/correct_folder.h"
@@ -13,8 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <sys/stat.h>
 
 using namespace runs_test;
 
@@ -62,11 +66,25 @@ bool copy_files(const QString& from, const QString& to, const QString& ending = 
 }
 
 const QString kKeptText =
-    QStringLiteral("The correction was cancelled before any sheet was graded: the results "
-                   "that were in the folder are kept as they were.");
-const QString kReplacedText =
     QStringLiteral("The correction was cancelled: the results that were in the folder "
-                   "have been replaced by those of the sheets graded before the cancel.");
+                   "are kept as they were, and nothing of this correction was written.");
+
+// Makes a file immutable, where the system allows it, for the life of this object.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString& path) : path_(path) {
+        locked_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0 &&
+                  !QFile(path_).remove();
+    }
+    ~ImmutableFile() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_}); }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool locked() const { return locked_; }
+
+private:
+    QString path_;
+    bool locked_ = false;
+};
 
 } // namespace
 
@@ -96,7 +114,7 @@ class TestEarlierResults : public QObject {
         const QString row = data_rows(result_path(results)).value(0);
         const QString corrected = row.section(',', 0, 5) + ",4," + row.section(',', 7);
         if (row.section(',', 6, 6) != "2" ||
-            !write_result_text(result_path(results), text.replace(row, corrected)))
+            write_result_text(result_path(results), text.replace(row, corrected)) != SaveOutcome::kSaved)
             return QString();
         return results;
     }
@@ -131,6 +149,7 @@ private slots:
         QTest::newRow("no picture") << "nothing" << 0 << int(RunEnd::kFinished);
         QTest::newRow("a scans folder that is gone") << "gone" << 0 << int(RunEnd::kInputFolderMissing);
         QTest::newRow("cancelled on its first sheet") << "class" << 1 << int(RunEnd::kCanceled);
+        QTest::newRow("cancelled after its first sheet") << "class" << 2 << int(RunEnd::kCanceled);
     }
     void a_run_that_grades_nothing_leaves_the_results_as_they_were() {
         QFETCH(QString, scans);
@@ -147,7 +166,8 @@ private slots:
         callbacks.canceled = [&] { return handled == cancel_at; };
         const CorrectionOutcome outcome = run(folder(scans), results, callbacks);
         QCOMPARE(int(outcome.end), end);
-        QVERIFY(outcome.corrected_images.empty());
+        if (cancel_at < 2)
+            QVERIFY(outcome.corrected_images.empty());
         // Byte for byte: the rows, the hand correction, every sheet's image, box and identity file;
         // nothing added, not even a copy of the new file.
         const QMap<QString, QByteArray> after = folder_contents(results);
@@ -161,7 +181,6 @@ private slots:
         QTest::addColumn<int>("cancel_at");
         QTest::addColumn<int>("rows");
         QTest::newRow("finished") << 0 << kSheets;
-        QTest::newRow("cancelled on its second sheet") << 2 << 1;
     }
     void a_run_that_grades_a_sheet_replaces_them() {
         QFETCH(int, cancel_at);
@@ -185,7 +204,7 @@ private slots:
         QTest::addColumn<int>("cancel_after"); // was_canceled() calls answered false first
         QTest::addColumn<QString>("text");
         QTest::newRow("on its first sheet") << 0 << kKeptText;
-        QTest::newRow("on its second sheet") << 1 << kReplacedText;
+        QTest::newRow("on its second sheet") << 1 << kKeptText;
     }
     void a_cancelled_run_says_what_became_of_the_results() {
         QFETCH(int, cancel_after);
@@ -203,7 +222,139 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].icon, prompts::Icon::Information);
         QCOMPARE(prompter.messages[0].text, text);
-        QCOMPARE(read_all(result_path(results)) == corrected, text == kKeptText);
+        QCOMPARE(read_all(result_path(results)), corrected);
+    }
+
+    // A sheet whose earlier identity file cannot be removed (immutable here) keeps its earlier image, box
+    // file and identity file, is named, and gets no row; the other sheets replace theirs. When no
+    // sheet's earlier files can go, the earlier results stay whole, not a file of the header alone.
+    void a_sheet_whose_earlier_files_cannot_go_keeps_them_data() {
+        QTest::addColumn<int>("locked"); // sheets whose identity file is made immutable, from the first
+        QTest::newRow("one sheet") << 1;
+        QTest::newRow("every sheet") << kSheets;
+    }
+    void a_sheet_whose_earlier_files_cannot_go_keeps_them() {
+        QFETCH(int, locked);
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        QStringList kept;
+        std::vector<std::unique_ptr<ImmutableFile>> locks;
+        for (int sheet = 1; sheet <= locked; ++sheet) {
+            kept << QStringLiteral("s%1.png").arg(sheet);
+            locks.push_back(std::make_unique<ImmutableFile>(results + kept.last() + "_corrected.scan"));
+            if (!locks.back()->locked())
+                QSKIP("The system cannot make a file immutable here.");
+        }
+        const CorrectionOutcome outcome = run(folder("class"), results);
+        locks.clear();
+
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.kept_sheets, kept);
+        QCOMPARE(outcome.unwritten_files, QStringList());
+        for (const SheetReport& sheet : outcome.sheets)
+            QCOMPARE(int(sheet.verdict), int(kept.contains(sheet.name) ? SheetVerdict::kEarlierFilesKept
+                                                                       : SheetVerdict::kCorrected));
+        const QMap<QString, QByteArray> after = folder_contents(results);
+        for (const QString& name : kept)
+            for (const QString& suffix : {"_corrected.jpg", "_corrected.vbx", "_corrected.scan"})
+                QVERIFY2(after.value(name + suffix) == before.value(name + suffix),
+                         qPrintable(name + suffix));
+        const QString result_name = result_file_name(QString::number(kCode));
+        if (locked == kSheets) {
+            QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kKept));
+            QCOMPARE(after, before);
+        } else {
+            QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kReplaced));
+            const QStringList rows = data_rows(result_path(results));
+            QCOMPARE(rows.size(), kSheets - locked);
+            for (const QString& row : rows)
+                QVERIFY2(!kept.contains(row.section(',', 2, 2)), qPrintable(row));
+        }
+        QCOMPARE(QDir(results).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The box names the sheets that keep their earlier files and says what became of the results.
+    void the_box_names_the_sheets_that_keep_their_files() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        ImmutableFile lock(results + "s1.png_corrected.scan");
+        if (!lock.locked())
+            QSKIP("The system cannot make a file immutable here.");
+        scorvo_test::ScriptedPrompter prompter;
+        // The warning read; the success box not taken further, so that no window opens.
+        prompter.button_answers << QMessageBox::Ok << QMessageBox::Cancel;
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(folder("class"), exam, results, keys, str_punctuation(), people, false,
+                                     nullptr),
+                 0);
+        QVERIFY(!prompter.messages.isEmpty());
+        const scorvo_test::ShownMessage box = prompter.messages[0];
+        QCOMPARE(box.icon, prompts::Icon::Warning);
+        QCOMPARE(box.text, QStringLiteral("The files of an earlier correction could not be removed for some "
+                                          "sheets."));
+        QVERIFY2(box.informative_text.endsWith(
+                     "correct the sheets again:\ns1.png\n\nThe results that were in the folder have been "
+                     "replaced by those of this correction."),
+                 qPrintable(box.informative_text));
+        for (const scorvo_test::ShownMessage& message : prompter.messages)
+            QVERIFY(!message.text.startsWith("Some result files could not be written"));
+    }
+
+    // Once the run has put its result file in place, a link or a named pipe put at that name receives
+    // none of the rows, and the run does not wait on the pipe.
+    void what_takes_the_result_files_name_is_not_written_through_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link") << "link";
+        QTest::newRow("a named pipe") << "pipe";
+    }
+    void what_takes_the_result_files_name_is_not_written_through() {
+        QFETCH(QString, kind);
+        const QString results = folder(QStringLiteral("taken_%1").arg(kind));
+        QVERIFY(QDir().mkpath(results));
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere_%1.qz").arg(kind));
+        {
+            QFile file(elsewhere);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the file linked to\n") > 0);
+        }
+        const QString result = result_path(results);
+        bool taken = false;
+        RunCallbacks callbacks;
+        callbacks.sheet_file_changed = [&](const QString&) {
+            if (taken || !QFileInfo::exists(result))
+                return;
+            taken = true;
+            QVERIFY(QFile::remove(result));
+            if (kind == "link")
+                QVERIFY(QFile::link(elsewhere, result));
+            else
+                QCOMPARE(::mkfifo(QFile::encodeName(result).constData(), 0600), 0);
+        };
+        const CorrectionOutcome outcome = run(folder("class"), results, callbacks);
+        QVERIFY(taken);
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(read_all(elsewhere), QByteArray("the file linked to\n"));
+        QCOMPARE(QFileInfo(result).isSymLink(), kind == "link");
+        QCOMPARE(QFileInfo(result).isFile() && !QFileInfo(result).isSymLink(), false);
+    }
+
+    // A sheet named with 230 characters is written whole: its unfinished copies fit where a save file's
+    // temporary names did.
+    void a_long_sheet_name_is_written() {
+        const QString scans = folder("long_name");
+        QVERIFY(QDir().mkpath(scans));
+        const QString name = QString(226, QLatin1Char('n')) + ".png";
+        QCOMPARE(name.size(), 230);
+        QVERIFY(write_scan(filled_exam_page(exam, marks_of(1)), scans + name, ordinary_scan(21)));
+        const QString results = folder("long_name_results");
+        QVERIFY(QDir().mkpath(results));
+        const CorrectionOutcome outcome = run(scans, results);
+        QCOMPARE(outcome.corrected_images, std::vector<QString>{name});
+        QCOMPARE(outcome.unwritten_files, QStringList());
+        for (const QString& suffix : {"_corrected.jpg", "_corrected.vbx", "_corrected.scan"})
+            QVERIFY2(QFileInfo(results + name + suffix).isFile(), qPrintable(suffix));
+        QCOMPARE(data_rows(result_path(results)).size(), 1);
     }
 };
 

@@ -122,7 +122,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("7_scorvo_result_global.qz");
         touch(path); // an earlier run's file is replaced
-        QVERIFY(write_exam_results_header(path, 3, "007", "3", "4"));
+        QVERIFY(write_exam_results_header(path, 3, "007", "3", "4") == SaveOutcome::kSaved);
         const QList<QByteArray> lines = read_all(path).split('\n');
         QCOMPARE(lines.first(), QByteArray("%YAML:1.0"));
         QVERIFY(lines.contains("TEST_CODE:007"));
@@ -145,13 +145,15 @@ private slots:
         const QString path = dir.filePath("r.qz");
         survey_texts texts;
         texts.subjects = {"S1", "S2", "S3", "unused"};
-        QVERIFY(write_survey_results_header(path, three_subject_table(), texts, true, 1, "12", "2", "3"));
+        QVERIFY(write_survey_results_header(path, three_subject_table(), texts, true, 1, "12", "2", "3") ==
+                SaveOutcome::kSaved);
         QList<QByteArray> lines = read_all(path).split('\n');
         QVERIFY(lines.contains("NUM_ANSWERS:3"));
         QCOMPARE(
             lines[lines.size() - 2],
             QByteArray("PAGE ID,DNI,FILE NAME,EXAM LINK,CODE, GROUP,Q1 S1,Q1 S2,Q1 S3,Q2 S1,Q2 S2,Q2 S3,"));
-        QVERIFY(write_survey_results_header(path, three_subject_table(), texts, false, 1, "12", "2", "3"));
+        QVERIFY(write_survey_results_header(path, three_subject_table(), texts, false, 1, "12", "2", "3") ==
+                SaveOutcome::kSaved);
         lines = read_all(path).split('\n');
         QCOMPARE(
             lines[lines.size() - 2],
@@ -164,7 +166,8 @@ private slots:
         const QString path = dir.filePath("r.qz");
         survey_texts texts;
         texts.subjects = {"Física, Química", "Arte", "Música,"};
-        QVERIFY(write_survey_results_header(path, three_subject_table(), texts, true, 1, "12", "2", "3"));
+        QVERIFY(write_survey_results_header(path, three_subject_table(), texts, true, 1, "12", "2", "3") ==
+                SaveOutcome::kSaved);
         const QList<QByteArray> lines = read_all(path).split('\n');
         const QByteArray header = lines[lines.size() - 2];
         QCOMPARE(header.count(','), 6 + 2 * 3);
@@ -174,19 +177,19 @@ private slots:
     void writers_report_a_file_they_cannot_write() {
         QTemporaryDir dir;
         const QString missing = dir.filePath("no/such/folder/file");
-        QVERIFY(!write_exam_results_header(missing, 1, "1", "1", "2"));
+        QVERIFY(write_exam_results_header(missing, 1, "1", "1", "2") != SaveOutcome::kSaved);
         QVERIFY(!append_result_line(missing, "row"));
-        QVERIFY(!write_exam_box_file({}, missing));
-        QVERIFY(!write_survey_box_file({}, missing, {}));
+        QVERIFY(write_exam_box_file({}, missing) != SaveOutcome::kSaved);
+        QVERIFY(write_survey_box_file({}, missing, {}) != SaveOutcome::kSaved);
     }
 
     void exam_box_file_lists_every_box() {
         QTemporaryDir dir;
         const QString path = dir.filePath("s.png_corrected.vbx");
         const box_rows rows{{{10, 20, 30, 40}, {-3, 5, 7, 9}}, {}, {{1, 2, 3, 4}}};
-        QVERIFY(write_exam_box_file(rows, path));
+        QVERIFY(write_exam_box_file(rows, path) == SaveOutcome::kSaved);
         QCOMPARE(read_all(path), QByteArray("10,30,20,40\n-3,7,5,9\n1,3,2,4\n\n"));
-        QVERIFY(write_exam_box_file({}, path));
+        QVERIFY(write_exam_box_file({}, path) == SaveOutcome::kSaved);
         QCOMPARE(read_all(path), QByteArray("\n"));
     }
 

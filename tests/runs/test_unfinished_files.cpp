@@ -127,27 +127,31 @@ private slots:
         const box_rows boxes{{box_rect{1, 2, 3, 4}, box_rect{5, 6, 7, 8}}};
         QTest::newRow("exam result file") << Writer([exam](const QString& path) {
             return write_exam_results_header(path, 6, exam.QS_code_in, exam.QS_num_quest,
-                                             exam.QS_num_answers);
+                                             exam.QS_num_answers) == SaveOutcome::kSaved;
         });
         QTest::newRow("survey result file") << Writer([](const QString& path) {
             return write_survey_results_header(path, one_question_table(), survey_captions(1, 1), true, 1,
-                                               "5", "1", "1");
+                                               "5", "1", "1") == SaveOutcome::kSaved;
         });
-        QTest::newRow("results window save") << Writer(
-            [](const QString& path) { return write_result_text(path, "%YAML:1.0\nTEST_CODE:5\n"); });
+        QTest::newRow("results window save") << Writer([](const QString& path) {
+            return write_result_text(path, "%YAML:1.0\nTEST_CODE:5\n") == SaveOutcome::kSaved;
+        });
         QTest::newRow("annotated image") << Writer([](const QString& path) {
-            return save_annotated_image(path, cv::Mat(20, 20, CV_8UC3, cv::Scalar(200, 200, 200)));
+            return save_annotated_image(path, cv::Mat(20, 20, CV_8UC3, cv::Scalar(200, 200, 200))) ==
+                   SaveOutcome::kSaved;
         });
-        QTest::newRow("exam box file")
-            << Writer([boxes](const QString& path) { return write_exam_box_file(boxes, path); });
+        QTest::newRow("exam box file") << Writer(
+            [boxes](const QString& path) { return write_exam_box_file(boxes, path) == SaveOutcome::kSaved; });
         QTest::newRow("survey box file") << Writer([boxes](const QString& path) {
-            return write_survey_box_file(boxes, path, one_question_table());
+            return write_survey_box_file(boxes, path, one_question_table()) == SaveOutcome::kSaved;
         });
         QTest::newRow("sheet identity file") << Writer([](const QString& path) {
-            return write_scan_identity(path, ScanIdentity{"sha256:" + QString(64, 'a'), "0,12345678,s.png"});
+            return write_scan_identity(path, ScanIdentity{"sha256:" + QString(64, 'a'),
+                                                          "0,12345678,s.png"}) == SaveOutcome::kSaved;
         });
-        QTest::newRow("correction summary")
-            << Writer([](const QString& path) { return write_correction_info(path, {"a.png"}, {"c.png"}); });
+        QTest::newRow("correction summary") << Writer([](const QString& path) {
+            return write_correction_info(path, {"a.png"}, {"c.png"}) == SaveOutcome::kSaved;
+        });
     }
     void every_writer_writes_through_its_unfinished_copy() {
         QFETCH(Writer, writer);

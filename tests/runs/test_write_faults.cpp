@@ -61,7 +61,8 @@ class TestWriteFaults : public QObject {
     qint64 header_size() {
         const QString path = dir.filePath("header_only.qz");
         const exam_parameters exam = exam_record(kCode, 6, 4);
-        if (!write_exam_results_header(path, 6, exam.QS_code_in, exam.QS_num_quest, exam.QS_num_answers))
+        if (write_exam_results_header(path, 6, exam.QS_code_in, exam.QS_num_quest, exam.QS_num_answers) !=
+            SaveOutcome::kSaved)
             return -1;
         return QFile(path).size();
     }
@@ -83,24 +84,27 @@ private slots:
         const box_rows boxes{{box_rect{1, 2, 3, 4}, box_rect{5, 6, 7, 8}}};
         QTest::newRow("exam result file") << Writer([exam](const QString& path) {
             return write_exam_results_header(path, 6, exam.QS_code_in, exam.QS_num_quest,
-                                             exam.QS_num_answers);
+                                             exam.QS_num_answers) == SaveOutcome::kSaved;
         });
         QTest::newRow("survey result file") << Writer([texts](const QString& path) {
-            return write_survey_results_header(path, one_question_table(), texts, true, 1, "5", "1", "1");
+            return write_survey_results_header(path, one_question_table(), texts, true, 1, "5", "1", "1") ==
+                   SaveOutcome::kSaved;
         });
-        QTest::newRow("exam box file")
-            << Writer([boxes](const QString& path) { return write_exam_box_file(boxes, path); });
+        QTest::newRow("exam box file") << Writer(
+            [boxes](const QString& path) { return write_exam_box_file(boxes, path) == SaveOutcome::kSaved; });
         QTest::newRow("survey box file") << Writer([boxes](const QString& path) {
-            return write_survey_box_file(boxes, path, one_question_table());
+            return write_survey_box_file(boxes, path, one_question_table()) == SaveOutcome::kSaved;
         });
         QTest::newRow("correction summary") << Writer([](const QString& path) {
-            return write_correction_info(path, {"a.png", "b.png"}, {"c.png"});
+            return write_correction_info(path, {"a.png", "b.png"}, {"c.png"}) == SaveOutcome::kSaved;
         });
         QTest::newRow("sheet identity file") << Writer([](const QString& path) {
-            return write_scan_identity(path, ScanIdentity{"sha256:" + QString(64, 'a'), "0,12345678,s.png"});
+            return write_scan_identity(path, ScanIdentity{"sha256:" + QString(64, 'a'),
+                                                          "0,12345678,s.png"}) == SaveOutcome::kSaved;
         });
-        QTest::newRow("any save file")
-            << Writer([](const QString& path) { return save_file_bytes(path, "a few bytes"); });
+        QTest::newRow("any save file") << Writer([](const QString& path) {
+            return save_file_outcome(path, "a few bytes") == SaveOutcome::kSaved;
+        });
     }
     void writers_replace_nothing_when_the_disk_is_full() {
         QFETCH(Writer, writer);
@@ -119,7 +123,8 @@ private slots:
     void row_that_cannot_be_written_whole_is_cut_back() {
         const QString path = dir.filePath("torn.qz");
         const exam_parameters exam = exam_record(kCode, 6, 4);
-        QVERIFY(write_exam_results_header(path, 6, exam.QS_code_in, exam.QS_num_quest, exam.QS_num_answers));
+        QVERIFY(write_exam_results_header(path, 6, exam.QS_code_in, exam.QS_num_quest, exam.QS_num_answers) ==
+                SaveOutcome::kSaved);
         const QByteArray header = read_all(path);
         const std::vector<std::vector<char>> answers{{'A'}, {'B'}, {}, {'D'}, {'?'}, {'C'}};
         {

@@ -109,6 +109,9 @@ int report(const CorrectionOutcome& outcome) {
     }
     for (const QString& file : outcome.unwritten_files)
         err() << "omr-run: cannot write " << QDir::toNativeSeparators(file) << Qt::endl;
+    for (const QString& name : outcome.kept_sheets)
+        err() << "omr-run: the earlier files of " << one_line_name(name)
+              << " cannot be removed: they are kept, without a row" << Qt::endl;
     switch (outcome.end) {
     case RunEnd::kTestRefused:
     case RunEnd::kFoldersOverlap:
@@ -127,7 +130,8 @@ int report(const CorrectionOutcome& outcome) {
           << ", skipped " << outcome.skipped_images.size() << ", not loaded " << not_loaded << Qt::endl;
     if (outcome.earlier_results == EarlierResults::kKept)
         out() << "no sheet corrected: the result file already there is kept as it was" << Qt::endl;
-    return outcome.unwritten_files.isEmpty() ? kExitFinished : kExitWriteFailed;
+    return outcome.unwritten_files.isEmpty() && outcome.kept_sheets.isEmpty() ? kExitFinished
+                                                                              : kExitWriteFailed;
 }
 
 } // namespace

@@ -659,7 +659,7 @@ bool write_corpus(const CorpusSettings& settings, const QString& record, const Q
     }
     if (!write_truth(dir.filePath(kTruthFileName), rows))
         return fail(QStringLiteral("cannot write ") + dir.filePath(kTruthFileName));
-    if (!save_file_bytes(dir.filePath(kRecordFileName), record.toUtf8() + '\n'))
+    if (save_file_outcome(dir.filePath(kRecordFileName), record.toUtf8() + '\n') != SaveOutcome::kSaved)
         return fail(QStringLiteral("cannot write ") + dir.filePath(kRecordFileName));
     return true;
 }

@@ -37,7 +37,7 @@ bool write_truth(const QString& path, const QVector<TruthRow>& rows) {
             cells << row.condition(header[c]);
         text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
-    return save_file_bytes(path, text.toUtf8());
+    return save_file_outcome(path, text.toUtf8()) == SaveOutcome::kSaved;
 }
 
 bool read_truth(const QString& path, QVector<TruthRow>& rows, QString* error) {

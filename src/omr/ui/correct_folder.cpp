@@ -71,11 +71,44 @@ QString listed_files(const QStringList& files) {
     return listed.join(QLatin1Char('\n'));
 }
 
-void warn_unwritten(const QStringList& files) {
+// What became of the results the folder held, as a sentence of its own; empty where it held none.
+QString earlier_results_text(EarlierResults earlier) {
+    switch (earlier) {
+    case EarlierResults::kNone:
+        return QString();
+    case EarlierResults::kKept:
+        return tr_text("The results that were in the folder are kept as they were.");
+    case EarlierResults::kReplaced:
+        return tr_text("The results that were in the folder have been replaced by those of this correction.");
+    }
+    return QString();
+}
+
+// A box's details followed by what became of the earlier results.
+QString with_earlier_results(const QString& details, EarlierResults earlier) {
+    const QString fate = earlier_results_text(earlier);
+    return fate.isEmpty() ? details : details + QStringLiteral("\n\n") + fate;
+}
+
+void warn_unwritten(const QStringList& files, EarlierResults earlier) {
     prompts::warning_details(nullptr, tr_text("Some result files could not be written."),
-                             tr_text("Please, check that the output folder exists and that you have enough "
-                                     "space in the disc. These files were not written:\n%1")
-                                 .arg(listed_files(files)));
+                             with_earlier_results(tr_text("Please, check that the output folder exists and "
+                                                          "that you have enough space in the disc. These "
+                                                          "files were not written:\n%1")
+                                                      .arg(listed_files(files)),
+                                                  earlier));
+}
+
+// Sheets whose earlier files could not be removed keep them, without a row in the new results.
+void warn_kept_sheets(const QStringList& sheets, EarlierResults earlier) {
+    prompts::warning_details(
+        nullptr, tr_text("The files of an earlier correction could not be removed for some sheets."),
+        with_earlier_results(tr_text("These sheets keep the annotated image, box file and identity file of "
+                                     "the earlier correction, and they have no row in the new results. "
+                                     "Please, check that these files can be removed and correct the "
+                                     "sheets again:\n%1")
+                                 .arg(listed_files(sheets)),
+                             earlier));
 }
 
 void warn_unread(const QStringList& files) {
@@ -91,29 +124,23 @@ void warn_not_graded(const QString& text, const QString& advice, const Correctio
     const QStringList own = program_images(outcome);
     prompts::warning_details(
         nullptr, text,
-        own.isEmpty() ? advice
-                      : advice + QStringLiteral("\n\n") +
-                            tr_text("These images are sheets this program wrote, not scans, and they are not "
-                                    "graded again:\n%1")
-                                .arg(listed_files(own)));
+        with_earlier_results(own.isEmpty()
+                                 ? advice
+                                 : advice + QStringLiteral("\n\n") +
+                                       tr_text("These images are sheets this program wrote, not scans, and "
+                                               "they are not graded again:\n%1")
+                                           .arg(listed_files(own)),
+                             outcome.earlier_results));
 }
 
-// A cancelled run that found results in the folder says what became of them; without them it ends
+// A cancelled run that found results in the folder says that they are kept; without them it ends
 // without a word.
 void tell_cancel(EarlierResults earlier) {
-    switch (earlier) {
-    case EarlierResults::kNone:
+    if (earlier == EarlierResults::kNone)
         return;
-    case EarlierResults::kKept:
-        prompts::information(nullptr, tr_text("The correction was cancelled before any sheet was graded: the "
-                                              "results that were in the folder are kept as they were."));
-        return;
-    case EarlierResults::kReplaced:
-        prompts::information(nullptr, tr_text("The correction was cancelled: the results that were in the "
-                                              "folder have been replaced by those of the sheets graded "
-                                              "before the cancel."));
-        return;
-    }
+    prompts::information(nullptr, tr_text("The correction was cancelled: the results that were in the "
+                                          "folder are kept as they were, and nothing of this correction "
+                                          "was written."));
 }
 
 // The end of a run: the box of its outcome and, after success, the two windows.
@@ -135,18 +162,21 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
         return 0;
     case RunEnd::kResultFileRefused:
         progress.dialog.reset();
-        prompts::warning_details(nullptr, outcome.refusal, result_place_refused_advice());
+        prompts::warning_details(
+            nullptr, outcome.refusal,
+            with_earlier_results(result_place_refused_advice(), outcome.earlier_results));
         return 0;
     case RunEnd::kResultFileFailed:
         progress.dialog.reset();
-        warn_unwritten(outcome.unwritten_files);
+        warn_unwritten(outcome.unwritten_files, outcome.earlier_results);
         return 0;
     case RunEnd::kInputFolderMissing:
         progress.dialog.reset();
-        prompts::warning_details(nullptr,
-                                 survey ? tr_text("Couldn't open the input directory!!!")
-                                        : tr_text("The input directory can't be openned!!!"),
-                                 tr_text("Please, select a correct path!!!."));
+        prompts::warning_details(
+            nullptr,
+            survey ? tr_text("Couldn't open the input directory!!!")
+                   : tr_text("The input directory can't be openned!!!"),
+            with_earlier_results(tr_text("Please, select a correct path!!!."), outcome.earlier_results));
         return 0;
     case RunEnd::kFinished:
         break;
@@ -157,8 +187,12 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     progress.dialog.reset();
     if (!outcome.unread_files.isEmpty())
         warn_unread(outcome.unread_files);
+    // What became of the earlier results is said once, in the last of these boxes.
     if (!outcome.unwritten_files.isEmpty())
-        warn_unwritten(outcome.unwritten_files);
+        warn_unwritten(outcome.unwritten_files,
+                       outcome.kept_sheets.isEmpty() ? outcome.earlier_results : EarlierResults::kNone);
+    if (!outcome.kept_sheets.isEmpty())
+        warn_kept_sheets(outcome.kept_sheets, outcome.earlier_results);
 
     switch (finished_run_report(outcome)) {
     case RunReport::kSuccess:
@@ -166,15 +200,18 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     case RunReport::kNothingWritten:
         return 0;
     case RunReport::kNoImage:
-        prompts::warning_details(nullptr, tr_text("No test images found in the folder."),
-                                 tr_text("Please, select a correct path!!!"));
+        prompts::warning_details(
+            nullptr, tr_text("No test images found in the folder."),
+            with_earlier_results(tr_text("Please, select a correct path!!!"), outcome.earlier_results));
         return 0;
     case RunReport::kAnnotatedImages:
         prompts::warning_details(
             nullptr, tr_text("The folder holds sheets this program wrote, not scans."),
-            tr_text("Corrected sheets and the sheets exported from the results window carry the marks read "
-                    "drawn on them, and they are not graded again. Please, choose the folder that holds "
-                    "the scanned tests!!!"));
+            with_earlier_results(
+                tr_text("Corrected sheets and the sheets exported from the results window carry the marks "
+                        "read drawn on them, and they are not graded again. Please, choose the folder that "
+                        "holds the scanned tests!!!"),
+                outcome.earlier_results));
         return 0;
     case RunReport::kAlignmentErrors:
         warn_not_graded(

@@ -132,7 +132,8 @@ void correction_log::apply_style() {
 
 void correction_log::close_form() {
     const QString path = QS_output_folder + kCorrectionInfoName;
-    if (write_correction_info(path, corrected_names, skipped_names, skipped_why, notice_)) {
+    if (write_correction_info(path, corrected_names, skipped_names, skipped_why, notice_) ==
+        SaveOutcome::kSaved) {
         prompts::information_details(
             nullptr, tr("Correction information saved in file: ") + QFileInfo(path).absoluteFilePath(),
             tr("Find in this file all the files corrected and skipped!!!"));

@@ -166,7 +166,7 @@ void correction_results::store_corrected_image(const QTreeWidgetItem* item) {
                                       path);
         return;
     }
-    if (!save_annotated_image(path, Qim_aux))
+    if (save_annotated_image(path, Qim_aux) != SaveOutcome::kSaved)
         prompts::warning(nullptr, tr("The corrected image could not be written, so it does not show the "
                                      "change. Please, check that the folder exists and that there is enough "
                                      "space in the disc.\n Error in file: ") +

@@ -62,7 +62,7 @@ void correction_results::export_exams_images() {
             if (has_permutations)
                 draw_sheet(item);
             const QString path = target + exported_sheet_name(image_path);
-            if (!save_annotated_image(path, Qim_aux))
+            if (save_annotated_image(path, Qim_aux) != SaveOutcome::kSaved)
                 unwritten << path;
         }
         progress->set_value(i + 1);

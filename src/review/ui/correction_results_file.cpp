@@ -9,6 +9,7 @@
 #include "review/ui/correction_results.h"
 #include "review/verdict_texts.h"
 
+#include <QDir>
 #include <QSignalBlocker>
 
 namespace {
@@ -220,7 +221,23 @@ bool correction_results::save_text_results() {
     if (!_b_file_loaded || read_only_)
         return false;
     const QString text = file_text();
-    if (!write_result_text(_path_file_respuestas, text)) {
+    switch (write_result_text(_path_file_respuestas, text)) {
+    case SaveOutcome::kSaved:
+        break;
+    case SaveOutcome::kNotAFile:
+        prompts::warning(nullptr,
+                         tr("%1 is a link, a folder or a device, not a result file: the changes were "
+                            "not saved in its place. Please, move it out of the results folder and "
+                            "open the results again!!")
+                             .arg(QDir::toNativeSeparators(_path_file_respuestas)));
+        return false;
+    case SaveOutcome::kDiskFull:
+        prompts::warning(nullptr, tr("The disk is full: the changes were not saved and the result file is as "
+                                     "it was. Please, free some space on the disk of the results folder!!\n "
+                                     "Error in file: ") +
+                                      _path_file_respuestas);
+        return false;
+    case SaveOutcome::kFailed:
         prompts::warning(nullptr, tr("The result file could not be written. Please, check that the folder "
                                      "exists and that there is enough space in the disc.\n Error in file: ") +
                                       _path_file_respuestas);
