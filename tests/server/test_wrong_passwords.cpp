@@ -82,6 +82,17 @@ bool all_answered(const Clients& clients, int timeout_ms) {
         timeout_ms);
 }
 
+// The bounds the tests take: a few wrong passwords a minute.
+FailedLoginLimits few_a_minute() {
+    FailedLoginLimits limits;
+    limits.window_ms = 60000;
+    limits.per_account_address = 5;
+    limits.per_address = 20;
+    limits.per_account = 10;
+    limits.per_account_fresh = 5;
+    return limits;
+}
+
 QByteArray described(const Clients& clients) {
     return "signed in " + QByteArray::number(count(clients, Answer::SignedIn)) + ", wrong password " +
            QByteArray::number(count(clients, Answer::WrongPassword)) + ", too many for the user " +
@@ -100,7 +111,7 @@ private slots:
     // until every login past the bounds has been answered: those are answered at once, unchecked,
     // and told why; no more passwords are checked than the bound lets through.
     void a_guesser_tries_no_more_than_the_bounds_data() {
-        const FailedLoginLimits limits;
+        const FailedLoginLimits limits = few_a_minute();
         QTest::addColumn<int>("logins");
         QTest::addColumn<int>("addresses");
         QTest::addColumn<int>("accounts");
@@ -123,6 +134,7 @@ private slots:
         ServerFixture server;
         server.options.password_check_threads = 2;
         server.options.max_queued_password_checks = 4096;
+        server.options.wrong_passwords = few_a_minute();
         QVERIFY(server.start());
         QVERIFY(server.add_user("alice", "wonder"));
         server.checks.set_ms("guess", 1);
@@ -227,6 +239,8 @@ private slots:
         bool checked = false;
         {
             LoginGate gate(limits);
+            // Lets the held check go however the test ends: the gate waits for it as it goes.
+            const std::shared_ptr<void> open_at_end(nullptr, [&opened](void*) { opened = true; });
             QObject holder;
             QVERIFY(gate.submit(
                 guesser(0), &holder,
@@ -261,6 +275,15 @@ private slots:
             QCOMPARE(busy, 0);
             QCOMPARE(gone_checked, 0);
         }
+    }
+
+    // The server's own bounds are a few wrong passwords a minute.
+    void the_bounds_are_a_few_a_minute() {
+        const FailedLoginLimits limits = ServerOptions().wrong_passwords;
+        QCOMPARE(limits.window_ms, 60000);
+        QVERIFY(limits.per_account_address <= 5);
+        QVERIFY(limits.per_address <= 20);
+        QVERIFY(limits.per_account + limits.per_account_fresh <= 15);
     }
 
     // The bounds on a clock of the test's own.
