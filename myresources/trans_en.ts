@@ -3632,6 +3632,14 @@ into one result file </translation>
         <translation>The server is busy, try again in a moment.</translation>
     </message>
     <message>
+        <source>Too many wrong passwords were tried for this user. Please, try again at %1.</source>
+        <translation>Too many wrong passwords were tried for this user. Please, try again at %1.</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords were tried from this computer&apos;s network address. Please, try again at %1.</source>
+        <translation>Too many wrong passwords were tried from this computer&apos;s network address. Please, try again at %1.</translation>
+    </message>
+    <message>
         <source>The server did not answer the login.</source>
         <translation>The server did not answer the login.</translation>
     </message>

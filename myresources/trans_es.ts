@@ -3632,6 +3632,14 @@ en un único fichero </translation>
         <translation>El servidor está ocupado, inténtelo de nuevo en un momento.</translation>
     </message>
     <message>
+        <source>Too many wrong passwords were tried for this user. Please, try again at %1.</source>
+        <translation>Se han probado demasiadas contraseñas incorrectas para este usuario. Por favor, inténtelo de nuevo a las %1.</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords were tried from this computer&apos;s network address. Please, try again at %1.</source>
+        <translation>Se han probado demasiadas contraseñas incorrectas desde la dirección de red de este equipo. Por favor, inténtelo de nuevo a las %1.</translation>
+    </message>
+    <message>
         <source>The server did not answer the login.</source>
         <translation>El servidor no respondió al inicio de sesión.</translation>
     </message>

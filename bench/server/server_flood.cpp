@@ -7,7 +7,8 @@
 //    127.0.0.1: how many are served, told the server is busy, or told their password is wrong;
 //  - logins: N connections from 127.0.0.1 (default 3000) send a wrong password at once and stay
 //    open; then 127.0.0.2 signs in with the right one: the time it takes, and how the flood was
-//    answered (refused after its check, told the server is busy, or closed without a word);
+//    answered (refused after its check, told too many wrong passwords were tried, unchecked, told the
+//    server is busy, or closed without a word);
 //  - idle: N connections (default 2000) send the start of a login line and nothing more;
 //  - bulk: N connections (default 2000) each send 1 MiB without a line end;
 //  - restart: 100 correct logins from 100 addresses the moment the server listens, then 100 more on
@@ -194,12 +195,15 @@ int flood_logins(Server& server, int clients) {
     const bool signed_in = sign_in_ms >= 0;
 
     int refused = 0;
+    int too_many = 0;
     int busy = 0;
     int closed_silently = 0;
     int waiting = 0;
     for (const auto& client : crowd) {
         if (client->received.contains("NOT_CONNECTED:"))
             ++refused;
+        else if (client->received.contains("Too many wrong passwords"))
+            ++too_many;
         else if (client->received.contains("Server busy"))
             ++busy;
         else if (client->closed)
@@ -209,9 +213,10 @@ int flood_logins(Server& server, int clients) {
     }
     out() << "logins: " << clients << " wrong-password connections from 127.0.0.1 (opened in "
           << flood_open_ms << " ms); 127.0.0.2 " << (signed_in ? "signed in" : "did NOT sign in") << " in "
-          << sign_in_ms << " ms; flood then: " << refused << " refused, " << busy << " told busy, "
-          << closed_silently << " closed without a word, " << waiting << " waiting; server memory "
-          << server.memory() << Qt::endl;
+          << sign_in_ms << " ms; flood then: " << refused << " refused, " << too_many
+          << " told too many wrong passwords, " << busy << " told busy, " << closed_silently
+          << " closed without a word, " << waiting << " waiting; server memory " << server.memory()
+          << Qt::endl;
     crowd.clear();
     server.stop();
     return signed_in ? 0 : 1;

@@ -20,6 +20,10 @@ constexpr int kMaxQueuedChecks = 100000;
 constexpr double kCheckTimeWeight = 0.2;
 // The waiting logins are looked at again no more often than this while none is due.
 constexpr qint64 kLookAgainMinMs = 10;
+// While logins of both lanes wait, the fresh lane takes this many checks for one of the suspect lane:
+// a guesser's logins cannot crowd out those that have not failed, and a teacher who mistyped a
+// password once is still served.
+constexpr int kFreshRun = 3;
 
 } // namespace
 
@@ -36,7 +40,8 @@ int check_queue_size(double check_ms, int threads, int wait_ms) {
 }
 
 LoginGate::LoginGate(const LoginLimits& limits, QObject* parent)
-    : QObject(parent), limits_(limits), check_ms_(limits.check_ms > 0 ? limits.check_ms : limits.wait_ms) {
+    : QObject(parent), limits_(limits), wrong_passwords_(limits.wrong_passwords),
+      check_ms_(limits.check_ms > 0 ? limits.check_ms : limits.wait_ms) {
     clock_.start();
     look_again_.setSingleShot(true);
     connect(&look_again_, &QTimer::timeout, this, &LoginGate::refuse_late_logins);
@@ -49,11 +54,52 @@ LoginGate::~LoginGate() {
     pool_.waitForDone();
 }
 
+int LoginGate::AddressState::waiting_count() const {
+    int count = 0;
+    for (const QQueue<Check>& lane : waiting)
+        count += int(lane.size());
+    return count;
+}
+
+// The trusted lane first; of the other two, the fresh one takes kFreshRun checks for each of the
+// suspect one while both wait. -1 when none waits.
+int LoginGate::LaneShare::next(const std::array<bool, kCheckLanes>& waiting) {
+    const int trusted = int(CheckLane::Trusted);
+    const int fresh = int(CheckLane::Fresh);
+    const int suspect = int(CheckLane::Suspect);
+    if (waiting[trusted])
+        return trusted;
+    if (waiting[fresh] && waiting[suspect]) {
+        if (fresh_run < kFreshRun) {
+            ++fresh_run;
+            return fresh;
+        }
+        fresh_run = 0;
+        return suspect;
+    }
+    return waiting[fresh] ? fresh : waiting[suspect] ? suspect : -1;
+}
+
+int LoginGate::waiting_addresses() const {
+    int count = 0;
+    for (const Turns& turns : turns_)
+        count += int(turns.size());
+    return count;
+}
+
+std::variant<LoginAttempt, TooManyFailures> LoginGate::begin_login(const QByteArray& account,
+                                                                   const QHostAddress& address) {
+    return wrong_passwords_.begin(account, address_key(address), clock_.elapsed());
+}
+
 bool LoginGate::submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,
-                       std::function<void(bool)> done, LoginHooks hooks) {
+                       std::function<void(bool)> done, LoginHooks hooks,
+                       std::optional<LoginAttempt> attempt) {
     const QString key = address_key(address);
     AddressState& state = addresses_[key];
-    Check login{owner, std::move(check), std::move(done), std::move(hooks), clock_.elapsed()};
+    const int lane = int(attempt ? attempt->lane : CheckLane::Fresh);
+    Check login{owner, std::move(check),  std::move(done), std::move(hooks), clock_.elapsed(),
+                lane,  std::move(attempt)};
     if (state.pending < limits_.pending_per_address) {
         if (holding()) {
             ++state.pending;
@@ -82,13 +128,38 @@ bool LoginGate::holding() const {
 
 bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     const int limit = queue_limit();
-    if (queued_ >= limit || state.waiting.size() >= qMax(1, limit / 2))
+    const auto full = [&] { return queued_ >= limit || state.waiting_count() >= qMax(1, limit / 2); };
+    // Logins whose clients have hung up hold no place that an honest one is refused for.
+    if (full() && (!drop_gone_logins() || full()))
         return false;
-    if (!state.turn)
-        state.turn = turns_.insert(turns_.end(), key);
-    state.waiting.enqueue(std::move(login));
+    const int lane = login.lane;
+    if (!state.turn[lane])
+        state.turn[lane] = turns_[lane].insert(turns_[lane].end(), key);
+    state.waiting[lane].enqueue(std::move(login));
     ++queued_;
     return true;
+}
+
+// Takes the logins whose clients have gone out of the queue, as their turns would pass them over;
+// their owners close and give their places back. Whether any was found.
+bool LoginGate::drop_gone_logins() {
+    bool dropped = false;
+    for (auto it = addresses_.begin(); it != addresses_.end(); ++it) {
+        for (int lane = 0; lane < kCheckLanes; ++lane) {
+            QQueue<Check>& waiting = it->waiting[lane];
+            for (qsizetype i = waiting.size() - 1; i >= 0; --i) {
+                const Check& login = waiting.at(i);
+                if (!login.owner || (login.hooks.present && !login.hooks.present())) {
+                    waiting.removeAt(i);
+                    --queued_;
+                    dropped = true;
+                }
+            }
+            if (waiting.isEmpty())
+                drop_turn(*it, lane);
+        }
+    }
+    return dropped;
 }
 
 // The logins held while the checks were timed meet the queue sized from that time, in the order they
@@ -125,10 +196,12 @@ void LoginGate::release(const QHostAddress& address, QObject* owner) {
     if (found == addresses_.end())
         return;
     AddressState& state = *found;
-    for (qsizetype i = state.waiting.size() - 1; i >= 0; --i) {
-        if (state.waiting[i].owner == owner || !state.waiting[i].owner) {
-            state.waiting.removeAt(i);
-            --queued_;
+    for (QQueue<Check>& waiting : state.waiting) {
+        for (qsizetype i = waiting.size() - 1; i >= 0; --i) {
+            if (waiting[i].owner == owner || !waiting[i].owner) {
+                waiting.removeAt(i);
+                --queued_;
+            }
         }
     }
     for (qsizetype i = held_.size() - 1; i >= 0; --i)
@@ -136,11 +209,13 @@ void LoginGate::release(const QHostAddress& address, QObject* owner) {
             held_.removeAt(i);
     // A turn goes with the last check it was kept for: an address that hangs up while it waits
     // comes back at the end of the line, not with a turn to spare.
-    if (state.waiting.isEmpty())
-        drop_turn(state);
+    for (int lane = 0; lane < kCheckLanes; ++lane)
+        if (state.waiting[lane].isEmpty())
+            drop_turn(state, lane);
     if (state.pending > 0)
         --state.pending;
-    if (state.pending == 0 && state.waiting.isEmpty() && (state.failures == 0 || failures_forgotten(state)))
+    if (state.pending == 0 && state.waiting_count() == 0 &&
+        (state.failures == 0 || failures_forgotten(state)))
         addresses_.erase(found);
     if (addresses_.size() > kRememberedAddresses)
         forget_idle_addresses();
@@ -156,25 +231,57 @@ int LoginGate::pending(const QHostAddress& address) const {
 }
 
 void LoginGate::start_checks() {
-    while (running_.size() < pool_.maxThreadCount() && !turns_.empty()) {
-        // Every address with checks waiting has one turn in `turns_`: each takes one check, then goes
-        // to the back, so a flood from one address waits behind everyone else's next login.
-        const auto found = addresses_.find(turns_.front());
-        turns_.pop_front();
+    // Logins whose bounds of wrong passwords filled while they waited, told after the turns are taken.
+    QList<std::pair<LoginHooks, TooManyFailures>> refused;
+    // Turns passed over in a row because the checks under way could fill their bounds: once every
+    // turn has been, the rest waits for a check to end.
+    std::array<std::size_t, kCheckLanes> passed_over{};
+    while (running_.size() < pool_.maxThreadCount()) {
+        std::array<bool, kCheckLanes> open{};
+        for (int lane = 0; lane < kCheckLanes; ++lane)
+            open[lane] = passed_over[lane] < turns_[lane].size();
+        const int lane = share_.next(open);
+        if (lane < 0)
+            break;
+        // Every address with checks waiting in a lane has one turn there: each takes one check, then
+        // goes to the back, so a flood from one address waits behind everyone else's next login.
+        Turns& turns = turns_[lane];
+        const auto found = addresses_.find(turns.front());
+        turns.pop_front();
         if (found == addresses_.end())
             continue;
-        found->turn.reset();
-        if (found->waiting.isEmpty())
+        found->turn[lane].reset();
+        QQueue<Check>& waiting = found->waiting[lane];
+        if (waiting.isEmpty())
             continue;
-        Check next = found->waiting.dequeue();
-        --queued_;
-        if (!found->waiting.isEmpty())
-            found->turn = turns_.insert(turns_.end(), found.key());
+        Check& head = waiting.head();
         // A client that hung up while its login waited costs no check; its owner closes and gives
         // its place back.
-        if (next.owner && (!next.hooks.present || next.hooks.present()))
-            run(next.owner, std::move(next.check), std::move(next.done));
+        const bool present = head.owner && (!head.hooks.present || head.hooks.present());
+        TooManyFailures refusal;
+        const FailedLogins::Start start =
+            present && head.attempt ? wrong_passwords_.start(*head.attempt, clock_.elapsed(), &refusal)
+                                    : FailedLogins::Start::Now;
+        if (start == FailedLogins::Start::Wait) {
+            ++passed_over[lane];
+            found->turn[lane] = turns.insert(turns.end(), found.key());
+            continue;
+        }
+        passed_over[lane] = 0;
+        Check next = waiting.dequeue();
+        --queued_;
+        if (!waiting.isEmpty())
+            found->turn[lane] = turns.insert(turns.end(), found.key());
+        if (!present)
+            continue;
+        if (start == FailedLogins::Start::Refused)
+            refused.append({next.hooks, refusal});
+        else
+            run(next.owner, std::move(next.check), std::move(next.done), false, std::move(next.attempt));
     }
+    for (const auto& [hooks, refusal] : std::as_const(refused))
+        if (hooks.too_many)
+            hooks.too_many(refusal);
 }
 
 void LoginGate::time_checks(const std::function<bool()>& check) {
@@ -182,10 +289,10 @@ void LoginGate::time_checks(const std::function<bool()>& check) {
         run(this, check, {}, true);
 }
 
-void LoginGate::run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done,
-                    bool timing) {
+void LoginGate::run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done, bool timing,
+                    std::optional<LoginAttempt> attempt) {
     const quint64 id = ++last_id_;
-    running_.insert(id, Running{owner, std::move(done), timing, clock_.elapsed()});
+    running_.insert(id, Running{owner, std::move(done), timing, clock_.elapsed(), std::move(attempt)});
     timing_ += timing;
     checks_started_ += !timing;
     pool_.start([this, id, check = std::move(check)] {
@@ -200,11 +307,11 @@ void LoginGate::run(QObject* owner, std::function<bool()> check, std::function<v
     });
 }
 
-void LoginGate::drop_turn(AddressState& state) {
-    if (!state.turn)
+void LoginGate::drop_turn(AddressState& state, int lane) {
+    if (!state.turn[lane])
         return;
-    turns_.erase(*state.turn);
-    state.turn.reset();
+    turns_[lane].erase(*state.turn[lane]);
+    state.turn[lane].reset();
 }
 
 void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
@@ -219,6 +326,13 @@ void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
     }
     const Running done = running_.take(id);
     timing_ -= done.timing;
+    // Counted whether or not its client still waits: the password was tried.
+    if (done.attempt) {
+        if (verdict)
+            wrong_passwords_.signed_in(*done.attempt, clock_.elapsed());
+        else
+            wrong_passwords_.failed(*done.attempt, clock_.elapsed());
+    }
     if (done.owner && done.done)
         done.done(verdict);
     if (!held_.isEmpty() && !holding())
@@ -262,8 +376,9 @@ void LoginGate::refuse_late_logins() {
         sooner(held.login.since_ms + limits_.answer_ms);
     if (check_ms > 0)
         for (const AddressState& state : std::as_const(addresses_))
-            if (!state.waiting.isEmpty())
-                sooner(state.waiting.head().since_ms + limits_.answer_ms - qint64(std::ceil(check_ms)));
+            for (const QQueue<Check>& waiting : state.waiting)
+                if (!waiting.isEmpty())
+                    sooner(waiting.head().since_ms + limits_.answer_ms - qint64(std::ceil(check_ms)));
     if (next)
         look_again_within(qMax<qint64>(*next - now, kLookAgainMinMs));
     else
@@ -272,7 +387,8 @@ void LoginGate::refuse_late_logins() {
 
 // Takes out the logins that would be answered too late: held while the checks are timed past their
 // answer time, or waiting for a thread that is foreseen to be free too late for their check to end in
-// time. The threads are foreseen to take the waiting logins in the order of the turns.
+// time. A login whose client has gone is no wait for the others: before any is found late, those are
+// dropped and the wait foreseen again.
 QList<LoginGate::Check> LoginGate::take_late_logins(qint64 now, double check_ms) {
     QList<Check> late;
     for (qsizetype i = 0; i < held_.size();) {
@@ -281,8 +397,29 @@ QList<LoginGate::Check> LoginGate::take_late_logins(qint64 now, double check_ms)
         else
             ++i;
     }
-    if (check_ms <= 0 || turns_.empty())
-        return late;
+    QList<LatePlace> too_late = find_late_logins(now, check_ms);
+    if (!too_late.isEmpty() && drop_gone_logins())
+        too_late = find_late_logins(now, check_ms);
+    for (const LatePlace& place : std::as_const(too_late))
+        late << addresses_.constFind(place.key)->waiting[place.lane].at(place.index);
+    // From the back of each address's line, so that the places still to be taken stay where they are.
+    for (qsizetype i = too_late.size() - 1; i >= 0; --i) {
+        const LatePlace& place = too_late[i];
+        AddressState& state = addresses_[place.key];
+        state.waiting[place.lane].removeAt(place.index);
+        --queued_;
+        if (state.waiting[place.lane].isEmpty())
+            drop_turn(state, place.lane);
+    }
+    return late;
+}
+
+// The waiting logins that a thread is foreseen to take too late, in the order of the turns and of the
+// lanes' shares; within one address's line in a lane, in the order they wait.
+QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check_ms) const {
+    QList<LatePlace> too_late;
+    if (check_ms <= 0 || queued_ == 0)
+        return too_late;
     // When each thread is next free: a free one now, a busy one once its check has taken check_ms, or
     // a moment from now when it has run longer.
     std::priority_queue<double, std::vector<double>, std::greater<double>> free_at;
@@ -290,43 +427,39 @@ QList<LoginGate::Check> LoginGate::take_late_logins(qint64 now, double check_ms)
         free_at.push(qMax(double(now + 1), double(running.started_ms) + check_ms));
     for (qsizetype i = running_.size(); i < pool_.maxThreadCount(); ++i)
         free_at.push(double(now));
-    std::deque<QString> order(turns_.begin(), turns_.end());
-    QHash<QString, qsizetype> taken;
-    QList<std::pair<QString, qsizetype>> too_late;
-    while (!order.empty()) {
-        const QString key = order.front();
-        order.pop_front();
+    std::array<std::deque<QString>, kCheckLanes> order;
+    for (int lane = 0; lane < kCheckLanes; ++lane)
+        order[lane].assign(turns_[lane].begin(), turns_[lane].end());
+    std::array<QHash<QString, qsizetype>, kCheckLanes> taken;
+    LaneShare share = share_;
+    for (;;) {
+        const int lane = share.next({!order[0].empty(), !order[1].empty(), !order[2].empty()});
+        if (lane < 0)
+            break;
+        const QString key = order[lane].front();
+        order[lane].pop_front();
         const auto found = addresses_.constFind(key);
         if (found == addresses_.constEnd())
             continue;
-        qsizetype& index = taken[key];
-        if (index >= found->waiting.size())
+        const QQueue<Check>& waiting = found->waiting[lane];
+        qsizetype& index = taken[lane][key];
+        if (index >= waiting.size())
             continue;
-        const Check& login = found->waiting.at(index++);
-        if (index < found->waiting.size())
-            order.push_back(key);
+        const Check& login = waiting.at(index++);
+        if (index < waiting.size())
+            order[lane].push_back(key);
         // Passed over unchecked when its turn comes.
         if (!login.owner)
             continue;
         const double start = free_at.top();
         if (start > double(now) && start + check_ms > double(login.since_ms + limits_.answer_ms)) {
-            too_late.append({key, index - 1});
+            too_late.append(LatePlace{key, lane, index - 1});
             continue;
         }
         free_at.pop();
         free_at.push(start + check_ms);
     }
-    for (const auto& [key, index] : std::as_const(too_late))
-        late << addresses_.constFind(key)->waiting.at(index);
-    // From the back of each address's line, so that the places still to be taken stay where they are.
-    for (qsizetype i = too_late.size() - 1; i >= 0; --i) {
-        AddressState& state = addresses_[too_late[i].first];
-        state.waiting.removeAt(too_late[i].second);
-        --queued_;
-        if (state.waiting.isEmpty())
-            drop_turn(state);
-    }
-    return late;
+    return too_late;
 }
 
 bool LoginGate::failures_forgotten(const AddressState& state) const {
@@ -336,7 +469,7 @@ bool LoginGate::failures_forgotten(const AddressState& state) const {
 void LoginGate::forget_idle_addresses() {
     const bool crowded = addresses_.size() > 10 * kRememberedAddresses;
     for (auto it = addresses_.begin(); it != addresses_.end();) {
-        const bool idle = it->pending == 0 && it->waiting.isEmpty();
+        const bool idle = it->pending == 0 && it->waiting_count() == 0;
         if (idle && (crowded || it->failures == 0 || failures_forgotten(*it)))
             it = addresses_.erase(it);
         else

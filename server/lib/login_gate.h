@@ -4,7 +4,11 @@
 // may have only so many logins under way and fill only half the queue, and an address whose
 // passwords keep failing waits longer for each refusal. A login whose client has gone is not checked,
 // and one that can no longer be checked in time, as the checks slow down, is told the server is busy.
+// The gate also counts the wrong passwords of every account and address (FailedLogins): a login past
+// those bounds is refused before its check, and the checks of logins that have not failed lately keep
+// a share of the threads whatever a guesser queues.
 
+#include "failed_logins.h"
 #include "link/login_answer_time.h"
 
 #include <QElapsedTimer>
@@ -15,6 +19,7 @@
 #include <QQueue>
 #include <QThreadPool>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <list>
 #include <optional>
@@ -43,6 +48,7 @@ struct LoginLimits {
     // The delay doubles with every failure from the address up to this.
     int max_failure_delay_ms = server_login_answer_ms(kLoginAnswerLimitMs);
     int forget_failures_ms = 15 * 60 * 1000; // an address that has failed no login for this long starts anew
+    FailedLoginLimits wrong_passwords;
 };
 
 // What the gate may ask of a login besides its check.
@@ -54,6 +60,9 @@ struct LoginHooks {
     // left behind as the checks slowed down) is refused for load; its owner tells the client and
     // releases it. Without it such a login is only dropped.
     std::function<void()> busy;
+    // A login whose bounds of wrong passwords filled while it waited is refused without its check; its
+    // owner tells the client and releases it.
+    std::function<void(const TooManyFailures&)> too_many;
 };
 
 class LoginGate : public QObject {
@@ -68,8 +77,15 @@ public:
     // (on this object's thread) once the check has run in the address's turn, unless `owner` is gone.
     // While the checks are being timed (time_checks) and the queue follows them, a login is held
     // instead, and queued or refused (hooks.busy) by the queue sized from that time.
+    // With an attempt (begin_login), the check waits in the attempt's lane, where the addresses take
+    // turns, starts only while its bounds of wrong passwords allow, and its verdict is counted in them.
     bool submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,
-                std::function<void(bool)> done, LoginHooks hooks = {});
+                std::function<void(bool)> done, LoginHooks hooks = {},
+                std::optional<LoginAttempt> attempt = std::nullopt);
+    // A login of the account from the address, to be submitted; or refused at once, unchecked, when
+    // too many wrong passwords were tried for the account or from the address.
+    std::variant<LoginAttempt, TooManyFailures> begin_login(const QByteArray& account,
+                                                            const QHostAddress& address);
     // A password of the address failed: how long after its login came its refusal is answered. The
     // wait doubles with every failure of the address.
     int failed(const QHostAddress& address);
@@ -84,8 +100,8 @@ public:
     int queued() const { return queued_; }
     // Logins held until the checks have been timed.
     int held() const { return int(held_.size()); }
-    // Addresses with checks waiting, each holding one turn.
-    int waiting_addresses() const { return int(turns_.size()); }
+    // Turns of addresses with checks waiting, one per lane in which an address has checks waiting.
+    int waiting_addresses() const;
     // How many checks may wait now; one address may fill half of it.
     int queue_limit() const;
     // What a check takes of late while every thread checks, or what the gate started from.
@@ -104,6 +120,8 @@ private:
         std::function<void(bool)> done;
         LoginHooks hooks;
         qint64 since_ms = 0; // on the gate's clock, when the login was submitted
+        int lane = int(CheckLane::Fresh);
+        std::optional<LoginAttempt> attempt;
     };
     struct Held {
         QString key;
@@ -114,34 +132,51 @@ private:
         std::function<void(bool)> done;
         bool timing = false;
         qint64 started_ms = 0;
+        std::optional<LoginAttempt> attempt;
     };
     using Turns = std::list<QString>;
     struct AddressState {
         int pending = 0;
         int failures = 0;
         qint64 last_failure_ms = 0;
-        QQueue<Check> waiting;
-        std::optional<Turns::iterator> turn; // while checks wait
+        std::array<QQueue<Check>, kCheckLanes> waiting;               // per lane
+        std::array<std::optional<Turns::iterator>, kCheckLanes> turn; // while checks wait in the lane
+        int waiting_count() const;
+    };
+    // Where the simulation of the turns stands (take_late_logins), or where the threads do.
+    struct LaneShare {
+        int fresh_run = 0; // fresh checks started in a row while suspect ones waited
+        int next(const std::array<bool, kCheckLanes>& waiting);
     };
 
     bool holding() const;
     bool admit(const QString& key, AddressState& state, Check&& login);
     void take_held();
     void start_checks();
-    void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done,
-             bool timing = false);
-    void drop_turn(AddressState& state);
+    void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done, bool timing = false,
+             std::optional<LoginAttempt> attempt = std::nullopt);
+    void drop_turn(AddressState& state, int lane);
+    bool drop_gone_logins();
     void check_done(quint64 id, bool verdict, double took_ms);
     double foreseen_check_ms() const;
     void look_again_within(qint64 ms);
     void refuse_late_logins();
+    struct LatePlace {
+        QString key;
+        int lane = 0;
+        qsizetype index = 0;
+    };
+    QList<LatePlace> find_late_logins(qint64 now, double check_ms) const;
     QList<Check> take_late_logins(qint64 now, double check_ms);
     bool failures_forgotten(const AddressState& state) const;
     void forget_idle_addresses();
 
     LoginLimits limits_;
     QHash<QString, AddressState> addresses_;
-    Turns turns_;                     // addresses with waiting checks, each once, in the order of their turns
+    // Per lane, the addresses with waiting checks, each once, in the order of their turns.
+    std::array<Turns, kCheckLanes> turns_;
+    LaneShare share_;
+    FailedLogins wrong_passwords_;
     QHash<quint64, Running> running_; // checks on a thread, by number
     QList<Held> held_;                // logins that came while the checks were being timed, in order
     int timing_ = 0;                  // timing checks still running

@@ -66,6 +66,7 @@ LoginLimits login_limits(const ServerOptions& options) {
     limits.answer_ms = answer_ms;
     limits.failure_delay_ms = options.failed_login_delay_ms;
     limits.max_failure_delay_ms = answer_ms;
+    limits.wrong_passwords = options.wrong_passwords;
     return limits;
 }
 
@@ -197,17 +198,25 @@ void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& v
     // A client that sent its login and hung up at once is gone already: nobody waits for its answer.
     if (client_has_gone(*socket_))
         return drop(QStringLiteral("the client hung up before its login was answered"));
+    std::variant<LoginAttempt, TooManyFailures> attempt = gate_.begin_login(user_name_, peer_);
+    if (const auto* refused = std::get_if<TooManyFailures>(&attempt))
+        return refuse_too_many(*refused);
     LoginHooks hooks;
     hooks.present = [this] { return client_present(); };
     hooks.busy = [this] {
         if (state_ == State::Checking)
             refuse_busy();
     };
+    hooks.too_many = [this](const TooManyFailures& refusal) {
+        if (state_ == State::Checking)
+            refuse_too_many(refusal);
+    };
+    state_ = State::Checking;
     if (!gate_.submit(
-            peer_, this, check, [this](bool accepted) { finish_login(accepted); }, std::move(hooks)))
+            peer_, this, check, [this](bool accepted) { finish_login(accepted); }, std::move(hooks),
+            std::get<LoginAttempt>(std::move(attempt))))
         return refuse_busy();
     holds_login_place_ = true;
-    state_ = State::Checking;
 }
 
 void ServerSession::finish_login(bool accepted) {
@@ -255,6 +264,20 @@ void ServerSession::refuse_at_once() {
 void ServerSession::refuse_busy() {
     password_.fill('\0');
     send_notice(kBusyNotice);
+    release_login_place();
+    state_ = State::Closed;
+    socket_->disconnectFromHost();
+}
+
+void ServerSession::refuse_too_many(const TooManyFailures& refusal) {
+    qCInfo(lcServer) << "login not checked for" << user_name_ << "from" << address_key(peer_)
+                     << (refusal.for_account ? ": too many wrong passwords for the user"
+                                             : ": too many wrong passwords from the address");
+    password_.fill('\0');
+    const WrongPasswordsNotice notice{refusal.for_account ? WrongPasswordsFrom::User
+                                                          : WrongPasswordsFrom::Address,
+                                      int((refusal.retry_in_ms + 999) / 1000)};
+    send_notice(wrong_passwords_notice(notice));
     release_login_place();
     state_ = State::Closed;
     socket_->disconnectFromHost();

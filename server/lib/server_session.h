@@ -3,6 +3,7 @@
 // user, answered from the store.
 
 #include "link/login_answer_time.h"
+#include "link/wrong_passwords_notice.h"
 #include "login_gate.h"
 #include "message_framer.h"
 #include "password_hash.h"
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcServer)
 
@@ -46,6 +48,9 @@ struct ServerOptions {
     // within the answer time any more, as the checks slow down, is told the server is busy.
     int max_queued_password_checks = 0;
     int password_check_threads = 0; // 0: one per core
+    // Wrong passwords a minute per account and address, per address and per account, whatever the
+    // connections: a login past them is refused before its check and told when to try again.
+    FailedLoginLimits wrong_passwords;
     // The longest test list a user may have: the client drops a link whose line passes 16 MiB.
     qsizetype max_list_bytes = qsizetype(8) << 20;
     // The texts a user may store: definitions, answer keys and people.
@@ -92,6 +97,7 @@ private:
     void refuse_login(int delay_ms);
     void refuse_at_once();
     void refuse_busy();
+    void refuse_too_many(const TooManyFailures& refusal);
     void release_login_place();
     bool client_present();
     void handle_request(const QByteArray& key, const QByteArray& argument);

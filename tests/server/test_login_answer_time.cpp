@@ -169,6 +169,9 @@ private slots:
         server.failed_login_delay_ms = 50;
         server.options.client_login_limit_ms = kLimitMs;
         server.options.password_check_threads = 1;
+        // The holds are looked at here, not the bound of wrong passwords a minute, which would refuse
+        // the later typos unchecked.
+        server.options.wrong_passwords.per_account_address = 20;
         QVERIFY(server.start());
         QVERIFY(server.add_user("alice", "wonder"));
         QVERIFY(server.add_user("bob", "builder"));

@@ -93,6 +93,11 @@ private slots:
         server.failed_login_delay_ms = 0;
         server.options.password_check_threads = 1;
         server.options.max_queued_password_checks = 256;
+        // The turns of the checks are looked at here: the bounds of wrong passwords a minute, which
+        // would refuse most of the flood unchecked, are set past it.
+        server.options.wrong_passwords.per_account_address = 100;
+        server.options.wrong_passwords.per_address = 100;
+        server.options.wrong_passwords.per_account = 100;
         server.checks.set_default_ms(40);
         QVERIFY(server.start());
         QVERIFY(server.add_user("alice", "wonder"));

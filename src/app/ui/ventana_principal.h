@@ -28,6 +28,7 @@
 class ClientConnection;
 class ImageViewer;
 struct ListEditorRequest;
+struct WrongPasswordsNotice;
 class NetworkWatcher;
 class QAction;
 class QActionGroup;
@@ -247,6 +248,7 @@ private:
     void show_server_notice(const QString& notice);
     void refuse_login();
     void tell_server_busy();
+    void tell_too_many_wrong_passwords(const WrongPasswordsNotice& refusal);
     // The login's answer did not come in time, or the network broke the link first.
     void login_unanswered();
     // The server closed the link before it answered the login.

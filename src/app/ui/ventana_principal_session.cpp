@@ -9,6 +9,7 @@
 #include "app/ui/ventana_principal.h"
 #include "app/ui/window_openers.h"
 #include "app/user_files.h"
+#include "link/wrong_passwords_notice.h"
 #include "model/answer_key_use.h"
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/prompts.h"
@@ -18,6 +19,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QMenuBar>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
@@ -208,6 +210,8 @@ void VentanaPrincipal::procesarMensaje(ClientConnection*, QString command, QStri
     if (command == kCmdValidation) {
         if (message == kServerBusyNotice)
             tell_server_busy();
+        else if (const std::optional<WrongPasswordsNotice> refusal = read_wrong_passwords_notice(message))
+            tell_too_many_wrong_passwords(*refusal);
         else
             show_server_notice(message);
         return;
@@ -258,6 +262,23 @@ void VentanaPrincipal::tell_server_busy() {
         password.clear();
     }
     prompts::warning(nullptr, tr("The server is busy, try again in a moment."));
+}
+
+// The server did not check the password: too many wrong ones were tried lately. It closes the link
+// after this notice; the user is told from when a login may be tried again.
+void VentanaPrincipal::tell_too_many_wrong_passwords(const WrongPasswordsNotice& refusal) {
+    if (awaiting_validation) {
+        awaiting_validation = false;
+        password.clear();
+    }
+    const QString at = QTime::currentTime().addSecs(refusal.seconds).toString(QStringLiteral("HH:mm:ss"));
+    prompts::warning(nullptr, refusal.from == WrongPasswordsFrom::User
+                                  ? tr("Too many wrong passwords were tried for this user. Please, try "
+                                       "again at %1.")
+                                        .arg(at)
+                                  : tr("Too many wrong passwords were tried from this computer's network "
+                                       "address. Please, try again at %1.")
+                                        .arg(at));
 }
 
 // Only the answer to this window's own login lines signs a user in.

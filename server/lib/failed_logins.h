@@ -1,0 +1,100 @@
+#pragma once
+// How many wrong passwords anyone may try: counted per account and address, per address and per
+// account, over every connection, in memory (a restart forgets them). A login past a bound is refused
+// before its password is checked, with the time until it may be tried again.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <variant>
+
+struct FailedLoginLimits {
+    int window_ms = 60 * 1000;   // the bounds count the wrong passwords of this long before now
+    int per_account_address = 5; // for one account from one address
+    int per_address = 20;        // from one address, all accounts together
+    int per_account = 10;        // for one account, from the addresses that are not trusted
+    // For one account, besides per_account, from addresses that have not failed lately.
+    int per_account_fresh = 5;
+    int recent_ms = 15 * 60 * 1000; // an address that failed a login within this is not fresh
+    // After a sign-in, the account trusts the address this long, unless a password fails from it.
+    qint64 trust_ms = qint64(30) * 24 * 60 * 60 * 1000;
+};
+
+// The turn of a login's check: the password checks of trusted sign-ins go first, those of addresses
+// and accounts that have not failed lately keep a share over the rest.
+enum class CheckLane { Trusted = 0, Fresh = 1, Suspect = 2 };
+constexpr int kCheckLanes = 3;
+
+// A login let through to the queue of checks. Once its check has started (start), it counts against
+// its bounds until its verdict is in (signed_in or failed).
+struct LoginAttempt {
+    QByteArray account;
+    QString address;
+    bool trusted = false; // bound by its account and address together only
+    CheckLane lane = CheckLane::Suspect;
+    bool started = false;
+    bool fresh_share = false; // counted in the account's share of fresh addresses
+};
+
+// A login refused before its check.
+struct TooManyFailures {
+    bool for_account = true; // else for its address
+    qint64 retry_in_ms = 0;
+};
+
+class FailedLogins {
+public:
+    explicit FailedLogins(const FailedLoginLimits& limits = {}) : limits_(limits) {}
+
+    // When the login comes: refused when its bounds are full of wrong passwords already.
+    std::variant<LoginAttempt, TooManyFailures> begin(const QByteArray& account, const QString& address,
+                                                      qint64 now_ms);
+    enum class Start { Now, Wait, Refused };
+    // When a thread could take its check: refused when its bounds have filled meanwhile, kept waiting
+    // while the checks under way could fill them.
+    Start start(LoginAttempt& attempt, qint64 now_ms, TooManyFailures* refusal);
+    void signed_in(const LoginAttempt& attempt, qint64 now_ms);
+    void failed(const LoginAttempt& attempt, qint64 now_ms);
+
+    int remembered() const { return int(pairs_.size() + addresses_.size() + accounts_.size()); }
+
+private:
+    // Wrong passwords of the last window, oldest first, and the checks under way that may add to them.
+    struct Window {
+        std::deque<qint64> times;
+        int under_way = 0;
+        int count(qint64 now, int window_ms);
+        bool full(qint64 now, int window_ms, int bound) { return count(now, window_ms) >= bound; }
+        bool room(qint64 now, int window_ms, int bound);
+        qint64 retry_in(qint64 now, int window_ms, int bound) const;
+        bool idle() const { return times.empty() && under_way == 0; }
+    };
+    struct Pair {
+        Window window;
+        std::optional<qint64> signed_in_ms;
+        std::optional<qint64> failed_ms;
+    };
+    struct Address {
+        Window window;
+        std::optional<qint64> failed_ms;
+    };
+    struct Account {
+        Window untrusted;
+        Window fresh;
+        std::optional<qint64> failed_ms;
+    };
+
+    static QByteArray pair_key(const QByteArray& account, const QString& address);
+    bool trusted(const Pair& pair, qint64 now) const;
+    bool recent(const std::optional<qint64>& failed_ms, qint64 now) const;
+    void settle(const LoginAttempt& attempt, qint64 now, bool failure);
+    void forget_idle(qint64 now);
+
+    FailedLoginLimits limits_;
+    QHash<QByteArray, Pair> pairs_;
+    QHash<QString, Address> addresses_;
+    QHash<QByteArray, Account> accounts_;
+    int begun_ = 0;
+};
