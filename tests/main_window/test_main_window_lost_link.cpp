@@ -346,6 +346,81 @@ private slots:
         QCOMPARE(people->at(0).value(0), QByteArray("Eve"));
     }
 
+    // A cell still being typed into when the link goes holds what the teacher typed: the editor is kept
+    // and named, Exit counts it, and once the teacher has signed in again Save keeps the typed value.
+    void a_cell_being_typed_into_keeps_its_editor_data() {
+        QTest::addColumn<bool>("people"); // the people editor, else the answer-key editor
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("people")
+            << true
+            << "The list of people changed in the editor of the test \"Algebra\" has not "
+               "been saved: the editor stays open with it and comes back once you sign in "
+               "again; then press Save in it.";
+        QTest::newRow("answer keys") << false
+                                     << "The answer keys changed in the editor of the test \"Algebra\" have "
+                                        "not been saved: the editor stays open with them and comes back once "
+                                        "you sign in again; then press Save in it.";
+    }
+    void a_cell_being_typed_into_keeps_its_editor() {
+        QFETCH(bool, people);
+        QFETCH(QString, sentence);
+        LiveServer server;
+        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        QVERIFY(scorvo_test::set_answer_keys(server, "ana", "1111",
+                                             *split_rows("1+++01+++" + kTwentyAnswers, 3)));
+        const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", "1111");
+        QVERIFY(test);
+        QVERIFY(server.store().set_people(test->id, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}}));
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        scorvo_test::ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QPointer<QWidget> editor;
+        QTableWidget* table = nullptr;
+        QPushButton* save = nullptr;
+        if (people) {
+            w.show_set_names_form();
+            QTRY_VERIFY((editor = shown_window<set_names>()) != nullptr);
+            table = qobject_cast<set_names*>(editor)->table_data;
+            save = qobject_cast<set_names*>(editor)->pushButton_do;
+        } else {
+            w.show_set_permutations_form();
+            QTRY_VERIFY((editor = shown_window<set_permutations>()) != nullptr);
+            table = qobject_cast<set_permutations*>(editor)->table_answers;
+            save = qobject_cast<set_permutations*>(editor)->pushButton_do;
+        }
+        QTRY_COMPARE(table->rowCount(), 1);
+        const int column = people ? kPeopleName : 2;
+        table->setCurrentCell(0, column);
+        table->editItem(table->item(0, column));
+        auto* typing = qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(0, column)));
+        QVERIFY(typing);
+        typing->setText(people ? QStringLiteral("Eve") : QStringLiteral("D"));
+
+        prompter.messages.clear();
+        server.stop();
+        QTRY_VERIFY(w.logged_out);
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(prompter.last_text(), kLinkLost + QStringLiteral("\n\n") + sentence);
+        prompter.button_answers.enqueue(QMessageBox::Cancel);
+        w.action_exit->trigger();
+        QCOMPARE(prompter.last_text(), kExitDroppingOneWindow);
+
+        QVERIFY(server.restart());
+        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+        QTRY_COMPARE(QApplication::activeModalWidget(), editor.data());
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(editor.isNull());
+        if (people) {
+            const std::optional<PayloadRows> kept = server.people_of("ana", "1111");
+            QVERIFY(kept && kept->size() == 1);
+            QCOMPARE(kept->at(0).value(0), QByteArray("Eve"));
+        } else {
+            QCOMPARE(server.answer_keys_of("ana", "1111"),
+                     split_rows("1+++01+++D" + kTwentyAnswers.mid(1), 3));
+        }
+    }
+
     // A form or editor in which nothing was changed holds nothing the server lacks: it closes with the
     // lost link, the box does not speak of it, and Exit warns of nothing. One whose change was undone
     // after the link went is not counted either.
