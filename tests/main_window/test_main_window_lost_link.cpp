@@ -99,6 +99,15 @@ QPushButton* save_button(QWidget* form) {
     return qobject_cast<temp_enc_kvd*>(form)->pushButton_do;
 }
 
+// Ana's exam 1111 "Algebra" with one answer key and one person, Eva.
+bool start_with_keys_and_people(LiveServer& server) {
+    if (!scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}) ||
+        !scorvo_test::set_answer_keys(server, "ana", "1111", *split_rows("1+++01+++" + kTwentyAnswers, 3)))
+        return false;
+    const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", "1111");
+    return test && server.store().set_people(test->id, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}});
+}
+
 // The name the server keeps for the test of that code; empty when it keeps none.
 QByteArray stored_name(LiveServer& server, const QByteArray& code) {
     const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", code);
@@ -365,12 +374,7 @@ private slots:
         QFETCH(bool, people);
         QFETCH(QString, sentence);
         LiveServer server;
-        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
-        QVERIFY(scorvo_test::set_answer_keys(server, "ana", "1111",
-                                             *split_rows("1+++01+++" + kTwentyAnswers, 3)));
-        const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", "1111");
-        QVERIFY(test);
-        QVERIFY(server.store().set_people(test->id, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}}));
+        QVERIFY(start_with_keys_and_people(server));
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         scorvo_test::ScriptedPrompter& prompter = session.prompter();
@@ -439,12 +443,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, undone);
         LiveServer server;
-        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
-        QVERIFY(scorvo_test::set_answer_keys(server, "ana", "1111",
-                                             *split_rows("1+++01+++" + kTwentyAnswers, 3)));
-        const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", "1111");
-        QVERIFY(test);
-        QVERIFY(server.store().set_people(test->id, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}}));
+        QVERIFY(start_with_keys_and_people(server));
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         scorvo_test::ScriptedPrompter& prompter = session.prompter();
