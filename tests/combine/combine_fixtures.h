@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sstream>
 
@@ -187,6 +188,32 @@ inline QString make_rows_file(const QString& folder, const ResultRows& rows) {
     }
     write_file(folder + "/" + result_file_name("1234"), bytes);
     return folder + "/" + result_file_name("1234");
+}
+
+// The row as the run read it, with its scan's fingerprint.
+inline FileRow as_read(const QString& row, int scan) {
+    return FileRow{row, row, scan};
+}
+
+// Rows files made in folders "file_1", "file_2", ... of dir; their paths.
+inline QStringList make_files(const QTemporaryDir& dir, const QVector<ResultRows>& files) {
+    QStringList paths;
+    for (int k = 0; k < files.size(); ++k)
+        paths << make_rows_file(dir.filePath(QStringLiteral("file_%1").arg(k + 1)), files.at(k));
+    return paths;
+}
+
+// Combines the files of a rows file's test into dir's "all/all.qz" through the window's own buttons,
+// answering the questions in order; the output's path.
+inline QString combine_in_window(const QTemporaryDir& dir, scorvo_test::ScriptedPrompter& prompter,
+                                 const QStringList& files, const QStringList& answers) {
+    QDir().mkpath(dir.filePath("all"));
+    combine_results window("1234", 1, 3, 4, nullptr);
+    choose(window, prompter, files, dir.filePath("all/all.qz"));
+    for (const QString& answer : answers)
+        prompter.button_choices.enqueue(answer);
+    QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+    return dir.filePath("all/all.qz");
 }
 
 // The test a rows file (make_rows_file) is of, as the combine window is given it.

@@ -28,28 +28,6 @@ QString sheet_row(const QString& name, const QString& id, const QStringList& ans
     return (QStringList{"0", id, name, link_cell(name), "1", "02"} + answers).join(',');
 }
 
-FileRow as_read(const QString& row, int scan) {
-    return FileRow{row, row, scan};
-}
-
-QStringList make_files(const QTemporaryDir& dir, const QVector<ResultRows>& files) {
-    QStringList paths;
-    for (int k = 0; k < files.size(); ++k)
-        paths << make_rows_file(dir.filePath(QStringLiteral("file_%1").arg(k + 1)), files.at(k));
-    return paths;
-}
-
-QString combine(const QTemporaryDir& dir, ScriptedPrompter& prompter, const QStringList& files,
-                const QStringList& answers) {
-    QDir().mkpath(dir.filePath("all"));
-    combine_results window("1234", 1, 3, 4, nullptr);
-    choose(window, prompter, files, dir.filePath("all/all.qz"));
-    for (const QString& answer : answers)
-        prompter.button_choices.enqueue(answer);
-    QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
-    return dir.filePath("all/all.qz");
-}
-
 // A sheet's ID in the class: 2026 and its number in four digits.
 QString class_id(int sheet) {
     return QStringLiteral("2026%1").arg(sheet, 4, 10, QLatin1Char('0'));
@@ -86,9 +64,10 @@ private slots:
             files[sheet <= 2 ? 2 : 1]
                 << FileRow{sheet_row(name, class_id(sheet), {sheet <= 2 ? "4" : "3", "1", "1"}), read, sheet};
         }
-        const QString output = combine(dir, prompter, make_files(dir, files),
-                                       {"Keep one row per sheet", "Values of file 1", "Values of file 3",
-                                        "Values of file 2", "Keep all its rows"});
+        const QString output =
+            combine_in_window(dir, prompter, make_files(dir, files),
+                              {"Keep one row per sheet", "Values of file 1", "Values of file 3",
+                               "Values of file 2", "Keep all its rows"});
 
         QCOMPARE(prompter.buttons_shown.size(), 5);
         const QString question = prompter.messages.at(0).text;
@@ -121,7 +100,7 @@ private slots:
         const auto corrected = [](const QString& name, const QString& id, const QString& answer, int scan) {
             return FileRow{sheet_row(name, id, {answer, "1", "1"}), sheet_row(name, id), scan};
         };
-        const QString output = combine(
+        const QString output = combine_in_window(
             dir, prompter,
             make_files(
                 dir, {{corrected("a1.png", "11111111", "2", 1), corrected("b1.png", "22222222", "2", 2)},
@@ -151,8 +130,8 @@ private slots:
     void a_list_of_pairs_counts_pairs() {
         ScriptedPrompter prompter;
         QTemporaryDir dir;
-        const QString output = combine(dir, prompter, make_files(dir, one_id_read_in_part_beside_two()),
-                                       {"Keep one row per pupil"});
+        const QString output = combine_in_window(
+            dir, prompter, make_files(dir, one_id_read_in_part_beside_two()), {"Keep one row per pupil"});
 
         QCOMPARE(prompter.buttons_shown.size(), 1);
         const QString question = prompter.messages.at(0).text;

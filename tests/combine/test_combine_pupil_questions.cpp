@@ -31,20 +31,9 @@ QString pupil_row(const QString& name, const QString& id, const QStringList& ans
     return (QStringList{"0", id, name, link_cell(name), code, group} + answers).join(',');
 }
 
-FileRow as_read(const QString& row, int scan) {
-    return FileRow{row, row, scan};
-}
-
 // A row of a file graded before identity files were kept.
 FileRow without_identity(const QString& row) {
     return FileRow{row, QString(), 0};
-}
-
-QStringList make_files(const QTemporaryDir& dir, const QVector<ResultRows>& files) {
-    QStringList paths;
-    for (int k = 0; k < files.size(); ++k)
-        paths << make_rows_file(dir.filePath(QStringLiteral("file_%1").arg(k + 1)), files.at(k));
-    return paths;
 }
 
 QVector<MergeInput> inputs_of(const QStringList& paths) {
@@ -52,18 +41,6 @@ QVector<MergeInput> inputs_of(const QStringList& paths) {
     for (const QString& path : paths)
         inputs << MergeInput{path, QFileInfo(path).absolutePath() + "/", true};
     return inputs;
-}
-
-// Combines through the window's own buttons, answering the questions in order.
-QString combine(const QTemporaryDir& dir, ScriptedPrompter& prompter, const QStringList& files,
-                const QStringList& answers) {
-    QDir().mkpath(dir.filePath("all"));
-    combine_results window("1234", 1, 3, 4, nullptr);
-    choose(window, prompter, files, dir.filePath("all/all.qz"));
-    for (const QString& answer : answers)
-        prompter.button_choices.enqueue(answer);
-    QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
-    return dir.filePath("all/all.qz");
 }
 
 // "name:ID:answer 1" of every row of a result file, in the order written.
@@ -125,7 +102,7 @@ private slots:
         const QStringList files =
             make_files(dir, {{without_identity(pupil_row("day1.png", "20260002", {"2", "1", "1"}))},
                              {day_2_identity ? as_read(day_2, 7) : without_identity(day_2)}});
-        const QString output = combine(dir, prompter, files, {"Keep one row per pupil", answer});
+        const QString output = combine_in_window(dir, prompter, files, {"Keep one row per pupil", answer});
 
         QCOMPARE(prompter.buttons_shown.size(), 2);
         const QString question = prompter.messages.at(0).text;
@@ -182,7 +159,7 @@ private slots:
                    {pupil_row("r.png", "22222222", {"4", "1", "1"}), pupil_row("r.png", "22222222"), 2},
                    {pupil_row("t.png", "33333333", {"4", "1", "1"}), pupil_row("t.png", "33333333"), 4}},
                   {as_read(pupil_row("q.png", "11111111"), 5)}});
-        const QString output = combine(dir, prompter, files, answers);
+        const QString output = combine_in_window(dir, prompter, files, answers);
 
         QCOMPARE(sheet_questions(prompter), asked);
         QCOMPARE(prompter.last_text(), kCombined);
@@ -251,7 +228,7 @@ private slots:
             answers << "Keep one row per pupil";
         else if (partly_read > 0)
             answers << "Keep all rows";
-        const QString output = combine(dir, prompter, files, answers);
+        const QString output = combine_in_window(dir, prompter, files, answers);
         QCOMPARE(prompter.buttons_shown.size(), answers.size());
         QCOMPARE(prompter.buttons_shown.value(0).contains("Keep one row per pupil"), pupils > 0);
         QCOMPARE(prompter.last_text(), kCombined);
@@ -300,7 +277,7 @@ private slots:
         const QStringList files =
             make_files(dir, {{{pupil_row("p.png", "12345678"), read_row, 1}},
                              {{pupil_row("p.png", "????????", {"1", "3", "1"}), read_row, 1}}});
-        const QString output = combine(dir, prompter, files, {"Keep one row per sheet"});
+        const QString output = combine_in_window(dir, prompter, files, {"Keep one row per sheet"});
 
         QCOMPARE(prompter.buttons_shown.size(), 1);
         QVERIFY2(prompter.messages.at(0).text.contains("p.png (the row of file 2, with ID from file 1)"),
@@ -326,7 +303,7 @@ private slots:
             make_files(dir, {{{pupil_row("p.png", "12345678"), read_row, 1}},
                              {{pupil_row("p.png", "1234?678", {"1", "3", "1"}), read_row, 1}},
                              {as_read(pupil_row("q.png", "12345678"), 2)}});
-        const QString output = combine(dir, prompter, files, {"Keep one row per pupil"});
+        const QString output = combine_in_window(dir, prompter, files, {"Keep one row per pupil"});
 
         QCOMPARE(prompter.buttons_shown.size(), 1);
         QVERIFY2(

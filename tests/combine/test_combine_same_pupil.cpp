@@ -30,11 +30,6 @@ QString paper(const QString& name, const QString& id, const QString& page = QStr
     return (QStringList{page, id, name, link_cell(name), "1", "02"} + answers).join(',');
 }
 
-// The row as the run read it, with its scan's fingerprint.
-FileRow as_read(const QString& row, int scan) {
-    return FileRow{row, row, scan};
-}
-
 // The inputs of files made in folders "file_1", "file_2", ...
 QVector<MergeInput> make_inputs(const QTemporaryDir& dir, const QVector<ResultRows>& files) {
     QVector<MergeInput> inputs;

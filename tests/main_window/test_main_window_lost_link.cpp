@@ -48,6 +48,12 @@ const QString kBeaSignedInForKeys = QStringLiteral(
 const QString kBeaSignedInForPeople = QStringLiteral(
     "This list of people belongs to \"ana\", and \"bea\" is signed in now, so it was not saved. Please, log "
     "out, sign in as \"ana\" in the main window, then press Save again: the editor keeps your changes.");
+const QString kKeysKept = QStringLiteral(
+    "The answer keys changed in the editor of the test \"Algebra\" have not been saved: the editor stays "
+    "open with them and comes back once you sign in again; then press Save in it.");
+const QString kPeopleKept = QStringLiteral(
+    "The list of people changed in the editor of the test \"Algebra\" has not been saved: the editor "
+    "stays open with it and comes back once you sign in again; then press Save in it.");
 const QString kExit = QStringLiteral("You are going to exit the program.");
 
 const QString kExitDroppingOneWindow = QStringLiteral(
@@ -97,6 +103,15 @@ QPushButton* save_button(QWidget* form) {
     if (auto* exam = qobject_cast<myQtApp*>(form))
         return exam->pushButton_do;
     return qobject_cast<temp_enc_kvd*>(form)->pushButton_do;
+}
+
+// Ana's exam 1111 "Algebra" with one answer key and one person, Eva.
+bool start_with_keys_and_people(LiveServer& server) {
+    if (!scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}) ||
+        !scorvo_test::set_answer_keys(server, "ana", "1111", *split_rows("1+++01+++" + kTwentyAnswers, 3)))
+        return false;
+    const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", "1111");
+    return test && server.store().set_people(test->id, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}});
 }
 
 // The name the server keeps for the test of that code; empty when it keeps none.
@@ -234,79 +249,56 @@ private slots:
         QTRY_VERIFY(window.isNull());
     }
 
-    // The keys typed into the editor survive the server going down, wait while another teacher signs
-    // in here, and are saved once their own teacher has signed in again; Save never asks to check the
-    // connection meanwhile.
-    void the_answer_key_editor_keeps_its_keys_until_the_teacher_signs_in_again() {
-        LiveServer server;
-        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
-        QVERIFY(server.add_user("bea", "other"));
-        QVERIFY(scorvo_test::set_answer_keys(server, "ana", "1111",
-                                             *split_rows("1+++01+++" + kTwentyAnswers, 3)));
-        SessionFixture session;
-        VentanaPrincipal& w = session.window();
-        scorvo_test::ScriptedPrompter& prompter = session.prompter();
-        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
-        w.show_set_permutations_form();
-        QPointer<set_permutations> editor;
-        QTRY_VERIFY((editor = shown_window<set_permutations>()) != nullptr);
-        QTRY_COMPARE(editor->table_answers->rowCount(), 1);
-        editor->table_answers->item(0, 2)->setText(QStringLiteral("D"));
-        QCOMPARE(QApplication::activeModalWidget(), editor.data());
-
-        prompter.messages.clear();
-        server.stop();
-        QTRY_VERIFY(w.logged_out);
-        QVERIFY(editor && editor->isVisible());
-        QCOMPARE(prompter.last_text(),
-                 kLinkLost +
-                     QStringLiteral("\n\nThe answer keys changed in the editor of the test \"Algebra\" "
-                                    "have not been saved: the editor stays open with them and comes back "
-                                    "once you sign in again; then press Save in it."));
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
-        QCOMPARE(prompter.last_text(), kSignInForKeys);
-
-        // Another teacher signs in here meanwhile: the editor stays beside the window and does not save
-        // under that name.
-        QVERIFY(server.restart());
-        session.type_login(server.port(), "bea", "other");
-        QTRY_VERIFY(!w.logged_out);
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
-        QCOMPARE(prompter.last_text(), kBeaSignedInForKeys);
-        prompter.button_answers.enqueue(QMessageBox::Ok);
-        w.action_logout->trigger();
-        QVERIFY(w.logged_out);
-
-        QVERIFY(session.sign_in(server.port(), "ana", "secret"));
-        QTRY_COMPARE(QApplication::activeModalWidget(), editor.data());
-        QCOMPARE(editor->table_answers->item(0, 2)->text(), QStringLiteral("D"));
-        for (const scorvo_test::ShownMessage& shown : prompter.messages)
-            QVERIFY2(!shown.text.contains(QStringLiteral("check the connection")), qPrintable(shown.text));
-        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
-        QTRY_VERIFY(editor.isNull());
-        QCOMPARE(server.answer_keys_of("ana", "1111"), split_rows("1+++01+++D" + kTwentyAnswers.mid(1), 3));
+    // What is changed in the answer-key or the people editor survives the server going down, a cell
+    // still being typed into too: the editor steps behind the login frame and is named, Exit counts it,
+    // Save says to sign in first and, while another teacher is signed in here, whose list it is. Once its
+    // own teacher has signed in again the editor blocks the main window again, and one press of Save
+    // keeps the change; Save never asks to check the connection meanwhile.
+    void an_editor_keeps_its_change_until_the_teacher_signs_in_again_data() {
+        QTest::addColumn<bool>("people"); // the people editor, else the answer-key editor
+        QTest::addColumn<bool>("typing"); // the cell's editor still open with the change
+        QTest::newRow("answer keys") << false << false;
+        QTest::newRow("answer keys, cell being typed into") << false << true;
+        QTest::newRow("people") << true << false;
+        QTest::newRow("people, cell being typed into") << true << true;
     }
-
-    // A name changed in the people editor survives the server going down as the keys do: the editor
-    // steps behind the login frame, the teacher signs in, and one press of Save keeps the list.
-    void the_people_editor_keeps_its_list_until_the_teacher_signs_in_again() {
+    void an_editor_keeps_its_change_until_the_teacher_signs_in_again() {
+        QFETCH(bool, people);
+        QFETCH(bool, typing);
+        const QString changed = people ? QStringLiteral("Eve") : QStringLiteral("D");
         LiveServer server;
-        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
+        QVERIFY(start_with_keys_and_people(server));
         QVERIFY(server.add_user("bea", "other"));
-        const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", "1111");
-        QVERIFY(test);
-        QVERIFY(server.store().set_people(test->id, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}}));
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         scorvo_test::ScriptedPrompter& prompter = session.prompter();
         QVERIFY(session.sign_in(server.port(), "ana", "secret"));
-        w.show_set_names_form();
-        QPointer<set_names> editor;
-        QTRY_VERIFY((editor = shown_window<set_names>()) != nullptr);
-        QTRY_COMPARE(editor->table_data->rowCount(), 1);
-        editor->table_data->item(0, kPeopleName)->setText(QStringLiteral("Eve"));
+        QPointer<QWidget> editor;
+        QTableWidget* table = nullptr;
+        QPushButton* save = nullptr;
+        if (people) {
+            w.show_set_names_form();
+            QTRY_VERIFY((editor = shown_window<set_names>()) != nullptr);
+            table = qobject_cast<set_names*>(editor)->table_data;
+            save = qobject_cast<set_names*>(editor)->pushButton_do;
+        } else {
+            w.show_set_permutations_form();
+            QTRY_VERIFY((editor = shown_window<set_permutations>()) != nullptr);
+            table = qobject_cast<set_permutations*>(editor)->table_answers;
+            save = qobject_cast<set_permutations*>(editor)->pushButton_do;
+        }
+        QTRY_COMPARE(table->rowCount(), 1);
+        const int column = people ? kPeopleName : 2;
+        if (typing) {
+            table->setCurrentCell(0, column);
+            table->editItem(table->item(0, column));
+            auto* cell_editor =
+                qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(0, column)));
+            QVERIFY(cell_editor);
+            cell_editor->setText(changed);
+        } else {
+            table->item(0, column)->setText(changed);
+        }
         QCOMPARE(QApplication::activeModalWidget(), editor.data());
 
         prompter.messages.clear();
@@ -315,35 +307,42 @@ private slots:
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.last_text(),
-                 kLinkLost + QStringLiteral("\n\nThe list of people changed in the editor of the test "
-                                            "\"Algebra\" has not been saved: the editor stays open with it "
-                                            "and comes back once you sign in again; then press Save in it."));
+                 kLinkLost + QStringLiteral("\n\n") + (people ? kPeopleKept : kKeysKept));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(w.frame_login->isVisible());
-        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
-        QCOMPARE(prompter.last_text(), kSignInForPeople);
         prompter.button_answers.enqueue(QMessageBox::Cancel);
         w.action_exit->trigger();
         QCOMPARE(prompter.last_text(), kExitDroppingOneWindow);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), people ? kSignInForPeople : kSignInForKeys);
 
+        // Another teacher signs in here meanwhile: the editor stays beside the window and does not save
+        // under that name.
         QVERIFY(server.restart());
         session.type_login(server.port(), "bea", "other");
         QTRY_VERIFY(!w.logged_out);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
-        QCOMPARE(prompter.last_text(), kBeaSignedInForPeople);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), people ? kBeaSignedInForPeople : kBeaSignedInForKeys);
         prompter.button_answers.enqueue(QMessageBox::Ok);
         w.action_logout->trigger();
         QVERIFY(w.logged_out);
 
         QVERIFY(session.sign_in(server.port(), "ana", "secret"));
         QTRY_COMPARE(QApplication::activeModalWidget(), editor.data());
-        QCOMPARE(editor->table_data->item(0, kPeopleName)->text(), QStringLiteral("Eve"));
-        QTest::mouseClick(editor->pushButton_do, Qt::LeftButton);
+        QCOMPARE(table->item(0, column)->text(), changed);
+        for (const scorvo_test::ShownMessage& shown : prompter.messages)
+            QVERIFY2(!shown.text.contains(QStringLiteral("check the connection")), qPrintable(shown.text));
+        QTest::mouseClick(save, Qt::LeftButton);
         QTRY_VERIFY(editor.isNull());
-        const std::optional<PayloadRows> people = server.people_of("ana", "1111");
-        QVERIFY(people && people->size() == 1);
-        QCOMPARE(people->at(0).value(0), QByteArray("Eve"));
+        if (people) {
+            const std::optional<PayloadRows> kept = server.people_of("ana", "1111");
+            QVERIFY(kept && kept->size() == 1);
+            QCOMPARE(kept->at(0).value(0), QByteArray("Eve"));
+        } else {
+            QCOMPARE(server.answer_keys_of("ana", "1111"),
+                     split_rows("1+++01+++D" + kTwentyAnswers.mid(1), 3));
+        }
     }
 
     // A form or editor in which nothing was changed holds nothing the server lacks: it closes with the
@@ -364,12 +363,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, undone);
         LiveServer server;
-        QVERIFY(scorvo_test::start_with_exams(server, {scorvo_test::exam_fields("1111", "Algebra")}));
-        QVERIFY(scorvo_test::set_answer_keys(server, "ana", "1111",
-                                             *split_rows("1+++01+++" + kTwentyAnswers, 3)));
-        const std::optional<StoredTest> test = scorvo_test::stored_test(server, "ana", "1111");
-        QVERIFY(test);
-        QVERIFY(server.store().set_people(test->id, {{"Eva", "Diaz", "12345678", "1", "2", " ", " "}}));
+        QVERIFY(start_with_keys_and_people(server));
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         scorvo_test::ScriptedPrompter& prompter = session.prompter();

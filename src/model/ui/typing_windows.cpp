@@ -2,9 +2,11 @@
 
 #include "model/ui/window_modality.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QList>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,6 +20,23 @@ QList<QPointer<QWidget>> shown_typing_windows() {
     return windows;
 }
 
+// True when a cell editor open in window holds another text than its cell: what is being typed into a
+// table reaches the cell only when the editor closes, which a lost link does not wait for.
+bool typing_in_open_cell(const QWidget* window) {
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        const QModelIndex cell = view->currentIndex();
+        const QWidget* editor = cell.isValid() ? view->indexWidget(cell) : nullptr;
+        const QMetaProperty typed = editor ? editor->metaObject()->userProperty() : QMetaProperty();
+        if (typed.isValid() && typed.read(editor).toString() != cell.data(Qt::EditRole).toString())
+            return true;
+    }
+    return false;
+}
+
+bool holds_typing(const QWidget* window) {
+    return dynamic_cast<const TypingWindow*>(window)->holds_unsaved_typing() || typing_in_open_cell(window);
+}
+
 } // namespace
 
 QStringList keep_typing_windows_over_sign_out() {
@@ -29,9 +48,8 @@ QStringList keep_typing_windows_over_sign_out() {
     for (const QPointer<QWidget>& window : shown_typing_windows()) {
         if (!window)
             continue;
-        const auto* typing = dynamic_cast<TypingWindow*>(window.data());
-        if (typing->holds_unsaved_typing()) {
-            unsaved << typing->unsaved_typing_text();
+        if (holds_typing(window)) {
+            unsaved << dynamic_cast<TypingWindow*>(window.data())->unsaved_typing_text();
             let_other_windows_in(window);
             continue;
         }
@@ -53,7 +71,7 @@ void resume_typing_windows(const QString& user) {
 int kept_windows_holding_typing() {
     int count = 0;
     for (const QPointer<QWidget>& window : shown_typing_windows())
-        if (window && let_in(window) && dynamic_cast<TypingWindow*>(window.data())->holds_unsaved_typing())
+        if (window && let_in(window) && holds_typing(window))
             ++count;
     return count;
 }

@@ -23,8 +23,8 @@ public:
     virtual QString unsaved_typing_text() const = 0;
 };
 
-// When the link is lost: keeps the shown windows that hold changes, beside the main window, and closes
-// the others. The sentences of those kept.
+// When the link is lost: keeps the shown windows that hold changes (a cell still being typed into
+// counts), beside the main window, and closes the others. The sentences of those kept.
 QStringList keep_typing_windows_over_sign_out();
 // Once user is signed in again: that user's windows kept block the main window again.
 void resume_typing_windows(const QString& user);
