@@ -20,8 +20,9 @@ DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
         return marked_as_printed ? DigitBox::kMark : DigitBox::kDoubt;
     if (box.cover < t.trace_cover)
         return DigitBox::kPrint;
-    // Drops in the box and beside it; a pupil's dot or fill stays inside the box, and the strokes of a
-    // tick or a cross that run out of it reach across it.
-    const bool spatter = box.span < t.blot_span && box.drops_beside >= t.spatter_beside;
+    // Solid drops in the box and drops beside it; a pupil's dot or fill stays inside the box, and the
+    // strokes of a tick or a cross that run out of it reach across it or hold no solid ink.
+    const bool spatter =
+        box.span < t.blot_span && box.core >= t.blot_core && box.drops_beside >= t.spatter_beside;
     return spatter ? DigitBox::kDirt : DigitBox::kDoubt;
 }

@@ -15,6 +15,7 @@ struct DigitBoxMeasures {
     double cover = 0.0;        // paper_ink_shares; not a number: unknown, taken as covered
     double film = 0.0;         // paper_film_shares
     double span = 0.0;         // paper_ink_spans
+    double core = 0.0;         // paper_ink_cores
     double drops_beside = 0.0; // drops_beside_boxes
 };
 
@@ -28,6 +29,6 @@ struct DigitBoxMeasures {
 //   working copy too (strokes, not a film), otherwise a doubt: such a box is never dirt nor print;
 // - else print when its clear paper holds less than `trace_cover` of ink (a heavy print comes as
 //   dark as the sheet's threshold), dirt when its ink reaches less than `blot_span` of the box across
-//   and drops of ink lie beside the box too (`spatter_beside` pixels or more): spatter; else a
-//   doubt, a lone spot (a pupil's dot as well as a speck) too.
+//   holding `blot_core` pixels of solid ink and drops of ink lie beside the box too (`spatter_beside`
+//   pixels or more): spatter; else a doubt, a lone spot (a pupil's dot as well as a speck) too.
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);

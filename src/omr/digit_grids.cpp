@@ -35,11 +35,12 @@ struct ColumnMeasures {
     LuminanceTable cover;       // paper_ink_shares
     LuminanceTable film;        // paper_film_shares
     LuminanceTable span;        // paper_ink_spans
+    LuminanceTable core;        // paper_ink_cores
     std::vector<std::vector<int>> drops_beside; // drops_beside_boxes
 
     DigitBoxMeasures box(size_t k, size_t j) const {
-        return {luminance[k][j], as_printed[k][j], thresholds[k][j], answer_rule[k][j],
-                cover[k][j],     film[k][j],       span[k][j],       double(drops_beside[k][j])};
+        return {luminance[k][j], as_printed[k][j], thresholds[k][j], answer_rule[k][j],         cover[k][j],
+                film[k][j],      span[k][j],       core[k][j],       double(drops_beside[k][j])};
     }
 };
 
@@ -57,6 +58,7 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
     m.film = paper_film_shares(windows, clean_working, clean_measuring, kDigitGridTuning.film_depth,
                                kDigitGridTuning.darkest_film);
     m.span = paper_ink_spans(windows, clean_measuring);
+    m.core = paper_ink_cores(windows, clean_measuring);
     m.drops_beside = drops_beside_boxes(columns, clean_measuring);
     // Without the paper rule every threshold lies kMarkShare of the way; with it, a box taken for
     // residue has 0.

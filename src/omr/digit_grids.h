@@ -54,10 +54,12 @@ struct DigitGridTuning {
     // 1 mm wide spreads over 6 to 8 pixels with the blur of a 150 dpi scan.
     int widest_line = 8;
     // Ink spattered on the glass: ink on a box's clear paper reaching less than `blot_span` of the box
-    // across, with `spatter_beside` pixels of ink or more on the paper just beside the box
-    // (drops_beside_boxes): drops of 0.3 to 1 mm spread over 1 to 2.5 mm. A lone spot inside the box,
-    // however solid, is a pupil's dot as well as a speck: a doubt.
+    // across and holding `blot_core` pixels of solid ink (paper_ink_cores), with `spatter_beside`
+    // pixels of ink or more on the paper just beside the box (drops_beside_boxes): drops of 0.3 to
+    // 1 mm spread over 1 to 2.5 mm. Ticks reaching so little hold 2 such pixels at most. A lone spot
+    // inside the box, however solid, is a pupil's dot as well as a speck: a doubt.
     double blot_span = 0.45;
+    double blot_core = 3.0;
     double spatter_beside = 2.0;
 };
 inline constexpr DigitGridTuning kDigitGridTuning{};

@@ -15,9 +15,14 @@ constexpr uchar kWhite = 255;
 // How far two crossings of one line may lie out of line: a pixel, and one more per this many pixels
 // between them (a streak straight down a scan turned up to 4 degrees, a hair a little askew).
 constexpr double kDriftPerPixel = 1.0 / 12.0;
-// How much darker than the row's blank boxes a box must be beside a line, on average, for a mark under
-// it to be carried into its band: the noise of a scan and the grey edge of a line are lighter.
+// How much darker than the row's blank boxes a pixel beside a line must be for the mark it shows to be
+// carried into the line's band: the noise of a scan and the grey edge of a line are lighter.
 constexpr int kCarried = 24;
+// How much darker than the row's blank boxes a box must be about a line, on average, for a fill under
+// it to be carried into the band where nothing beside it lies inside the box: a fill or pencil over
+// most of the box is (pencil of grey 150 lies 100 below the paper); the strokes of a tick are lighter
+// (spread over the band, their darkening would be a film, taken for erasure residue).
+constexpr int kFilled = 64;
 // A line's band in a box reaches this far past where it crosses the paper beside the box: the grey
 // edges of its blur, and a pixel of drift; a pixel across a box only 9 pixels tall.
 constexpr int kBandMargin = 2;
@@ -218,32 +223,74 @@ cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const c
                     const int across = line.down ? x : y;
                     return across >= from && across <= to;
                 };
+                const auto interior = [&](int x, int y) {
+                    return x >= box.x1 + kOffOutline && x <= box.x2 - kOffOutline &&
+                           y >= box.y1 + kOffOutline && y <= box.y2 - kOffOutline && x < image.cols &&
+                           y < image.rows;
+                };
+                // The darkest of the blank boxes about a pixel: their print lies a pixel this way or
+                // that from box to box.
+                const auto darkest_blank = [&](int x, int y) {
+                    int darkest = kWhite;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            darkest = std::min(darkest, int(blank(x + dx, y + dy)[0]));
+                    return darkest;
+                };
                 // How much darker than the row's blank boxes the box is beside the band, off its
-                // outline: a mark under the line (a pupil's fill, a tick) shows there too, and is
-                // carried into the band; a blank box gets its print back.
+                // outline, on average: a fill or pencil over most of the box.
                 double seen = 0.0;
                 double expected = 0.0;
                 int pixels = 0;
                 for (int y = box.y1 + kOffOutline; y <= box.y2 - kOffOutline; ++y)
                     for (int x = box.x1 + kOffOutline; x <= box.x2 - kOffOutline; ++x)
-                        if (!in_band(x, y) && x >= 0 && y >= 0 && x < image.cols && y < image.rows) {
+                        if (!in_band(x, y) && interior(x, y)) {
                             seen += image.at<cv::Vec3b>(y, x)[0];
                             expected += blank(x, y)[0];
                             ++pixels;
                         }
                 const double darker = pixels > 0 ? (seen - expected) / pixels : 0.0;
-                const double shift = darker < -kCarried ? darker : 0.0;
+                const double fill_shift = darker < -kFilled ? darker : 0.0;
                 // The band is taken out of the paper about the box too, where drops beside it are
-                // looked for.
+                // looked for. In the box, a pixel of the band gets the row's blank print, and a mark
+                // beside the band (a tick's stroke, a fill) is carried into it: the darkest of the
+                // pixels just beside the band and of those as far beside it as the pixel lies in it;
+                // where none is a mark, a fill over most of the box is carried as its average.
                 for (int y = box.y1 - kFarthest; y <= box.y2 + kFarthest; ++y)
                     for (int x = box.x1 - kFarthest; x <= box.x2 + kFarthest; ++x) {
                         if (x < 0 || y < 0 || x >= clean.cols || y >= clean.rows || !in_band(x, y))
                             continue;
                         const cv::Vec3b under = blank(x, y);
                         cv::Vec3b& out = clean.at<cv::Vec3b>(y, x);
-                        const bool inside = x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2;
-                        for (int ch = 0; ch < 3; ++ch)
-                            out[ch] = cv::saturate_cast<uchar>(under[ch] + (inside ? shift : 0.0));
+                        out = under;
+                        if (x < box.x1 || x > box.x2 || y < box.y1 || y > box.y2)
+                            continue;
+                        const auto [from, to] = band_at(line, line.down ? y : x);
+                        const int across = line.down ? x : y;
+                        const int mirrors[] = {from - 1, to + 1, from - 1 - (across - from),
+                                               to + 1 + (to - across)};
+                        double best = 0.0;
+                        cv::Point carried(-1, -1);
+                        for (int m : mirrors) {
+                            const cv::Point p = line.down ? cv::Point(m, y) : cv::Point(x, m);
+                            if (!interior(p.x, p.y))
+                                continue;
+                            const double shade =
+                                double(image.at<cv::Vec3b>(p.y, p.x)[0]) - darkest_blank(p.x, p.y);
+                            if (shade < -kCarried && shade < best) {
+                                best = shade;
+                                carried = p;
+                            }
+                        }
+                        if (carried.x >= 0) {
+                            const cv::Vec3b mark = image.at<cv::Vec3b>(carried.y, carried.x);
+                            const cv::Vec3b paper = blank(carried.x, carried.y);
+                            for (int ch = 0; ch < 3; ++ch)
+                                out[ch] = cv::saturate_cast<uchar>(under[ch] + double(mark[ch]) - paper[ch]);
+                        } else {
+                            for (int ch = 0; ch < 3; ++ch)
+                                out[ch] = cv::saturate_cast<uchar>(under[ch] + fill_shift);
+                        }
                     }
             }
         }

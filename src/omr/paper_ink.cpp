@@ -169,3 +169,28 @@ LuminanceTable paper_ink_spans(const box_rows& windows, const cv::Mat& measuring
             return spans;
         });
 }
+
+LuminanceTable paper_ink_cores(const box_rows& windows, const cv::Mat& measuring) {
+    return per_clear_paper(windows, measuring,
+                           [&](const OptionBoxes& boxes, int j, const std::vector<bool>& paper) {
+                               std::vector<double> cores;
+                               for (int r : boxes.rows) {
+                                   const box_rect& box = windows[r][j];
+                                   const auto inked = [&](int x, int y) {
+                                       return x >= 0 && y >= 0 && x < boxes.width && y < boxes.height &&
+                                              !white_at(measuring, box, x, y);
+                                   };
+                                   int core = 0;
+                                   for (int y = 0; y < boxes.height; ++y)
+                                       for (int x = 0; x < boxes.width; ++x) {
+                                           bool solid = paper[size_t(y * boxes.width + x)];
+                                           for (int dy = -1; solid && dy <= 1; ++dy)
+                                               for (int dx = -1; solid && dx <= 1; ++dx)
+                                                   solid = inked(x + dx, y + dy);
+                                           core += solid;
+                                       }
+                                   cores.push_back(core);
+                               }
+                               return cores;
+                           });
+}

@@ -30,3 +30,9 @@ LuminanceTable paper_film_shares(const box_rows& windows, const cv::Mat& working
 // pen run across a box, a speck of dirt stays within a few pixels. Not a number where
 // paper_ink_shares is not.
 LuminanceTable paper_ink_spans(const box_rows& windows, const cv::Mat& measuring);
+
+// Per box of `windows`, how many pixels of the option's clear paper lie inside solid ink: inked, and
+// so are their eight neighbours. A blot of dirt is solid ink; the strokes of a pen of 1 to 2 design
+// units are two or three pixels thick on the reading copy and hold such pixels only here and there.
+// Not a number where paper_ink_shares is not.
+LuminanceTable paper_ink_cores(const box_rows& windows, const cv::Mat& measuring);

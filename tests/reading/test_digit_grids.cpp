@@ -708,7 +708,7 @@ private slots:
         QTest::addColumn<DigitBoxMeasures>("box");
         QTest::addColumn<int>("expected");
         const auto box = [](double luminance, double as_printed, double cover, double film, double span,
-                            double beside) {
+                            double beside, double core = 5.0) {
             DigitBoxMeasures m;
             m.luminance = luminance;
             m.as_printed = as_printed;
@@ -718,6 +718,7 @@ private slots:
             m.film = film;
             m.span = span;
             m.drops_beside = beside;
+            m.core = core;
             return m;
         };
         QTest::addRow("blank") << box(208, 200, 0.02, 0.05, 0.05, 0) << int(DigitBox::kBlank);
@@ -740,6 +741,8 @@ private slots:
         QTest::addRow("a lone spot: a doubt") << box(175, 168, 0.35, 0.05, 0.27, 0) << int(DigitBox::kDoubt);
         QTest::addRow("spots in the box and drops beside it: spatter")
             << box(175, 168, 0.35, 0.05, 0.3, 6) << int(DigitBox::kDirt);
+        QTest::addRow("ink without a solid core and ink beside the box (a tick running out of it): a doubt")
+            << box(175, 168, 0.3, 0.05, 0.3, 6, 2) << int(DigitBox::kDoubt);
         QTest::addRow("a stroke across the box with ink beside it: a doubt")
             << box(175, 168, 0.3, 0.05, 0.8, 6) << int(DigitBox::kDoubt);
     }
