@@ -32,6 +32,8 @@ constexpr int kOffOutline = 2;
 // Drops beside a box are looked for this far off its outline: a fill running over the outline of the
 // box beside it reaches 2 pixels past it, 4 from this box's.
 constexpr int kDropReach = 3;
+// The pixels of ink about a pixel (itself among the nine) that make it part of a drop's body.
+constexpr int kDropBody = 6;
 
 bool inked(const cv::Mat& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.cols && y < image.rows && image.ptr<uchar>(y)[3 * x] != kWhite;
@@ -305,8 +307,17 @@ std::vector<std::vector<int>> drops_beside_boxes(const box_rows& columns, const 
         for (int k = 0; k < columns[c].size(); ++k) {
             const box_rect& box = columns[c][k];
             int count = 0;
+            // A drop is a body of ink: most of the pixels about it are ink, where a thin stroke (the
+            // program's own X on an annotated picture, a hair's end) inks a few.
+            const auto body = [&](int x, int y) {
+                int inked_about = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        inked_about += inked(measuring, x + dx, y + dy);
+                return inked_about >= kDropBody;
+            };
             const auto look = [&](int x, int y) {
-                if (inked(measuring, x, y) &&
+                if (inked(measuring, x, y) && body(x, y) &&
                     row_pixel(columns, k, x - box.x1, y - box.y1, measuring)[0] == kWhite)
                     ++count;
             };

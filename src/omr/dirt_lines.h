@@ -41,8 +41,9 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
 // under the line shows on either side of the band. `image` itself when no line runs through any box.
 cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const cv::Mat& image);
 
-// Per box of `columns`, how many pixels of ink lie on the paper 2 to 3 pixels off its outline, where
-// the boxes of its row show paper (not their print), on `measuring` (without_lines: the lines are
-// taken out): drops of ink spattered on the glass fall beside a box as well as in it, a pupil's dot
-// or fill stays inside it.
+// Per box of `columns`, how many pixels of ink lie on the paper 3 pixels off its outline, where the
+// boxes of its row show paper (not their print), in the body of a drop (6 of the 9 pixels about them
+// inked: no thin stroke), on `measuring` (without_lines: the lines are taken out). Drops of ink
+// spattered on the glass fall beside a box as well as in it; a pupil's dot or fill stays inside it,
+// and the program's own X on an annotated picture runs out of it as a thin stroke.
 std::vector<std::vector<int>> drops_beside_boxes(const box_rows& columns, const cv::Mat& measuring);

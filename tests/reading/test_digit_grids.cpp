@@ -640,6 +640,33 @@ private slots:
     }
     void honest_columns_beside_dirt() { read_drawn_columns(); }
 
+    // The annotated picture saved as PNG and read again as a scan: the program's own X on every box it
+    // doubted or counted runs past the box, and is no dirt; every column marked twice still reads "?".
+    void annotated_picture_read_again_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<Columns>("columns");
+        QTest::addRow("dots beside solid digits, 150 dpi") << 150 << solid_beside_dots(1.5);
+        QTest::addRow("strikes beside solid digits, 300 dpi") << 300 << solid_beside_strikes();
+    }
+    void annotated_picture_read_again() {
+        QFETCH(int, dpi);
+        QFETCH(Columns, columns);
+        const Drawn drawn = draw(Case{dpi, columns, 1.0, -1});
+        cv::Mat scan = drawn.scan.clone();
+        ReaderWorkspace workspace = make_reader_workspace();
+        const SheetResult first = read_scanned_sheet(scan, drawn.sheet, workspace, {});
+        QCOMPARE(int(first.outcome), int(SheetOutcome::kRead));
+        std::vector<uchar> png;
+        QVERIFY(cv::imencode(".png", first.annotated, png));
+        cv::Mat again_scan = cv::imdecode(png, cv::IMREAD_COLOR);
+        ReaderWorkspace again_workspace = make_reader_workspace();
+        const SheetResult again = read_scanned_sheet(again_scan, drawn.sheet, again_workspace, {});
+        QCOMPARE(int(again.outcome), int(SheetOutcome::kRead));
+        const QString read =
+            digits_text(again.id_digits) + digits_text(again.code_digits) + digits_text(again.group_digits);
+        QCOMPARE(read, drawn.id + drawn.code + drawn.group);
+    }
+
     // A line is dirt only where it runs on through the boxes beside: a strike past both sides of one
     // box, or an upright stroke over its top and bottom, is no line; a hair across the row and a
     // streak down the column are, in every box they run through.
