@@ -336,8 +336,9 @@ Columns solid_beside_crosses_and_ticks_past_the_box() {
 }
 
 // A streak straight down every column (a feeder's, 1 mm wide) over the box of a second mark beside
-// the solid digit: a tick of a pen of 1.5 and 2 units by turns, or dark ink over 25 % of the box.
-Columns streak_over_second_marks(MarkStyle second);
+// the solid digit: a tick of a pen of `thin` and `thick` units by turns, or dark ink over 20 and 25 %
+// of the box by turns.
+Columns streak_over_second_marks(MarkStyle second, double thin, double thick);
 
 // Dirt in design units (a quarter of a millimetre): a streak 1 mm wide down the column, a speck of
 // 1.4 mm, a thick hair (0.3 mm) 12 mm long lying along the box across its paper and on over the
@@ -372,21 +373,21 @@ Dirt dirt_of(DirtKind kind) {
     return dirt;
 }
 
-Columns streak_over_second_marks(MarkStyle second) {
+Columns streak_over_second_marks(MarkStyle second, double thin, double thick) {
     Column mark;
     mark.second_style = second;
-    return solid_beside(mark, [second](Column& column, int i) {
+    return solid_beside(mark, [second, thin, thick](Column& column, int i) {
         // A streak down every column would leave the sheet's printed squares unread: every third.
         if (i % 3) {
             column.second_digit = -1;
             return;
         }
-        column.second_fraction = second == MarkStyle::kPartial ? 0.25 : 1.0;
-        column.second_stroke = i % 2 ? 1.5 : 2.0;
+        column.second_fraction = second == MarkStyle::kPartial ? (i % 2 ? 0.25 : 0.2) : 1.0;
+        column.second_stroke = i % 2 ? thin : thick;
         column.dirt_digit = column.second_digit;
         column.dirt = dirt_of(DirtKind::kStreak);
-        // Over the middle of the second mark, right and left of the box's centre by turns.
-        column.dirt.dx = i % 2 ? -2.0 : 2.0;
+        // Over the second mark between the printed digit and the box's side, right and left by turns.
+        column.dirt.dx = i % 2 ? -5.0 : 5.0;
     });
 }
 
@@ -589,12 +590,18 @@ private slots:
     // digit: the streak's own ink is taken out, and what is left is a second mark: "?".
     void streak_over_a_second_mark_data() {
         add_column_columns();
+        // Ticks of a pen of 1 and 1.2 units on print 1 (the engine before read the solid digit in a
+        // column or two), of 1.5 and 2 on print twice as heavy (what a streak leaves of a thinner tick
+        // there looks like the heavy print: the solid digit reads, as docs/accuracy.md tells).
         for (double weight : {1.0, 2.0})
             for (int dpi : {150, 300}) {
                 QTest::addRow("streak over a tick, print %.0f, %d dpi", weight, dpi)
-                    << dpi << streak_over_second_marks(MarkStyle::kTick) << 11 << weight << -1;
+                    << dpi
+                    << streak_over_second_marks(MarkStyle::kTick, weight == 1.0 ? 1.0 : 1.5,
+                                                weight == 1.0 ? 1.2 : 2.0)
+                    << 11 << weight << -1;
                 QTest::addRow("streak over a fill of 20-25 %%, print %.0f, %d dpi", weight, dpi)
-                    << dpi << streak_over_second_marks(MarkStyle::kPartial) << 11 << weight << -1;
+                    << dpi << streak_over_second_marks(MarkStyle::kPartial, 1.5, 1.5) << 11 << weight << -1;
             }
     }
     void streak_over_a_second_mark() { read_drawn_columns(); }
