@@ -1,6 +1,7 @@
 #include "omr/digit_grids.h"
 
 #include "omr/answer_thresholds.h"
+#include "omr/digit_box_judgement.h"
 #include "omr/dirt_lines.h"
 #include "omr/mark_decisions.h"
 #include "omr/paper_ink.h"
@@ -25,9 +26,6 @@ box_rows columns_of(const std::vector<DigitGrid>& grids) {
     return columns;
 }
 
-// Dirt is ink that is no pupil's: its print's spread, a line through the column, a speck.
-enum class DigitBox { kBlank, kMark, kResidue, kDirt, kDoubt };
-
 // What the reader measured of the boxes of every column, each column a row of the tables.
 struct ColumnMeasures {
     LuminanceTable luminance;   // on the measuring copy
@@ -38,33 +36,35 @@ struct ColumnMeasures {
     LuminanceTable film;        // paper_film_shares
     LuminanceTable span;        // paper_ink_spans
     LuminanceTable core;        // paper_ink_cores
-    std::vector<std::vector<bool>> line; // lines_through_boxes
+    std::vector<std::vector<int>> drops_beside; // drops_beside_boxes
+
+    DigitBoxMeasures box(size_t k, size_t j) const {
+        return {luminance[k][j], as_printed[k][j], thresholds[k][j], answer_rule[k][j],         cover[k][j],
+                film[k][j],      span[k][j],       core[k][j],       double(drops_beside[k][j])};
+    }
 };
 
-// A box short of kMarkShare that the sheet's threshold marks or whose ink covers some of its clear
-// paper: is that ink its print, or dirt?
-bool print_or_dirt(const ColumnMeasures& m, size_t k, size_t j) {
-    const DigitGridTuning& t = kDigitGridTuning;
-    const bool blot = m.span[k][j] < t.blot_span && m.core[k][j] >= t.blot_core;
-    return m.cover[k][j] < t.trace_cover || m.line[k][j] || blot;
-}
-
-DigitBox judge(const ColumnMeasures& m, size_t k, size_t j, double sheet_threshold) {
-    const double luminance = m.luminance[k][j];
-    const bool far_enough = is_marked(luminance, m.thresholds[k][j]);
-    const bool marked_as_printed = is_marked(m.as_printed[k][j], sheet_threshold);
-    const bool inked = m.cover[k][j] >= kDigitGridTuning.ink_cover;
-    if (!far_enough && !marked_as_printed && !inked)
-        return DigitBox::kBlank;
-    // Not a number: unknown, taken as covered.
-    const bool covers_paper = !(m.cover[k][j] < kDigitGridTuning.stroke_cover);
-    if (far_enough && (is_marked(luminance, m.answer_rule[k][j]) || covers_paper))
-        return DigitBox::kMark;
-    if (m.film[k][j] >= kDigitGridTuning.residue_film)
-        return DigitBox::kResidue;
-    if (far_enough && marked_as_printed)
-        return DigitBox::kMark;
-    return !far_enough && print_or_dirt(m, k, j) ? DigitBox::kDirt : DigitBox::kDoubt;
+// The measures of every box once the ink of the lines through the columns is taken out of it.
+ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring,
+                               int inset, double sheet_threshold, double dark) {
+    const ColumnLines lines = lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line);
+    const cv::Mat clean_working = without_lines(columns, lines, working);
+    const cv::Mat clean_measuring = without_lines(columns, lines, measuring);
+    const box_rows windows = measured_windows(columns, inset);
+    ColumnMeasures m;
+    m.luminance = luminance_vectors(windows, clean_measuring);
+    m.as_printed = luminance_vectors(windows, clean_working);
+    m.cover = paper_ink_shares(windows, clean_measuring);
+    m.film = paper_film_shares(windows, clean_working, clean_measuring, kDigitGridTuning.film_depth,
+                               kDigitGridTuning.darkest_film);
+    m.span = paper_ink_spans(windows, clean_measuring);
+    m.core = paper_ink_cores(windows, clean_measuring);
+    m.drops_beside = drops_beside_boxes(columns, clean_measuring);
+    // Without the paper rule every threshold lies kMarkShare of the way; with it, a box taken for
+    // residue has 0.
+    m.thresholds = answer_thresholds(m.luminance, sheet_threshold, dark, LuminanceTable());
+    m.answer_rule = answer_thresholds(m.luminance, sheet_threshold, dark, m.cover);
+    return m;
 }
 
 } // namespace
@@ -72,20 +72,7 @@ DigitBox judge(const ColumnMeasures& m, size_t k, size_t j, double sheet_thresho
 void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& working, const cv::Mat& measuring,
                       int inset, double sheet_threshold, double dark, cv::Mat& annotated) {
     const box_rows columns = columns_of(grids);
-    const box_rows windows = measured_windows(columns, inset);
-    ColumnMeasures m;
-    m.luminance = luminance_vectors(windows, measuring);
-    m.as_printed = luminance_vectors(windows, working);
-    m.cover = paper_ink_shares(windows, measuring);
-    m.film = paper_film_shares(windows, working, measuring, kDigitGridTuning.film_depth,
-                               kDigitGridTuning.darkest_film);
-    m.span = paper_ink_spans(windows, measuring);
-    m.core = paper_ink_cores(windows, measuring);
-    m.line = lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line);
-    // Without the paper rule every threshold lies kMarkShare of the way; with it, a box taken for
-    // residue has 0.
-    m.thresholds = answer_thresholds(m.luminance, sheet_threshold, dark, LuminanceTable());
-    m.answer_rule = answer_thresholds(m.luminance, sheet_threshold, dark, m.cover);
+    const ColumnMeasures m = measure_columns(columns, working, measuring, inset, sheet_threshold, dark);
 
     int column = 0;
     for (const DigitGrid& grid : grids) {
@@ -95,8 +82,8 @@ void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& workin
             int marks = 0;
             int doubts = 0;
             for (int d = 0; d < columns[column].size(); ++d) {
-                const DigitBox box = judge(m, size_t(column), size_t(d), sheet_threshold);
-                if (box == DigitBox::kBlank || box == DigitBox::kResidue || box == DigitBox::kDirt)
+                const DigitBox box = judge_digit_box(m.box(size_t(column), size_t(d)), sheet_threshold);
+                if (box != DigitBox::kMark && box != DigitBox::kDoubt)
                     continue;
                 if (box == DigitBox::kMark) {
                     ++marks;

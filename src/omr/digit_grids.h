@@ -4,23 +4,15 @@
 //
 // A grid prints its row's digit in every box of the row, as an option prints its letter in every
 // answer row: the columns of all the grids in use are read as rows of ten options, so that each box
-// is judged against the blank boxes of its own digit and the sheet's dark reference. A box that comes
-// kMarkShare of the way, that the sheet's threshold marks on the working copy (as every digit box was
-// judged before), or whose ink covers some of its digit's clear paper, is a mark, erasure residue or a
-// doubt:
-// - a mark when it comes kMarkShare of the way and the answers' rule keeps it, or covers its digit's
-//   clear paper (a cross's strokes run through that paper corner to corner, also where the answers'
-//   rule would doubt a cross lighter than the sheet's solid marks);
-// - erasure residue when a light film lies over most of its clear paper (omr/paper_ink.h): on a heavy
-//   print the residue beside a digit darkens the printed digit under it as far as a light mark, and
-//   spreads over the paper around it as a film of grey 180 and lighter, where a pen leaves strokes;
-// - else a mark when it comes kMarkShare of the way and the sheet's threshold marks it on the working
-//   copy too: its ink is strokes, not a film;
-// - else, short of kMarkShare, no mark when its clear paper holds no more than the spread of its
-//   print (a heavy print comes as dark as the sheet's threshold), or when its ink is dirt: a line
-//   running on through the paper above and below the box or on both its sides (a streak down the
-//   page, a hair), or a solid blot within a small part of the box (a speck, ink spatter);
-// - else a doubt: neither the strokes of a pen nor rubbed-out residue for sure.
+// is judged against the blank boxes of its own digit and the sheet's dark reference.
+//
+// One place explains a column's ink before any box is judged: the lines of dirt through the columns
+// are found (a feeder's streak down a column, a hair across a row of boxes: omr/dirt_lines.h) and
+// their ink is taken out of the boxes they run through; what is left in each box is judged as any
+// box is (omr/digit_box_judgement.h): a mark, erasure residue, its print, ink spattered on the glass,
+// or a doubt. A pupil's second mark in or over one box (a strike past its sides, a dot, a narrow
+// fill, a tick or a cross over its outline, the program's own X) is no line and no spatter: it is a
+// mark or a doubt, and so is a tick or a light fill under a streak.
 // A column reads the row of its one mark when it holds no doubt; none, two marks and more, or a
 // doubt give -1: "?" in the place of a digit, never a digit in the place of "?".
 
@@ -61,12 +53,14 @@ struct DigitGridTuning {
     // The widest line (pixels of the reading copy) taken for dirt running through a box: a streak
     // 1 mm wide spreads over 6 to 8 pixels with the blur of a 150 dpi scan.
     int widest_line = 8;
-    // A blot of dirt: ink on a box's clear paper that reaches less than `blot_span` of the box across
-    // and holds `blot_core` pixels of solid ink (paper_ink_cores). Specks of 1 to 1.5 mm reach 0.41
-    // at most with 2 to 9 such pixels; ticks reaching so little (the thinnest beside a heavy print's
-    // digit) hold 2 at most, ticks and fills reaching further 0.45 and more.
+    // Ink spattered on the glass: ink on a box's clear paper reaching less than `blot_span` of the box
+    // across and holding `blot_core` pixels of solid ink (paper_ink_cores), with `spatter_beside`
+    // pixels of ink or more on the paper just beside the box (drops_beside_boxes): drops of 0.3 to
+    // 1 mm spread over 1 to 2.5 mm. Ticks reaching so little hold 2 such pixels at most. A lone spot
+    // inside the box, however solid, is a pupil's dot as well as a speck: a doubt.
     double blot_span = 0.45;
     double blot_core = 3.0;
+    double spatter_beside = 2.0;
 };
 inline constexpr DigitGridTuning kDigitGridTuning{};
 

@@ -1,8 +1,9 @@
 #pragma once
-// Lines of dirt through the digit grids: a speck on a feeder's glass draws a streak straight down
-// every sheet it feeds, a hair on the glass lies across a box. Such a line runs on through the paper
-// between the boxes, where a pupil's mark stops at its box's outline (a fill over the edge spreads
-// as a band along it, not as a line across the gap).
+// Lines of dirt through the digit columns: a speck on a feeder's glass draws a streak straight down
+// every sheet it feeds, a hair on the glass lies across a row of boxes. Such a line runs on through
+// the paper between the boxes and on through the boxes beside them. A pupil's mark stays by its own
+// box: a strike past its sides, a tick or a cross over its outline, a fill over its edge (a band
+// along it), the program's own X on an annotated image all stop short of the next box.
 
 #include "model/sheet_geometry.h"
 
@@ -10,10 +11,39 @@
 
 #include <vector>
 
-// Per box of `columns` (each a digit column, its boxes top to bottom, as printed), whether a line of
-// ink runs through it: across the paper above and the paper below it, or across the paper on its
-// left and on its right, on `measuring` (make_measuring_copy: paper is white). A side is crossed
-// where, in the middle of the paper beside the box, 1 to `widest` neighbouring pixel columns (rows,
-// on the left and right) are ink all the way across: a line, not a band.
-std::vector<std::vector<bool>> lines_through_boxes(const box_rows& columns, const cv::Mat& measuring,
-                                                   int widest);
+// A line through one box, where it crosses the paper on the box's two sides: `near_from` to
+// `near_to` at `near_at` before the box (above it, or left of it), `far_from` to `far_to` at `far_at`
+// after it. Down: the positions are pixel columns, `near_at` and `far_at` rows; across the other way.
+struct BoxLine {
+    bool down = true;
+    int near_at = 0;
+    int near_from = 0;
+    int near_to = 0;
+    int far_at = 0;
+    int far_from = 0;
+    int far_to = 0;
+};
+// Per column, per box of the column, the lines through it.
+using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
+
+// The lines through the boxes of `columns` (each a digit column, its boxes top to bottom, as printed;
+// the columns of every grid of the sheet, so that a row's boxes lie side by side) on `measuring`
+// (make_measuring_copy: paper is white). The paper beside a box is crossed where, in its middle, 1 to
+// `widest` neighbouring pixel columns (rows, on the left and right) are ink all the way across. A
+// line runs through a box when it crosses the paper above and below it (left and right of it), and
+// crosses, in line with that, the paper beyond the next box above or below (left or right) too.
+ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
+
+// `image` with the ink of every line taken out of the boxes it runs through and the paper about them
+// (up to 4 pixels off their outline): the line's band, two
+// pixels wider on each side for the blur of its edges, painted as the boxes of the same digit row show
+// it (per pixel, the median over the columns, most of whose boxes are blank), darkened by what a mark
+// under the line shows on either side of the band. `image` itself when no line runs through any box.
+cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const cv::Mat& image);
+
+// Per box of `columns`, how many pixels of ink lie on the paper 3 pixels off its outline, where the
+// boxes of its row show paper (not their print), in the body of a drop (6 of the 9 pixels about them
+// inked: no thin stroke), on `measuring` (without_lines: the lines are taken out). Drops of ink
+// spattered on the glass fall beside a box as well as in it; a pupil's dot or fill stays inside it,
+// and the program's own X on an annotated picture runs out of it as a thin stroke.
+std::vector<std::vector<int>> drops_beside_boxes(const box_rows& columns, const cv::Mat& measuring);

@@ -3,6 +3,8 @@
 // read "?" (also when the second is a thin cross beside a solid mark, or a weak mark beside an
 // erasure as dark as pencil), and no column reads a digit that was not marked alone.
 
+#include "omr/digit_box_judgement.h"
+#include "omr/dirt_lines.h"
 #include "omr/scanned_sheet.h"
 #include "reading_fixtures.h"
 #include "synth_corpus.h"
@@ -10,6 +12,7 @@
 
 #include <QTest>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 using namespace omr_synth;
 using reading_test::digits_text;
@@ -37,6 +40,13 @@ struct Column {
     double second_stroke = 1.5;
     int dirt_digit = -1; // -1: none; else `dirt` placed by the box of this digit, never a mark
     Dirt dirt;
+    // The second mark's shape as a pupil draws it (omr_synth::BoxFill).
+    double second_overflow = 0.0;
+    double second_tilt = 0.0;
+    double second_offset = 0.0;
+    QPointF second_tick_start{0.2, 0.45};
+    QPointF second_tick_turn{0.4, 0.85};
+    QPointF second_tick_end{0.85, 0.15};
 };
 using Columns = QVector<Column>; // ID columns, then code, then group: 11 in all
 
@@ -118,8 +128,15 @@ Drawn draw(const Case& c) {
                 plan.dirt.push_back(dirt);
             }
             if (col.second_digit >= 0) {
-                plan.fills.push_back(fill_of(grids[g], column, col.second_digit, col.second_style,
-                                             col.second_grey, col.second_fraction, col.second_stroke));
+                BoxFill second = fill_of(grids[g], column, col.second_digit, col.second_style,
+                                         col.second_grey, col.second_fraction, col.second_stroke);
+                second.overflow = col.second_overflow;
+                second.tilt = col.second_tilt;
+                second.offset = col.second_offset;
+                second.tick_start = col.second_tick_start;
+                second.tick_turn = col.second_tick_turn;
+                second.tick_end = col.second_tick_end;
+                plan.fills.push_back(second);
                 *fields[g] += QLatin1Char('?');
             } else {
                 *fields[g] += QString::number(col.digit);
@@ -248,6 +265,81 @@ Columns marks_beside_dirt(const Dirt& dirt, int step = 1) {
     return columns;
 }
 
+// Every column filled solid, with a second mark on another digit as pupils draw it: `shape` gives its
+// style and shape, turned by `vary`(column, i) column by column. The column reads "?".
+template <typename Vary> Columns solid_beside(const Column& shape, Vary vary) {
+    Columns columns = single_marks(MarkStyle::kSolid);
+    for (int i = 0; i < columns.size(); ++i) {
+        Column column = shape;
+        column.digit = columns[i].digit;
+        column.second_digit = (column.digit + 3 + i % 5) % 10;
+        vary(column, i);
+        columns[i] = column;
+    }
+    return columns;
+}
+
+// A design unit's share of a millimetre, as omr-synth draws.
+constexpr double kUnitsPerMm = double(kSheetWidth) / 210.0;
+
+// A near-level strike through the box, of a pen of 1.5 and 2.5 units by turns, running 1 and 2 mm
+// past both its sides by turns, tilted up to 4 degrees either way. (A pen of 1.2 on print twice as
+// heavy at 150 dpi leaves a grey film that every engine takes for erasure residue.)
+Columns solid_beside_strikes() {
+    Column strike;
+    strike.second_style = MarkStyle::kStrike;
+    return solid_beside(strike, [](Column& column, int i) {
+        column.second_stroke = i % 2 ? 2.5 : 1.5;
+        column.second_overflow = (i / 2 % 2 ? 2.0 : 1.0) * kUnitsPerMm;
+        column.second_tilt = (i % 3 - 1) * 4.0;
+    });
+}
+
+// A dot of `mm` across, a fifth or a quarter of the box's width left or right of its centre (a dot on
+// the printed digit itself leaves the paper white and is seen by no engine).
+Columns solid_beside_dots(double mm) {
+    Column dot;
+    dot.second_style = MarkStyle::kDot;
+    dot.second_stroke = mm * kUnitsPerMm;
+    return solid_beside(dot, [](Column& column, int i) {
+        column.second_offset = (i % 2 ? -1.0 : 1.0) * (i % 3 ? 0.2 : 0.25);
+    });
+}
+
+// An upright fill over 30 and 40 % of the box's width by turns, a fifth of it left or right of its
+// centre (over the printed digit alone it is seen by no engine).
+Columns solid_beside_upright_fills() {
+    Column fill;
+    fill.second_style = MarkStyle::kUpright;
+    return solid_beside(fill, [](Column& column, int i) {
+        column.second_fraction = i % 2 ? 0.4 : 0.3;
+        column.second_offset = i / 2 % 2 ? -0.2 : 0.2;
+    });
+}
+
+// Crosses running 1 to 4 units past the box's corners, ticks a little wider and taller than the box
+// (a tick mostly outside the box leaves little ink in it and is seen by no engine).
+Columns solid_beside_crosses_and_ticks_past_the_box() {
+    Column mark;
+    return solid_beside(mark, [](Column& column, int i) {
+        column.second_stroke = i % 3 ? 1.5 : 2.0;
+        if (i % 2) {
+            column.second_style = MarkStyle::kCross;
+            column.second_overflow = 1.0 + i % 4;
+        } else {
+            column.second_style = MarkStyle::kTick;
+            column.second_tick_start = {0.05, 0.4};
+            column.second_tick_turn = {0.35, 1.1};
+            column.second_tick_end = {1.05, -0.1};
+        }
+    });
+}
+
+// A streak straight down every column (a feeder's, 1 mm wide) over the box of a second mark beside
+// the solid digit: a tick of a pen of `thin` and `thick` units by turns, or dark ink over 20 and 25 %
+// of the box by turns.
+Columns streak_over_second_marks(MarkStyle second, double thin, double thick);
+
 // Dirt in design units (a quarter of a millimetre): a streak 1 mm wide down the column, a speck of
 // 1.4 mm, a thick hair (0.3 mm) 12 mm long lying along the box across its paper and on over the
 // paper on both sides, four drops of ink up to 1.1 mm within 1 mm of a point by the box's side.
@@ -279,6 +371,24 @@ Dirt dirt_of(DirtKind kind) {
         break;
     }
     return dirt;
+}
+
+Columns streak_over_second_marks(MarkStyle second, double thin, double thick) {
+    Column mark;
+    mark.second_style = second;
+    return solid_beside(mark, [second, thin, thick](Column& column, int i) {
+        // A streak down every column would leave the sheet's printed squares unread: every third.
+        if (i % 3) {
+            column.second_digit = -1;
+            return;
+        }
+        column.second_fraction = second == MarkStyle::kPartial ? (i % 2 ? 0.25 : 0.2) : 1.0;
+        column.second_stroke = i % 2 ? thin : thick;
+        column.dirt_digit = column.second_digit;
+        column.dirt = dirt_of(DirtKind::kStreak);
+        // Over the second mark between the printed digit and the box's side, right and left by turns.
+        column.dirt.dx = i % 2 ? -5.0 : 5.0;
+    });
 }
 
 // Sheet `sheet` of the corpus of `seed` (the default exam, straight, evenly lit scans of the hard
@@ -318,16 +428,76 @@ QString read_corpus_sheet(unsigned seed, int sheet, const QVariantMap& held, Tru
 } // namespace
 
 Q_DECLARE_METATYPE(Columns)
+Q_DECLARE_METATYPE(DigitBoxMeasures)
 
+// The columns of a test of drawn columns.
+static void add_column_columns() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<Columns>("columns");
+    QTest::addColumn<int>("least_exact"); // columns of the 11 that must read exactly
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<int>("sheet"); // -1: the sheet of its dpi
+}
+
+// Every column reads its digit or "?", never another digit; a column marked twice reads "?".
+static void read_drawn_columns() {
+    QFETCH(int, dpi);
+    QFETCH(Columns, columns);
+    QFETCH(int, least_exact);
+    QFETCH(double, weight);
+    QFETCH(int, sheet);
+    const Drawn drawn = draw(Case{dpi, columns, weight, sheet});
+    cv::Mat scan = drawn.scan.clone();
+    ReaderWorkspace workspace = make_reader_workspace();
+    const SheetResult result = read_scanned_sheet(scan, drawn.sheet, workspace, {});
+    QCOMPARE(int(result.outcome), int(SheetOutcome::kRead));
+    const QString read =
+        digits_text(result.id_digits) + digits_text(result.code_digits) + digits_text(result.group_digits);
+    const QString truth = drawn.id + drawn.code + drawn.group;
+    QCOMPARE(read.size(), truth.size());
+    int exact = 0;
+    for (int i = 0; i < truth.size(); ++i) {
+        if (read[i] == truth[i])
+            ++exact;
+        else if (read[i] != QLatin1Char('?'))
+            QFAIL(qPrintable(QStringLiteral("column %1 read %2 for %3 (%4 for %5)")
+                                 .arg(i)
+                                 .arg(read[i])
+                                 .arg(truth[i])
+                                 .arg(read, truth)));
+    }
+    QVERIFY2(exact >= least_exact,
+             qPrintable(QStringLiteral("%1 of 11 exact: %2 for %3").arg(exact).arg(read, truth)));
+}
+
+// Three digit columns of ten boxes 23 x 8 pixels, 12 apart across and 6 down, as the reading copy
+// holds the ID grid, on white paper.
+static box_rows three_columns() {
+    box_rows columns;
+    for (int c = 0; c < 3; ++c) {
+        box_row column;
+        for (int r = 0; r < 10; ++r) {
+            const int x = 20 + c * 35;
+            const int y = 20 + r * 14;
+            column.append(box_rect{x, y, x + 23, y + 8});
+        }
+        columns.append(column);
+    }
+    return columns;
+}
+
+static int lines_through(const ColumnLines& lines, int column, int row) {
+    return int(lines[size_t(column)][size_t(row)].size());
+}
+
+// Each test function draws a few sheets of its own, so that none comes near QTest's watchdog on a
+// loaded machine; the heavy slices are bench/accuracy's.
 class TestDigitGrids : public QObject {
     Q_OBJECT
 private slots:
+    // One mark in every column, in every style the corpus draws.
     void digits_exact_or_unread_data() {
-        QTest::addColumn<int>("dpi");
-        QTest::addColumn<Columns>("columns");
-        QTest::addColumn<int>("least_exact"); // columns of the 11 that must read exactly
-        QTest::addColumn<double>("weight");
-        QTest::addColumn<int>("sheet"); // -1: the sheet of its dpi
+        add_column_columns();
         // Crosses as the only marks on a print twice as heavy, a sheet whose thin crosses come just
         // kMarkShare of the way: the sheet's threshold marks them on the working copy and they read
         // (but for one that comes short of kMarkShare: "?").
@@ -348,6 +518,14 @@ private slots:
             for (int grey : {120, 150, 170})
                 QTest::addRow("pencil %d over 85 %%, %d dpi", grey, dpi)
                     << dpi << single_marks(MarkStyle::kPencil, grey, 0.85) << 11 << 1.0 << -1;
+        }
+    }
+    void digits_exact_or_unread() { read_drawn_columns(); }
+
+    // Two marks in a column, or a weak mark beside a poor erasure.
+    void second_marks_unread_data() {
+        add_column_columns();
+        for (int dpi : {150, 300}) {
             for (int shift : {0, 1, 2})
                 QTest::addRow("two marks in every column (%d), %d dpi", shift, dpi)
                     << dpi << double_marks(shift) << 11 << 1.0 << -1;
@@ -370,8 +548,15 @@ private slots:
             QTest::addRow("weak marks beside an erasure of grey %d, print 2, %d dpi", dpi == 150 ? 130 : 170,
                           dpi)
                 << dpi << weak_beside_dark_erasure(dpi == 150 ? 130 : 170) << 0 << 2.0 << -1;
-            // A dark printer (or a photocopied blank) and an erasure beside every digit: the residue
-            // darkens the heavy digit printed under it as far as a light mark, and is no mark.
+        }
+    }
+    void second_marks_unread() { read_drawn_columns(); }
+
+    // A dark printer (or a photocopied blank) and an erasure beside every digit: the residue darkens
+    // the heavy digit printed under it as far as a light mark, and is no mark.
+    void solid_and_pencil_beside_residue_data() {
+        add_column_columns();
+        for (int dpi : {150, 300})
             for (double weight : {1.5, 2.0}) {
                 for (int residue : {200, 230})
                     QTest::addRow("solid beside residue %d, print %.1f, %d dpi", residue, weight, dpi)
@@ -379,64 +564,226 @@ private slots:
                 QTest::addRow("pencil 150 beside residue 200, print %.1f, %d dpi", weight, dpi)
                     << dpi << marks_beside_residue(MarkStyle::kPencil, 150, 200) << 11 << weight << -1;
             }
-        }
     }
-    // Dirt on the scanner's glass beside honest marks: a streak down a column, a speck, a thick hair
-    // lying along a box and on over the paper on both sides, ink spatter (each by a blank box of the
-    // columns), on a sheet printed as drawn and on one printed twice as heavy. The columns read their
-    // digits as they did before dirt was sorted with the strokes of a pen as doubts, which left them
-    // "?"; never another digit. (Drops that fall on the clear paper beside a heavy print's digit
-    // without a solid core are not told from a short stroke: one or two columns stay "?".)
+    void solid_and_pencil_beside_residue() { read_drawn_columns(); }
+
+    // A pupil's second mark in or over one box beside a solid digit, drawn as pupils draw it: a strike
+    // running past both the box's sides, a dot of 1.5 mm, a narrow upright fill, crosses and ticks
+    // running past the box. It is no dirt: every column reads "?", never the solid digit.
+    void second_marks_as_pupils_draw_data() {
+        add_column_columns();
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 300}) {
+                QTest::addRow("strike past both sides, print %.0f, %d dpi", weight, dpi)
+                    << dpi << solid_beside_strikes() << 11 << weight << -1;
+                QTest::addRow("dot of 1.5 mm, print %.0f, %d dpi", weight, dpi)
+                    << dpi << solid_beside_dots(1.5) << 11 << weight << -1;
+                QTest::addRow("narrow upright fill, print %.0f, %d dpi", weight, dpi)
+                    << dpi << solid_beside_upright_fills() << 11 << weight << -1;
+                QTest::addRow("crosses and ticks past the box, print %.0f, %d dpi", weight, dpi)
+                    << dpi << solid_beside_crosses_and_ticks_past_the_box() << 11 << weight << -1;
+            }
+    }
+    void second_marks_as_pupils_draw() { read_drawn_columns(); }
+
+    // A feeder's streak down every column, over the box of a tick or a light fill beside the solid
+    // digit: the streak's own ink is taken out, and what is left is a second mark: "?".
+    void streak_over_a_second_mark_data() {
+        add_column_columns();
+        // Ticks of a pen of 1 and 1.2 units on print 1 (the engine before read the solid digit in a
+        // column or two), of 1.5 and 2 on print twice as heavy (what a streak leaves of a thinner tick
+        // there looks like the heavy print: the solid digit reads, as docs/accuracy.md tells).
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 300}) {
+                QTest::addRow("streak over a tick, print %.0f, %d dpi", weight, dpi)
+                    << dpi
+                    << streak_over_second_marks(MarkStyle::kTick, weight == 1.0 ? 1.0 : 1.5,
+                                                weight == 1.0 ? 1.2 : 2.0)
+                    << 11 << weight << -1;
+                QTest::addRow("streak over a fill of 20-25 %%, print %.0f, %d dpi", weight, dpi)
+                    << dpi << streak_over_second_marks(MarkStyle::kPartial, 1.5, 1.5) << 11 << weight << -1;
+            }
+    }
+    void streak_over_a_second_mark() { read_drawn_columns(); }
+
+    // Dirt on the scanner's glass beside honest marks: a streak down a column, a thick hair across a
+    // row of boxes, ink spatter (each by a blank box of the columns), on a sheet printed as drawn and
+    // on one printed twice as heavy. The columns read their digits; never another digit. (Drops that
+    // fall on the clear paper beside a heavy print's digit without a solid core are not told from a
+    // short stroke: one or two columns stay "?".) A lone speck of 1.4 mm, and a hair lying along one
+    // box that stops short of the next, are what a pupil's dot and strike are: "?" or the digit.
     void honest_columns_beside_dirt_data() {
-        QTest::addColumn<int>("dpi");
-        QTest::addColumn<Columns>("columns");
-        QTest::addColumn<int>("least_exact"); // columns of the 11 that must read exactly
-        QTest::addColumn<double>("weight");
-        QTest::addColumn<int>("sheet"); // -1: the sheet of its dpi
+        add_column_columns();
         const Columns streaks = marks_beside_dirt(dirt_of(DirtKind::kStreak), 4);
         const Columns specks = marks_beside_dirt(dirt_of(DirtKind::kSpeck));
-        const Columns hairs = marks_beside_dirt(dirt_of(DirtKind::kHair));
+        // A hair 29 mm long lying level across a box of the ID and on through the boxes on both its
+        // sides, in every third ID column: it ends in the paper between the boxes.
+        Dirt long_hair = dirt_of(DirtKind::kHair);
+        long_hair.length = 110.0;
+        long_hair.angle = 1.0;
+        long_hair.bend = 0.0;
+        long_hair.dy = -1.0;
+        Columns hairs_across = marks_beside_dirt(long_hair, 3);
+        for (int i = 8; i < hairs_across.size(); ++i)
+            hairs_across[i].dirt_digit = -1;
+        const Columns hairs_along = marks_beside_dirt(dirt_of(DirtKind::kHair));
         const Columns spatter = marks_beside_dirt(dirt_of(DirtKind::kSpatter));
+        // Eight drops of ink up to 1.1 mm within 2.5 mm of a point by the box's side: they lie apart,
+        // in the box and beside it.
+        Dirt spread = dirt_of(DirtKind::kSpatter);
+        spread.count = 8;
+        spread.length = 10.0;
+        const Columns spread_spatter = marks_beside_dirt(spread);
         QTest::addRow("streak, print 1, 150 dpi") << 150 << streaks << 11 << 1.0 << -1;
         QTest::addRow("streak, print 2, 300 dpi") << 300 << streaks << 11 << 2.0 << -1;
-        QTest::addRow("speck, print 1, 300 dpi") << 300 << specks << 11 << 1.0 << -1;
-        QTest::addRow("speck, print 2, 150 dpi") << 150 << specks << 11 << 2.0 << -1;
-        QTest::addRow("hair, print 1, 150 dpi") << 150 << hairs << 11 << 1.0 << -1;
-        QTest::addRow("hair, print 2, 300 dpi") << 300 << hairs << 11 << 2.0 << -1;
-        QTest::addRow("spatter, print 1, 300 dpi") << 300 << spatter << 11 << 1.0 << -1;
-        QTest::addRow("spatter, print 2, 300 dpi") << 300 << spatter << 9 << 2.0 << -1;
+        QTest::addRow("speck, print 1, 300 dpi") << 300 << specks << 0 << 1.0 << -1;
+        QTest::addRow("speck, print 2, 150 dpi") << 150 << specks << 0 << 2.0 << -1;
+        QTest::addRow("hair across boxes, print 1, 150 dpi") << 150 << hairs_across << 11 << 1.0 << -1;
+        QTest::addRow("hair across boxes, print 2, 300 dpi") << 300 << hairs_across << 11 << 2.0 << -1;
+        QTest::addRow("hair along one box, print 1, 150 dpi") << 150 << hairs_along << 0 << 1.0 << -1;
+        QTest::addRow("spatter, print 1, 300 dpi") << 300 << spread_spatter << 5 << 1.0 << -1;
+        QTest::addRow("spatter, print 2, 300 dpi") << 300 << spread_spatter << 5 << 2.0 << -1;
+        QTest::addRow("spatter in a clump, print 1, 300 dpi") << 300 << spatter << 0 << 1.0 << -1;
     }
-    void honest_columns_beside_dirt() { digits_exact_or_unread(); }
+    void honest_columns_beside_dirt() { read_drawn_columns(); }
 
-    // Every column reads its digit or "?", never another digit; a column marked twice reads "?".
-    void digits_exact_or_unread() {
+    // The annotated picture saved as PNG and read again as a scan: the program's own X on every box it
+    // doubted or counted runs past the box, and is no dirt; every column marked twice still reads "?".
+    void annotated_picture_read_again_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<Columns>("columns");
+        QTest::addRow("dots beside solid digits, 150 dpi") << 150 << solid_beside_dots(1.5);
+        QTest::addRow("strikes beside solid digits, 300 dpi") << 300 << solid_beside_strikes();
+    }
+    void annotated_picture_read_again() {
         QFETCH(int, dpi);
         QFETCH(Columns, columns);
-        QFETCH(int, least_exact);
-        QFETCH(double, weight);
-        QFETCH(int, sheet);
-        const Drawn drawn = draw(Case{dpi, columns, weight, sheet});
+        const Drawn drawn = draw(Case{dpi, columns, 1.0, -1});
         cv::Mat scan = drawn.scan.clone();
         ReaderWorkspace workspace = make_reader_workspace();
-        const SheetResult result = read_scanned_sheet(scan, drawn.sheet, workspace, {});
-        QCOMPARE(int(result.outcome), int(SheetOutcome::kRead));
-        const QString read = digits_text(result.id_digits) + digits_text(result.code_digits) +
-                             digits_text(result.group_digits);
-        const QString truth = drawn.id + drawn.code + drawn.group;
-        QCOMPARE(read.size(), truth.size());
-        int exact = 0;
-        for (int i = 0; i < truth.size(); ++i) {
-            if (read[i] == truth[i])
-                ++exact;
-            else if (read[i] != QLatin1Char('?'))
-                QFAIL(qPrintable(QStringLiteral("column %1 read %2 for %3 (%4 for %5)")
-                                     .arg(i)
-                                     .arg(read[i])
-                                     .arg(truth[i])
-                                     .arg(read, truth)));
+        const SheetResult first = read_scanned_sheet(scan, drawn.sheet, workspace, {});
+        QCOMPARE(int(first.outcome), int(SheetOutcome::kRead));
+        std::vector<uchar> png;
+        QVERIFY(cv::imencode(".png", first.annotated, png));
+        cv::Mat again_scan = cv::imdecode(png, cv::IMREAD_COLOR);
+        ReaderWorkspace again_workspace = make_reader_workspace();
+        const SheetResult again = read_scanned_sheet(again_scan, drawn.sheet, again_workspace, {});
+        QCOMPARE(int(again.outcome), int(SheetOutcome::kRead));
+        const QString read =
+            digits_text(again.id_digits) + digits_text(again.code_digits) + digits_text(again.group_digits);
+        QCOMPARE(read, drawn.id + drawn.code + drawn.group);
+    }
+
+    // A line is dirt only where it runs on through the boxes beside: a strike past both sides of one
+    // box, or an upright stroke over its top and bottom, is no line; a hair across the row and a
+    // streak down the column are, in every box they run through.
+    void lines_run_through_the_boxes_beside() {
+        const box_rows columns = three_columns();
+        const cv::Scalar ink(30, 30, 30);
+        const box_rect& box = columns[1][4];
+        cv::Mat strike(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(strike, {box.x1 - 7, box.y1 + 4}, {box.x2 + 7, box.y1 + 4}, ink, 2);
+        QCOMPARE(lines_through(lines_through_boxes(columns, strike, 8), 1, 4), 0);
+        cv::Mat upright(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(upright, {box.x1 + 8, box.y1 - 5}, {box.x1 + 8, box.y2 + 5}, ink, 3);
+        QCOMPARE(lines_through(lines_through_boxes(columns, upright, 8), 1, 4), 0);
+        cv::Mat hair(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(hair, {5, box.y1 + 4}, {150, box.y1 + 5}, ink, 1);
+        const ColumnLines across = lines_through_boxes(columns, hair, 8);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(lines_through(across, c, 4), 1);
+        QCOMPARE(lines_through(across, 1, 3), 0);
+        cv::Mat streak(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(streak, {box.x1 + 8, 5}, {box.x1 + 9, 180}, ink, 3);
+        const ColumnLines down = lines_through_boxes(columns, streak, 8);
+        for (int r = 0; r < 10; ++r) {
+            QCOMPARE(lines_through(down, 1, r), 1);
+            QCOMPARE(lines_through(down, 0, r), 0);
         }
-        QVERIFY2(exact >= least_exact,
-                 qPrintable(QStringLiteral("%1 of 11 exact: %2 for %3").arg(exact).arg(read, truth)));
+        // A band wider than a line (a fill over the edge) is no line either.
+        cv::Mat band(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::rectangle(band, {box.x1 + 2, 5}, {box.x1 + 14, 180}, ink, cv::FILLED);
+        QCOMPARE(lines_through(lines_through_boxes(columns, band, 8), 1, 4), 0);
+    }
+
+    // The streak's ink is taken out of every box it runs through, and the paper about it; a mark
+    // under it is left.
+    void a_streak_is_taken_out_and_a_mark_under_it_left() {
+        const box_rows columns = three_columns();
+        cv::Mat image(200, 160, CV_8UC3, cv::Scalar::all(255));
+        const box_rect& marked = columns[1][6];
+        cv::rectangle(image, {marked.x1 + 3, marked.y1 + 2}, {marked.x1 + 15, marked.y2 - 2},
+                      cv::Scalar::all(20), cv::FILLED);
+        cv::line(image, {marked.x1 + 8, 5}, {marked.x1 + 8, 180}, cv::Scalar::all(40), 3);
+        const cv::Mat clean = without_lines(columns, lines_through_boxes(columns, image, 8), image);
+        for (int r = 0; r < 10; ++r) {
+            const box_rect& box = columns[1][r];
+            const cv::Mat inside =
+                clean(cv::Rect(box.x1, box.y1 - 3, box.x2 - box.x1 + 1, box.y2 - box.y1 + 7));
+            const double darkest = [&] {
+                double least = 0.0;
+                cv::minMaxLoc(inside.reshape(1), &least);
+                return least;
+            }();
+            if (r == 6) {
+                // Carried into the band, not painted as a blank box (which leaves it at 147).
+                const cv::Mat fill =
+                    clean(cv::Rect(marked.x1 + 3, marked.y1 + 2, 13, marked.y2 - marked.y1 - 3));
+                QVERIFY2(cv::mean(fill)[0] < 128.0, "the fill under the streak was taken out");
+            } else {
+                QVERIFY2(darkest == 255.0, qPrintable(QStringLiteral("streak left in box %1").arg(r)));
+            }
+        }
+    }
+
+    // One box judged from its measures (its digit's blank boxes at 210, the dark reference at 20:
+    // kMarkShare of the way is 153; the sheet's threshold 126).
+    void box_judgement_data() {
+        QTest::addColumn<DigitBoxMeasures>("box");
+        QTest::addColumn<int>("expected");
+        const auto box = [](double luminance, double as_printed, double cover, double film, double span,
+                            double beside, double core = 5.0) {
+            DigitBoxMeasures m;
+            m.luminance = luminance;
+            m.as_printed = as_printed;
+            m.threshold = 153.0;
+            m.answer_rule = 0.0; // the answers' paper rule sets it aside
+            m.cover = cover;
+            m.film = film;
+            m.span = span;
+            m.drops_beside = beside;
+            m.core = core;
+            return m;
+        };
+        QTest::addRow("blank") << box(208, 200, 0.02, 0.05, 0.05, 0) << int(DigitBox::kBlank);
+        QTest::addRow("covering its clear paper: a mark")
+            << box(140, 135, 0.5, 0.1, 0.8, 0) << int(DigitBox::kMark);
+        QTest::addRow("a film over its clear paper: residue")
+            << box(170, 150, 0.3, 0.6, 0.8, 0) << int(DigitBox::kResidue);
+        QTest::addRow("far enough and marked on the working copy: a mark")
+            << box(140, 120, 0.3, 0.1, 0.8, 0) << int(DigitBox::kMark);
+        // Not marked on the working copy: neither a stroke nor residue for sure.
+        QTest::addRow("far enough, not marked on the working copy: a doubt")
+            << box(140, 135, 0.3, 0.1, 0.8, 0) << int(DigitBox::kDoubt);
+        // Far enough from blank is never dirt nor print, whatever its ink looks like.
+        QTest::addRow("far enough, shaped as spatter: a doubt")
+            << box(140, 135, 0.3, 0.1, 0.3, 6) << int(DigitBox::kDoubt);
+        QTest::addRow("far enough, little clear paper covered: a doubt")
+            << box(140, 135, 0.1, 0.1, 0.3, 0) << int(DigitBox::kDoubt);
+        // A heavy print comes as dark as the sheet's threshold with no more ink than its print.
+        QTest::addRow("heavy print: no mark") << box(190, 120, 0.03, 0.1, 0.1, 0) << int(DigitBox::kPrint);
+        QTest::addRow("a lone spot: a doubt") << box(175, 168, 0.35, 0.05, 0.27, 0) << int(DigitBox::kDoubt);
+        QTest::addRow("spots in the box and drops beside it: spatter")
+            << box(175, 168, 0.35, 0.05, 0.3, 6) << int(DigitBox::kDirt);
+        QTest::addRow("ink without a solid core and ink beside the box (a tick running out of it): a doubt")
+            << box(175, 168, 0.3, 0.05, 0.3, 6, 2) << int(DigitBox::kDoubt);
+        QTest::addRow("a stroke across the box with ink beside it: a doubt")
+            << box(175, 168, 0.3, 0.05, 0.8, 6) << int(DigitBox::kDoubt);
+    }
+    void box_judgement() {
+        QFETCH(DigitBoxMeasures, box);
+        QFETCH(int, expected);
+        QCOMPARE(int(judge_digit_box(box, 126.0)), expected);
     }
 
     // Sheets of the reader's corpus slices (bench/accuracy/reader_slices.sh), drawn as omr-synth draws

@@ -34,6 +34,22 @@ constexpr double kNarrowestTick = 0.4;
 constexpr double kWidestTick = 1.0;
 constexpr double kShortestTick = 0.5;
 constexpr double kTallestTick = 1.6;
+// Second marks as pupils draw them: a strike running 1-2 mm past the box's sides with a pen of 1.2-2.5
+// units, a dot of 1-1.9 mm, an upright fill over 25-40 % of the box's width, crosses and ticks running
+// a little past the box.
+constexpr double kThinnestStrike = 1.2;
+constexpr double kThickestStrike = 2.5;
+constexpr double kSteepestStrike = 6.0;
+constexpr double kSmallestPupilDot = 1.0;
+constexpr double kLargestPupilDot = 1.9;
+constexpr double kNarrowestUpright = 0.25;
+constexpr double kWidestUpright = 0.4;
+constexpr double kLeastCrossOverrun = 1.0;
+constexpr double kMostCrossOverrun = 4.0;
+constexpr double kNarrowestLargeTick = 1.0;
+constexpr double kWidestLargeTick = 1.3;
+constexpr double kShortestLargeTick = 1.2;
+constexpr double kTallestLargeTick = 1.8;
 // A poorly erased mark beside a weak one: from a pencil mark's grey to the residue's.
 constexpr int kDarkestPoorErasure = 120;
 // Dirt on the scanner's glass, in millimetres: a feeder's streak, a speck, a thick hair, ink spatter;
@@ -120,6 +136,8 @@ public:
     // 1-2 design units ("weak_stroke"), a dot 2-4 units across (likewise), dark ink over 20-25 % of
     // the box ("weak_fill").
     BoxFill weak_mark(BoxGrid grid, int row, int index) {
+        if (value("pupil_shapes", [] { return 0.0; }) != 0.0)
+            return pupil_mark(grid, row, index);
         BoxFill fill;
         fill.grid = grid;
         fill.row = row;
@@ -139,6 +157,50 @@ public:
         return fill;
     }
 
+    // A second mark as pupils draw it ("pupil_shapes" held; "weak_style" 10 a strike, 8 a dot, 11 an
+    // upright fill, 7 a cross, 9 a tick, drawn among them unless held; "weak_stroke" and "weak_fill"
+    // as for weak marks): a near-level strike (tilted up to 6 degrees) running 1-2 mm past the box's
+    // sides, a dot of 1-1.9 mm up to a quarter of the box off its centre, an upright fill over 25-40 %
+    // of its width, a cross running 1-4 units past its corners, a tick wider and taller than the box.
+    BoxFill pupil_mark(BoxGrid grid, int row, int index) {
+        BoxFill fill;
+        fill.grid = grid;
+        fill.row = row;
+        fill.index = index;
+        static const MarkStyle kPupilStyles[] = {MarkStyle::kStrike, MarkStyle::kDot, MarkStyle::kUpright,
+                                                 MarkStyle::kCross, MarkStyle::kTick};
+        const int drawn_style = int(kPupilStyles[dice_.integer(0, 4)]);
+        fill.style = MarkStyle(int(value("weak_style", [&] { return double(drawn_style); })));
+        // Every value is drawn whatever the style, so that holding one leaves the others as they were.
+        const double pen = dice_.uniform(kThinnestStroke, kThickestStroke);
+        const double strike_pen = dice_.uniform(kThinnestStrike, kThickestStrike);
+        const double dot = dice_.uniform(kSmallestPupilDot, kLargestPupilDot) * kUnitsPerMm;
+        const double overrun = dice_.uniform(1.0, 2.0) * kUnitsPerMm;
+        const double cross_overrun = dice_.uniform(kLeastCrossOverrun, kMostCrossOverrun);
+        const double tilt = dice_.uniform(-kSteepestStrike, kSteepestStrike);
+        const double offset = dice_.uniform(-0.25, 0.25);
+        const double fraction = dice_.uniform(kNarrowestUpright, kWidestUpright);
+        fill.stroke = value("weak_stroke", [&] {
+            return fill.style == MarkStyle::kDot ? dot : fill.style == MarkStyle::kStrike ? strike_pen : pen;
+        });
+        fill.fraction =
+            fill.style == MarkStyle::kUpright ? value("weak_fill", [&] { return fraction; }) : 1.0;
+        if (fill.style == MarkStyle::kStrike) {
+            fill.overflow = overrun;
+            fill.tilt = tilt;
+            fill.offset = offset / 2.0;
+        } else if (fill.style == MarkStyle::kCross) {
+            fill.overflow = cross_overrun;
+        } else if (fill.style == MarkStyle::kDot || fill.style == MarkStyle::kUpright) {
+            fill.offset = offset;
+        }
+        const double width = dice_.uniform(kNarrowestLargeTick, kWidestLargeTick);
+        const double height = dice_.uniform(kShortestLargeTick, kTallestLargeTick);
+        if (fill.style == MarkStyle::kTick)
+            shape_tick(fill, width, height);
+        return fill;
+    }
+
     // A tick as pupils draw them ("tick_shapes" held): 40-100 % of the box's width across, 50-160 %
     // of its height tall (over the outline and beyond), turning a fifth to under a half of the way
     // across, its short stroke starting a third to two thirds of the way down, placed up to a tenth of
@@ -146,6 +208,9 @@ public:
     void shape_tick(BoxFill& fill) {
         const double width = dice_.uniform(kNarrowestTick, kWidestTick);
         const double height = dice_.uniform(kShortestTick, kTallestTick);
+        shape_tick(fill, width, height);
+    }
+    void shape_tick(BoxFill& fill, double width, double height) {
         const double turn = dice_.uniform(0.2, 0.45);
         const double start = dice_.uniform(0.3, 0.7);
         const double left = 0.5 - width / 2.0 + dice_.uniform(-0.1, 0.1);
@@ -251,10 +316,12 @@ void plan_digit_residue(const CorpusSettings& settings, int index, double share,
 
 QString weak_text(const BoxFill& fill) {
     switch (fill.style) {
-    case MarkStyle::kCross:
-        return QStringLiteral("cross") + QString::number(fill.stroke, 'f', 1);
     case MarkStyle::kDot:
         return QStringLiteral("dot") + QString::number(fill.stroke, 'f', 1);
+    case MarkStyle::kCross:
+        return QStringLiteral("cross") + QString::number(fill.stroke, 'f', 1) +
+               (fill.overflow > 0.0 ? QStringLiteral("-past") + QString::number(fill.overflow, 'f', 1)
+                                    : QString());
     case MarkStyle::kTick: {
         const QString pen = QStringLiteral("tick") + QString::number(fill.stroke, 'f', 1);
         if (fill.tick_end == BoxFill().tick_end && fill.tick_start == BoxFill().tick_start)
@@ -264,6 +331,11 @@ QString weak_text(const BoxFill& fill) {
     }
     case MarkStyle::kPartial:
         return QStringLiteral("fill") + QString::number(fill.fraction, 'f', 2);
+    case MarkStyle::kStrike:
+        return QStringLiteral("strike") + QString::number(fill.stroke, 'f', 1) + QStringLiteral("-past") +
+               QString::number(fill.overflow / kUnitsPerMm, 'f', 1) + QStringLiteral("mm");
+    case MarkStyle::kUpright:
+        return QStringLiteral("upright") + QString::number(fill.fraction, 'f', 2);
     default:
         return QStringLiteral("style") + QString::number(int(fill.style));
     }

@@ -59,7 +59,9 @@ struct CorpusSettings {
     // mark of grey "digit_residue_grey", 120-235 unless held, on another digit), both 0 unless held;
     // a weak mark is "weak_style" (7 a cross, 8 a dot, 9 a tick, 1 a fill; drawn among them unless
     // held), of "weak_stroke" (pen or dot size, design units) or "weak_fill"; "tick_shapes" (0/1, 0
-    // unless held) draws every weak tick in its own shape (Plan::shape_tick). "digit_dirt" (share of
+    // unless held) draws every weak tick in its own shape (Plan::shape_tick). "pupil_shapes" (0/1, 0
+    // unless held) draws the weak marks as pupils draw a second mark (Plan::pupil_mark), "weak_style"
+    // then also 10 a strike past the box's sides, 11 a narrow upright fill. "digit_dirt" (share of
     // the digit columns with dirt in or beside one of their boxes, 0 unless held): "dirt_style" (0 a
     // streak 0.5-1 mm wide down the whole column, 1 a speck of 1-1.5 mm, 2 a thick hair, 3 ink
     // spatter; drawn among them unless held) of grey "dirt_grey" (20-120 unless held).

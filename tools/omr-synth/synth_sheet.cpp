@@ -176,6 +176,8 @@ QColor ink_of(const BoxFill& fill) {
     case MarkStyle::kCross:
     case MarkStyle::kDot:
     case MarkStyle::kTick:
+    case MarkStyle::kStrike:
+    case MarkStyle::kUpright:
         return QColor(22, 22, 38);
     case MarkStyle::kPencil:
     case MarkStyle::kResidue:
@@ -196,6 +198,11 @@ QRectF covered_area(const QRectF& box, const BoxFill& fill, double unit) {
     if (fill.style == MarkStyle::kOverflow) {
         const double grow = fill.overflow * unit;
         return box.adjusted(-grow, -grow, grow, grow);
+    }
+    if (fill.style == MarkStyle::kUpright) {
+        const double w = box.width() * qBound(0.0, fill.fraction, 1.0);
+        const double x = box.center().x() + fill.offset * box.width();
+        return QRectF(x - w / 2, box.top(), w, box.height());
     }
     const double side = std::sqrt(qBound(0.0, fill.fraction, 1.0));
     const double w = box.width() * side;
@@ -250,13 +257,33 @@ void print_heavier(DrawnPage& drawn, double weight) {
         inner.copyTo(page);
 }
 
+QPointF turned(double length, double degrees) {
+    const double radians = qDegreesToRadians(degrees);
+    return {length * std::cos(radians), length * std::sin(radians)};
+}
+
 void draw_cross(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit) {
     painter.save();
     QPen pen(ink_of(fill), fill.stroke * unit);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
-    painter.drawLine(box.topLeft(), box.bottomRight());
-    painter.drawLine(box.topRight(), box.bottomLeft());
+    const double grow = fill.overflow * unit;
+    const QRectF reach = box.adjusted(-grow, -grow, grow, grow);
+    painter.drawLine(reach.topLeft(), reach.bottomRight());
+    painter.drawLine(reach.topRight(), reach.bottomLeft());
+    painter.restore();
+}
+
+void draw_strike(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit) {
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPen pen(ink_of(fill), fill.stroke * unit);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    const QPointF centre = box.center() + QPointF(0.0, fill.offset * box.height());
+    const double half = box.width() / 2.0 + fill.overflow * unit;
+    const QPointF along = turned(half, fill.tilt);
+    painter.drawLine(centre - along, centre + along);
     painter.restore();
 }
 
@@ -282,7 +309,7 @@ void draw_dot(QPainter& painter, const QRectF& box, const BoxFill& fill, double 
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBrush(ink_of(fill));
     const double radius = fill.stroke * unit / 2.0;
-    painter.drawEllipse(box.center(), radius, radius);
+    painter.drawEllipse(box.center() + QPointF(fill.offset * box.width(), 0.0), radius, radius);
     painter.restore();
 }
 
@@ -306,6 +333,10 @@ void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
             draw_dot(painter, box, fill, drawn.design_unit());
             continue;
         }
+        if (fill.style == MarkStyle::kStrike) {
+            draw_strike(painter, box, fill, drawn.design_unit());
+            continue;
+        }
         // An eraser leaves a grey film: the printed letter and outline show through it.
         painter.setCompositionMode(fill.style == MarkStyle::kResidue ? QPainter::CompositionMode_Multiply
                                                                      : QPainter::CompositionMode_SourceOver);
@@ -320,11 +351,6 @@ void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
         painter.setBrush(Qt::white);
         painter.drawRect(QRectF(drawn.design_point(x, y), drawn.design_point(x + 26, y + 26)));
     }
-}
-
-QPointF turned(double length, double degrees) {
-    const double radians = qDegreesToRadians(degrees);
-    return {length * std::cos(radians), length * std::sin(radians)};
 }
 
 // A streak runs over its grid's rows and this far past the first and the last.

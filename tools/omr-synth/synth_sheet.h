@@ -36,6 +36,9 @@ enum class MarkStyle {
     kCross,    // two dark ink strokes from corner to corner, `stroke` design units wide
     kDot,      // a round dot of dark ink `stroke` design units across, at the box's centre
     kTick,     // a tick of dark ink, `stroke` design units wide: a short stroke down, a long one up
+    kStrike,   // a near-level stroke of dark ink through the box, `stroke` design units wide, running
+               // `overflow` design units past both its sides, tilted `tilt` degrees
+    kUpright,  // dark ink over `fraction` of the box's width and its whole height: a narrow upright fill
 };
 
 // Where a box is: the answer rows or one of the digit grids, by the builder's lists.
@@ -48,8 +51,13 @@ struct BoxFill {
     MarkStyle style = MarkStyle::kSolid;
     double fraction = 1.0;
     int grey = 20;
-    double overflow = 0.0;
+    double overflow = 0.0; // an overflowing fill, a strike, and a cross run this far past the box
     double stroke = 1.5;
+    // A strike's tilt from the level, in degrees.
+    double tilt = 0.0;
+    // A dot, an upright fill or a strike lies this share of the box's width (height, a strike) off
+    // its centre.
+    double offset = 0.0;
     // A tick: where its short stroke starts, where it turns and where its long stroke ends, as shares
     // of the box's width and height from its top-left corner (below 0 or past 1: beyond the box).
     QPointF tick_start{0.2, 0.45};

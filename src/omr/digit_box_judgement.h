@@ -1,0 +1,34 @@
+#pragma once
+// How one box of a digit column is judged from what was measured of it, once the ink of the lines of
+// dirt through its column has been taken out of it (omr/dirt_lines.h): what is left is a pupil's,
+// its print, erasure residue or ink spattered on the glass, or a doubt.
+
+// No pupil's ink: kPrint its print's spread, kDirt ink spattered on the glass.
+enum class DigitBox { kBlank, kMark, kResidue, kPrint, kDirt, kDoubt };
+
+// What the reader measured of one box (omr/digit_grids.h, omr/paper_ink.h).
+struct DigitBoxMeasures {
+    double luminance = 255.0;  // on the measuring copy
+    double as_printed = 255.0; // on the working copy
+    double threshold = 0.0;    // kMarkShare of the way from its digit's blank boxes to the dark reference
+    double answer_rule = 0.0;  // the same, 0 where the answers' paper rule takes the box for residue
+    double cover = 0.0;        // paper_ink_shares; not a number: unknown, taken as covered
+    double film = 0.0;         // paper_film_shares
+    double span = 0.0;         // paper_ink_spans
+    double core = 0.0;         // paper_ink_cores
+    double drops_beside = 0.0; // drops_beside_boxes
+};
+
+// The box judged against the sheet's threshold (kDigitGridTuning):
+// - blank when it comes short of kMarkShare, the sheet's threshold leaves it on the working copy
+//   and its ink covers less than `ink_cover` of its digit's clear paper;
+// - a mark when it comes kMarkShare of the way and the answers' rule keeps it, or covers
+//   `stroke_cover` of its clear paper;
+// - erasure residue when a film lies over `residue_film` of its clear paper;
+// - else, when it comes kMarkShare of the way, a mark if the sheet's threshold marks it on the
+//   working copy too (strokes, not a film), otherwise a doubt: such a box is never dirt nor print;
+// - else print when its clear paper holds less than `trace_cover` of ink (a heavy print comes as
+//   dark as the sheet's threshold), dirt when its ink reaches less than `blot_span` of the box across
+//   holding `blot_core` pixels of solid ink and drops of ink lie beside the box too (`spatter_beside`
+//   pixels or more): spatter; else a doubt, a lone spot (a pupil's dot as well as a speck) too.
+DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);
