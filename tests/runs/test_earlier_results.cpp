@@ -302,6 +302,32 @@ private slots:
             QVERIFY(!message.text.startsWith("Some result files could not be written"));
     }
 
+    // A run cancelled in a folder that held sheets' files but no result file keeps what it graded before
+    // the cancel; a sheet among those whose earlier files cannot go is named as after a run that ends.
+    void a_cancelled_run_names_the_sheets_that_keep_their_files() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        QVERIFY(QFile::remove(result_path(results)));
+        const QByteArray identity = read_all(results + "s1.png_corrected.scan");
+        ImmutableFile lock(results + "s1.png_corrected.scan");
+        if (!lock.locked())
+            QSKIP("The system cannot make a file immutable here.");
+        scorvo_test::ScriptedPrompter prompter;
+        prompter.cancel_progress_after = 1; // on the second sheet, the first one graded
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(folder("class"), exam, results, keys, str_punctuation(), people, false,
+                                     nullptr),
+                 -1);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("The files of an earlier correction could not be "
+                                                           "removed for some sheets."));
+        QVERIFY2(prompter.messages[0].informative_text.endsWith("correct the sheets again:\ns1.png"),
+                 qPrintable(prompter.messages[0].informative_text));
+        QCOMPARE(read_all(results + "s1.png_corrected.scan"), identity);
+    }
+
     // Once the run has put its result file in place, a link or a named pipe put at that name receives
     // none of the rows, and the run does not wait on the pipe.
     void what_takes_the_result_files_name_is_not_written_through_data() {
