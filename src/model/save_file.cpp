@@ -259,6 +259,18 @@ void UnfinishedCopy::discard() {
     QFile::remove(copy_);
 }
 
+bool UnfinishedCopy::still_in_place() const {
+    if (!placed_)
+        return false;
+#ifdef Q_OS_UNIX
+    quint64 device = 0;
+    quint64 inode = 0;
+    return entry_identity(path_, device, inode) && device == device_ && inode == inode_;
+#else
+    return is_replaceable_place(path_) && QFileInfo::exists(path_);
+#endif
+}
+
 namespace {
 
 // The one way a whole file is saved: refused where no regular file may be replaced, written into its

@@ -329,7 +329,8 @@ private slots:
     }
 
     // Once the run has put its result file in place, a link or a named pipe put at that name receives
-    // none of the rows, and the run does not wait on the pipe.
+    // none of the rows, and the run does not wait on the pipe; the result file is told as not written,
+    // since its rows are in no file of the folder.
     void what_takes_the_result_files_name_is_not_written_through_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("a link") << "link";
@@ -360,6 +361,7 @@ private slots:
         const CorrectionOutcome outcome = run(folder("class"), results, callbacks);
         QVERIFY(taken);
         QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.unwritten_files, QStringList{result});
         QCOMPARE(read_all(elsewhere), QByteArray("the file linked to\n"));
         QCOMPARE(QFileInfo(result).isSymLink(), kind == "link");
         QCOMPARE(QFileInfo(result).isFile() && !QFileInfo(result).isSymLink(), false);
