@@ -274,13 +274,34 @@ private slots:
         QCOMPARE(QDir(results).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
-    // The box names the sheets that keep their earlier files and says what became of the results.
+    // The box names the sheets that keep their earlier files and says what became of them and of the
+    // results: where no sheet's files could go, the earlier results, rows included, stay whole.
+    void the_box_names_the_sheets_that_keep_their_files_data() {
+        QTest::addColumn<int>("locked"); // sheets whose identity file is made immutable, from the first
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("one sheet") << 1
+                                   << "and they have no row in the new results. Please, check that these "
+                                      "files can be removed and correct the sheets again:\ns1.png\n\nThe "
+                                      "results that were in the folder have been replaced by those of this "
+                                      "correction.";
+        QTest::newRow("every sheet") << kSheets
+                                     << "and their rows in the results that were in the folder. Please, "
+                                        "check that these files can be removed and correct the sheets "
+                                        "again:\ns1.png\ns2.png\n\nThe results that were in the folder are "
+                                        "kept as they were.";
+    }
     void the_box_names_the_sheets_that_keep_their_files() {
+        QFETCH(int, locked);
+        QFETCH(QString, ending);
         const QString results = graded_day();
         QVERIFY(!results.isEmpty());
-        ImmutableFile lock(results + "s1.png_corrected.scan");
-        if (!lock.locked())
-            QSKIP("The system cannot make a file immutable here.");
+        std::vector<std::unique_ptr<ImmutableFile>> locks;
+        for (int sheet = 1; sheet <= locked; ++sheet) {
+            locks.push_back(std::make_unique<ImmutableFile>(
+                results + QStringLiteral("s%1.png_corrected.scan").arg(sheet)));
+            if (!locks.back()->locked())
+                QSKIP("The system cannot make a file immutable here.");
+        }
         scorvo_test::ScriptedPrompter prompter;
         // The warning read; the success box not taken further, so that no window opens.
         prompter.button_answers << QMessageBox::Ok << QMessageBox::Cancel;
@@ -294,10 +315,7 @@ private slots:
         QCOMPARE(box.icon, prompts::Icon::Warning);
         QCOMPARE(box.text, QStringLiteral("The files of an earlier correction could not be removed for some "
                                           "sheets."));
-        QVERIFY2(box.informative_text.endsWith(
-                     "correct the sheets again:\ns1.png\n\nThe results that were in the folder have been "
-                     "replaced by those of this correction."),
-                 qPrintable(box.informative_text));
+        QVERIFY2(box.informative_text.endsWith(ending), qPrintable(box.informative_text));
         for (const scorvo_test::ShownMessage& message : prompter.messages)
             QVERIFY(!message.text.startsWith("Some result files could not be written"));
     }

@@ -99,16 +99,20 @@ void warn_unwritten(const QStringList& files, EarlierResults earlier) {
                                                   earlier));
 }
 
-// Sheets whose earlier files could not be removed keep them, without a row in the new results.
+// Sheets whose earlier files could not be removed keep them: without a row in new results, or with
+// their rows where the earlier results are kept whole.
 void warn_kept_sheets(const QStringList& sheets, EarlierResults earlier) {
+    const QString details =
+        earlier == EarlierResults::kKept
+            ? tr_text("These sheets keep the annotated image, box file and identity file of the earlier "
+                      "correction, and their rows in the results that were in the folder. Please, check that "
+                      "these files can be removed and correct the sheets again:\n%1")
+            : tr_text("These sheets keep the annotated image, box file and identity file of the earlier "
+                      "correction, and they have no row in the new results. Please, check that these files "
+                      "can be removed and correct the sheets again:\n%1");
     prompts::warning_details(
         nullptr, tr_text("The files of an earlier correction could not be removed for some sheets."),
-        with_earlier_results(tr_text("These sheets keep the annotated image, box file and identity file of "
-                                     "the earlier correction, and they have no row in the new results. "
-                                     "Please, check that these files can be removed and correct the "
-                                     "sheets again:\n%1")
-                                 .arg(listed_files(sheets)),
-                             earlier));
+        with_earlier_results(details.arg(listed_files(sheets)), earlier));
 }
 
 void warn_unread(const QStringList& files) {
