@@ -104,6 +104,14 @@ class TestEarlierResults : public QObject {
         return run_exam_correction(ExamRunInput{scans, results, exam, {}, false}, callbacks);
     }
 
+    // The class corrected into results as the correction window starts it: what it returns.
+    int correct_class(const QString& results) {
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        return correct_exam_folder(folder("class"), exam, results, keys, str_punctuation(), people, false,
+                                   nullptr);
+    }
+
     // A grading day's folder as the teacher left it: the class graded, one answer corrected by hand.
     QString graded_day() {
         const QString results = folder(QStringLiteral("day_%1").arg(++days));
@@ -214,11 +222,7 @@ private slots:
         const QByteArray corrected = read_all(result_path(results));
         scorvo_test::ScriptedPrompter prompter;
         prompter.cancel_progress_after = cancel_after;
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        QCOMPARE(correct_exam_folder(folder("class"), exam, results, keys, str_punctuation(), people, false,
-                                     nullptr),
-                 -1);
+        QCOMPARE(correct_class(results), -1);
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].icon, prompts::Icon::Information);
         QCOMPARE(prompter.messages[0].text, text);
@@ -305,11 +309,7 @@ private slots:
         scorvo_test::ScriptedPrompter prompter;
         // The warning read; the success box not taken further, so that no window opens.
         prompter.button_answers << QMessageBox::Ok << QMessageBox::Cancel;
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        QCOMPARE(correct_exam_folder(folder("class"), exam, results, keys, str_punctuation(), people, false,
-                                     nullptr),
-                 0);
+        QCOMPARE(correct_class(results), 0);
         QVERIFY(!prompter.messages.isEmpty());
         const scorvo_test::ShownMessage box = prompter.messages[0];
         QCOMPARE(box.icon, prompts::Icon::Warning);
@@ -332,11 +332,7 @@ private slots:
             QSKIP("The system cannot make a file immutable here.");
         scorvo_test::ScriptedPrompter prompter;
         prompter.cancel_progress_after = 1; // on the second sheet, the first one graded
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        QCOMPARE(correct_exam_folder(folder("class"), exam, results, keys, str_punctuation(), people, false,
-                                     nullptr),
-                 -1);
+        QCOMPARE(correct_class(results), -1);
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
         QCOMPARE(prompter.messages[0].text, QStringLiteral("The files of an earlier correction could not be "
