@@ -2204,6 +2204,12 @@ correction file</translation>
         <translation>The files of an earlier correction could not be removed for some sheets.</translation>
     </message>
     <message>
+        <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and their rows in the results that were in the folder. Please, check that these files can be removed and correct the sheets again:
+%1</source>
+        <translation>These sheets keep the annotated image, box file and identity file of the earlier correction, and their rows in the results that were in the folder. Please, check that these files can be removed and correct the sheets again:
+%1</translation>
+    </message>
+    <message>
         <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and they have no row in the new results. Please, check that these files can be removed and correct the sheets again:
 %1</source>
         <translation>These sheets keep the annotated image, box file and identity file of the earlier correction, and they have no row in the new results. Please, check that these files can be removed and correct the sheets again:

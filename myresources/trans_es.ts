@@ -1943,7 +1943,7 @@ con fila de corrección</translation>
     </message>
     <message>
         <source>not a regular file: a pipe, a device or a link to one</source>
-        <translation>no es un archivo normal: es una tubería, un dispositivo o un enlace a uno</translation>
+        <translation>no es un archivo normal: es una tubería, un dispositivo o un enlace a uno de ellos</translation>
     </message>
     <message>
         <source>NamE</source>
@@ -2202,6 +2202,12 @@ con fila de corrección</translation>
     <message>
         <source>The files of an earlier correction could not be removed for some sheets.</source>
         <translation>No se pudieron borrar los archivos de una corrección anterior de algunas hojas.</translation>
+    </message>
+    <message>
+        <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and their rows in the results that were in the folder. Please, check that these files can be removed and correct the sheets again:
+%1</source>
+        <translation>Estas hojas conservan la imagen corregida, el archivo de casillas y el archivo de identidad de la corrección anterior, y sus filas en los resultados que había en la carpeta. Por favor, compruebe que esos archivos se pueden borrar y vuelva a corregir las hojas:
+%1</translation>
     </message>
     <message>
         <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and they have no row in the new results. Please, check that these files can be removed and correct the sheets again:

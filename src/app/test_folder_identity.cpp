@@ -106,6 +106,20 @@ std::optional<TestFolderIdentity> next_identity(const std::optional<TestFolderId
     return std::nullopt;
 }
 
+// What a record's write made of it: a record that is not a regular file of ours is left as it is.
+RecordChange change_of(SaveOutcome written) {
+    switch (written) {
+    case SaveOutcome::kSaved:
+        return RecordChange::Written;
+    case SaveOutcome::kNotAFile:
+        return RecordChange::Refused;
+    case SaveOutcome::kFailed:
+    case SaveOutcome::kDiskFull:
+        break;
+    }
+    return RecordChange::Failed;
+}
+
 RecordChange change(const QString& folder, Transition transition, const QString& code, const QString& name,
                     const QString& new_name = QString()) {
     const TestFolderRecord record = read_test_folder_record(folder);
@@ -119,15 +133,7 @@ RecordChange change(const QString& folder, Transition transition, const QString&
         return now ? RecordChange::Refused : RecordChange::Unchanged;
     if (now && same_identity(*now, *next))
         return RecordChange::Unchanged;
-    switch (write_record(folder, *next)) {
-    case SaveOutcome::kSaved:
-        return RecordChange::Written;
-    case SaveOutcome::kNotAFile:
-        return RecordChange::Refused;
-    case SaveOutcome::kFailed:
-        break;
-    }
-    return RecordChange::Failed;
+    return change_of(write_record(folder, *next));
 }
 
 } // namespace
@@ -214,15 +220,7 @@ RecordChange record_deletion_refused(const QString& folder, const QString& code,
         return RecordChange::Refused;
     if (!before)
         return remove_test_folder_identity(folder) ? RecordChange::Written : RecordChange::Failed;
-    switch (write_record(folder, *before)) {
-    case SaveOutcome::kSaved:
-        return RecordChange::Written;
-    case SaveOutcome::kNotAFile:
-        return RecordChange::Refused;
-    case SaveOutcome::kFailed:
-        break;
-    }
-    return RecordChange::Failed;
+    return change_of(write_record(folder, *before));
 }
 
 bool write_test_folder_identity(const QString& folder, const TestFolderIdentity& identity) {

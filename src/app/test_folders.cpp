@@ -218,10 +218,6 @@ void unmark_refused_deletion(const DeletionMarks& marks, const QString& code) {
         record_deletion_refused(mark.folder, code, mark.before);
 }
 
-QStringList mark_deleted_test_folders(const QString& user, const QString& code, const QString& name) {
-    return mark_test_folders_for_deletion(user, code, name).unmarked;
-}
-
 bool rename_sent(const QString& user, const QString& code, const QString& old_name, const QString& new_name) {
     const QString folder = test_folder_path(user, code, old_name);
     if (folder.isEmpty() || same_test_folder_name(old_name, new_name) || !QFileInfo(folder).isDir())

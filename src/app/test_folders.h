@@ -70,8 +70,6 @@ DeletionMarks mark_test_folders_for_deletion(const QString& user, const QString&
 // The server refused the deletion (or it could not be sent): every record the marks changed is as it
 // was before them.
 void unmark_refused_deletion(const DeletionMarks& marks, const QString& code);
-// The marks alone: the folders whose mark could not be written.
-QStringList mark_deleted_test_folders(const QString& user, const QString& code, const QString& name);
 
 // While a rename waits for the server's answer, the test's folder records the new name it is going
 // to have: a rename whose answer never comes back is then known by it. The answer decides:

@@ -259,33 +259,47 @@ void UnfinishedCopy::discard() {
     QFile::remove(copy_);
 }
 
-SaveOutcome save_file_through(const QString& path, QIODevice::OpenMode mode,
-                              const std::function<bool(QFileDevice& file)>& fill) {
+bool UnfinishedCopy::still_in_place() const {
+    if (!placed_)
+        return false;
+#ifdef Q_OS_UNIX
+    quint64 device = 0;
+    quint64 inode = 0;
+    return entry_identity(path_, device, inode) && device == device_ && inode == inode_;
+#else
+    return is_replaceable_place(path_) && QFileInfo::exists(path_);
+#endif
+}
+
+namespace {
+
+// The one way a whole file is saved: refused where no regular file may be replaced, written into its
+// new unfinished copy by `fill`, then put in place. What a step said ends it; the copy goes with it.
+SaveOutcome save_through_copy(const QString& path, QIODevice::OpenMode mode,
+                              const std::function<SaveOutcome(UnfinishedCopy& copy)>& fill) {
     const Place place = place_at(path);
     if (!replaceable(place))
         return refusal_of(place);
     UnfinishedCopy copy(path);
     if (const SaveOutcome created = copy.create(mode); created != SaveOutcome::kSaved)
         return created;
-    if (!fill(copy.file())) {
-        // Told before the copy goes, which takes the file's own error away.
-        return failure_of(copy.file());
-    }
+    if (const SaveOutcome filled = fill(copy); filled != SaveOutcome::kSaved)
+        return filled;
     if (const SaveOutcome finished = copy.finish(); finished != SaveOutcome::kSaved)
         return finished;
     return copy.put_in_place();
 }
 
+} // namespace
+
+SaveOutcome save_file_through(const QString& path, QIODevice::OpenMode mode,
+                              const std::function<bool(QFileDevice& file)>& fill) {
+    return save_through_copy(path, mode, [&fill](UnfinishedCopy& copy) {
+        // Told before the copy goes, which takes the file's own error away.
+        return fill(copy.file()) ? SaveOutcome::kSaved : failure_of(copy.file());
+    });
+}
+
 SaveOutcome save_file_outcome(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-    const Place place = place_at(path);
-    if (!replaceable(place))
-        return refusal_of(place);
-    UnfinishedCopy copy(path);
-    if (const SaveOutcome created = copy.create(mode); created != SaveOutcome::kSaved)
-        return created;
-    if (const SaveOutcome written = copy.write(bytes); written != SaveOutcome::kSaved)
-        return written;
-    if (const SaveOutcome finished = copy.finish(); finished != SaveOutcome::kSaved)
-        return finished;
-    return copy.put_in_place();
+    return save_through_copy(path, mode, [&bytes](UnfinishedCopy& copy) { return copy.write(bytes); });
 }

@@ -68,6 +68,9 @@ public:
     SaveOutcome put_in_place();
     // Removes the copy when it has not been put in place.
     void discard();
+    // Whether the copy has been put in place and the file's name still leads to it, not to what took
+    // the name since.
+    bool still_in_place() const;
 
 private:
     QString path_;

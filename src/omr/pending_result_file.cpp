@@ -37,7 +37,10 @@ SaveOutcome PendingResultFile::append(const QString& row) {
 }
 
 SaveOutcome PendingResultFile::finish() {
-    return copy_.finish();
+    if (const SaveOutcome finished = copy_.finish(); finished != SaveOutcome::kSaved)
+        return finished;
+    // Rows written through the placed file are in no file of the folder once something took its name.
+    return copy_.still_in_place() ? SaveOutcome::kSaved : SaveOutcome::kNotAFile;
 }
 
 void PendingResultFile::discard() {

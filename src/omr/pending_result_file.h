@@ -32,7 +32,8 @@ public:
     // Appends one row and its line end to the placed file; a row not written whole is cut back, so the
     // file keeps only whole rows.
     SaveOutcome append(const QString& row);
-    // Flushes the placed file to the disk and closes it.
+    // Flushes the placed file to the disk and closes it; kNotAFile when the result file's name no longer
+    // leads to it.
     SaveOutcome finish();
     // Removes the copy while it has not been placed.
     void discard();

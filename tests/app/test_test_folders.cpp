@@ -410,7 +410,7 @@ private slots:
         QVERIFY(work.ok());
         QVERIFY(make_entries(before));
         QVERIFY(write_records(records));
-        QCOMPARE(mark_deleted_test_folders("ana", "1111", "Maths"), QStringList());
+        QCOMPARE(mark_test_folders_for_deletion("ana", "1111", "Maths").unmarked, QStringList());
         QStringList found;
         for (const QString& folder :
              QDir(kUserFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
@@ -557,7 +557,8 @@ private slots:
             const SetAside set_aside = set_aside_deleted_test_folders("ana", "1111", "Physics");
             QCOMPARE(set_aside.unmarked, QStringList{kUserFolder + folder});
         } else if (write == "deleted") {
-            QCOMPARE(mark_deleted_test_folders("ana", "1111", "Maths"), QStringList{kUserFolder + folder});
+            QCOMPARE(mark_test_folders_for_deletion("ana", "1111", "Maths").unmarked,
+                     QStringList{kUserFolder + folder});
         } else if (write == "rename sent") {
             QVERIFY(!rename_sent("ana", "1111", "Maths", "Physics"));
         } else if (write == "rename refused") {

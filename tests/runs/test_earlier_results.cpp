@@ -104,6 +104,14 @@ class TestEarlierResults : public QObject {
         return run_exam_correction(ExamRunInput{scans, results, exam, {}, false}, callbacks);
     }
 
+    // The class corrected into results as the correction window starts it: what it returns.
+    int correct_class(const QString& results) {
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        return correct_exam_folder(folder("class"), exam, results, keys, str_punctuation(), people, false,
+                                   nullptr);
+    }
+
     // A grading day's folder as the teacher left it: the class graded, one answer corrected by hand.
     QString graded_day() {
         const QString results = folder(QStringLiteral("day_%1").arg(++days));
@@ -214,11 +222,7 @@ private slots:
         const QByteArray corrected = read_all(result_path(results));
         scorvo_test::ScriptedPrompter prompter;
         prompter.cancel_progress_after = cancel_after;
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        QCOMPARE(correct_exam_folder(folder("class"), exam, results, keys, str_punctuation(), people, false,
-                                     nullptr),
-                 -1);
+        QCOMPARE(correct_class(results), -1);
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].icon, prompts::Icon::Information);
         QCOMPARE(prompter.messages[0].text, text);
@@ -274,36 +278,73 @@ private slots:
         QCOMPARE(QDir(results).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
-    // The box names the sheets that keep their earlier files and says what became of the results.
+    // The box names the sheets that keep their earlier files and says what became of them and of the
+    // results: where no sheet's files could go, the earlier results, rows included, stay whole.
+    void the_box_names_the_sheets_that_keep_their_files_data() {
+        QTest::addColumn<int>("locked"); // sheets whose identity file is made immutable, from the first
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("one sheet") << 1
+                                   << "and they have no row in the new results. Please, check that these "
+                                      "files can be removed and correct the sheets again:\ns1.png\n\nThe "
+                                      "results that were in the folder have been replaced by those of this "
+                                      "correction.";
+        QTest::newRow("every sheet") << kSheets
+                                     << "and their rows in the results that were in the folder. Please, "
+                                        "check that these files can be removed and correct the sheets "
+                                        "again:\ns1.png\ns2.png\n\nThe results that were in the folder are "
+                                        "kept as they were.";
+    }
     void the_box_names_the_sheets_that_keep_their_files() {
+        QFETCH(int, locked);
+        QFETCH(QString, ending);
         const QString results = graded_day();
         QVERIFY(!results.isEmpty());
-        ImmutableFile lock(results + "s1.png_corrected.scan");
-        if (!lock.locked())
-            QSKIP("The system cannot make a file immutable here.");
+        std::vector<std::unique_ptr<ImmutableFile>> locks;
+        for (int sheet = 1; sheet <= locked; ++sheet) {
+            locks.push_back(std::make_unique<ImmutableFile>(
+                results + QStringLiteral("s%1.png_corrected.scan").arg(sheet)));
+            if (!locks.back()->locked())
+                QSKIP("The system cannot make a file immutable here.");
+        }
         scorvo_test::ScriptedPrompter prompter;
         // The warning read; the success box not taken further, so that no window opens.
         prompter.button_answers << QMessageBox::Ok << QMessageBox::Cancel;
-        QVector<permutations_answers> keys;
-        QVector<evaluated_person> people;
-        QCOMPARE(correct_exam_folder(folder("class"), exam, results, keys, str_punctuation(), people, false,
-                                     nullptr),
-                 0);
+        QCOMPARE(correct_class(results), 0);
         QVERIFY(!prompter.messages.isEmpty());
         const scorvo_test::ShownMessage box = prompter.messages[0];
         QCOMPARE(box.icon, prompts::Icon::Warning);
         QCOMPARE(box.text, QStringLiteral("The files of an earlier correction could not be removed for some "
                                           "sheets."));
-        QVERIFY2(box.informative_text.endsWith(
-                     "correct the sheets again:\ns1.png\n\nThe results that were in the folder have been "
-                     "replaced by those of this correction."),
-                 qPrintable(box.informative_text));
+        QVERIFY2(box.informative_text.endsWith(ending), qPrintable(box.informative_text));
         for (const scorvo_test::ShownMessage& message : prompter.messages)
             QVERIFY(!message.text.startsWith("Some result files could not be written"));
     }
 
+    // A run cancelled in a folder that held sheets' files but no result file keeps what it graded before
+    // the cancel; a sheet among those whose earlier files cannot go is named as after a run that ends.
+    void a_cancelled_run_names_the_sheets_that_keep_their_files() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        QVERIFY(QFile::remove(result_path(results)));
+        const QByteArray identity = read_all(results + "s1.png_corrected.scan");
+        ImmutableFile lock(results + "s1.png_corrected.scan");
+        if (!lock.locked())
+            QSKIP("The system cannot make a file immutable here.");
+        scorvo_test::ScriptedPrompter prompter;
+        prompter.cancel_progress_after = 1; // on the second sheet, the first one graded
+        QCOMPARE(correct_class(results), -1);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("The files of an earlier correction could not be "
+                                                           "removed for some sheets."));
+        QVERIFY2(prompter.messages[0].informative_text.endsWith("correct the sheets again:\ns1.png"),
+                 qPrintable(prompter.messages[0].informative_text));
+        QCOMPARE(read_all(results + "s1.png_corrected.scan"), identity);
+    }
+
     // Once the run has put its result file in place, a link or a named pipe put at that name receives
-    // none of the rows, and the run does not wait on the pipe.
+    // none of the rows, and the run does not wait on the pipe; the result file is told as not written,
+    // since its rows are in no file of the folder.
     void what_takes_the_result_files_name_is_not_written_through_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("a link") << "link";
@@ -334,6 +375,7 @@ private slots:
         const CorrectionOutcome outcome = run(folder("class"), results, callbacks);
         QVERIFY(taken);
         QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.unwritten_files, QStringList{result});
         QCOMPARE(read_all(elsewhere), QByteArray("the file linked to\n"));
         QCOMPARE(QFileInfo(result).isSymLink(), kind == "link");
         QCOMPARE(QFileInfo(result).isFile() && !QFileInfo(result).isSymLink(), false);

@@ -99,16 +99,20 @@ void warn_unwritten(const QStringList& files, EarlierResults earlier) {
                                                   earlier));
 }
 
-// Sheets whose earlier files could not be removed keep them, without a row in the new results.
+// Sheets whose earlier files could not be removed keep them: without a row in new results, or with
+// their rows where the earlier results are kept whole.
 void warn_kept_sheets(const QStringList& sheets, EarlierResults earlier) {
+    const QString details =
+        earlier == EarlierResults::kKept
+            ? tr_text("These sheets keep the annotated image, box file and identity file of the earlier "
+                      "correction, and their rows in the results that were in the folder. Please, check that "
+                      "these files can be removed and correct the sheets again:\n%1")
+            : tr_text("These sheets keep the annotated image, box file and identity file of the earlier "
+                      "correction, and they have no row in the new results. Please, check that these files "
+                      "can be removed and correct the sheets again:\n%1");
     prompts::warning_details(
         nullptr, tr_text("The files of an earlier correction could not be removed for some sheets."),
-        with_earlier_results(tr_text("These sheets keep the annotated image, box file and identity file of "
-                                     "the earlier correction, and they have no row in the new results. "
-                                     "Please, check that these files can be removed and correct the "
-                                     "sheets again:\n%1")
-                                 .arg(listed_files(sheets)),
-                             earlier));
+        with_earlier_results(details.arg(listed_files(sheets)), earlier));
 }
 
 void warn_unread(const QStringList& files) {
@@ -133,11 +137,24 @@ void warn_not_graded(const QString& text, const QString& advice, const Correctio
                              outcome.earlier_results));
 }
 
-// A cancelled run that found results in the folder says that they are kept; without them it ends
-// without a word.
-void tell_cancel(EarlierResults earlier) {
-    if (earlier == EarlierResults::kNone)
+// The files of the corrected sheets that could not be written, and the sheets that keep an earlier
+// correction's files. What became of the earlier results is said once, in the last of these boxes.
+void warn_sheet_files(const CorrectionOutcome& outcome) {
+    if (!outcome.unwritten_files.isEmpty())
+        warn_unwritten(outcome.unwritten_files,
+                       outcome.kept_sheets.isEmpty() ? outcome.earlier_results : EarlierResults::kNone);
+    if (!outcome.kept_sheets.isEmpty())
+        warn_kept_sheets(outcome.kept_sheets, outcome.earlier_results);
+}
+
+// A cancelled run that found results in the folder says that they are kept and nothing of it was
+// written; without them, the sheets graded before the cancel stay, and what of them could not be
+// written or placed is said as after a run that ends.
+void tell_cancel(const CorrectionOutcome& outcome) {
+    if (outcome.earlier_results == EarlierResults::kNone) {
+        warn_sheet_files(outcome);
         return;
+    }
     prompts::information(nullptr, tr_text("The correction was cancelled: the results that were in the "
                                           "folder are kept as they were, and nothing of this correction "
                                           "was written."));
@@ -149,7 +166,7 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     switch (outcome.end) {
     case RunEnd::kCanceled:
         progress.dialog.reset();
-        tell_cancel(outcome.earlier_results);
+        tell_cancel(outcome);
         return -1;
     case RunEnd::kTestRefused:
         prompts::warning_details(nullptr, tr_text("This test cannot be corrected."), outcome.refusal);
@@ -187,12 +204,7 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     progress.dialog.reset();
     if (!outcome.unread_files.isEmpty())
         warn_unread(outcome.unread_files);
-    // What became of the earlier results is said once, in the last of these boxes.
-    if (!outcome.unwritten_files.isEmpty())
-        warn_unwritten(outcome.unwritten_files,
-                       outcome.kept_sheets.isEmpty() ? outcome.earlier_results : EarlierResults::kNone);
-    if (!outcome.kept_sheets.isEmpty())
-        warn_kept_sheets(outcome.kept_sheets, outcome.earlier_results);
+    warn_sheet_files(outcome);
 
     switch (finished_run_report(outcome)) {
     case RunReport::kSuccess:
