@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -269,6 +270,7 @@ private slots:
         }
         timing.end();
         QVERIFY(QTest::qWaitFor([&] { return checked.size() == 2; }, 20000));
+        std::sort(checked.begin(), checked.end()); // two check threads end in either order
         QCOMPARE(checked, (QList<int>{1, 2}));
         QCOMPARE(told_busy, (QList<int>{3, 4, 5}));
         for (int i = 0; i < 6; ++i)
