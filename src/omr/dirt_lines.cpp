@@ -299,6 +299,23 @@ cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const c
     return clean;
 }
 
+cv::Mat line_bands(const box_rows& columns, const ColumnLines& lines, cv::Size size, int wider) {
+    cv::Mat bands(size, CV_8UC1, cv::Scalar(0));
+    for (size_t c = 0; c < lines.size() && c < size_t(columns.size()); ++c)
+        for (size_t k = 0; k < lines[c].size() && k < size_t(columns[int(c)].size()); ++k) {
+            const box_rect& box = columns[int(c)][int(k)];
+            for (const BoxLine& line : lines[c][k])
+                for (int y = std::max(box.y1, 0); y <= box.y2 && y < size.height; ++y)
+                    for (int x = std::max(box.x1, 0); x <= box.x2 && x < size.width; ++x) {
+                        const auto [from, to] = band_at(line, line.down ? y : x);
+                        const int across = line.down ? x : y;
+                        if (across >= from - wider && across <= to + wider)
+                            bands.at<uchar>(y, x) = 255;
+                    }
+        }
+    return bands;
+}
+
 std::vector<std::vector<int>> drops_beside_boxes(const box_rows& columns, const cv::Mat& measuring) {
     std::vector<std::vector<int>> drops(size_t(columns.size()));
     if (measuring.type() != CV_8UC3)

@@ -41,6 +41,10 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
 // under the line shows on either side of the band. `image` itself when no line runs through any box.
 cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const cv::Mat& image);
 
+// The bands of the lines in the boxes they run through (as without_lines takes them out), `wider`
+// pixels wider on each side: 255 in the band, 0 elsewhere, CV_8UC1 of `size`.
+cv::Mat line_bands(const box_rows& columns, const ColumnLines& lines, cv::Size size, int wider);
+
 // Per box of `columns`, how many pixels of ink lie on the paper 3 pixels off its outline, where the
 // boxes of its row show paper (not their print), in the body of a drop (6 of the 9 pixels about them
 // inked: no thin stroke), on `measuring` (without_lines: the lines are taken out). Drops of ink
