@@ -29,7 +29,8 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // The lines through the boxes of `columns` (each a digit column, its boxes top to bottom, as printed;
 // the columns of every grid of the sheet, so that a row's boxes lie side by side) on `measuring`
 // (make_measuring_copy: paper is white). The paper beside a box is crossed where, in its middle, 1 to
-// `widest` neighbouring pixel columns (rows, on the left and right) are ink all the way across. A
+// `widest` neighbouring pixel columns (rows, on the left and right) are ink all the way across, with
+// paper on both sides of them (past a pixel of grey edge). A
 // line runs through a box when it crosses the paper above and below it (left and right of it), and
 // crosses, in line with that, the paper beyond the next box above or below (left or right) too.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);

@@ -868,6 +868,16 @@ private slots:
             QTest::addRow("thin tick under a streak, print 2, %d dpi, sheet 1", dpi)
                 << 512u << 1 << held << QStringLiteral("......?....");
         }
+        // A streak down every column and a second mark beside 30 % of the digits: a strike through
+        // the box of the ID's 8 beside its solid 0 runs from the solid box on its left to the box on
+        // its right, and the ragged edge of the streak down the paper left of the solid box is no line
+        // crossing the paper beyond it (taken for one, the strike was a hair across the row, taken
+        // out, and the column read 0).
+        QTest::addRow("strike beside a streak, print 1, 300 dpi, sheet 1")
+            << 511u << 1 << QVariantMap{{"weight", 1.0},      {"dpi", 300.0},      {"style", 0.0},
+                                        {"digit_dirt", 1.0},  {"dirt_style", 0.0}, {"digit_extra", 0.3},
+                                        {"pupil_shapes", 1.0}}
+            << QStringLiteral(".?.........");
     }
     void digit_rule_bounds() {
         QFETCH(unsigned, seed);
