@@ -7,7 +7,7 @@ DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
     const DigitGridTuning& t = kDigitGridTuning;
     const bool far_enough = is_marked(box.luminance, box.threshold);
     const bool marked_as_printed = is_marked(box.as_printed, sheet_threshold);
-    const bool inked = box.cover >= t.ink_cover;
+    const bool inked = box.cover >= t.ink_cover || (box.under_line && box.cover_in_sight >= t.trace_cover);
     if (!far_enough && !marked_as_printed && !inked)
         return DigitBox::kBlank;
     // Not a number: unknown, taken as covered.

@@ -8,20 +8,25 @@ enum class DigitBox { kBlank, kMark, kResidue, kPrint, kDirt, kDoubt };
 
 // What the reader measured of one box (omr/digit_grids.h, omr/paper_ink.h).
 struct DigitBoxMeasures {
-    double luminance = 255.0;  // on the measuring copy
-    double as_printed = 255.0; // on the working copy
-    double threshold = 0.0;    // kMarkShare of the way from its digit's blank boxes to the dark reference
-    double answer_rule = 0.0;  // the same, 0 where the answers' paper rule takes the box for residue
-    double cover = 0.0;        // paper_ink_shares; not a number: unknown, taken as covered
-    double film = 0.0;         // paper_film_shares
-    double span = 0.0;         // paper_ink_spans
-    double core = 0.0;         // paper_ink_cores
-    double drops_beside = 0.0; // drops_beside_boxes
+    double luminance = 255.0;    // on the measuring copy
+    double as_printed = 255.0;   // on the working copy
+    double threshold = 0.0;      // kMarkShare of the way from its digit's blank boxes to the dark reference
+    double answer_rule = 0.0;    // the same, 0 where the answers' paper rule takes the box for residue
+    double cover = 0.0;          // paper_ink_shares; not a number: unknown, taken as covered
+    double film = 0.0;           // paper_film_shares
+    double span = 0.0;           // paper_ink_spans
+    double core = 0.0;           // paper_ink_cores
+    double drops_beside = 0.0;   // drops_beside_boxes
+    bool under_line = false;     // a line of dirt runs through it (its ink taken out)
+    double cover_in_sight = 0.0; // paper_ink_shares_in_sight, beside the band of the line through it
 };
 
 // The box judged against the sheet's threshold (kDigitGridTuning):
 // - blank when it comes short of kMarkShare, the sheet's threshold leaves it on the working copy
-//   and its ink covers less than `ink_cover` of its digit's clear paper;
+//   and its ink covers less than `ink_cover` of its digit's clear paper, and, with a line of dirt
+//   through it, less than `trace_cover` of the clear paper the line leaves in sight (of all of it
+//   where the line hides nearly all): the line's band hides part of a mark under it (the short stroke
+//   of a thin tick), and beside the band a blank box shows no more than its print;
 // - a mark when it comes kMarkShare of the way and the answers' rule keeps it, or covers
 //   `stroke_cover` of its clear paper;
 // - erasure residue when a film lies over `residue_film` of its clear paper;

@@ -37,10 +37,14 @@ struct ColumnMeasures {
     LuminanceTable span;        // paper_ink_spans
     LuminanceTable core;        // paper_ink_cores
     std::vector<std::vector<int>> drops_beside; // drops_beside_boxes
+    ColumnLines lines;                          // lines_through_boxes
+    LuminanceTable in_sight;                    // paper_ink_shares_in_sight beside the lines' bands
 
     DigitBoxMeasures box(size_t k, size_t j) const {
-        return {luminance[k][j], as_printed[k][j], thresholds[k][j], answer_rule[k][j],         cover[k][j],
-                film[k][j],      span[k][j],       core[k][j],       double(drops_beside[k][j])};
+        return {luminance[k][j],      as_printed[k][j], thresholds[k][j],
+                answer_rule[k][j],    cover[k][j],      film[k][j],
+                span[k][j],           core[k][j],       double(drops_beside[k][j]),
+                !lines[k][j].empty(), in_sight[k][j]};
     }
 };
 
@@ -55,11 +59,17 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
     m.luminance = luminance_vectors(windows, clean_measuring);
     m.as_printed = luminance_vectors(windows, clean_working);
     m.cover = paper_ink_shares(windows, clean_measuring);
+    // A mark under a line is judged by what the line leaves in sight of its box: the band hides the
+    // short stroke of a thin tick, and the band itself holds the print as the row's blank boxes show it.
+    m.in_sight = paper_ink_shares_in_sight(
+        windows, clean_measuring,
+        line_bands(columns, lines, clean_measuring.size(), kDigitGridTuning.sight_margin));
     m.film = paper_film_shares(windows, clean_working, clean_measuring, kDigitGridTuning.film_depth,
                                kDigitGridTuning.darkest_film);
     m.span = paper_ink_spans(windows, clean_measuring);
     m.core = paper_ink_cores(windows, clean_measuring);
     m.drops_beside = drops_beside_boxes(columns, clean_measuring);
+    m.lines = lines;
     // Without the paper rule every threshold lies kMarkShare of the way; with it, a box taken for
     // residue has 0.
     m.thresholds = answer_thresholds(m.luminance, sheet_threshold, dark, LuminanceTable());

@@ -53,6 +53,9 @@ struct DigitGridTuning {
     // The widest line (pixels of the reading copy) taken for dirt running through a box: a streak
     // 1 mm wide spreads over 6 to 8 pixels with the blur of a 150 dpi scan.
     int widest_line = 8;
+    // How far past a line's band (pixels of the reading copy, each side) a box's paper is out of sight
+    // when what the line leaves of a mark is measured: the grey edges of a streak that the band leaves.
+    int sight_margin = 2;
     // Ink spattered on the glass: ink on a box's clear paper reaching less than `blot_span` of the box
     // across and holding `blot_core` pixels of solid ink (paper_ink_cores), with `spatter_beside`
     // pixels of ink or more on the paper just beside the box (drops_beside_boxes): drops of 0.3 to

@@ -12,6 +12,8 @@ constexpr int kFarthest = 4;
 // The middle of that paper, where a line is taken to cross it.
 constexpr int kMiddle = 3;
 constexpr uchar kWhite = 255;
+// How far past a line's run across the paper its grey edge may reach before the paper shows.
+constexpr int kLineEdge = 1;
 // How far two crossings of one line may lie out of line: a pixel, and one more per this many pixels
 // between them (a streak straight down a scan turned up to 4 degrees, a hair a little askew).
 constexpr double kDriftPerPixel = 1.0 / 12.0;
@@ -44,8 +46,18 @@ struct Run {
     int to = 0;
 };
 
-// The runs of 1 to `widest` neighbouring positions along [from, to] where `across`(position) holds.
-template <typename Across> std::vector<Run> line_runs(int from, int to, int widest, Across across) {
+// The runs of 1 to `widest` neighbouring positions along [from, to] where `across`(position) holds,
+// and that end in paper on both sides, where `paper`(position) holds within kLineEdge positions (the
+// grey edge of a line's blur): the ragged edge of a streak running along the paper beside a box is
+// no line across it.
+template <typename Across, typename Paper>
+std::vector<Run> line_runs(int from, int to, int widest, Across across, Paper paper) {
+    const auto ends_in_paper = [&](int p, int step) {
+        for (int d = 1; d <= kLineEdge + 1; ++d)
+            if (paper(p + step * d))
+                return true;
+        return false;
+    };
     std::vector<Run> runs;
     int start = -1;
     for (int p = from; p <= to + 1; ++p) {
@@ -53,7 +65,7 @@ template <typename Across> std::vector<Run> line_runs(int from, int to, int wide
         if (on && start < 0)
             start = p;
         if (!on && start >= 0) {
-            if (p - start <= widest)
+            if (p - start <= widest && ends_in_paper(start, -1) && ends_in_paper(p - 1, 1))
                 runs.push_back({start, p - 1});
             start = -1;
         }
@@ -64,23 +76,29 @@ template <typename Across> std::vector<Run> line_runs(int from, int to, int wide
 // The paper above (dy -1) or below (dy 1) the box, crossed from top to bottom.
 std::vector<Run> runs_down(const cv::Mat& image, const box_rect& box, int dy, int widest) {
     const int edge = dy < 0 ? box.y1 : box.y2;
-    return line_runs(box.x1, box.x2, widest, [&](int x) {
-        for (int d = kNearest; d <= kFarthest; ++d)
-            if (!inked(image, x, edge + dy * d))
-                return false;
-        return true;
-    });
+    return line_runs(
+        box.x1, box.x2, widest,
+        [&](int x) {
+            for (int d = kNearest; d <= kFarthest; ++d)
+                if (!inked(image, x, edge + dy * d))
+                    return false;
+            return true;
+        },
+        [&](int x) { return !inked(image, x, edge + dy * kMiddle); });
 }
 
 // The paper left (dx -1) or right (dx 1) of the box, crossed from side to side.
 std::vector<Run> runs_across(const cv::Mat& image, const box_rect& box, int dx, int widest) {
     const int edge = dx < 0 ? box.x1 : box.x2;
-    return line_runs(box.y1, box.y2, widest, [&](int y) {
-        for (int d = kNearest; d <= kFarthest; ++d)
-            if (!inked(image, edge + dx * d, y))
-                return false;
-        return true;
-    });
+    return line_runs(
+        box.y1, box.y2, widest,
+        [&](int y) {
+            for (int d = kNearest; d <= kFarthest; ++d)
+                if (!inked(image, edge + dx * d, y))
+                    return false;
+            return true;
+        },
+        [&](int y) { return !inked(image, edge + dx * kMiddle, y); });
 }
 
 bool in_line(const Run& a, const Run& b, int distance) {
@@ -297,6 +315,23 @@ cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const c
             }
         }
     return clean;
+}
+
+cv::Mat line_bands(const box_rows& columns, const ColumnLines& lines, cv::Size size, int wider) {
+    cv::Mat bands(size, CV_8UC1, cv::Scalar(0));
+    for (size_t c = 0; c < lines.size() && c < size_t(columns.size()); ++c)
+        for (size_t k = 0; k < lines[c].size() && k < size_t(columns[int(c)].size()); ++k) {
+            const box_rect& box = columns[int(c)][int(k)];
+            for (const BoxLine& line : lines[c][k])
+                for (int y = std::max(box.y1, 0); y <= box.y2 && y < size.height; ++y)
+                    for (int x = std::max(box.x1, 0); x <= box.x2 && x < size.width; ++x) {
+                        const auto [from, to] = band_at(line, line.down ? y : x);
+                        const int across = line.down ? x : y;
+                        if (across >= from - wider && across <= to + wider)
+                            bands.at<uchar>(y, x) = 255;
+                    }
+        }
+    return bands;
 }
 
 std::vector<std::vector<int>> drops_beside_boxes(const box_rows& columns, const cv::Mat& measuring) {

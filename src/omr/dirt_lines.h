@@ -29,7 +29,8 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // The lines through the boxes of `columns` (each a digit column, its boxes top to bottom, as printed;
 // the columns of every grid of the sheet, so that a row's boxes lie side by side) on `measuring`
 // (make_measuring_copy: paper is white). The paper beside a box is crossed where, in its middle, 1 to
-// `widest` neighbouring pixel columns (rows, on the left and right) are ink all the way across. A
+// `widest` neighbouring pixel columns (rows, on the left and right) are ink all the way across, with
+// paper on both sides of them (past a pixel of grey edge). A
 // line runs through a box when it crosses the paper above and below it (left and right of it), and
 // crosses, in line with that, the paper beyond the next box above or below (left or right) too.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
@@ -40,6 +41,10 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
 // it (per pixel, the median over the columns, most of whose boxes are blank), darkened by what a mark
 // under the line shows on either side of the band. `image` itself when no line runs through any box.
 cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const cv::Mat& image);
+
+// The bands of the lines in the boxes they run through (as without_lines takes them out), `wider`
+// pixels wider on each side: 255 in the band, 0 elsewhere, CV_8UC1 of `size`.
+cv::Mat line_bands(const box_rows& columns, const ColumnLines& lines, cv::Size size, int wider);
 
 // Per box of `columns`, how many pixels of ink lie on the paper 3 pixels off its outline, where the
 // boxes of its row show paper (not their print), in the body of a drop (6 of the 9 pixels about them

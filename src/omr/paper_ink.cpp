@@ -1,6 +1,7 @@
 #include "omr/paper_ink.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -134,6 +135,38 @@ LuminanceTable paper_ink_shares(const box_rows& windows, const cv::Mat& measurin
                 return !white_at(measuring, box, x, y);
             });
         });
+}
+
+LuminanceTable paper_ink_shares_in_sight(const box_rows& windows, const cv::Mat& measuring,
+                                         const cv::Mat& hidden) {
+    const LuminanceTable whole = paper_ink_shares(windows, measuring);
+    if (hidden.type() != CV_8UC1 || hidden.size() != measuring.size())
+        return whole;
+    LuminanceTable in_sight = per_clear_paper(
+        windows, measuring, [&](const OptionBoxes& boxes, int j, const std::vector<bool>& paper) {
+            std::vector<double> shares;
+            for (int r : boxes.rows) {
+                const box_rect& box = windows[r][j];
+                long seen = 0;
+                long inked = 0;
+                for (int y = 0; y < boxes.height; ++y)
+                    for (int x = 0; x < boxes.width; ++x) {
+                        if (!paper[size_t(y * boxes.width + x)] || hidden.at<uchar>(box.y1 + y, box.x1 + x))
+                            continue;
+                        ++seen;
+                        inked += !white_at(measuring, box, x, y);
+                    }
+                shares.push_back(seen >= kLeastPaperPixels ? double(inked) / double(seen)
+                                                           : std::numeric_limits<double>::quiet_NaN());
+            }
+            return shares;
+        });
+    // Where too little is in sight to tell, the share over the whole clear paper.
+    for (size_t r = 0; r < whole.size() && r < in_sight.size(); ++r)
+        for (size_t j = 0; j < whole[r].size() && j < in_sight[r].size(); ++j)
+            if (std::isnan(in_sight[r][j]) || std::isnan(whole[r][j]))
+                in_sight[r][j] = whole[r][j];
+    return in_sight;
 }
 
 LuminanceTable paper_film_shares(const box_rows& windows, const cv::Mat& working, const cv::Mat& measuring,

@@ -18,6 +18,13 @@
 // number where an option shows too little clear paper to tell.
 LuminanceTable paper_ink_shares(const box_rows& windows, const cv::Mat& measuring);
 
+// Per box of `windows`, the share of its option's clear paper in sight that is darker than white on
+// `measuring`: the pixels where `hidden` (CV_8UC1, the size of `measuring`) is 0. What a line of dirt
+// hid cannot be told (omr/dirt_lines.h): a mark is judged by what is seen of its box. The share over
+// the whole clear paper where too little of it is in sight, or `hidden` does not fit.
+LuminanceTable paper_ink_shares_in_sight(const box_rows& windows, const cv::Mat& measuring,
+                                         const cv::Mat& hidden);
+
 // Per box of `windows`, the share of its option's clear paper under a light film: pixels of
 // `working` (the copy `measuring` was lifted from) at least `depth` below the option's paper level
 // (the median of its clear paper over its boxes, most of which are blank) and no darker than

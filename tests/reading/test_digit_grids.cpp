@@ -779,6 +779,18 @@ private slots:
             << box(175, 168, 0.3, 0.05, 0.3, 6, 2) << int(DigitBox::kDoubt);
         QTest::addRow("a stroke across the box with ink beside it: a doubt")
             << box(175, 168, 0.3, 0.05, 0.8, 6) << int(DigitBox::kDoubt);
+        // What a streak leaves in sight of a thin tick under it, short of `ink_cover` of the whole box.
+        DigitBoxMeasures tick_under_streak = box(173, 162, 0.16, 0.13, 0.75, 0, 0);
+        tick_under_streak.under_line = true;
+        tick_under_streak.cover_in_sight = 0.16;
+        QTest::addRow("a trace in sight beside a line's band: a doubt")
+            << tick_under_streak << int(DigitBox::kDoubt);
+        // The grey edges a streak leaves in the whole box of a blank box, none beside the band.
+        DigitBoxMeasures blank_under_streak = box(217, 209, 0.16, 0.17, 0.5, 0, 0);
+        blank_under_streak.under_line = true;
+        blank_under_streak.cover_in_sight = 0.0;
+        QTest::addRow("a line's edges, nothing in sight beside its band: blank")
+            << blank_under_streak << int(DigitBox::kBlank);
     }
     void box_judgement() {
         QFETCH(DigitBoxMeasures, box);
@@ -844,6 +856,28 @@ private slots:
         // 0.30: a second mark, and the ID's 3, 0 and 8 read "?").
         QTest::addRow("residue of grey 180, print 2, 300 dpi, sheet 10")
             << 505u << 10 << residue_180_2_300 << QStringLiteral(".304.8.6...");
+        // A feeder's streak down every column, ticks beside 30 % of the digits on print twice as heavy:
+        // the streak's band hides the short stroke of a thin tick (pen 1.1) under it and most of the
+        // clear paper of the box, whose ink covers 0.16 of it (below ink_cover: the ID's seventh column
+        // read the solid 2 where the streak left nothing in sight to judge the box by).
+        const QVariantMap streak_ticks{{"weight", 2.0},     {"style", 0.0},       {"digit_dirt", 1.0},
+                                       {"dirt_style", 0.0}, {"digit_extra", 0.3}, {"weak_style", 9.0}};
+        for (int dpi : {150, 300}) {
+            QVariantMap held = streak_ticks;
+            held.insert(QStringLiteral("dpi"), double(dpi));
+            QTest::addRow("thin tick under a streak, print 2, %d dpi, sheet 1", dpi)
+                << 512u << 1 << held << QStringLiteral("......?....");
+        }
+        // A streak down every column and a second mark beside 30 % of the digits: a strike through
+        // the box of the ID's 8 beside its solid 0 runs from the solid box on its left to the box on
+        // its right, and the ragged edge of the streak down the paper left of the solid box is no line
+        // crossing the paper beyond it (taken for one, the strike was a hair across the row, taken
+        // out, and the column read 0).
+        QTest::addRow("strike beside a streak, print 1, 300 dpi, sheet 1")
+            << 511u << 1 << QVariantMap{{"weight", 1.0},      {"dpi", 300.0},      {"style", 0.0},
+                                        {"digit_dirt", 1.0},  {"dirt_style", 0.0}, {"digit_extra", 0.3},
+                                        {"pupil_shapes", 1.0}}
+            << QStringLiteral(".?.........");
     }
     void digit_rule_bounds() {
         QFETCH(unsigned, seed);
