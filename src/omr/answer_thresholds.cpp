@@ -41,6 +41,12 @@ std::vector<double> blank_levels(const LuminanceTable& answers, double sheet_thr
     return levels;
 }
 
+// How far `luminance` lies from `blank` towards `dark`.
+double share_of_way(double luminance, double blank, double dark) {
+    const double span = blank - dark;
+    return span > 0.0 ? (blank - luminance) / span : 0.0;
+}
+
 } // namespace
 
 double dark_reference(const LuminanceTable& code_table) {
@@ -52,6 +58,19 @@ double dark_reference(const LuminanceTable& code_table) {
     return darkest;
 }
 
+LuminanceTable answer_shares(const LuminanceTable& answers, double sheet_threshold, double dark) {
+    LuminanceTable shares;
+    for (const std::vector<double>& row : answers)
+        shares.emplace_back(row.size(), 0.0);
+    const std::vector<double> blank = blank_levels(answers, sheet_threshold);
+    if (blank.empty())
+        return shares;
+    for (size_t r = 0; r < answers.size(); ++r)
+        for (size_t j = 0; j < answers[r].size(); ++j)
+            shares[r][j] = share_of_way(answers[r][j], blank[j], dark);
+    return shares;
+}
+
 LuminanceTable answer_thresholds(const LuminanceTable& answers, double sheet_threshold, double dark,
                                  const LuminanceTable& paper_cover) {
     LuminanceTable thresholds;
@@ -61,10 +80,7 @@ LuminanceTable answer_thresholds(const LuminanceTable& answers, double sheet_thr
     if (blank.empty())
         return thresholds;
 
-    const auto share_of = [&](size_t r, size_t j) {
-        const double span = blank[j] - dark;
-        return span > 0.0 ? (blank[j] - answers[r][j]) / span : 0.0;
-    };
+    const auto share_of = [&](size_t r, size_t j) { return share_of_way(answers[r][j], blank[j], dark); };
     std::vector<double> mark_shares;
     for (size_t r = 0; r < answers.size(); ++r)
         for (size_t j = 0; j < answers[r].size(); ++j)

@@ -25,6 +25,10 @@ constexpr int kLeastBlankBoxes = 3;
 // The dark reference of a sheet: its darkest code mark, never above 100 (as for its threshold).
 double dark_reference(const LuminanceTable& code_table);
 
+// One share per entry of `answers`, of its shape: how far it lies from its option's blank boxes
+// towards `dark` (0 at their level, 1 at the dark reference); 0 on a sheet without any blank box.
+LuminanceTable answer_shares(const LuminanceTable& answers, double sheet_threshold, double dark);
+
 // One threshold per entry of `answers`, of its shape: the luminance of kMarkShare, or 0 (nothing
 // counts) for a box taken for residue. The blank boxes are those the sheet's threshold leaves
 // unmarked; on a sheet without any, every box keeps the sheet's threshold. `paper_cover` is

@@ -18,7 +18,7 @@ DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
         return DigitBox::kResidue;
     if (far_enough)
         return marked_as_printed ? DigitBox::kMark : DigitBox::kDoubt;
-    if (box.cover < t.trace_cover)
+    if (box.cover < t.trace_cover && box.share < t.print_share)
         return DigitBox::kPrint;
     // Solid drops in the box and drops beside it; a pupil's dot or fill stays inside the box, and the
     // strokes of a tick or a cross that run out of it reach across it or hold no solid ink.

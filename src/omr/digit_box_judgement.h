@@ -19,6 +19,7 @@ struct DigitBoxMeasures {
     double drops_beside = 0.0;   // drops_beside_boxes
     bool under_line = false;     // a line of dirt runs through it (its ink taken out)
     double cover_in_sight = 0.0; // paper_ink_shares_in_sight, beside the band of the line through it
+    double share = 0.0;          // how far it lies from its digit's blank boxes towards the dark reference
 };
 
 // The box judged against the sheet's threshold (kDigitGridTuning):
@@ -32,8 +33,11 @@ struct DigitBoxMeasures {
 // - erasure residue when a film lies over `residue_film` of its clear paper;
 // - else, when it comes kMarkShare of the way, a mark if the sheet's threshold marks it on the
 //   working copy too (strokes, not a film), otherwise a doubt: such a box is never dirt nor print;
-// - else print when its clear paper holds less than `trace_cover` of ink (a heavy print comes as
-//   dark as the sheet's threshold), dirt when its ink reaches less than `blot_span` of the box across
-//   holding `blot_core` pixels of solid ink and drops of ink lie beside the box too (`spatter_beside`
-//   pixels or more): spatter; else a doubt, a lone spot (a pupil's dot as well as a speck) too.
+// - else print when its clear paper holds less than `trace_cover` of ink and it comes less than
+//   `print_share` of the way from its digit's blank boxes (a heavy print comes as dark as the
+//   sheet's threshold, yet no darker than the blank boxes of its digit; a mark laid over the printed
+//   digit covers little of its clear paper but darkens the box), dirt when its ink reaches less than
+//   `blot_span` of the box across holding `blot_core` pixels of solid ink and drops of ink lie beside
+//   the box too (`spatter_beside` pixels or more): spatter; else a doubt, a lone spot (a pupil's dot
+//   as well as a speck) too.
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);

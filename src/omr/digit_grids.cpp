@@ -39,12 +39,13 @@ struct ColumnMeasures {
     std::vector<std::vector<int>> drops_beside; // drops_beside_boxes
     ColumnLines lines;                          // lines_through_boxes
     LuminanceTable in_sight;                    // paper_ink_shares_in_sight beside the lines' bands
+    LuminanceTable shares;                      // answer_shares: from the digit's blank boxes to dark
 
     DigitBoxMeasures box(size_t k, size_t j) const {
         return {luminance[k][j],      as_printed[k][j], thresholds[k][j],
                 answer_rule[k][j],    cover[k][j],      film[k][j],
                 span[k][j],           core[k][j],       double(drops_beside[k][j]),
-                !lines[k][j].empty(), in_sight[k][j]};
+                !lines[k][j].empty(), in_sight[k][j],   shares[k][j]};
     }
 };
 
@@ -74,6 +75,7 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
     // residue has 0.
     m.thresholds = answer_thresholds(m.luminance, sheet_threshold, dark, LuminanceTable());
     m.answer_rule = answer_thresholds(m.luminance, sheet_threshold, dark, m.cover);
+    m.shares = answer_shares(m.luminance, sheet_threshold, dark);
     return m;
 }
 

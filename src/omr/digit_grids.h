@@ -50,6 +50,12 @@ struct DigitGridTuning {
     // 0.03 of it covered at most, ticks of a pen of 1 to 2 design units beside a solid mark cover 0.19
     // and more.
     double trace_cover = 0.15;
+    // How far from its digit's blank boxes towards the dark reference a box short of kMarkShare and
+    // of `trace_cover` may come and still be its print: on print twice as heavy such blank boxes come
+    // 0.09 of the way at most, narrow upright fills, crosses past the corners and ticks larger than
+    // the box laid over the printed digit beside a solid mark 0.21 and more (they cover little or
+    // none of its clear paper).
+    double print_share = 0.15;
     // The widest line (pixels of the reading copy) taken for dirt running through a box: a streak
     // 1 mm wide spreads over 6 to 8 pixels with the blur of a 150 dpi scan.
     int widest_line = 8;

@@ -772,6 +772,12 @@ private slots:
             << box(140, 135, 0.1, 0.1, 0.3, 0) << int(DigitBox::kDoubt);
         // A heavy print comes as dark as the sheet's threshold with no more ink than its print.
         QTest::addRow("heavy print: no mark") << box(190, 120, 0.03, 0.1, 0.1, 0) << int(DigitBox::kPrint);
+        // A mark laid over the printed digit covers little of its clear paper, yet darkens the box
+        // beyond its digit's blank boxes.
+        DigitBoxMeasures over_print = box(175, 120, 0.03, 0.1, 0.1, 0);
+        over_print.share = 0.2;
+        QTest::addRow("no more ink than its print, darker than its blank boxes: a doubt")
+            << over_print << int(DigitBox::kDoubt);
         QTest::addRow("a lone spot: a doubt") << box(175, 168, 0.35, 0.05, 0.27, 0) << int(DigitBox::kDoubt);
         QTest::addRow("spots in the box and drops beside it: spatter")
             << box(175, 168, 0.35, 0.05, 0.3, 6) << int(DigitBox::kDirt);
@@ -827,7 +833,7 @@ private slots:
 
     // The bounds of the digit rule, each pinned from both sides by sheets of the reader's slices
     // drawn as omr-synth draws them: `expected` holds the digits of the columns that must read so,
-    // '.' where a column reads its digit or "?", never another digit.
+    // '.' where a column reads its digit or "?", never another digit, '*' where the row pins nothing.
     void digit_rule_bounds_data() {
         QTest::addColumn<unsigned>("seed");
         QTest::addColumn<int>("sheet");
@@ -878,6 +884,28 @@ private slots:
                                         {"digit_dirt", 1.0},  {"dirt_style", 0.0}, {"digit_extra", 0.3},
                                         {"pupil_shapes", 1.0}}
             << QStringLiteral(".?.........");
+        // A second mark laid over the printed digit beside a solid one on print twice as heavy: it
+        // covers little or none of its digit's clear paper yet comes 0.2 of the way and more from its
+        // digit's blank boxes, where blank boxes of such print lie within 0.1 (print_share; taken for
+        // the print, the columns read the solid digit). A narrow upright fill beside the code's solid 1
+        // (and at 300 dpi beside the ID's third 5), a cross past the corners beside the ID's first 5,
+        // a tick larger than the box beside the ID's last 3 (the tick beside the group's solid 6 is
+        // still read as the 6, as it was before lines of dirt were taken out: that column is not
+        // pinned here).
+        const auto pupil_2 = [](int weak_style, int dpi) {
+            return QVariantMap{{"weight", 2.0},       {"dpi", double(dpi)},
+                               {"style", 0.0},        {"digit_extra", 0.3},
+                               {"pupil_shapes", 1.0}, {"weak_style", double(weak_style)}};
+        };
+        for (int dpi : {150, 200})
+            QTest::addRow("narrow upright fill over the print, print 2, %d dpi, sheet 2", dpi)
+                << 510u << 2 << pupil_2(11, dpi) << QStringLiteral("........?..");
+        QTest::addRow("narrow upright fill over the print, print 2, 300 dpi, sheet 2")
+            << 510u << 2 << pupil_2(11, 300) << QStringLiteral("..?.....?..");
+        QTest::addRow("cross past the corners over the print, print 2, 300 dpi, sheet 1")
+            << 510u << 1 << pupil_2(7, 300) << QStringLiteral("?..........");
+        QTest::addRow("tick larger than the box over the print, print 2, 300 dpi, sheet 1")
+            << 510u << 1 << pupil_2(9, 300) << QStringLiteral(".......?.*.");
     }
     void digit_rule_bounds() {
         QFETCH(unsigned, seed);
@@ -890,7 +918,8 @@ private slots:
         QCOMPARE(read.size(), digits.size());
         QCOMPARE(expected.size(), digits.size());
         for (int i = 0; i < digits.size(); ++i) {
-            const bool right = expected[i] == QLatin1Char('.')
+            const bool right = expected[i] == QLatin1Char('*') ? true
+                               : expected[i] == QLatin1Char('.')
                                    ? read[i] == digits[i] || read[i] == QLatin1Char('?')
                                    : read[i] == expected[i];
             QVERIFY2(
