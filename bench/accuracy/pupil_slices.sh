@@ -16,8 +16,8 @@ jobs=${3:-3}
 count=${4:-6}
 mkdir -p "$work"
 
-neutral="--profile hard --other-test 0 --missing-mark 0 --set turned=0 --set paper=0 --set falloff=0 \
---set keystone=0 --set crop=0"
+# shellcheck source=bench/accuracy/slice_drawing.sh
+. "$(dirname "$0")/slice_drawing.sh"
 
 slices() {
     for w in 1 2; do
@@ -54,14 +54,5 @@ slices() {
     echo "white --seed 4242 --count $((count * 5)) --set weight=1"
 }
 
-export bin work neutral
-# shellcheck disable=SC2016
-slices | xargs -P "$jobs" -I{} sh -c '
-    set -- $1
-    name=$1
-    shift
-    [ -f "$work/$name/test.txt" ] && exit 0
-    # shellcheck disable=SC2086
-    "$bin/omr-synth" --out "$work/$name" $neutral "$@" 2>"$work/$name.synth.log"
-' sh {}
+slices | draw_slices "$jobs"
 ls "$work" | grep -vc synth.log

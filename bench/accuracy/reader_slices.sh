@@ -16,8 +16,8 @@ work=$2
 jobs=${3:-4}
 mkdir -p "$work"
 
-neutral="--profile hard --other-test 0 --missing-mark 0 --set turned=0 --set paper=0 --set falloff=0 \
---set keystone=0 --set crop=0"
+# shellcheck source=bench/accuracy/slice_drawing.sh
+. "$(dirname "$0")/slice_drawing.sh"
 
 slices() {
     for d in 150 300; do
@@ -83,14 +83,5 @@ slices() {
     echo "oldprint-3-150 --seed 504 --count 20 --survey --set old_captions=1 --set weight=3 --set dpi=150"
 }
 
-export bin work neutral
-# shellcheck disable=SC2016
-slices | xargs -P "$jobs" -I{} sh -c '
-    set -- $1
-    name=$1
-    shift
-    [ -f "$work/$name/test.txt" ] && exit 0
-    # shellcheck disable=SC2086
-    "$bin/omr-synth" --out "$work/$name" $neutral "$@" 2>"$work/$name.synth.log"
-' sh {}
+slices | draw_slices "$jobs"
 ls "$work"

@@ -356,15 +356,13 @@ std::vector<std::vector<int>> drops_beside_boxes(const box_rows& columns, const 
                     row_pixel(columns, k, x - box.x1, y - box.y1, measuring)[0] == kWhite)
                     ++count;
             };
-            for (int d = kDropReach; d <= kDropReach; ++d) {
-                for (int x = box.x1; x <= box.x2; ++x) {
-                    look(x, box.y1 - d);
-                    look(x, box.y2 + d);
-                }
-                for (int y = box.y1; y <= box.y2; ++y) {
-                    look(box.x1 - d, y);
-                    look(box.x2 + d, y);
-                }
+            for (int x = box.x1; x <= box.x2; ++x) {
+                look(x, box.y1 - kDropReach);
+                look(x, box.y2 + kDropReach);
+            }
+            for (int y = box.y1; y <= box.y2; ++y) {
+                look(box.x1 - kDropReach, y);
+                look(box.x2 + kDropReach, y);
             }
             drops[size_t(c)].push_back(count);
         }

@@ -33,8 +33,9 @@ enum class MarkStyle {
     kRedInk,   // red ballpoint over `fraction` of the box
     kOverflow, // dark ink over the box and `overflow` design units past each edge
     kResidue,  // what an eraser leaves: a light grey smear over the box's print; never a mark
-    kCross,    // two dark ink strokes from corner to corner, `stroke` design units wide
-    kDot,      // a round dot of dark ink `stroke` design units across, at the box's centre
+    kCross,    // two dark ink strokes from corner to corner, `stroke` design units wide, running
+               // `overflow` design units past the corners
+    kDot,      // a round dot of dark ink `stroke` design units across, `offset` off the box's centre
     kTick,     // a tick of dark ink, `stroke` design units wide: a short stroke down, a long one up
     kStrike,   // a near-level stroke of dark ink through the box, `stroke` design units wide, running
                // `overflow` design units past both its sides, tilted `tilt` degrees
