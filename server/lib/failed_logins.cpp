@@ -1,6 +1,7 @@
 #include "failed_logins.h"
 
 #include <algorithm>
+#include <vector>
 
 // What a guesser can try, and why a teacher is not locked out by it.
 //
@@ -17,39 +18,46 @@
 //   the addresses the account trusts: those from which it signed in, with no wrong password since.
 //   A guesser cannot make an address trusted without the password, and one wrong password from it
 //   ends its trust. A teacher at an address that the account has not used yet gets, beside the
-//   account's bound, a share of its own for addresses that have failed no login lately; a guesser can
-//   take that share only with addresses that have not failed yet, each of which is spent, for that
-//   share, by its first wrong password.
+//   account's bound, a share of its own for addresses that have failed no login for a day; a guesser
+//   can take that share only with addresses that have not failed for a day, each of which is spent,
+//   for that share and that day, by its first wrong password. To keep the share from the teacher, a
+//   guesser needs as many new addresses a day as the share lets through; one that has a few hundred
+//   spends them within the hour.
 // So however many connections and addresses a guesser uses, one account sees no more wrong passwords a
 // minute than its bound, its fresh share and the few of the addresses it trusts; one address no more
 // than its own bound and the few of the accounts that trust it.
 
 namespace {
 
-// Beyond this many entries the idle ones are looked for at every login, not now and then.
+// Beyond this many entries the idle ones are looked for at once, and then again at twice what is left.
 constexpr int kRemembered = 100000;
-constexpr int kForgetEvery = 1024;
+constexpr unsigned kForgetEvery = 1024;
 
 } // namespace
 
-int FailedLogins::Window::count(qint64 now, int window_ms) {
-    while (!times.empty() && times.front() <= now - window_ms)
-        times.pop_front();
-    return int(times.size());
+int FailedLogins::Window::count(qint64 now, int window_ms) const {
+    return int(times.end() - std::upper_bound(times.begin(), times.end(), now - window_ms));
 }
 
 // Whether one more check may start: none failed in the window, or the checks under way cannot fill it.
-bool FailedLogins::Window::room(qint64 now, int window_ms, int bound) {
+bool FailedLogins::Window::room(qint64 now, int window_ms, int bound, int foreseen) const {
     const int failed = count(now, window_ms);
-    return failed == 0 || failed + under_way < bound;
+    return failed == 0 || failed + under_way + foreseen < bound;
 }
 
 // Until enough wrong passwords have left the window for one more login.
 qint64 FailedLogins::Window::retry_in(qint64 now, int window_ms, int bound) const {
-    const int to_leave = int(times.size()) - bound + 1;
+    const int in_window = count(now, window_ms);
+    const int to_leave = in_window - bound + 1;
     if (to_leave <= 0)
         return 0;
-    return std::max<qint64>(1, times[std::size_t(to_leave - 1)] + window_ms - now);
+    const std::size_t first = times.size() - std::size_t(in_window);
+    return std::max<qint64>(1, times[first + std::size_t(to_leave - 1)] + window_ms - now);
+}
+
+void FailedLogins::Window::forget_old(qint64 now, int window_ms) {
+    while (!times.empty() && times.front() <= now - window_ms)
+        times.pop_front();
 }
 
 QByteArray FailedLogins::pair_key(const QByteArray& account, const QString& address) {
@@ -65,77 +73,121 @@ bool FailedLogins::recent(const std::optional<qint64>& failed_ms, qint64 now) co
     return failed_ms && now - *failed_ms < limits_.recent_ms;
 }
 
+std::optional<qint64> FailedLogins::address_failed_ms(const QString& address) const {
+    const auto found = failed_addresses_.constFind(address);
+    return found == failed_addresses_.constEnd() ? std::nullopt : std::optional<qint64>(*found);
+}
+
+// The one place that says whether a login is refused, waits or may be checked. A login that comes
+// is refused only when its bounds are full; one whose check could start also waits while the checks
+// under way could fill them.
+FailedLogins::Verdict FailedLogins::judge(const LoginAttempt& attempt, qint64 now, bool coming,
+                                          const Foresight* foreseen) const {
+    static const Window kNone;
+    static const Account kNoAccount;
+    const int window = limits_.window_ms;
+    const auto pair_found = pairs_.constFind(pair_key(attempt.account, attempt.address));
+    const auto address_found = addresses_.constFind(attempt.address);
+    const auto account_found = accounts_.constFind(attempt.account);
+    const Window& pair = pair_found == pairs_.constEnd() ? kNone : pair_found->window;
+    const Window& from = address_found == addresses_.constEnd() ? kNone : *address_found;
+    const Account& of = account_found == accounts_.constEnd() ? kNoAccount : *account_found;
+    const QByteArray key = pair_key(attempt.account, attempt.address);
+    static const Foresight kNothing;
+    const Foresight& extra = foreseen ? *foreseen : kNothing;
+    Verdict verdict;
+    const auto refuse = [&verdict](bool for_account, qint64 retry) {
+        verdict.start = Start::Refused;
+        verdict.refusal = TooManyFailures{for_account, retry};
+        return verdict;
+    };
+    const auto wait = [&verdict, coming] {
+        if (!coming)
+            verdict.start = Start::Wait;
+        return verdict;
+    };
+    if (pair.full(now, window, limits_.per_account_address))
+        return refuse(true, pair.retry_in(now, window, limits_.per_account_address));
+    if (!pair.room(now, window, limits_.per_account_address, extra.pairs.value(key)))
+        return wait();
+    if (attempt.trusted)
+        return verdict;
+    if (from.full(now, window, limits_.per_address))
+        return refuse(false, from.retry_in(now, window, limits_.per_address));
+    if (!from.room(now, window, limits_.per_address, extra.addresses.value(attempt.address)))
+        return wait();
+    const std::optional<qint64> address_failed = address_failed_ms(attempt.address);
+    const bool fresh_address = !address_failed || now - *address_failed >= limits_.fresh_memory_ms;
+    const bool account_full = of.untrusted.full(now, window, limits_.per_account);
+    if (!account_full &&
+        of.untrusted.room(now, window, limits_.per_account, extra.untrusted.value(attempt.account)))
+        return verdict;
+    const bool share_full = of.fresh.full(now, window, limits_.per_account_fresh);
+    if (account_full && (!fresh_address || share_full)) {
+        qint64 retry = of.untrusted.retry_in(now, window, limits_.per_account);
+        if (fresh_address)
+            retry = std::min(retry, of.fresh.retry_in(now, window, limits_.per_account_fresh));
+        return refuse(true, retry);
+    }
+    if (!fresh_address || share_full ||
+        !of.fresh.room(now, window, limits_.per_account_fresh, extra.fresh.value(attempt.account)))
+        return wait();
+    verdict.fresh_share = true;
+    return verdict;
+}
+
+CheckLane FailedLogins::lane(const LoginAttempt& attempt, qint64 now) const {
+    if (attempt.trusted)
+        return CheckLane::Trusted;
+    const auto account_found = accounts_.constFind(attempt.account);
+    const bool account_failed =
+        account_found != accounts_.constEnd() && recent(account_found->failed_ms, now);
+    return account_failed || recent(address_failed_ms(attempt.address), now) ? CheckLane::Suspect
+                                                                             : CheckLane::Fresh;
+}
+
 std::variant<LoginAttempt, TooManyFailures> FailedLogins::begin(const QByteArray& account,
                                                                 const QString& address, qint64 now) {
-    if (++begun_ % kForgetEvery == 0 || remembered() > kRemembered)
+    if (++begun_ % kForgetEvery == 0 || remembered() > std::max(kRemembered, next_sweep_))
         forget_idle(now);
-    const int window = limits_.window_ms;
-    Pair& pair = pairs_[pair_key(account, address)];
-    Address& from = addresses_[address];
-    Account& of = accounts_[account];
-    LoginAttempt attempt{account, address, trusted(pair, now), CheckLane::Suspect};
-    if (pair.window.full(now, window, limits_.per_account_address))
-        return TooManyFailures{true, pair.window.retry_in(now, window, limits_.per_account_address)};
-    const bool fresh_address = !recent(from.failed_ms, now);
-    if (!attempt.trusted) {
-        if (from.window.full(now, window, limits_.per_address))
-            return TooManyFailures{false, from.window.retry_in(now, window, limits_.per_address)};
-        if (of.untrusted.full(now, window, limits_.per_account)) {
-            const qint64 retry = of.untrusted.retry_in(now, window, limits_.per_account);
-            if (!fresh_address)
-                return TooManyFailures{true, retry};
-            if (of.fresh.full(now, window, limits_.per_account_fresh))
-                return TooManyFailures{
-                    true, std::min(retry, of.fresh.retry_in(now, window, limits_.per_account_fresh))};
-        }
-    }
-    attempt.lane = attempt.trusted                               ? CheckLane::Trusted
-                   : fresh_address && !recent(of.failed_ms, now) ? CheckLane::Fresh
-                                                                 : CheckLane::Suspect;
+    LoginAttempt attempt{account, address};
+    const auto pair = pairs_.constFind(pair_key(account, address));
+    attempt.trusted = pair != pairs_.constEnd() && trusted(*pair, now);
+    const Verdict verdict = judge(attempt, now, true);
+    if (verdict.start == Start::Refused)
+        return verdict.refusal;
+    attempt.lane = lane(attempt, now);
     return attempt;
 }
 
-FailedLogins::Start FailedLogins::start(LoginAttempt& attempt, qint64 now, TooManyFailures* refusal) {
-    const int window = limits_.window_ms;
-    Pair& pair = pairs_[pair_key(attempt.account, attempt.address)];
-    Address& from = addresses_[attempt.address];
-    Account& of = accounts_[attempt.account];
-    const auto refuse = [refusal](bool for_account, qint64 retry) {
-        if (refusal)
-            *refusal = TooManyFailures{for_account, retry};
-        return Start::Refused;
-    };
-    if (pair.window.full(now, window, limits_.per_account_address))
-        return refuse(true, pair.window.retry_in(now, window, limits_.per_account_address));
-    if (!pair.window.room(now, window, limits_.per_account_address))
-        return Start::Wait;
-    bool fresh_share = false;
-    if (!attempt.trusted) {
-        if (from.window.full(now, window, limits_.per_address))
-            return refuse(false, from.window.retry_in(now, window, limits_.per_address));
-        if (!from.window.room(now, window, limits_.per_address))
-            return Start::Wait;
-        const bool fresh_address = !recent(from.failed_ms, now);
-        const bool account_full = of.untrusted.full(now, window, limits_.per_account);
-        if (account_full || !of.untrusted.room(now, window, limits_.per_account)) {
-            const bool share_full = of.fresh.full(now, window, limits_.per_account_fresh);
-            if (account_full && (!fresh_address || share_full)) {
-                qint64 retry = of.untrusted.retry_in(now, window, limits_.per_account);
-                if (fresh_address)
-                    retry = std::min(retry, of.fresh.retry_in(now, window, limits_.per_account_fresh));
-                return refuse(true, retry);
-            }
-            if (!fresh_address || share_full || !of.fresh.room(now, window, limits_.per_account_fresh))
-                return Start::Wait;
-            fresh_share = true;
+FailedLogins::Start FailedLogins::may_start(const LoginAttempt& attempt, qint64 now, TooManyFailures* refusal,
+                                            Foresight* foreseen) const {
+    const Verdict verdict = judge(attempt, now, false, foreseen);
+    if (refusal && verdict.start == Start::Refused)
+        *refusal = verdict.refusal;
+    if (foreseen && verdict.start == Start::Now) {
+        ++foreseen->pairs[pair_key(attempt.account, attempt.address)];
+        if (!attempt.trusted) {
+            ++foreseen->addresses[attempt.address];
+            ++(verdict.fresh_share ? foreseen->fresh : foreseen->untrusted)[attempt.account];
         }
     }
+    return verdict.start;
+}
+
+FailedLogins::Start FailedLogins::start(LoginAttempt& attempt, qint64 now, TooManyFailures* refusal) {
+    const Verdict verdict = judge(attempt, now, false);
+    if (verdict.start == Start::Refused && refusal)
+        *refusal = verdict.refusal;
+    if (verdict.start != Start::Now)
+        return verdict.start;
     attempt.started = true;
-    attempt.fresh_share = fresh_share;
-    ++pair.window.under_way;
+    attempt.fresh_share = verdict.fresh_share;
+    ++pairs_[pair_key(attempt.account, attempt.address)].window.under_way;
     if (!attempt.trusted) {
-        ++from.window.under_way;
-        ++(fresh_share ? of.fresh : of.untrusted).under_way;
+        ++addresses_[attempt.address].under_way;
+        Account& of = accounts_[attempt.account];
+        ++(verdict.fresh_share ? of.fresh : of.untrusted).under_way;
     }
     return Start::Now;
 }
@@ -150,53 +202,61 @@ void FailedLogins::failed(const LoginAttempt& attempt, qint64 now) {
 }
 
 void FailedLogins::settle(const LoginAttempt& attempt, qint64 now, bool failure) {
+    const int window_ms = limits_.window_ms;
     const bool started = attempt.started;
-    const auto ended = [now, failure, started](Window& window) {
-        if (started)
+    const auto ended = [now, failure, window_ms](Window& window, bool under_way) {
+        window.forget_old(now, window_ms);
+        if (under_way)
             window.under_way = std::max(0, window.under_way - 1);
         if (failure)
             window.times.push_back(now);
     };
     Pair& pair = pairs_[pair_key(attempt.account, attempt.address)];
-    Address& from = addresses_[attempt.address];
-    Account& of = accounts_[attempt.account];
-    ended(pair.window);
-    if (!attempt.trusted) {
-        ended(from.window);
-        ended(attempt.fresh_share ? of.fresh : of.untrusted);
-    } else if (failure) {
-        from.window.times.push_back(now);
-        of.untrusted.times.push_back(now);
+    ended(pair.window, started);
+    if (!attempt.trusted || failure) {
+        // A trusted login that fails counts as any other from then on.
+        const bool under_way = started && !attempt.trusted;
+        ended(addresses_[attempt.address], under_way);
+        Account& of = accounts_[attempt.account];
+        ended(attempt.fresh_share ? of.fresh : of.untrusted, under_way);
     }
     if (failure) {
         pair.failed_ms = now;
-        from.failed_ms = now;
-        of.failed_ms = now;
+        accounts_[attempt.account].failed_ms = now;
+        failed_addresses_[attempt.address] = now;
+        if (failed_addresses_.size() > limits_.failed_addresses_kept)
+            forget_quiet_failed_addresses();
     }
+}
+
+// The newest half of what may be kept stays: the addresses that failed longest ago go first.
+void FailedLogins::forget_quiet_failed_addresses() {
+    std::vector<qint64> times(failed_addresses_.cbegin(), failed_addresses_.cend());
+    const std::size_t keep = std::size_t(std::max(1, limits_.failed_addresses_kept / 2));
+    if (times.size() <= keep)
+        return;
+    std::nth_element(times.begin(), times.end() - std::ptrdiff_t(keep), times.end());
+    const qint64 oldest_kept = *(times.end() - std::ptrdiff_t(keep));
+    failed_addresses_.removeIf([oldest_kept](const auto& entry) { return entry.value() < oldest_kept; });
 }
 
 void FailedLogins::forget_idle(qint64 now) {
     const int window = limits_.window_ms;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        it->window.count(now, window);
-        if (it->window.idle() && !trusted(*it, now))
-            it = pairs_.erase(it);
-        else
-            ++it;
-    }
-    for (auto it = addresses_.begin(); it != addresses_.end();) {
-        it->window.count(now, window);
-        if (it->window.idle() && !recent(it->failed_ms, now))
-            it = addresses_.erase(it);
-        else
-            ++it;
-    }
-    for (auto it = accounts_.begin(); it != accounts_.end();) {
-        it->untrusted.count(now, window);
-        it->fresh.count(now, window);
-        if (it->untrusted.idle() && it->fresh.idle() && !recent(it->failed_ms, now))
-            it = accounts_.erase(it);
-        else
-            ++it;
-    }
+    pairs_.removeIf([&](auto& entry) {
+        entry.value().window.forget_old(now, window);
+        return entry.value().window.idle() && !trusted(entry.value(), now);
+    });
+    addresses_.removeIf([&](auto& entry) {
+        entry.value().forget_old(now, window);
+        return entry.value().idle();
+    });
+    accounts_.removeIf([&](auto& entry) {
+        Account& account = entry.value();
+        account.untrusted.forget_old(now, window);
+        account.fresh.forget_old(now, window);
+        return account.untrusted.idle() && account.fresh.idle() && !recent(account.failed_ms, now);
+    });
+    failed_addresses_.removeIf(
+        [&](const auto& entry) { return now - entry.value() >= limits_.fresh_memory_ms; });
+    next_sweep_ = 2 * remembered();
 }

@@ -15,9 +15,14 @@ struct FailedLoginLimits {
     int per_account_address = 5; // for one account from one address
     int per_address = 20;        // from one address, all accounts together
     int per_account = 10;        // for one account, from the addresses that are not trusted
-    // For one account, besides per_account, from addresses that have not failed lately.
+    // For one account, besides per_account, from addresses that have not failed a login within
+    // fresh_memory_ms: each address takes this share once in that time.
     int per_account_fresh = 5;
-    int recent_ms = 15 * 60 * 1000; // an address that failed a login within this is not fresh
+    qint64 fresh_memory_ms = qint64(24) * 60 * 60 * 1000;
+    // The addresses remembered as having failed, at most; past it the longest quiet are forgotten.
+    int failed_addresses_kept = 200000;
+    // An address or account that failed a login within this waits in the suspect lane.
+    int recent_ms = 15 * 60 * 1000;
     // After a sign-in, the account trusts the address this long, unless a password fails from it.
     qint64 trust_ms = qint64(30) * 24 * 60 * 60 * 1000;
 };
@@ -52,23 +57,39 @@ public:
     std::variant<LoginAttempt, TooManyFailures> begin(const QByteArray& account, const QString& address,
                                                       qint64 now_ms);
     enum class Start { Now, Wait, Refused };
-    // When a thread could take its check: refused when its bounds have filled meanwhile, kept waiting
-    // while the checks under way could fill them.
+    // Checks foreseen to start, besides those under way, as the turns to come are foreseen.
+    struct Foresight {
+        QHash<QByteArray, int> pairs;
+        QHash<QString, int> addresses;
+        QHash<QByteArray, int> untrusted;
+        QHash<QByteArray, int> fresh;
+    };
+    // Whether a thread could take the login's check now: refused when its bounds have filled
+    // meanwhile, kept waiting while the checks under way (and those in `foreseen`) could fill them.
+    // Changes nothing here; a check that could start is added to `foreseen`.
+    Start may_start(const LoginAttempt& attempt, qint64 now_ms, TooManyFailures* refusal = nullptr,
+                    Foresight* foreseen = nullptr) const;
+    // When a thread takes its check: as may_start, and a check that starts counts as under way.
     Start start(LoginAttempt& attempt, qint64 now_ms, TooManyFailures* refusal);
+    // The lane the login waits in now: wrong passwords since it came may have made it suspect.
+    CheckLane lane(const LoginAttempt& attempt, qint64 now_ms) const;
     void signed_in(const LoginAttempt& attempt, qint64 now_ms);
     void failed(const LoginAttempt& attempt, qint64 now_ms);
 
-    int remembered() const { return int(pairs_.size() + addresses_.size() + accounts_.size()); }
+    int remembered() const {
+        return int(pairs_.size() + addresses_.size() + accounts_.size() + failed_addresses_.size());
+    }
 
 private:
     // Wrong passwords of the last window, oldest first, and the checks under way that may add to them.
     struct Window {
         std::deque<qint64> times;
         int under_way = 0;
-        int count(qint64 now, int window_ms);
-        bool full(qint64 now, int window_ms, int bound) { return count(now, window_ms) >= bound; }
-        bool room(qint64 now, int window_ms, int bound);
+        int count(qint64 now, int window_ms) const;
+        bool full(qint64 now, int window_ms, int bound) const { return count(now, window_ms) >= bound; }
+        bool room(qint64 now, int window_ms, int bound, int foreseen = 0) const;
         qint64 retry_in(qint64 now, int window_ms, int bound) const;
+        void forget_old(qint64 now, int window_ms);
         bool idle() const { return times.empty() && under_way == 0; }
     };
     struct Pair {
@@ -76,25 +97,35 @@ private:
         std::optional<qint64> signed_in_ms;
         std::optional<qint64> failed_ms;
     };
-    struct Address {
-        Window window;
-        std::optional<qint64> failed_ms;
-    };
     struct Account {
         Window untrusted;
         Window fresh;
         std::optional<qint64> failed_ms;
     };
+    // Where the decision stands for one login: which windows bind it, and how.
+    struct Verdict {
+        Start start = Start::Now;
+        TooManyFailures refusal;
+        bool fresh_share = false;
+    };
 
     static QByteArray pair_key(const QByteArray& account, const QString& address);
+    Verdict judge(const LoginAttempt& attempt, qint64 now, bool coming,
+                  const Foresight* foreseen = nullptr) const;
     bool trusted(const Pair& pair, qint64 now) const;
     bool recent(const std::optional<qint64>& failed_ms, qint64 now) const;
+    std::optional<qint64> address_failed_ms(const QString& address) const;
     void settle(const LoginAttempt& attempt, qint64 now, bool failure);
     void forget_idle(qint64 now);
+    void forget_quiet_failed_addresses();
 
     FailedLoginLimits limits_;
     QHash<QByteArray, Pair> pairs_;
-    QHash<QString, Address> addresses_;
+    QHash<QString, Window> addresses_;
     QHash<QByteArray, Account> accounts_;
-    int begun_ = 0;
+    // When each address last failed a login, for as long as fresh_memory_ms.
+    QHash<QString, qint64> failed_addresses_;
+    unsigned begun_ = 0;
+    // The idle entries are looked for once this many are remembered, then again at twice what is left.
+    int next_sweep_ = 0;
 };

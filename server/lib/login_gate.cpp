@@ -1,6 +1,7 @@
 #include "login_gate.h"
 
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -328,10 +329,12 @@ void LoginGate::check_done(quint64 id, bool verdict, double took_ms) {
     timing_ -= done.timing;
     // Counted whether or not its client still waits: the password was tried.
     if (done.attempt) {
-        if (verdict)
+        if (verdict) {
             wrong_passwords_.signed_in(*done.attempt, clock_.elapsed());
-        else
+        } else {
             wrong_passwords_.failed(*done.attempt, clock_.elapsed());
+            move_suspect_logins();
+        }
     }
     if (done.owner && done.done)
         done.done(verdict);
@@ -364,6 +367,7 @@ void LoginGate::look_again_within(qint64 ms) {
 // client still waits for the answer, rather than checked after it has given up.
 void LoginGate::refuse_late_logins() {
     const qint64 now = clock_.elapsed();
+    refuse_spent_logins(now);
     const double check_ms = foreseen_check_ms();
     for (const Check& login : take_late_logins(now, check_ms))
         if (login.owner && login.hooks.busy)
@@ -432,6 +436,7 @@ QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check
         order[lane].assign(turns_[lane].begin(), turns_[lane].end());
     std::array<QHash<QString, qsizetype>, kCheckLanes> taken;
     LaneShare share = share_;
+    FailedLogins::Foresight foreseen;
     for (;;) {
         const int lane = share.next({!order[0].empty(), !order[1].empty(), !order[2].empty()});
         if (lane < 0)
@@ -452,7 +457,17 @@ QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check
         if (!login.owner)
             continue;
         const double start = free_at.top();
-        if (start > double(now) && start + check_ms > double(login.since_ms + limits_.answer_ms)) {
+        const bool late =
+            start > double(now) && start + check_ms > double(login.since_ms + limits_.answer_ms);
+        // Held back by its bounds of wrong passwords: refused unchecked, or checked after the checks that
+        // hold it back; it takes no thread from the logins behind it.
+        if (login.attempt &&
+            wrong_passwords_.may_start(*login.attempt, now, nullptr, &foreseen) != FailedLogins::Start::Now) {
+            if (late)
+                too_late.append(LatePlace{key, lane, index - 1});
+            continue;
+        }
+        if (late) {
             too_late.append(LatePlace{key, lane, index - 1});
             continue;
         }
@@ -460,6 +475,72 @@ QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check
         free_at.push(start + check_ms);
     }
     return too_late;
+}
+
+// The logins whose bounds of wrong passwords have filled while they waited are told so at once, not
+// when a thread would have taken them.
+void LoginGate::refuse_spent_logins(qint64 now) {
+    QList<std::pair<LoginHooks, TooManyFailures>> refused;
+    for (auto it = addresses_.begin(); it != addresses_.end(); ++it) {
+        for (int lane = 0; lane < kCheckLanes; ++lane) {
+            QQueue<Check>& waiting = it->waiting[lane];
+            for (qsizetype i = 0; i < waiting.size();) {
+                const Check& login = waiting.at(i);
+                TooManyFailures refusal;
+                if (!login.owner || !login.attempt ||
+                    wrong_passwords_.may_start(*login.attempt, now, &refusal) !=
+                        FailedLogins::Start::Refused) {
+                    ++i;
+                    continue;
+                }
+                refused.append({login.hooks, refusal});
+                waiting.removeAt(i);
+                --queued_;
+            }
+            if (waiting.isEmpty())
+                drop_turn(*it, lane);
+        }
+    }
+    for (const auto& [hooks, refusal] : std::as_const(refused))
+        if (hooks.too_many)
+            hooks.too_many(refusal);
+}
+
+// A wrong password makes the logins of its address and of its account suspect: those waiting in the
+// fresh lane go to the suspect one, in the order they came, so that logins sent together before the
+// first of them failed do not keep the share of those that have not failed.
+void LoginGate::move_suspect_logins() {
+    const qint64 now = clock_.elapsed();
+    const int fresh = int(CheckLane::Fresh);
+    const QStringList keys(turns_[fresh].begin(), turns_[fresh].end());
+    for (const QString& key : keys) {
+        const auto found = addresses_.find(key);
+        if (found == addresses_.end())
+            continue;
+        AddressState& state = *found;
+        QQueue<Check>& waiting = state.waiting[fresh];
+        for (qsizetype i = 0; i < waiting.size();) {
+            const CheckLane now_in =
+                waiting[i].attempt ? wrong_passwords_.lane(*waiting[i].attempt, now) : CheckLane::Fresh;
+            if (now_in == CheckLane::Fresh) {
+                ++i;
+                continue;
+            }
+            Check login = waiting.takeAt(i);
+            const int lane = int(now_in);
+            login.lane = lane;
+            login.attempt->lane = now_in;
+            QQueue<Check>& into = state.waiting[lane];
+            const auto at =
+                std::upper_bound(into.begin(), into.end(), login.since_ms,
+                                 [](qint64 since, const Check& other) { return since < other.since_ms; });
+            into.insert(at, std::move(login));
+            if (!state.turn[lane])
+                state.turn[lane] = turns_[lane].insert(turns_[lane].end(), key);
+        }
+        if (waiting.isEmpty())
+            drop_turn(state, fresh);
+    }
 }
 
 bool LoginGate::failures_forgotten(const AddressState& state) const {

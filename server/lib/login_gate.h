@@ -161,6 +161,8 @@ private:
     double foreseen_check_ms() const;
     void look_again_within(qint64 ms);
     void refuse_late_logins();
+    void refuse_spent_logins(qint64 now);
+    void move_suspect_logins();
     struct LatePlace {
         QString key;
         int lane = 0;

@@ -5,6 +5,7 @@
 #include "failed_logins.h"
 #include "link/login_answer_time.h"
 #include "link/wrong_passwords_notice.h"
+#include "login_gate.h"
 #include "raw_client.h"
 #include "server_fixture.h"
 #include "test_registry.h"
@@ -13,7 +14,9 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -175,12 +178,21 @@ private slots:
     void a_teacher_is_served_during_a_flood_data() {
         QTest::addColumn<QByteArray>("teacher");
         QTest::addColumn<bool>("known_address");
-        QTest::newRow("the account guessed at, from its address") << QByteArray("alice") << true;
-        QTest::newRow("another account, from an address that has not failed") << QByteArray("bob") << false;
+        QTest::addColumn<bool>("one_account"); // else the guessers spread over 80 accounts
+        QTest::addColumn<bool>("warmed_up");   // the guessers' addresses have failed before the flood
+        QTest::newRow("the account guessed at, from its address")
+            << QByteArray("alice") << true << true << false;
+        QTest::newRow("another account, from an address that has not failed")
+            << QByteArray("bob") << false << false << true;
+        // Their logins come before any has failed; once one has, the others are no longer fresh.
+        QTest::newRow("another account, while addresses that have not failed yet guess one")
+            << QByteArray("bob") << false << true << false;
     }
     void a_teacher_is_served_during_a_flood() {
         QFETCH(QByteArray, teacher);
         QFETCH(bool, known_address);
+        QFETCH(bool, one_account);
+        QFETCH(bool, warmed_up);
         ServerFixture server;
         server.options.password_check_threads = 1;
         server.options.max_queued_password_checks = 4096;
@@ -197,10 +209,10 @@ private slots:
         }
         const int guessers = 400;
         // Guessers that have failed already, over 80 accounts: each account sees fewer than its bound.
-        const auto account = [teacher](int i) {
-            return teacher == "alice" ? QByteArray("alice") : "user" + QByteArray::number(i % 80);
+        const auto account = [one_account](int i) {
+            return one_account ? QByteArray("alice") : "user" + QByteArray::number(i % 80);
         };
-        if (!known_address) {
+        if (warmed_up) {
             server.checks.set_ms("guess", 1);
             Clients warm_up;
             QVERIFY(send_logins(warm_up, server.port(), guessers, guesser, account, "guess"));
@@ -211,7 +223,7 @@ private slots:
         Clients flood;
         QVERIFY(send_logins(flood, server.port(), guessers, guesser, account, "guess"));
         QVERIFY(QTest::qWaitFor(
-            [&] { return server.checks.started("guess") >= (known_address ? 1 : guessers + 1); }, 10000));
+            [&] { return server.checks.started("guess") >= (warmed_up ? guessers + 1 : 1); }, 10000));
         RawClient login;
         QElapsedTimer clock;
         clock.start();
@@ -275,6 +287,164 @@ private slots:
             QCOMPARE(busy, 0);
             QCOMPARE(gone_checked, 0);
         }
+    }
+
+    // Logins held back by their bound of wrong passwords take no thread in the wait foreseen for the
+    // others: those a check under way could fill it with, and those behind the one check its room
+    // leaves. Once the bound has filled they are told, at once, that too many wrong passwords were
+    // tried, even while the thread checks another login, and never that the server is busy. The
+    // teachers behind the guessers' addresses, waiting behind them, sign in.
+    void logins_held_by_their_bound_are_no_wait_for_others() {
+        LoginLimits limits;
+        limits.check_threads = 1;
+        limits.queued_checks = 4096;
+        limits.check_ms = 1000;
+        limits.answer_ms = 8000;
+        std::atomic<bool> guess_ends{false};
+        std::atomic<bool> other_ends{false};
+        int busy = 0;
+        int too_many = 0;
+        int failed = 0;
+        int teachers_in = 0;
+        {
+            LoginGate gate(limits);
+            // Lets the held checks go however the test ends: the gate waits for them as it goes.
+            const std::shared_ptr<void> open_at_end(nullptr, [&](void*) { guess_ends = other_ends = true; });
+            std::vector<std::unique_ptr<QObject>> owners;
+            const auto submit = [&](const QHostAddress& from, const QByteArray& account,
+                                    std::function<bool()> check, std::function<void(bool)> done) {
+                auto attempt = gate.begin_login(account, from);
+                if (!std::holds_alternative<LoginAttempt>(attempt))
+                    return false;
+                owners.push_back(std::make_unique<QObject>());
+                LoginHooks hooks;
+                hooks.present = [] { return true; };
+                hooks.busy = [&busy] { ++busy; };
+                hooks.too_many = [&too_many](const TooManyFailures&) { ++too_many; };
+                return gate.submit(from, owners.back().get(), std::move(check), std::move(done), hooks,
+                                   std::get<LoginAttempt>(std::move(attempt)));
+            };
+            // A check takes the second the gate foresees.
+            const auto wrong = [] {
+                QThread::msleep(1000);
+                return false;
+            };
+            const auto right = [] { return true; };
+            const auto count_failed = [&failed](bool verdict) { failed += !verdict; };
+            const auto count_in = [&teachers_in](bool in) { teachers_in += in; };
+            const auto held_until = [](std::atomic<bool>& ends, bool verdict) {
+                return [&ends, verdict] {
+                    while (!ends)
+                        QThread::msleep(1);
+                    return verdict;
+                };
+            };
+            const int bound = limits.wrong_passwords.per_account_address;
+            const QHostAddress first = guesser(0);
+            const QHostAddress second = guesser(1);
+            for (int i = 1; i < bound; ++i) {
+                QVERIFY(submit(first, "alice", wrong, count_failed));
+                QVERIFY(submit(second, "dave", wrong, count_failed));
+                QVERIFY(QTest::qWaitFor([&] { return failed == 2 * i; }, 10000));
+            }
+            QCOMPARE(busy, 0);
+            // Alice's last wrong password is under way; dave's bound has room for one more check.
+            QVERIFY(submit(first, "alice", held_until(guess_ends, false), count_failed));
+            const int held = 10;
+            for (int i = 0; i < held; ++i) {
+                QVERIFY(submit(first, "alice", wrong, count_failed));
+                QVERIFY(submit(second, "dave", wrong, count_failed));
+            }
+            QVERIFY(submit(first, "bob", right, count_in));
+            QVERIFY(submit(second, "erin", right, count_in));
+            // Another address's login, which takes the thread when the guess ends.
+            QVERIFY(submit(QHostAddress(QStringLiteral("127.0.0.3")), "carol", held_until(other_ends, true),
+                           [](bool) {}));
+            QTest::qWait(300);
+            QCOMPARE(busy, 0);
+            guess_ends = true;
+            QVERIFY2(QTest::qWaitFor([&] { return too_many == held; }, 1000),
+                     qPrintable(QString::number(too_many)));
+            QCOMPARE(teachers_in, 0);
+            other_ends = true;
+            QVERIFY(QTest::qWaitFor([&] { return teachers_in == 2; }, 10000));
+            QCOMPARE(too_many, 2 * held - 1);
+            QCOMPARE(busy, 0);
+            QCOMPARE(failed, 2 * bound);
+        }
+    }
+
+    // A guesser with a few hundred addresses keeps the account's bound full: each second it tries its
+    // addresses in turn until one is let through. Each address takes the share kept for addresses that
+    // have not failed once, not again every quarter of an hour; once they are spent, a teacher at an
+    // address the account has never used is checked again.
+    void a_guesser_spends_an_address_on_each_fresh_guess() {
+        const FailedLoginLimits limits;
+        FailedLogins failures(limits);
+        const int addresses = 300;
+        const qint64 minutes = 180;
+        const QString teacher = QStringLiteral("127.0.0.2");
+        int guesses = 0;
+        int next = 0;
+        std::optional<qint64> teacher_checked;
+        const auto let_through = [&failures](const QString& address,
+                                             qint64 now) -> std::optional<LoginAttempt> {
+            auto attempt = failures.begin("alice", address, now);
+            auto* let = std::get_if<LoginAttempt>(&attempt);
+            if (!let || failures.start(*let, now, nullptr) != FailedLogins::Start::Now)
+                return std::nullopt;
+            return *let;
+        };
+        for (qint64 second = 0; second < minutes * 60; ++second) {
+            const qint64 now = second * 1000;
+            for (int tried = 0; tried < addresses; ++tried) {
+                const QString address = guesser(next).toString();
+                next = (next + 1) % addresses;
+                if (const auto guess = let_through(address, now)) {
+                    ++guesses;
+                    failures.failed(*guess, now);
+                    break;
+                }
+            }
+            // The teacher tries once a minute, between the guesser's tries.
+            if (second % 60 == 30 && !teacher_checked) {
+                if (const auto login = let_through(teacher, now + 500)) {
+                    failures.signed_in(*login, now + 500);
+                    teacher_checked = now + 500;
+                }
+            }
+        }
+        QVERIFY2(guesses <= minutes * limits.per_account + addresses, qPrintable(QString::number(guesses)));
+        QVERIFY(teacher_checked);
+        QVERIFY2(*teacher_checked <= (addresses / limits.per_account_fresh + 2) * 60000,
+                 qPrintable(QString::number(*teacher_checked)));
+    }
+
+    // A guesser with a great many addresses, each failing once: what is remembered of them stays
+    // bounded, and a login costs about the same however many are remembered.
+    void many_addresses_cost_little_to_remember() {
+        FailedLoginLimits limits;
+        limits.failed_addresses_kept = 100000;
+        FailedLogins failures(limits);
+        const int logins = 400000;
+        const int a_minute_of_logins = 30000; // 500 a second
+        QElapsedTimer clock;
+        clock.start();
+        int most = 0;
+        int i = 0;
+        for (; i < logins && clock.elapsed() < 60000; ++i) {
+            const qint64 now = qint64(i) * 2;
+            const QString address =
+                QStringLiteral("10.%1.%2.%3").arg(i >> 16).arg((i >> 8) & 255).arg(i & 255);
+            auto attempt = failures.begin("user" + QByteArray::number(i % 1000), address, now);
+            auto* let = std::get_if<LoginAttempt>(&attempt);
+            if (let && failures.start(*let, now, nullptr) == FailedLogins::Start::Now)
+                failures.failed(*let, now);
+            most = qMax(most, failures.remembered());
+        }
+        QVERIFY2(i == logins, qPrintable(QStringLiteral("%1 logins in a minute").arg(i)));
+        QVERIFY2(most <= limits.failed_addresses_kept + 2 * a_minute_of_logins,
+                 qPrintable(QString::number(most)));
     }
 
     // The server's own bounds are a few wrong passwords a minute.
