@@ -457,20 +457,15 @@ QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check
         if (!login.owner)
             continue;
         const double start = free_at.top();
-        const bool late =
-            start > double(now) && start + check_ms > double(login.since_ms + limits_.answer_ms);
-        // Held back by its bounds of wrong passwords: refused unchecked, or checked after the checks that
-        // hold it back; it takes no thread from the logins behind it.
-        if (login.attempt &&
-            wrong_passwords_.may_start(*login.attempt, now, nullptr, &foreseen) != FailedLogins::Start::Now) {
-            if (late)
-                too_late.append(LatePlace{key, lane, index - 1});
-            continue;
-        }
-        if (late) {
+        if (start > double(now) && start + check_ms > double(login.since_ms + limits_.answer_ms)) {
             too_late.append(LatePlace{key, lane, index - 1});
             continue;
         }
+        // Held back by its bounds of wrong passwords: refused unchecked, or checked after the checks that
+        // hold it back; it takes no thread from the logins behind it.
+        if (login.attempt &&
+            wrong_passwords_.may_start(*login.attempt, now, nullptr, &foreseen) != FailedLogins::Start::Now)
+            continue;
         free_at.pop();
         free_at.push(start + check_ms);
     }

@@ -5,8 +5,9 @@
 // passwords keep failing waits longer for each refusal. A login whose client has gone is not checked,
 // and one that can no longer be checked in time, as the checks slow down, is told the server is busy.
 // The gate also counts the wrong passwords of every account and address (FailedLogins): a login past
-// those bounds is refused before its check, and the checks of logins that have not failed lately keep
-// a share of the threads whatever a guesser queues.
+// those bounds is refused before its check, or as soon as they fill while it waits; the checks of
+// logins that have not failed lately keep a share of the threads whatever a guesser queues, and a
+// login waiting in that share leaves it when its address or account fails meanwhile.
 
 #include "failed_logins.h"
 #include "link/login_answer_time.h"
