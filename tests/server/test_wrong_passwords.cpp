@@ -499,6 +499,41 @@ private slots:
         QCOMPARE(refusal.retry_in_ms, qint64(limits.window_ms - 3));
     }
 
+    // A full bound refuses a login whatever checks are under way in its other bounds: one that comes
+    // is answered at once, one that waits is refused at its turn, not kept waiting.
+    void a_full_bound_refuses_whatever_is_under_way_data() {
+        QTest::addColumn<bool>("for_account");
+        QTest::newRow("the account's bound") << true;
+        QTest::newRow("the address's bound") << false;
+    }
+    void a_full_bound_refuses_whatever_is_under_way() {
+        QFETCH(bool, for_account);
+        FailedLoginLimits limits;
+        FailedLogins failures(limits);
+        const QString address = QStringLiteral("127.0.0.5");
+        for (int i = 0; i < limits.per_account_address - 1; ++i)
+            failures.failed(std::get<LoginAttempt>(failures.begin("alice", address, 0)), 0);
+        // The pair's last wrong password may be under way: the logins behind it wait for its verdict.
+        auto under_way = std::get<LoginAttempt>(failures.begin("alice", address, 1));
+        QCOMPARE(int(failures.start(under_way, 1, nullptr)), int(FailedLogins::Start::Now));
+        auto waiting = std::get<LoginAttempt>(failures.begin("alice", address, 1));
+        QCOMPARE(int(failures.start(waiting, 1, nullptr)), int(FailedLogins::Start::Wait));
+        const int more = for_account ? limits.per_account - (limits.per_account_address - 1)
+                                     : limits.per_address - (limits.per_account_address - 1);
+        for (int i = 0; i < more; ++i) {
+            const QString from = for_account ? guesser(i).toString() : address;
+            const QByteArray account = for_account ? QByteArray("alice") : "user" + QByteArray::number(i);
+            failures.failed(std::get<LoginAttempt>(failures.begin(account, from, 2)), 2);
+        }
+        const auto coming = failures.begin("alice", address, 3);
+        QVERIFY(std::holds_alternative<TooManyFailures>(coming));
+        QCOMPARE(std::get<TooManyFailures>(coming).for_account, for_account);
+        TooManyFailures refusal;
+        QCOMPARE(int(failures.start(waiting, 3, &refusal)), int(FailedLogins::Start::Refused));
+        QCOMPARE(refusal.for_account, for_account);
+        QCOMPARE(int(failures.may_start(waiting, 3)), int(FailedLogins::Start::Refused));
+    }
+
     // The account's bound, kept full by guessers, does not bind an address the account signed in from,
     // until a password fails from it; the fresh share goes to addresses that have not failed.
     void the_account_bound_spares_its_trusted_and_fresh_addresses() {
