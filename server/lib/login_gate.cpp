@@ -129,9 +129,11 @@ bool LoginGate::holding() const {
 
 bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     const int limit = queue_limit();
-    const auto full = [&] { return queued_ >= limit || state.waiting_count() >= qMax(1, limit / 2); };
+    const auto line_full = [&] { return state.waiting_count() >= qMax(1, limit / 2); };
     // Logins whose clients have hung up hold no place that an honest one is refused for.
-    if (full() && (!drop_gone_logins() || full()))
+    if (queued_ >= limit || line_full())
+        drop_gone_logins();
+    if (line_full() || (queued_ >= limit && !make_room(login.lane)))
         return false;
     const int lane = login.lane;
     if (!state.turn[lane])
@@ -139,6 +141,29 @@ bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     state.waiting[lane].enqueue(std::move(login));
     ++queued_;
     return true;
+}
+
+// Guesses cannot keep the logins of a lane that goes before theirs out of a full queue: the newest
+// login of the longest line in the last lane behind `lane` gives its place up, and is told the server
+// is busy when the waiting logins are next looked at. Whether a place was made.
+bool LoginGate::make_room(int lane) {
+    for (int behind = kCheckLanes - 1; behind > lane; --behind) {
+        AddressState* longest = nullptr;
+        for (const QString& key : turns_[behind]) {
+            const auto found = addresses_.find(key);
+            if (found != addresses_.end() &&
+                (!longest || found->waiting[behind].size() > longest->waiting[behind].size()))
+                longest = &*found;
+        }
+        if (!longest || longest->waiting[behind].isEmpty())
+            continue;
+        bumped_.append(longest->waiting[behind].takeLast());
+        --queued_;
+        if (longest->waiting[behind].isEmpty())
+            drop_turn(*longest, behind);
+        return true;
+    }
+    return false;
 }
 
 // Takes the logins whose clients have gone out of the queue, as their turns would pass them over;
@@ -389,12 +414,12 @@ void LoginGate::refuse_late_logins() {
         look_again_.stop();
 }
 
-// Takes out the logins that would be answered too late: held while the checks are timed past their
-// answer time, or waiting for a thread that is foreseen to be free too late for their check to end in
-// time. A login whose client has gone is no wait for the others: before any is found late, those are
-// dropped and the wait foreseen again.
+// Takes out the logins that would be answered too late, besides those that gave their places up: held
+// while the checks are timed past their answer time, or waiting for a thread that is foreseen to be free too
+// late for their check to end in time. A login whose client has gone is no wait for the others: before any is
+// found late, those are dropped and the wait foreseen again.
 QList<LoginGate::Check> LoginGate::take_late_logins(qint64 now, double check_ms) {
-    QList<Check> late;
+    QList<Check> late = std::exchange(bumped_, {});
     for (qsizetype i = 0; i < held_.size();) {
         if (held_[i].login.since_ms + limits_.answer_ms <= now)
             late << held_.takeAt(i).login;

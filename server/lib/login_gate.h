@@ -73,9 +73,10 @@ public:
     ~LoginGate() override;
 
     // A login from the address wants `check` run. False, with nothing taken, when the address has too
-    // many logins under way or too many checks wait: the login is to be refused at once. Otherwise the
-    // login holds one of the address's places until release(), and `done` is called with the verdict
-    // (on this object's thread) once the check has run in the address's turn, unless `owner` is gone.
+    // many logins under way, or too many checks wait and none of a lane behind the login's: the login
+    // is to be refused at once. Otherwise the login holds one of the address's places until release(),
+    // and `done` is called with the verdict (on this object's thread) once the check has run in the
+    // address's turn, unless `owner` is gone.
     // While the checks are being timed (time_checks) and the queue follows them, a login is held
     // instead, and queued or refused (hooks.busy) by the queue sized from that time.
     // With an attempt (begin_login), the check waits in the attempt's lane, where the addresses take
@@ -152,6 +153,7 @@ private:
 
     bool holding() const;
     bool admit(const QString& key, AddressState& state, Check&& login);
+    bool make_room(int lane);
     void take_held();
     void start_checks();
     void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done, bool timing = false,
@@ -182,6 +184,7 @@ private:
     FailedLogins wrong_passwords_;
     QHash<quint64, Running> running_; // checks on a thread, by number
     QList<Held> held_;                // logins that came while the checks were being timed, in order
+    QList<Check> bumped_;             // logins that gave their places up, to be told the server is busy
     int timing_ = 0;                  // timing checks still running
     quint64 last_id_ = 0;
     int queued_ = 0;

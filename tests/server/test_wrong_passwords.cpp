@@ -238,6 +238,72 @@ private slots:
         QVERIFY2(server.server->password_checks_waiting() > 0, described(flood));
     }
 
+    // Guessers at addresses that have failed fill the queue of checks with logins of user names that have
+    // not failed. A teacher from an address the account trusts, or from one that has not failed, still
+    // gets a place: the newest login of the longest line of guesses is told the server is busy instead.
+    // A login from an address that has failed finds the queue full, as before.
+    void a_full_queue_of_guesses_makes_room_for_a_teacher_data() {
+        QTest::addColumn<QByteArray>("teacher");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("known_address");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("from an address the account trusts")
+            << QByteArray("alice") << QStringLiteral("127.0.0.2") << true << int(Answer::SignedIn);
+        QTest::newRow("from an address that has not failed")
+            << QByteArray("bob") << QStringLiteral("127.0.0.3") << false << int(Answer::SignedIn);
+        QTest::newRow("from an address that has failed")
+            << QByteArray("bob") << guesser(0).toString() << false << int(Answer::Busy);
+    }
+    void a_full_queue_of_guesses_makes_room_for_a_teacher() {
+        QFETCH(QByteArray, teacher);
+        QFETCH(QString, address);
+        QFETCH(bool, known_address);
+        QFETCH(int, answer);
+        ServerFixture server;
+        server.options.password_check_threads = 1;
+        const int queue = 8;
+        server.options.max_queued_password_checks = queue;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        QVERIFY(server.add_user("bob", "builder"));
+        const QByteArray password = teacher == "alice" ? "wonder" : "builder";
+        server.checks.set_ms(password, 5);
+        server.checks.set_ms("guess", 1);
+        const QHostAddress teacher_address(address);
+        if (known_address) {
+            RawClient earlier;
+            QVERIFY(earlier.sign_in(server.port(), teacher, password, teacher_address));
+        }
+        const int guessers = 4;
+        Clients warm_up;
+        QVERIFY(send_logins(
+            warm_up, server.port(), guessers, guesser, [](int i) { return "warm" + QByteArray::number(i); },
+            "guess"));
+        QVERIFY2(all_answered(warm_up, 10000), described(warm_up));
+        QCOMPARE(count(warm_up, Answer::WrongPassword), guessers);
+        // One guess on the only thread, held there; the queue full behind it, the rest told busy.
+        server.checks.hold("guess");
+        const int logins = 6 * guessers;
+        Clients flood;
+        QVERIFY(send_logins(
+            flood, server.port(), logins, [](int i) { return guesser(i % 4); },
+            [](int i) { return "user" + QByteArray::number(i); }, "guess"));
+        QVERIFY2(QTest::qWaitFor([&] { return count(flood, Answer::Busy) == logins - 1 - queue; }, 10000),
+                 described(flood));
+        QCOMPARE(server.server->password_checks_waiting(), queue);
+        RawClient login;
+        QVERIFY(login.connect_to(server.port(), teacher_address));
+        login.send_login(teacher, password);
+        QTest::qWait(300);
+        QVERIFY(server.server->password_checks_waiting() <= queue);
+        server.checks.let_go("guess");
+        QVERIFY(QTest::qWaitFor([&] { return answer_of(login) != Answer::None; }, 10000));
+        QCOMPARE(int(answer_of(login)), answer);
+        QVERIFY2(all_answered(flood, 10000), described(flood));
+        const int bumped = answer == int(Answer::SignedIn) ? 1 : 0;
+        QVERIFY2(count(flood, Answer::Busy) == logins - 1 - queue + bumped, described(flood));
+    }
+
     // Logins whose clients have hung up do not count in the wait that turns a login away as too late:
     // ten such logins wait before an honest one, a second each, and the honest one has three seconds.
     void hung_up_logins_do_not_turn_an_honest_one_away() {
