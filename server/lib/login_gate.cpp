@@ -258,7 +258,7 @@ int LoginGate::pending(const QHostAddress& address) const {
 
 void LoginGate::start_checks() {
     // Logins whose bounds of wrong passwords filled while they waited, told after the turns are taken.
-    QList<std::pair<LoginHooks, TooManyFailures>> refused;
+    RefusedLogins refused;
     // Turns passed over in a row because the checks under way could fill their bounds: once every
     // turn has been, the rest waits for a check to end.
     std::array<std::size_t, kCheckLanes> passed_over{};
@@ -278,16 +278,9 @@ void LoginGate::start_checks() {
             continue;
         found->turn[lane].reset();
         QQueue<Check>& waiting = found->waiting[lane];
+        const FailedLogins::Start start = pass_unchecked_logins(waiting, refused);
         if (waiting.isEmpty())
             continue;
-        Check& head = waiting.head();
-        // A client that hung up while its login waited costs no check; its owner closes and gives
-        // its place back.
-        const bool present = head.owner && (!head.hooks.present || head.hooks.present());
-        TooManyFailures refusal;
-        const FailedLogins::Start start =
-            present && head.attempt ? wrong_passwords_.start(*head.attempt, clock_.elapsed(), &refusal)
-                                    : FailedLogins::Start::Now;
         if (start == FailedLogins::Start::Wait) {
             ++passed_over[lane];
             found->turn[lane] = turns.insert(turns.end(), found.key());
@@ -298,16 +291,33 @@ void LoginGate::start_checks() {
         --queued_;
         if (!waiting.isEmpty())
             found->turn[lane] = turns.insert(turns.end(), found.key());
-        if (!present)
-            continue;
-        if (start == FailedLogins::Start::Refused)
-            refused.append({next.hooks, refusal});
-        else
-            run(next.owner, std::move(next.check), std::move(next.done), false, std::move(next.attempt));
+        run(next.owner, std::move(next.check), std::move(next.done), false, std::move(next.attempt));
     }
     for (const auto& [hooks, refusal] : std::as_const(refused))
         if (hooks.too_many)
             hooks.too_many(refusal);
+}
+
+// The logins at the head of an address's line that take no check leave it within the address's turn:
+// a client that hung up costs no check, its owner closes and gives its place back; a login whose bounds
+// of wrong passwords filled while it waited is refused, unchecked. Whether the login now at the head may
+// start or waits (Now when none is left).
+FailedLogins::Start LoginGate::pass_unchecked_logins(QQueue<Check>& waiting, RefusedLogins& refused) {
+    while (!waiting.isEmpty()) {
+        Check& head = waiting.head();
+        const bool present = head.owner && (!head.hooks.present || head.hooks.present());
+        TooManyFailures refusal;
+        const FailedLogins::Start start =
+            present && head.attempt ? wrong_passwords_.start(*head.attempt, clock_.elapsed(), &refusal)
+                                    : FailedLogins::Start::Now;
+        if (present && start != FailedLogins::Start::Refused)
+            return start;
+        if (present)
+            refused.append({head.hooks, refusal});
+        waiting.dequeue();
+        --queued_;
+    }
+    return FailedLogins::Start::Now;
 }
 
 void LoginGate::time_checks(const std::function<bool()>& check) {
@@ -500,7 +510,7 @@ QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check
 // The logins whose bounds of wrong passwords have filled while they waited are told so at once, not
 // when a thread would have taken them.
 void LoginGate::refuse_spent_logins(qint64 now) {
-    QList<std::pair<LoginHooks, TooManyFailures>> refused;
+    RefusedLogins refused;
     for (auto it = addresses_.begin(); it != addresses_.end(); ++it) {
         for (int lane = 0; lane < kCheckLanes; ++lane) {
             QQueue<Check>& waiting = it->waiting[lane];

@@ -156,6 +156,8 @@ private:
     bool make_room(int lane);
     void take_held();
     void start_checks();
+    using RefusedLogins = QList<std::pair<LoginHooks, TooManyFailures>>;
+    FailedLogins::Start pass_unchecked_logins(QQueue<Check>& waiting, RefusedLogins& refused);
     void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done, bool timing = false,
              std::optional<LoginAttempt> attempt = std::nullopt);
     void drop_turn(AddressState& state, int lane);

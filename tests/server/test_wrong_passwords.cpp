@@ -10,9 +10,11 @@
 #include "server_fixture.h"
 #include "test_registry.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -437,6 +439,96 @@ private slots:
             QCOMPARE(too_many, 2 * held - 1);
             QCOMPARE(busy, 0);
             QCOMPARE(failed, 2 * bound);
+        }
+    }
+
+    // Thousands of addresses wait, held back by the account's bound, while another address's logins are
+    // refused by their own bound as a check ends: those are refused in its one turn, not each in a
+    // turn of its own behind every address that waits, so the thread is free again within moments.
+    void logins_refused_at_their_turn_cost_no_round_of_turns() {
+        LoginLimits limits;
+        limits.check_threads = 2;
+        limits.queued_checks = 20000;
+        limits.check_ms = 1;
+        limits.answer_ms = 600000;
+        limits.failure_delay_ms = 0;
+        std::atomic<bool> alice_ends{false};
+        std::atomic<bool> carol_ends{false};
+        int failed = 0;
+        int too_many = 0;
+        int busy = 0;
+        {
+            LoginGate gate(limits);
+            const std::shared_ptr<void> open_at_end(nullptr, [&](void*) { alice_ends = carol_ends = true; });
+            std::vector<std::unique_ptr<QObject>> owners;
+            const auto submit = [&](const QHostAddress& from, const QByteArray& account,
+                                    std::function<bool()> check) {
+                auto attempt = gate.begin_login(account, from);
+                if (!std::holds_alternative<LoginAttempt>(attempt))
+                    return false;
+                owners.push_back(std::make_unique<QObject>());
+                LoginHooks hooks;
+                hooks.present = [] { return true; };
+                hooks.busy = [&busy] { ++busy; };
+                hooks.too_many = [&too_many](const TooManyFailures&) { ++too_many; };
+                return gate.submit(
+                    from, owners.back().get(), std::move(check),
+                    [&failed](bool verdict) { failed += !verdict; }, hooks,
+                    std::get<LoginAttempt>(std::move(attempt)));
+            };
+            const auto wrong = [] { return false; };
+            const auto held_until = [](std::atomic<bool>& ends) {
+                return [&ends] {
+                    while (!ends)
+                        QThread::msleep(1);
+                    return false;
+                };
+            };
+            const int waiting = 4000;
+            const auto address = [](int i) {
+                return QHostAddress(QStringLiteral("10.0.%1.%2").arg(i / 250).arg(1 + i % 250));
+            };
+            // Every address that will wait has failed once: none takes the share of fresh addresses.
+            // Each verdict as it comes, not after a pause between looks: thousands of checks run in turn.
+            QTimer tick;
+            tick.start(100);
+            const auto failed_by_now = [&failed](int wanted) {
+                QDeadlineTimer deadline(30000);
+                while (failed < wanted && !deadline.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                return failed >= wanted;
+            };
+            // In rounds: what a queue of thousands costs as each check ends is not what is timed here.
+            const int round = 200;
+            for (int i = 0; i < waiting; ++i) {
+                QVERIFY(submit(address(i), "x" + QByteArray::number(i), wrong));
+                if ((i + 1) % round == 0)
+                    QVERIFY(failed_by_now(i + 1));
+            }
+            const FailedLoginLimits bounds = limits.wrong_passwords;
+            for (int i = 0; i < bounds.per_account - 1; ++i)
+                QVERIFY(submit(guesser(i), "alice", wrong));
+            const QHostAddress carol_guesser = guesser(100);
+            for (int i = 0; i < bounds.per_account_address - 1; ++i)
+                QVERIFY(submit(carol_guesser, "carol", wrong));
+            QVERIFY(failed_by_now(waiting + bounds.per_account - 1 + bounds.per_account_address - 1));
+            // The last wrong password of each bound under way, one on each thread.
+            QVERIFY(submit(guesser(50), "alice", held_until(alice_ends)));
+            QVERIFY(submit(carol_guesser, "carol", held_until(carol_ends)));
+            for (int i = 0; i < waiting; ++i)
+                QVERIFY(submit(address(i), "alice", wrong));
+            const int refused = 250;
+            for (int i = 0; i < refused; ++i)
+                QVERIFY(submit(carol_guesser, "carol", wrong));
+            QTest::qWait(100);
+            QCOMPARE(too_many, 0);
+            QElapsedTimer clock;
+            clock.start();
+            carol_ends = true;
+            QVERIFY2(QTest::qWaitFor([&] { return too_many == refused; }, 60000),
+                     qPrintable(QString::number(too_many)));
+            QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(busy, 0);
         }
     }
 
