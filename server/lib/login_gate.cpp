@@ -170,9 +170,10 @@ bool LoginGate::make_room(int lane) {
 // their owners close and give their places back. Whether any was found.
 bool LoginGate::drop_gone_logins() {
     bool dropped = false;
-    for (auto it = addresses_.begin(); it != addresses_.end(); ++it) {
-        for (int lane = 0; lane < kCheckLanes; ++lane) {
-            QQueue<Check>& waiting = it->waiting[lane];
+    for (int lane = 0; lane < kCheckLanes; ++lane) {
+        for (const QString& key : waiting_keys(lane)) {
+            AddressState& state = *addresses_.find(key);
+            QQueue<Check>& waiting = state.waiting[lane];
             for (qsizetype i = waiting.size() - 1; i >= 0; --i) {
                 const Check& login = waiting.at(i);
                 if (!login.owner || (login.hooks.present && !login.hooks.present())) {
@@ -182,10 +183,16 @@ bool LoginGate::drop_gone_logins() {
                 }
             }
             if (waiting.isEmpty())
-                drop_turn(*it, lane);
+                drop_turn(state, lane);
         }
     }
     return dropped;
+}
+
+// The addresses with logins waiting in the lane, in the order of their turns: the addresses remembered
+// for their failures alone are no cost to the looks at the waiting logins.
+QStringList LoginGate::waiting_keys(int lane) const {
+    return QStringList(turns_[lane].begin(), turns_[lane].end());
 }
 
 // The logins held while the checks were timed meet the queue sized from that time, in the order they
@@ -414,10 +421,10 @@ void LoginGate::refuse_late_logins() {
     for (const Held& held : std::as_const(held_))
         sooner(held.login.since_ms + limits_.answer_ms);
     if (check_ms > 0)
-        for (const AddressState& state : std::as_const(addresses_))
-            for (const QQueue<Check>& waiting : state.waiting)
-                if (!waiting.isEmpty())
-                    sooner(waiting.head().since_ms + limits_.answer_ms - qint64(std::ceil(check_ms)));
+        for (int lane = 0; lane < kCheckLanes; ++lane)
+            for (const QString& key : turns_[lane])
+                sooner(addresses_.constFind(key)->waiting[lane].head().since_ms + limits_.answer_ms -
+                       qint64(std::ceil(check_ms)));
     if (next)
         look_again_within(qMax<qint64>(*next - now, kLookAgainMinMs));
     else
@@ -425,9 +432,9 @@ void LoginGate::refuse_late_logins() {
 }
 
 // Takes out the logins that would be answered too late, besides those that gave their places up: held
-// while the checks are timed past their answer time, or waiting for a thread that is foreseen to be free too
-// late for their check to end in time. A login whose client has gone is no wait for the others: before any is
-// found late, those are dropped and the wait foreseen again.
+// while the checks are timed past their answer time, or waiting for a thread that is foreseen to be
+// free too late for their check to end in time. A login whose client has gone is no wait for the
+// others: before any is found late, those are dropped and the wait foreseen again.
 QList<LoginGate::Check> LoginGate::take_late_logins(qint64 now, double check_ms) {
     QList<Check> late = std::exchange(bumped_, {});
     for (qsizetype i = 0; i < held_.size();) {
@@ -511,9 +518,10 @@ QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check
 // when a thread would have taken them.
 void LoginGate::refuse_spent_logins(qint64 now) {
     RefusedLogins refused;
-    for (auto it = addresses_.begin(); it != addresses_.end(); ++it) {
-        for (int lane = 0; lane < kCheckLanes; ++lane) {
-            QQueue<Check>& waiting = it->waiting[lane];
+    for (int lane = 0; lane < kCheckLanes; ++lane) {
+        for (const QString& key : waiting_keys(lane)) {
+            AddressState& state = *addresses_.find(key);
+            QQueue<Check>& waiting = state.waiting[lane];
             for (qsizetype i = 0; i < waiting.size();) {
                 const Check& login = waiting.at(i);
                 TooManyFailures refusal;
@@ -528,7 +536,7 @@ void LoginGate::refuse_spent_logins(qint64 now) {
                 --queued_;
             }
             if (waiting.isEmpty())
-                drop_turn(*it, lane);
+                drop_turn(state, lane);
         }
     }
     for (const auto& [hooks, refusal] : std::as_const(refused))
@@ -542,8 +550,7 @@ void LoginGate::refuse_spent_logins(qint64 now) {
 void LoginGate::move_suspect_logins() {
     const qint64 now = clock_.elapsed();
     const int fresh = int(CheckLane::Fresh);
-    const QStringList keys(turns_[fresh].begin(), turns_[fresh].end());
-    for (const QString& key : keys) {
+    for (const QString& key : waiting_keys(fresh)) {
         const auto found = addresses_.find(key);
         if (found == addresses_.end())
             continue;

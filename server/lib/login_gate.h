@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 #include <array>
@@ -162,6 +163,7 @@ private:
              std::optional<LoginAttempt> attempt = std::nullopt);
     void drop_turn(AddressState& state, int lane);
     bool drop_gone_logins();
+    QStringList waiting_keys(int lane) const;
     void check_done(quint64 id, bool verdict, double took_ms);
     double foreseen_check_ms() const;
     void look_again_within(qint64 ms);

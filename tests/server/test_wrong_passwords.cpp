@@ -442,6 +442,65 @@ private slots:
         }
     }
 
+    // A guesser whose thousands of addresses have each failed once: the gate remembers them, and a login
+    // that comes afterwards costs what it cost before they came, not a look at each of them.
+    void remembered_addresses_are_no_cost_to_each_login() {
+        LoginLimits limits;
+        limits.check_threads = 2;
+        limits.queued_checks = 20000;
+        limits.check_ms = 1;
+        limits.answer_ms = 600000;
+        limits.failure_delay_ms = 0;
+        int failed = 0;
+        LoginGate gate(limits);
+        std::vector<std::unique_ptr<QObject>> owners;
+        const auto submit = [&](const QHostAddress& from, const QByteArray& account) {
+            auto attempt = gate.begin_login(account, from);
+            if (!std::holds_alternative<LoginAttempt>(attempt))
+                return false;
+            owners.push_back(std::make_unique<QObject>());
+            return gate.submit(
+                from, owners.back().get(), [] { return false; },
+                [&failed](bool verdict) { failed += !verdict; }, {},
+                std::get<LoginAttempt>(std::move(attempt)));
+        };
+        QTimer tick;
+        tick.start(100);
+        const auto failed_by_now = [&failed](int wanted) {
+            QDeadlineTimer deadline(30000);
+            while (failed < wanted && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return failed >= wanted;
+        };
+        const auto address = [](int i) {
+            return QHostAddress(
+                QStringLiteral("10.%1.%2.%3").arg(i / 62500).arg((i / 250) % 250).arg(1 + i % 250));
+        };
+        const auto logins_take_ms = [&](int first, int logins) {
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = first; i < first + logins; ++i) {
+                if (!submit(guesser(i), "y" + QByteArray::number(i)) || !failed_by_now(failed + 1))
+                    return qint64(-1);
+            }
+            return clock.elapsed();
+        };
+        const int logins = 300;
+        const qint64 before = logins_take_ms(0, logins);
+        QVERIFY(before >= 0);
+        const int remembered = 20000;
+        const int round = 100;
+        for (int i = 0; i < remembered; ++i) {
+            QVERIFY(submit(address(i), "x" + QByteArray::number(i)));
+            if ((i + 1) % round == 0)
+                QVERIFY(failed_by_now(logins + i + 1));
+        }
+        const qint64 after = logins_take_ms(logins, logins);
+        QVERIFY(after >= 0);
+        QVERIFY2(after < 3 * before + 100,
+                 qPrintable(QStringLiteral("%1 ms, then %2 ms").arg(before).arg(after)));
+    }
+
     // Thousands of addresses wait, held back by the account's bound, while another address's logins are
     // refused by their own bound as a check ends: those are refused in its one turn, not each in a
     // turn of its own behind every address that waits, so the thread is free again within moments.
