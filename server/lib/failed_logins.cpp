@@ -78,21 +78,21 @@ std::optional<qint64> FailedLogins::address_failed_ms(const QString& address) co
     return found == failed_addresses_.constEnd() ? std::nullopt : std::optional<qint64>(*found);
 }
 
-// The one place that says whether a login is refused, waits or may be checked. A login that comes
-// is refused only when its bounds are full; one whose check could start also waits while the checks
-// under way could fill them.
+// The one place that says whether a login is refused, waits or may be checked. A login is refused
+// when any of its bounds is full, whether it comes or waits for its turn; one whose check could start
+// also waits while the checks under way could fill them.
 FailedLogins::Verdict FailedLogins::judge(const LoginAttempt& attempt, qint64 now, bool coming,
                                           const Foresight* foreseen) const {
     static const Window kNone;
     static const Account kNoAccount;
     const int window = limits_.window_ms;
-    const auto pair_found = pairs_.constFind(pair_key(attempt.account, attempt.address));
+    const QByteArray key = pair_key(attempt.account, attempt.address);
+    const auto pair_found = pairs_.constFind(key);
     const auto address_found = addresses_.constFind(attempt.address);
     const auto account_found = accounts_.constFind(attempt.account);
     const Window& pair = pair_found == pairs_.constEnd() ? kNone : pair_found->window;
     const Window& from = address_found == addresses_.constEnd() ? kNone : *address_found;
     const Account& of = account_found == accounts_.constEnd() ? kNoAccount : *account_found;
-    const QByteArray key = pair_key(attempt.account, attempt.address);
     static const Foresight kNothing;
     const Foresight& extra = foreseen ? *foreseen : kNothing;
     Verdict verdict;
@@ -101,34 +101,37 @@ FailedLogins::Verdict FailedLogins::judge(const LoginAttempt& attempt, qint64 no
         verdict.refusal = TooManyFailures{for_account, retry};
         return verdict;
     };
-    const auto wait = [&verdict, coming] {
-        if (!coming)
-            verdict.start = Start::Wait;
+    const auto wait = [&verdict] {
+        verdict.start = Start::Wait;
         return verdict;
     };
     if (pair.full(now, window, limits_.per_account_address))
         return refuse(true, pair.retry_in(now, window, limits_.per_account_address));
+    const std::optional<qint64> address_failed = address_failed_ms(attempt.address);
+    const bool fresh_address = !address_failed || now - *address_failed >= limits_.fresh_memory_ms;
+    const bool account_full = of.untrusted.full(now, window, limits_.per_account);
+    const bool share_full = of.fresh.full(now, window, limits_.per_account_fresh);
+    if (!attempt.trusted) {
+        if (from.full(now, window, limits_.per_address))
+            return refuse(false, from.retry_in(now, window, limits_.per_address));
+        if (account_full && (!fresh_address || share_full)) {
+            qint64 retry = of.untrusted.retry_in(now, window, limits_.per_account);
+            if (fresh_address)
+                retry = std::min(retry, of.fresh.retry_in(now, window, limits_.per_account_fresh));
+            return refuse(true, retry);
+        }
+    }
+    if (coming)
+        return verdict;
     if (!pair.room(now, window, limits_.per_account_address, extra.pairs.value(key)))
         return wait();
     if (attempt.trusted)
         return verdict;
-    if (from.full(now, window, limits_.per_address))
-        return refuse(false, from.retry_in(now, window, limits_.per_address));
     if (!from.room(now, window, limits_.per_address, extra.addresses.value(attempt.address)))
         return wait();
-    const std::optional<qint64> address_failed = address_failed_ms(attempt.address);
-    const bool fresh_address = !address_failed || now - *address_failed >= limits_.fresh_memory_ms;
-    const bool account_full = of.untrusted.full(now, window, limits_.per_account);
     if (!account_full &&
         of.untrusted.room(now, window, limits_.per_account, extra.untrusted.value(attempt.account)))
         return verdict;
-    const bool share_full = of.fresh.full(now, window, limits_.per_account_fresh);
-    if (account_full && (!fresh_address || share_full)) {
-        qint64 retry = of.untrusted.retry_in(now, window, limits_.per_account);
-        if (fresh_address)
-            retry = std::min(retry, of.fresh.retry_in(now, window, limits_.per_account_fresh));
-        return refuse(true, retry);
-    }
     if (!fresh_address || share_full ||
         !of.fresh.room(now, window, limits_.per_account_fresh, extra.fresh.value(attempt.account)))
         return wait();

@@ -129,9 +129,11 @@ bool LoginGate::holding() const {
 
 bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     const int limit = queue_limit();
-    const auto full = [&] { return queued_ >= limit || state.waiting_count() >= qMax(1, limit / 2); };
+    const auto line_full = [&] { return state.waiting_count() >= qMax(1, limit / 2); };
     // Logins whose clients have hung up hold no place that an honest one is refused for.
-    if (full() && (!drop_gone_logins() || full()))
+    if (queued_ >= limit || line_full())
+        drop_gone_logins();
+    if (line_full() || (queued_ >= limit && !make_room(login.lane)))
         return false;
     const int lane = login.lane;
     if (!state.turn[lane])
@@ -141,13 +143,37 @@ bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     return true;
 }
 
+// Guesses cannot keep the logins of a lane that goes before theirs out of a full queue: the newest
+// login of the longest line in the last lane behind `lane` gives its place up, and is told the server
+// is busy when the waiting logins are next looked at. Whether a place was made.
+bool LoginGate::make_room(int lane) {
+    for (int behind = kCheckLanes - 1; behind > lane; --behind) {
+        AddressState* longest = nullptr;
+        for (const QString& key : turns_[behind]) {
+            const auto found = addresses_.find(key);
+            if (found != addresses_.end() &&
+                (!longest || found->waiting[behind].size() > longest->waiting[behind].size()))
+                longest = &*found;
+        }
+        if (!longest || longest->waiting[behind].isEmpty())
+            continue;
+        bumped_.append(longest->waiting[behind].takeLast());
+        --queued_;
+        if (longest->waiting[behind].isEmpty())
+            drop_turn(*longest, behind);
+        return true;
+    }
+    return false;
+}
+
 // Takes the logins whose clients have gone out of the queue, as their turns would pass them over;
 // their owners close and give their places back. Whether any was found.
 bool LoginGate::drop_gone_logins() {
     bool dropped = false;
-    for (auto it = addresses_.begin(); it != addresses_.end(); ++it) {
-        for (int lane = 0; lane < kCheckLanes; ++lane) {
-            QQueue<Check>& waiting = it->waiting[lane];
+    for (int lane = 0; lane < kCheckLanes; ++lane) {
+        for (const QString& key : waiting_keys(lane)) {
+            AddressState& state = *addresses_.find(key);
+            QQueue<Check>& waiting = state.waiting[lane];
             for (qsizetype i = waiting.size() - 1; i >= 0; --i) {
                 const Check& login = waiting.at(i);
                 if (!login.owner || (login.hooks.present && !login.hooks.present())) {
@@ -157,10 +183,16 @@ bool LoginGate::drop_gone_logins() {
                 }
             }
             if (waiting.isEmpty())
-                drop_turn(*it, lane);
+                drop_turn(state, lane);
         }
     }
     return dropped;
+}
+
+// The addresses with logins waiting in the lane, in the order of their turns: the addresses remembered
+// for their failures alone are no cost to the looks at the waiting logins.
+QStringList LoginGate::waiting_keys(int lane) const {
+    return QStringList(turns_[lane].begin(), turns_[lane].end());
 }
 
 // The logins held while the checks were timed meet the queue sized from that time, in the order they
@@ -233,7 +265,7 @@ int LoginGate::pending(const QHostAddress& address) const {
 
 void LoginGate::start_checks() {
     // Logins whose bounds of wrong passwords filled while they waited, told after the turns are taken.
-    QList<std::pair<LoginHooks, TooManyFailures>> refused;
+    RefusedLogins refused;
     // Turns passed over in a row because the checks under way could fill their bounds: once every
     // turn has been, the rest waits for a check to end.
     std::array<std::size_t, kCheckLanes> passed_over{};
@@ -253,16 +285,9 @@ void LoginGate::start_checks() {
             continue;
         found->turn[lane].reset();
         QQueue<Check>& waiting = found->waiting[lane];
+        const FailedLogins::Start start = pass_unchecked_logins(waiting, refused);
         if (waiting.isEmpty())
             continue;
-        Check& head = waiting.head();
-        // A client that hung up while its login waited costs no check; its owner closes and gives
-        // its place back.
-        const bool present = head.owner && (!head.hooks.present || head.hooks.present());
-        TooManyFailures refusal;
-        const FailedLogins::Start start =
-            present && head.attempt ? wrong_passwords_.start(*head.attempt, clock_.elapsed(), &refusal)
-                                    : FailedLogins::Start::Now;
         if (start == FailedLogins::Start::Wait) {
             ++passed_over[lane];
             found->turn[lane] = turns.insert(turns.end(), found.key());
@@ -273,16 +298,33 @@ void LoginGate::start_checks() {
         --queued_;
         if (!waiting.isEmpty())
             found->turn[lane] = turns.insert(turns.end(), found.key());
-        if (!present)
-            continue;
-        if (start == FailedLogins::Start::Refused)
-            refused.append({next.hooks, refusal});
-        else
-            run(next.owner, std::move(next.check), std::move(next.done), false, std::move(next.attempt));
+        run(next.owner, std::move(next.check), std::move(next.done), false, std::move(next.attempt));
     }
     for (const auto& [hooks, refusal] : std::as_const(refused))
         if (hooks.too_many)
             hooks.too_many(refusal);
+}
+
+// The logins at the head of an address's line that take no check leave it within the address's turn:
+// a client that hung up costs no check, its owner closes and gives its place back; a login whose bounds
+// of wrong passwords filled while it waited is refused, unchecked. Whether the login now at the head may
+// start or waits (Now when none is left).
+FailedLogins::Start LoginGate::pass_unchecked_logins(QQueue<Check>& waiting, RefusedLogins& refused) {
+    while (!waiting.isEmpty()) {
+        Check& head = waiting.head();
+        const bool present = head.owner && (!head.hooks.present || head.hooks.present());
+        TooManyFailures refusal;
+        const FailedLogins::Start start =
+            present && head.attempt ? wrong_passwords_.start(*head.attempt, clock_.elapsed(), &refusal)
+                                    : FailedLogins::Start::Now;
+        if (present && start != FailedLogins::Start::Refused)
+            return start;
+        if (present)
+            refused.append({head.hooks, refusal});
+        waiting.dequeue();
+        --queued_;
+    }
+    return FailedLogins::Start::Now;
 }
 
 void LoginGate::time_checks(const std::function<bool()>& check) {
@@ -379,22 +421,22 @@ void LoginGate::refuse_late_logins() {
     for (const Held& held : std::as_const(held_))
         sooner(held.login.since_ms + limits_.answer_ms);
     if (check_ms > 0)
-        for (const AddressState& state : std::as_const(addresses_))
-            for (const QQueue<Check>& waiting : state.waiting)
-                if (!waiting.isEmpty())
-                    sooner(waiting.head().since_ms + limits_.answer_ms - qint64(std::ceil(check_ms)));
+        for (int lane = 0; lane < kCheckLanes; ++lane)
+            for (const QString& key : turns_[lane])
+                sooner(addresses_.constFind(key)->waiting[lane].head().since_ms + limits_.answer_ms -
+                       qint64(std::ceil(check_ms)));
     if (next)
         look_again_within(qMax<qint64>(*next - now, kLookAgainMinMs));
     else
         look_again_.stop();
 }
 
-// Takes out the logins that would be answered too late: held while the checks are timed past their
-// answer time, or waiting for a thread that is foreseen to be free too late for their check to end in
-// time. A login whose client has gone is no wait for the others: before any is found late, those are
-// dropped and the wait foreseen again.
+// Takes out the logins that would be answered too late, besides those that gave their places up: held
+// while the checks are timed past their answer time, or waiting for a thread that is foreseen to be
+// free too late for their check to end in time. A login whose client has gone is no wait for the
+// others: before any is found late, those are dropped and the wait foreseen again.
 QList<LoginGate::Check> LoginGate::take_late_logins(qint64 now, double check_ms) {
-    QList<Check> late;
+    QList<Check> late = std::exchange(bumped_, {});
     for (qsizetype i = 0; i < held_.size();) {
         if (held_[i].login.since_ms + limits_.answer_ms <= now)
             late << held_.takeAt(i).login;
@@ -475,10 +517,11 @@ QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check
 // The logins whose bounds of wrong passwords have filled while they waited are told so at once, not
 // when a thread would have taken them.
 void LoginGate::refuse_spent_logins(qint64 now) {
-    QList<std::pair<LoginHooks, TooManyFailures>> refused;
-    for (auto it = addresses_.begin(); it != addresses_.end(); ++it) {
-        for (int lane = 0; lane < kCheckLanes; ++lane) {
-            QQueue<Check>& waiting = it->waiting[lane];
+    RefusedLogins refused;
+    for (int lane = 0; lane < kCheckLanes; ++lane) {
+        for (const QString& key : waiting_keys(lane)) {
+            AddressState& state = *addresses_.find(key);
+            QQueue<Check>& waiting = state.waiting[lane];
             for (qsizetype i = 0; i < waiting.size();) {
                 const Check& login = waiting.at(i);
                 TooManyFailures refusal;
@@ -493,7 +536,7 @@ void LoginGate::refuse_spent_logins(qint64 now) {
                 --queued_;
             }
             if (waiting.isEmpty())
-                drop_turn(*it, lane);
+                drop_turn(state, lane);
         }
     }
     for (const auto& [hooks, refusal] : std::as_const(refused))
@@ -507,8 +550,7 @@ void LoginGate::refuse_spent_logins(qint64 now) {
 void LoginGate::move_suspect_logins() {
     const qint64 now = clock_.elapsed();
     const int fresh = int(CheckLane::Fresh);
-    const QStringList keys(turns_[fresh].begin(), turns_[fresh].end());
-    for (const QString& key : keys) {
+    for (const QString& key : waiting_keys(fresh)) {
         const auto found = addresses_.find(key);
         if (found == addresses_.end())
             continue;

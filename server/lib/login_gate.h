@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 #include <array>
@@ -73,9 +74,10 @@ public:
     ~LoginGate() override;
 
     // A login from the address wants `check` run. False, with nothing taken, when the address has too
-    // many logins under way or too many checks wait: the login is to be refused at once. Otherwise the
-    // login holds one of the address's places until release(), and `done` is called with the verdict
-    // (on this object's thread) once the check has run in the address's turn, unless `owner` is gone.
+    // many logins under way, or too many checks wait and none of a lane behind the login's: the login
+    // is to be refused at once. Otherwise the login holds one of the address's places until release(),
+    // and `done` is called with the verdict (on this object's thread) once the check has run in the
+    // address's turn, unless `owner` is gone.
     // While the checks are being timed (time_checks) and the queue follows them, a login is held
     // instead, and queued or refused (hooks.busy) by the queue sized from that time.
     // With an attempt (begin_login), the check waits in the attempt's lane, where the addresses take
@@ -152,12 +154,16 @@ private:
 
     bool holding() const;
     bool admit(const QString& key, AddressState& state, Check&& login);
+    bool make_room(int lane);
     void take_held();
     void start_checks();
+    using RefusedLogins = QList<std::pair<LoginHooks, TooManyFailures>>;
+    FailedLogins::Start pass_unchecked_logins(QQueue<Check>& waiting, RefusedLogins& refused);
     void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done, bool timing = false,
              std::optional<LoginAttempt> attempt = std::nullopt);
     void drop_turn(AddressState& state, int lane);
     bool drop_gone_logins();
+    QStringList waiting_keys(int lane) const;
     void check_done(quint64 id, bool verdict, double took_ms);
     double foreseen_check_ms() const;
     void look_again_within(qint64 ms);
@@ -182,6 +188,7 @@ private:
     FailedLogins wrong_passwords_;
     QHash<quint64, Running> running_; // checks on a thread, by number
     QList<Held> held_;                // logins that came while the checks were being timed, in order
+    QList<Check> bumped_;             // logins that gave their places up, to be told the server is busy
     int timing_ = 0;                  // timing checks still running
     quint64 last_id_ = 0;
     int queued_ = 0;

@@ -10,9 +10,11 @@
 #include "server_fixture.h"
 #include "test_registry.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -238,6 +240,72 @@ private slots:
         QVERIFY2(server.server->password_checks_waiting() > 0, described(flood));
     }
 
+    // Guessers at addresses that have failed fill the queue of checks with logins of user names that have
+    // not failed. A teacher from an address the account trusts, or from one that has not failed, still
+    // gets a place: the newest login of the longest line of guesses is told the server is busy instead.
+    // A login from an address that has failed finds the queue full, as before.
+    void a_full_queue_of_guesses_makes_room_for_a_teacher_data() {
+        QTest::addColumn<QByteArray>("teacher");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("known_address");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("from an address the account trusts")
+            << QByteArray("alice") << QStringLiteral("127.0.0.2") << true << int(Answer::SignedIn);
+        QTest::newRow("from an address that has not failed")
+            << QByteArray("bob") << QStringLiteral("127.0.0.3") << false << int(Answer::SignedIn);
+        QTest::newRow("from an address that has failed")
+            << QByteArray("bob") << guesser(0).toString() << false << int(Answer::Busy);
+    }
+    void a_full_queue_of_guesses_makes_room_for_a_teacher() {
+        QFETCH(QByteArray, teacher);
+        QFETCH(QString, address);
+        QFETCH(bool, known_address);
+        QFETCH(int, answer);
+        ServerFixture server;
+        server.options.password_check_threads = 1;
+        const int queue = 8;
+        server.options.max_queued_password_checks = queue;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        QVERIFY(server.add_user("bob", "builder"));
+        const QByteArray password = teacher == "alice" ? "wonder" : "builder";
+        server.checks.set_ms(password, 5);
+        server.checks.set_ms("guess", 1);
+        const QHostAddress teacher_address(address);
+        if (known_address) {
+            RawClient earlier;
+            QVERIFY(earlier.sign_in(server.port(), teacher, password, teacher_address));
+        }
+        const int guessers = 4;
+        Clients warm_up;
+        QVERIFY(send_logins(
+            warm_up, server.port(), guessers, guesser, [](int i) { return "warm" + QByteArray::number(i); },
+            "guess"));
+        QVERIFY2(all_answered(warm_up, 10000), described(warm_up));
+        QCOMPARE(count(warm_up, Answer::WrongPassword), guessers);
+        // One guess on the only thread, held there; the queue full behind it, the rest told busy.
+        server.checks.hold("guess");
+        const int logins = 6 * guessers;
+        Clients flood;
+        QVERIFY(send_logins(
+            flood, server.port(), logins, [](int i) { return guesser(i % 4); },
+            [](int i) { return "user" + QByteArray::number(i); }, "guess"));
+        QVERIFY2(QTest::qWaitFor([&] { return count(flood, Answer::Busy) == logins - 1 - queue; }, 10000),
+                 described(flood));
+        QCOMPARE(server.server->password_checks_waiting(), queue);
+        RawClient login;
+        QVERIFY(login.connect_to(server.port(), teacher_address));
+        login.send_login(teacher, password);
+        QTest::qWait(300);
+        QVERIFY(server.server->password_checks_waiting() <= queue);
+        server.checks.let_go("guess");
+        QVERIFY(QTest::qWaitFor([&] { return answer_of(login) != Answer::None; }, 10000));
+        QCOMPARE(int(answer_of(login)), answer);
+        QVERIFY2(all_answered(flood, 10000), described(flood));
+        const int bumped = answer == int(Answer::SignedIn) ? 1 : 0;
+        QVERIFY2(count(flood, Answer::Busy) == logins - 1 - queue + bumped, described(flood));
+    }
+
     // Logins whose clients have hung up do not count in the wait that turns a login away as too late:
     // ten such logins wait before an honest one, a second each, and the honest one has three seconds.
     void hung_up_logins_do_not_turn_an_honest_one_away() {
@@ -374,6 +442,155 @@ private slots:
         }
     }
 
+    // A guesser whose thousands of addresses have each failed once: the gate remembers them, and a login
+    // that comes afterwards costs what it cost before they came, not a look at each of them.
+    void remembered_addresses_are_no_cost_to_each_login() {
+        LoginLimits limits;
+        limits.check_threads = 2;
+        limits.queued_checks = 20000;
+        limits.check_ms = 1;
+        limits.answer_ms = 600000;
+        limits.failure_delay_ms = 0;
+        int failed = 0;
+        LoginGate gate(limits);
+        std::vector<std::unique_ptr<QObject>> owners;
+        const auto submit = [&](const QHostAddress& from, const QByteArray& account) {
+            auto attempt = gate.begin_login(account, from);
+            if (!std::holds_alternative<LoginAttempt>(attempt))
+                return false;
+            owners.push_back(std::make_unique<QObject>());
+            return gate.submit(
+                from, owners.back().get(), [] { return false; },
+                [&failed](bool verdict) { failed += !verdict; }, {},
+                std::get<LoginAttempt>(std::move(attempt)));
+        };
+        QTimer tick;
+        tick.start(100);
+        const auto failed_by_now = [&failed](int wanted) {
+            QDeadlineTimer deadline(30000);
+            while (failed < wanted && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return failed >= wanted;
+        };
+        const auto address = [](int i) {
+            return QHostAddress(
+                QStringLiteral("10.%1.%2.%3").arg(i / 62500).arg((i / 250) % 250).arg(1 + i % 250));
+        };
+        const auto logins_take_ms = [&](int first, int logins) {
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = first; i < first + logins; ++i) {
+                if (!submit(guesser(i), "y" + QByteArray::number(i)) || !failed_by_now(failed + 1))
+                    return qint64(-1);
+            }
+            return clock.elapsed();
+        };
+        const int logins = 300;
+        const qint64 before = logins_take_ms(0, logins);
+        QVERIFY(before >= 0);
+        const int remembered = 20000;
+        const int round = 100;
+        for (int i = 0; i < remembered; ++i) {
+            QVERIFY(submit(address(i), "x" + QByteArray::number(i)));
+            if ((i + 1) % round == 0)
+                QVERIFY(failed_by_now(logins + i + 1));
+        }
+        const qint64 after = logins_take_ms(logins, logins);
+        QVERIFY(after >= 0);
+        QVERIFY2(after < 3 * before + 100,
+                 qPrintable(QStringLiteral("%1 ms, then %2 ms").arg(before).arg(after)));
+    }
+
+    // Thousands of addresses wait, held back by the account's bound, while another address's logins are
+    // refused by their own bound as a check ends: those are refused in its one turn, not each in a
+    // turn of its own behind every address that waits, so the thread is free again within moments.
+    void logins_refused_at_their_turn_cost_no_round_of_turns() {
+        LoginLimits limits;
+        limits.check_threads = 2;
+        limits.queued_checks = 20000;
+        limits.check_ms = 1;
+        limits.answer_ms = 600000;
+        limits.failure_delay_ms = 0;
+        std::atomic<bool> alice_ends{false};
+        std::atomic<bool> carol_ends{false};
+        int failed = 0;
+        int too_many = 0;
+        int busy = 0;
+        {
+            LoginGate gate(limits);
+            const std::shared_ptr<void> open_at_end(nullptr, [&](void*) { alice_ends = carol_ends = true; });
+            std::vector<std::unique_ptr<QObject>> owners;
+            const auto submit = [&](const QHostAddress& from, const QByteArray& account,
+                                    std::function<bool()> check) {
+                auto attempt = gate.begin_login(account, from);
+                if (!std::holds_alternative<LoginAttempt>(attempt))
+                    return false;
+                owners.push_back(std::make_unique<QObject>());
+                LoginHooks hooks;
+                hooks.present = [] { return true; };
+                hooks.busy = [&busy] { ++busy; };
+                hooks.too_many = [&too_many](const TooManyFailures&) { ++too_many; };
+                return gate.submit(
+                    from, owners.back().get(), std::move(check),
+                    [&failed](bool verdict) { failed += !verdict; }, hooks,
+                    std::get<LoginAttempt>(std::move(attempt)));
+            };
+            const auto wrong = [] { return false; };
+            const auto held_until = [](std::atomic<bool>& ends) {
+                return [&ends] {
+                    while (!ends)
+                        QThread::msleep(1);
+                    return false;
+                };
+            };
+            const int waiting = 4000;
+            const auto address = [](int i) {
+                return QHostAddress(QStringLiteral("10.0.%1.%2").arg(i / 250).arg(1 + i % 250));
+            };
+            // Every address that will wait has failed once: none takes the share of fresh addresses.
+            // Each verdict as it comes, not after a pause between looks: thousands of checks run in turn.
+            QTimer tick;
+            tick.start(100);
+            const auto failed_by_now = [&failed](int wanted) {
+                QDeadlineTimer deadline(30000);
+                while (failed < wanted && !deadline.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                return failed >= wanted;
+            };
+            // In rounds: what a queue of thousands costs as each check ends is not what is timed here.
+            const int round = 200;
+            for (int i = 0; i < waiting; ++i) {
+                QVERIFY(submit(address(i), "x" + QByteArray::number(i), wrong));
+                if ((i + 1) % round == 0)
+                    QVERIFY(failed_by_now(i + 1));
+            }
+            const FailedLoginLimits bounds = limits.wrong_passwords;
+            for (int i = 0; i < bounds.per_account - 1; ++i)
+                QVERIFY(submit(guesser(i), "alice", wrong));
+            const QHostAddress carol_guesser = guesser(100);
+            for (int i = 0; i < bounds.per_account_address - 1; ++i)
+                QVERIFY(submit(carol_guesser, "carol", wrong));
+            QVERIFY(failed_by_now(waiting + bounds.per_account - 1 + bounds.per_account_address - 1));
+            // The last wrong password of each bound under way, one on each thread.
+            QVERIFY(submit(guesser(50), "alice", held_until(alice_ends)));
+            QVERIFY(submit(carol_guesser, "carol", held_until(carol_ends)));
+            for (int i = 0; i < waiting; ++i)
+                QVERIFY(submit(address(i), "alice", wrong));
+            const int refused = 250;
+            for (int i = 0; i < refused; ++i)
+                QVERIFY(submit(carol_guesser, "carol", wrong));
+            QTest::qWait(100);
+            QCOMPARE(too_many, 0);
+            QElapsedTimer clock;
+            clock.start();
+            carol_ends = true;
+            QVERIFY2(QTest::qWaitFor([&] { return too_many == refused; }, 60000),
+                     qPrintable(QString::number(too_many)));
+            QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(busy, 0);
+        }
+    }
+
     // A guesser with a few hundred addresses keeps the account's bound full: each second it tries its
     // addresses in turn until one is let through. Each address takes the share kept for addresses that
     // have not failed once, not again every quarter of an hour; once they are spent, a teacher at an
@@ -497,6 +714,41 @@ private slots:
         QCOMPARE(int(failures.start(third, 3, &refusal)), int(FailedLogins::Start::Refused));
         QVERIFY(refusal.for_account);
         QCOMPARE(refusal.retry_in_ms, qint64(limits.window_ms - 3));
+    }
+
+    // A full bound refuses a login whatever checks are under way in its other bounds: one that comes
+    // is answered at once, one that waits is refused at its turn, not kept waiting.
+    void a_full_bound_refuses_whatever_is_under_way_data() {
+        QTest::addColumn<bool>("for_account");
+        QTest::newRow("the account's bound") << true;
+        QTest::newRow("the address's bound") << false;
+    }
+    void a_full_bound_refuses_whatever_is_under_way() {
+        QFETCH(bool, for_account);
+        FailedLoginLimits limits;
+        FailedLogins failures(limits);
+        const QString address = QStringLiteral("127.0.0.5");
+        for (int i = 0; i < limits.per_account_address - 1; ++i)
+            failures.failed(std::get<LoginAttempt>(failures.begin("alice", address, 0)), 0);
+        // The pair's last wrong password may be under way: the logins behind it wait for its verdict.
+        auto under_way = std::get<LoginAttempt>(failures.begin("alice", address, 1));
+        QCOMPARE(int(failures.start(under_way, 1, nullptr)), int(FailedLogins::Start::Now));
+        auto waiting = std::get<LoginAttempt>(failures.begin("alice", address, 1));
+        QCOMPARE(int(failures.start(waiting, 1, nullptr)), int(FailedLogins::Start::Wait));
+        const int more = for_account ? limits.per_account - (limits.per_account_address - 1)
+                                     : limits.per_address - (limits.per_account_address - 1);
+        for (int i = 0; i < more; ++i) {
+            const QString from = for_account ? guesser(i).toString() : address;
+            const QByteArray account = for_account ? QByteArray("alice") : "user" + QByteArray::number(i);
+            failures.failed(std::get<LoginAttempt>(failures.begin(account, from, 2)), 2);
+        }
+        const auto coming = failures.begin("alice", address, 3);
+        QVERIFY(std::holds_alternative<TooManyFailures>(coming));
+        QCOMPARE(std::get<TooManyFailures>(coming).for_account, for_account);
+        TooManyFailures refusal;
+        QCOMPARE(int(failures.start(waiting, 3, &refusal)), int(FailedLogins::Start::Refused));
+        QCOMPARE(refusal.for_account, for_account);
+        QCOMPARE(int(failures.may_start(waiting, 3)), int(FailedLogins::Start::Refused));
     }
 
     // The account's bound, kept full by guessers, does not bind an address the account signed in from,
