@@ -1,8 +1,9 @@
 // server_flood --server PATH [--port PORT] [--crowd N] [--clients N] [--idle N] [--bulk N] [--raised-caps]
-//              [--only NAME,...] [--queue N]
+//              [--only NAME,...] [--queue N] [--guessers N] [--seconds N] [--pause MS]
 //
 // Starts PATH (scorvo-server) on 127.0.0.1:PORT (default 7730) over a database of its own in a
-// temporary folder, with one account, and measures five floods, each on a fresh server:
+// temporary folder, with one account (the guessers flood adds another), and measures these floods,
+// each on a fresh server:
 //  - crowd: N correct logins at once (default 500), each from its own address, then all from
 //    127.0.0.1: how many are served, told the server is busy, or told their password is wrong;
 //  - logins: N connections from 127.0.0.1 (default 3000) send a wrong password at once and stay
@@ -17,7 +18,15 @@
 //    with 0, 100 and 300 that connect, send a login and close at once (each on a fresh server);
 //  - idle-crowd: 1,024 connections from 8 addresses send nothing; then 100 correct logins from 100
 //    addresses.
-// --only runs the named floods alone (crowd, logins, idle, bulk, restart, hang-ups, idle-crowd);
+//  - guessers (only when named in --only): N addresses (default 400), one connection each at a time,
+//    send the account's name with a wrong password again and again for N seconds (default 180), each
+//    MS after its last answer (default 250); counted per minute: refused after a check, told too many
+//    wrong passwords were tried, told busy, no answer. Meanwhile, every 20 s, three sign-ins with the
+//    right password are timed: the account's teacher from the address it signed in from before the
+//    flood, another account from an address that has not failed, and the account from an address that
+//    has not failed but that it does not trust.
+// --only runs the named floods alone (crowd, logins, idle, bulk, restart, hang-ups, idle-crowd,
+// guessers);
 // --queue N starts the server with --max-queued-logins N, so that the machine's load does not size it.
 // For each it reports the server's peak and final resident memory. With --raised-caps the server
 // takes 5000 connections at once and from one address, so that only the login rules hold a flood.
@@ -452,6 +461,177 @@ int flood_idle_crowd(Server& server) {
     return answers.wrong + answers.closed_silently + answers.waiting > 0;
 }
 
+// The guessers flood: `addresses` addresses (127.7.X.Y), one connection each at a time, send ana's
+// name with a wrong password, again and again for `seconds`, each `pause_ms` after its last answer.
+// Before the flood ana signs in once from 127.0.0.1, so that the account trusts that address; during
+// it, every 20 s, three sign-ins with the right password are timed on a thread of their own: ana from
+// 127.0.0.1 (trusted), pedro from 127.0.0.2 (an address and account that have not failed) and ana
+// from 127.0.0.3 (an address that has not failed, that the account does not trust yet).
+struct Guess {
+    qint64 at_ms = 0; // since the flood began, when the answer came
+    int kind = 0;     // index in kGuessKinds
+};
+const char* const kGuessKinds[] = {"wrong password", "too many", "busy", "no answer"};
+
+class Guesser : public QObject {
+public:
+    Guesser(int index, quint16 port, int pause_ms, const QElapsedTimer& clock, qint64 end_ms,
+            std::vector<Guess>& guesses)
+        : from_(QStringLiteral("127.7.%1.%2").arg(index / 250).arg(index % 250 + 1)), port_(port),
+          pause_ms_(pause_ms), clock_(clock), end_ms_(end_ms), guesses_(guesses) {}
+
+    void guess() {
+        if (clock_.elapsed() >= end_ms_)
+            return;
+        ++tries_;
+        received_.clear();
+        answered_ = false;
+        socket_ = new QTcpSocket(this);
+        QTcpSocket* socket = socket_;
+        QObject::connect(socket, &QTcpSocket::connected, this, [this, socket] {
+            socket->write("CAN:guess-" + QByteArray::number(tries_) + kEnd + "VER:1.5" + kEnd + "CON:ana" +
+                          kEnd);
+        });
+        QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            received_ += socket->readAll();
+            if (received_.contains("NOT_CONNECTED:"))
+                settle(socket, 0);
+            else if (received_.contains("Too many wrong passwords"))
+                settle(socket, 1);
+            else if (received_.contains("Server busy"))
+                settle(socket, 2);
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, this, [this, socket] { settle(socket, 3); });
+        QObject::connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { settle(socket, 3); });
+        QTimer::singleShot(30000, socket, [this, socket] { settle(socket, 3); });
+        socket->bind(from_);
+        socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port_);
+    }
+
+private:
+    void settle(QTcpSocket* socket, int kind) {
+        if (socket != socket_ || answered_)
+            return;
+        answered_ = true;
+        guesses_.push_back({clock_.elapsed(), kind});
+        socket_ = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+        QTimer::singleShot(pause_ms_, this, [this] { guess(); });
+    }
+
+    QHostAddress from_;
+    quint16 port_;
+    int pause_ms_;
+    const QElapsedTimer& clock_;
+    qint64 end_ms_;
+    std::vector<Guess>& guesses_;
+    QTcpSocket* socket_ = nullptr;
+    QByteArray received_;
+    bool answered_ = false;
+    int tries_ = 0;
+};
+
+// A sign-in with the right password, with blocking calls on the caller's thread: the milliseconds to
+// the answer and what it was ("signed in", "too many", "busy", "wrong password", "no answer").
+QPair<qint64, QString> timed_sign_in(quint16 port, const QString& from, const QByteArray& user,
+                                     const QByteArray& password) {
+    QTcpSocket socket;
+    socket.bind(QHostAddress(from));
+    QElapsedTimer clock;
+    clock.start();
+    socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+    if (!socket.waitForConnected(20000))
+        return {clock.elapsed(), QStringLiteral("no answer")};
+    socket.write("CAN:" + password + kEnd + "VER:1.5" + kEnd + "CON:" + user + kEnd);
+    QByteArray received;
+    while (clock.elapsed() < 20000 && socket.waitForReadyRead(int(20000 - clock.elapsed()))) {
+        received += socket.readAll();
+        if (received.contains("USER_PATH:"))
+            return {clock.elapsed(), QStringLiteral("signed in")};
+        if (received.contains("Too many wrong passwords"))
+            return {clock.elapsed(), QStringLiteral("too many")};
+        if (received.contains("Server busy"))
+            return {clock.elapsed(), QStringLiteral("busy")};
+        if (received.contains("NOT_CONNECTED:"))
+            return {clock.elapsed(), QStringLiteral("wrong password")};
+    }
+    return {clock.elapsed(), QStringLiteral("no answer")};
+}
+
+int flood_guessers(Server& server, int addresses, int seconds, int pause_ms) {
+    QProcess add;
+    add.start(server.program, {"--db", server.database, "add-user", "pedro"});
+    add.write("pedro-pw\n");
+    add.closeWriteChannel();
+    if (!add.waitForFinished(30000) || add.exitCode() != 0)
+        return 1;
+    if (!server.start())
+        return 1;
+    const auto first = timed_sign_in(server.port, QStringLiteral("127.0.0.1"), "ana", "s3cret");
+    out() << "guessers: ana signs in from 127.0.0.1 before the flood: " << first.second << " in "
+          << first.first << " ms" << Qt::endl;
+    std::vector<Guess> guesses;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 end_ms = qint64(seconds) * 1000;
+    std::vector<std::unique_ptr<Guesser>> crowd;
+    for (int i = 0; i < addresses; ++i) {
+        crowd.push_back(std::make_unique<Guesser>(i, server.port, pause_ms, clock, end_ms, guesses));
+        crowd.back()->guess();
+    }
+    // The honest sign-ins, every 20 s from the flood's 10th second, while the flood runs here.
+    struct Probe {
+        qint64 at_s;
+        QString who;
+        QPair<qint64, QString> answer;
+    };
+    QList<Probe> probes;
+    std::unique_ptr<QThread> honest(QThread::create([&] {
+        QElapsedTimer since;
+        since.start();
+        for (qint64 at = 10000; at + 20000 <= end_ms; at += 20000) {
+            while (clock.elapsed() < at)
+                QThread::msleep(50);
+            const qint64 at_s = clock.elapsed() / 1000;
+            probes.append({at_s, "ana from 127.0.0.1 (trusted)",
+                           timed_sign_in(server.port, QStringLiteral("127.0.0.1"), "ana", "s3cret")});
+            probes.append({at_s, "pedro from 127.0.0.2",
+                           timed_sign_in(server.port, QStringLiteral("127.0.0.2"), "pedro", "pedro-pw")});
+            probes.append({at_s, "ana from 127.0.0.3 (not trusted)",
+                           timed_sign_in(server.port, QStringLiteral("127.0.0.3"), "ana", "s3cret")});
+        }
+    }));
+    honest->start();
+    wait_for([&] { return clock.elapsed() >= end_ms + 31000 && honest->isFinished(); }, int(end_ms) + 120000);
+    honest->wait();
+    out() << "guessers: " << addresses << " addresses guess ana's password for " << seconds << " s, each "
+          << pause_ms << " ms after its last answer; server memory " << server.memory() << Qt::endl;
+    const int minutes = (seconds + 59) / 60 + 1;
+    for (int m = 0; m < minutes; ++m) {
+        int counts[4] = {0, 0, 0, 0};
+        for (const Guess& guess : guesses)
+            if (guess.at_ms / 60000 == m)
+                ++counts[guess.kind];
+        if (counts[0] + counts[1] + counts[2] + counts[3] == 0)
+            continue;
+        out() << "guessers: minute " << m + 1 << ":";
+        for (int k = 0; k < 4; ++k)
+            out() << ' ' << counts[k] << ' ' << kGuessKinds[k] << (k < 3 ? "," : "");
+        out() << Qt::endl;
+    }
+    int failures = 0;
+    for (const Probe& probe : probes) {
+        out() << "guessers: at " << probe.at_s << " s, " << probe.who << ": " << probe.answer.second << " in "
+              << probe.answer.first << " ms" << Qt::endl;
+        failures += probe.answer.second != QLatin1String("signed in") || probe.answer.first > 20000;
+    }
+    crowd.clear();
+    server.stop();
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -476,7 +656,7 @@ int main(int argc, char** argv) {
     if (server.program.isEmpty()) {
         out() << "usage: server_flood --server PATH [--port PORT] [--crowd N] [--clients N] [--idle N] "
                  "[--bulk N] "
-                 "[--raised-caps] [--only NAME,...] [--queue N]"
+                 "[--raised-caps] [--only NAME,...] [--queue N] [--guessers N] [--seconds N] [--pause MS]"
               << Qt::endl;
         return 2;
     }
@@ -512,5 +692,9 @@ int main(int argc, char** argv) {
             failures += flood_hang_ups(server, hang_ups);
     if (runs("idle-crowd"))
         failures += flood_idle_crowd(server);
+    // Minutes long: only when named.
+    if (only.contains(QLatin1String("guessers")))
+        failures += flood_guessers(server, value("--guessers", "400").toInt(),
+                                   value("--seconds", "180").toInt(), value("--pause", "250").toInt());
     return failures == 0 ? 0 : 1;
 }
