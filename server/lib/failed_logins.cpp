@@ -7,22 +7,25 @@
 //
 // Every bound counts the wrong passwords of the last minute. A login is refused, unchecked, when its
 // bounds are full; it is checked only while its bounds have room for what the checks under way may
-// add, so that many logins sent at once cannot all pass a bound before the first one fails. Logins
-// with no wrong password in their bounds are not held back so, or a class signing in together would
-// wait in single file; so the checks that run when the first wrong password of a minute comes may
-// all fail: a bound smaller than the check threads lets as many through as there are threads.
+// add, so that many logins sent at once cannot all pass a bound before the first one fails. An
+// address whose bound holds no wrong password, and an account or an account and address that have
+// failed nothing lately either, are not held back so, or the logins of a school's computers signing
+// in together would wait for each other's verdicts; so the checks that run when the first wrong
+// password comes may all fail: a bound smaller than the check threads lets as many through as there
+// are threads. Once an account has failed lately, the guesses that come as its minute empties are
+// held to its bound.
 // - One account from one address: a few a minute. It binds every login, trusted or not.
 // - One address, all accounts together: a bound that spraying many accounts cannot pass.
 // - One account, all addresses together: a bound that many addresses cannot pass. Were it to bind
 //   every login, a guesser could keep it full and lock the account's teacher out; so it does not bind
-//   the addresses the account trusts: those from which it signed in, with no wrong password since.
-//   A guesser cannot make an address trusted without the password, and one wrong password from it
-//   ends its trust. A teacher at an address that the account has not used yet gets, beside the
-//   account's bound, a share of its own for addresses that have failed no login for a day; a guesser
-//   can take that share only with addresses that have not failed for a day, each of which is spent,
-//   for that share and that day, by its first wrong password. To keep the share from the teacher, a
-//   guesser needs as many new addresses a day as the share lets through; one that has a few hundred
-//   spends them within the hour.
+//   the addresses the account trusts: those from which it signed in, with fewer than a few wrong
+//   passwords since. A guesser cannot make an address trusted without the password, and a few wrong
+//   passwords from it end its trust. A teacher at an address that the account has not used yet gets, beside
+//   the account's bound, a share of its own for addresses that have failed no login for a day; a guesser can
+//   take that share only with addresses that have not failed for a day, each of which is spent, for that
+//   share and that day, by its first wrong password. To keep the share from the teacher, a guesser needs as
+//   many new addresses a day as the share lets through; one that has a few hundred spends them within the
+//   hour.
 // So however many connections and addresses a guesser uses, one account sees no more wrong passwords a
 // minute than its bound, its fresh share and the few of the addresses it trusts; one address no more
 // than its own bound and the few of the accounts that trust it.
@@ -39,10 +42,12 @@ int FailedLogins::Window::count(qint64 now, int window_ms) const {
     return int(times.end() - std::upper_bound(times.begin(), times.end(), now - window_ms));
 }
 
-// Whether one more check may start: none failed in the window, or the checks under way cannot fill it.
-bool FailedLogins::Window::room(qint64 now, int window_ms, int bound, int foreseen) const {
+// Whether one more check may start: none failed in the window and none lately, or the checks under
+// way cannot fill it.
+bool FailedLogins::Window::room(qint64 now, int window_ms, int bound, int foreseen,
+                                bool failed_lately) const {
     const int failed = count(now, window_ms);
-    return failed == 0 || failed + under_way + foreseen < bound;
+    return (failed == 0 && !failed_lately) || failed + under_way + foreseen < bound;
 }
 
 // Until enough wrong passwords have left the window for one more login.
@@ -66,7 +71,7 @@ QByteArray FailedLogins::pair_key(const QByteArray& account, const QString& addr
 
 bool FailedLogins::trusted(const Pair& pair, qint64 now) const {
     return pair.signed_in_ms && now - *pair.signed_in_ms < limits_.trust_ms &&
-           (!pair.failed_ms || *pair.failed_ms < *pair.signed_in_ms);
+           pair.failed_since_sign_in < limits_.trust_failures;
 }
 
 bool FailedLogins::recent(const std::optional<qint64>& failed_ms, qint64 now) const {
@@ -123,17 +128,20 @@ FailedLogins::Verdict FailedLogins::judge(const LoginAttempt& attempt, qint64 no
     }
     if (coming)
         return verdict;
-    if (!pair.room(now, window, limits_.per_account_address, extra.pairs.value(key)))
+    const bool pair_failed_lately = pair_found != pairs_.constEnd() && recent(pair_found->failed_ms, now);
+    const bool account_failed_lately = recent(of.failed_ms, now);
+    if (!pair.room(now, window, limits_.per_account_address, extra.pairs.value(key), pair_failed_lately))
         return wait();
     if (attempt.trusted)
         return verdict;
-    if (!from.room(now, window, limits_.per_address, extra.addresses.value(attempt.address)))
+    if (!from.room(now, window, limits_.per_address, extra.addresses.value(attempt.address), false))
         return wait();
-    if (!account_full &&
-        of.untrusted.room(now, window, limits_.per_account, extra.untrusted.value(attempt.account)))
+    if (!account_full && of.untrusted.room(now, window, limits_.per_account,
+                                           extra.untrusted.value(attempt.account), account_failed_lately))
         return verdict;
     if (!fresh_address || share_full ||
-        !of.fresh.room(now, window, limits_.per_account_fresh, extra.fresh.value(attempt.account)))
+        !of.fresh.room(now, window, limits_.per_account_fresh, extra.fresh.value(attempt.account),
+                       account_failed_lately))
         return wait();
     verdict.fresh_share = true;
     return verdict;
@@ -197,7 +205,9 @@ FailedLogins::Start FailedLogins::start(LoginAttempt& attempt, qint64 now, TooMa
 
 void FailedLogins::signed_in(const LoginAttempt& attempt, qint64 now) {
     settle(attempt, now, false);
-    pairs_[pair_key(attempt.account, attempt.address)].signed_in_ms = now;
+    Pair& pair = pairs_[pair_key(attempt.account, attempt.address)];
+    pair.signed_in_ms = now;
+    pair.failed_since_sign_in = 0;
 }
 
 void FailedLogins::failed(const LoginAttempt& attempt, qint64 now) {
@@ -225,6 +235,7 @@ void FailedLogins::settle(const LoginAttempt& attempt, qint64 now, bool failure)
     }
     if (failure) {
         pair.failed_ms = now;
+        ++pair.failed_since_sign_in;
         accounts_[attempt.account].failed_ms = now;
         failed_addresses_[attempt.address] = now;
         if (failed_addresses_.size() > limits_.failed_addresses_kept)

@@ -23,8 +23,10 @@ struct FailedLoginLimits {
     int failed_addresses_kept = 200000;
     // An address or account that failed a login within this waits in the suspect lane.
     int recent_ms = 15 * 60 * 1000;
-    // After a sign-in, the account trusts the address this long, unless a password fails from it.
+    // After a sign-in, the account trusts the address this long, until this many passwords have
+    // failed from it since: a teacher who mistypes once or twice is still trusted.
     qint64 trust_ms = qint64(30) * 24 * 60 * 60 * 1000;
+    int trust_failures = 3;
 };
 
 // The turn of a login's check: the password checks of trusted sign-ins go first, those of addresses
@@ -87,7 +89,7 @@ private:
         int under_way = 0;
         int count(qint64 now, int window_ms) const;
         bool full(qint64 now, int window_ms, int bound) const { return count(now, window_ms) >= bound; }
-        bool room(qint64 now, int window_ms, int bound, int foreseen = 0) const;
+        bool room(qint64 now, int window_ms, int bound, int foreseen, bool failed_lately) const;
         qint64 retry_in(qint64 now, int window_ms, int bound) const;
         void forget_old(qint64 now, int window_ms);
         bool idle() const { return times.empty() && under_way == 0; }
@@ -96,6 +98,7 @@ private:
         Window window;
         std::optional<qint64> signed_in_ms;
         std::optional<qint64> failed_ms;
+        int failed_since_sign_in = 0;
     };
     struct Account {
         Window untrusted;

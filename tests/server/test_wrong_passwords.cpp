@@ -174,6 +174,35 @@ private slots:
         server.checks.let_go("guess");
     }
 
+    // The guesses that come together as an account's bounds empty again are held to them: those past
+    // the bounds are told that too many wrong passwords were tried, none that the server is busy.
+    void guesses_as_the_minute_empties_are_told_why() {
+        ServerFixture server;
+        server.options.password_check_threads = 1;
+        server.options.max_queued_password_checks = 4096;
+        FailedLoginLimits limits = few_a_minute();
+        limits.window_ms = 3000;
+        server.options.wrong_passwords = limits;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        server.checks.set_ms("guess", 100);
+        const int guessers = 200;
+        const auto alice = [](int) { return QByteArray("alice"); };
+        const int bound = limits.per_account + limits.per_account_fresh;
+        for (int round = 0; round < 2; ++round) {
+            Clients clients;
+            QVERIFY(send_logins(
+                clients, server.port(), guessers, [round](int i) { return guesser(round * guessers + i); },
+                alice, "guess"));
+            QVERIFY2(all_answered(clients, 20000), described(clients));
+            QVERIFY2(count(clients, Answer::Busy) == 0, described(clients));
+            QVERIFY2(count(clients, Answer::WrongPassword) <= bound, described(clients));
+            QVERIFY2(count(clients, Answer::TooManyForUser) >= guessers - bound, described(clients));
+            // The bounds empty.
+            QTest::qWait(limits.window_ms + 200);
+        }
+    }
+
     // While 400 addresses guess, a teacher's login is served within the program's wait: one of the
     // account under guessing, from the address it signs in from, or one of another account at an
     // address that has not failed. The guesses take a second of the only check thread each.
@@ -182,19 +211,23 @@ private slots:
         QTest::addColumn<bool>("known_address");
         QTest::addColumn<bool>("one_account"); // else the guessers spread over 80 accounts
         QTest::addColumn<bool>("warmed_up");   // the guessers' addresses have failed before the flood
+        QTest::addColumn<bool>("typo");        // the teacher mistypes the password first
         QTest::newRow("the account guessed at, from its address")
-            << QByteArray("alice") << true << true << false;
+            << QByteArray("alice") << true << true << false << false;
+        QTest::newRow("the account guessed at, from its address, after a typo")
+            << QByteArray("alice") << true << true << false << true;
         QTest::newRow("another account, from an address that has not failed")
-            << QByteArray("bob") << false << false << true;
+            << QByteArray("bob") << false << false << true << false;
         // Their logins come before any has failed; once one has, the others are no longer fresh.
         QTest::newRow("another account, while addresses that have not failed yet guess one")
-            << QByteArray("bob") << false << true << false;
+            << QByteArray("bob") << false << true << false << false;
     }
     void a_teacher_is_served_during_a_flood() {
         QFETCH(QByteArray, teacher);
         QFETCH(bool, known_address);
         QFETCH(bool, one_account);
         QFETCH(bool, warmed_up);
+        QFETCH(bool, typo);
         ServerFixture server;
         server.options.password_check_threads = 1;
         server.options.max_queued_password_checks = 4096;
@@ -226,6 +259,14 @@ private slots:
         QVERIFY(send_logins(flood, server.port(), guessers, guesser, account, "guess"));
         QVERIFY(QTest::qWaitFor(
             [&] { return server.checks.started("guess") >= (warmed_up ? guessers + 1 : 1); }, 10000));
+        if (typo) {
+            RawClient mistyped;
+            QVERIFY(mistyped.connect_to(server.port(), teacher_address));
+            mistyped.send_login(teacher, "wondre");
+            QVERIFY(
+                QTest::qWaitFor([&] { return answer_of(mistyped) != Answer::None; }, kLoginAnswerLimitMs));
+            QCOMPARE(int(answer_of(mistyped)), int(Answer::WrongPassword));
+        }
         RawClient login;
         QElapsedTimer clock;
         clock.start();
@@ -773,11 +814,47 @@ private slots:
         // The guessers' addresses have failed: the fresh share is not theirs again.
         QVERIFY(
             std::holds_alternative<TooManyFailures>(failures.begin("alice", guesser(0).toString(), 2000)));
-        attempt = failures.begin("alice", home, 2000);
-        QVERIFY(std::holds_alternative<LoginAttempt>(attempt));
-        QCOMPARE(int(std::get<LoginAttempt>(attempt).lane), int(CheckLane::Trusted));
-        failures.failed(std::get<LoginAttempt>(attempt), 2000);
+        // A teacher who mistypes at home is still trusted there; a few wrong passwords end the trust.
+        for (int typo = 0; typo < limits.trust_failures; ++typo) {
+            attempt = failures.begin("alice", home, 2000 + typo);
+            QVERIFY2(std::holds_alternative<LoginAttempt>(attempt), qPrintable(QString::number(typo)));
+            QCOMPARE(int(std::get<LoginAttempt>(attempt).lane), int(CheckLane::Trusted));
+            failures.failed(std::get<LoginAttempt>(attempt), 2000 + typo);
+        }
         QVERIFY(std::holds_alternative<TooManyFailures>(failures.begin("alice", home, 3000)));
+    }
+
+    // As the minute of an account that has failed lately empties, the guesses that come together are
+    // held to its bounds: no more of their checks start than could fill them. An account that has
+    // failed nothing has its logins checked together, as many as come.
+    void logins_together_as_the_minute_empties_data() {
+        QTest::addColumn<bool>("guessed");
+        QTest::addColumn<int>("started");
+        const FailedLoginLimits limits;
+        QTest::newRow("an account guessed at a minute ago")
+            << true << limits.per_account + limits.per_account_fresh;
+        QTest::newRow("an account that has failed nothing") << false << 40;
+    }
+    void logins_together_as_the_minute_empties() {
+        QFETCH(bool, guessed);
+        QFETCH(int, started);
+        const FailedLoginLimits limits;
+        FailedLogins failures(limits);
+        int next = 0;
+        if (guessed) {
+            for (int i = 0; i < limits.per_account; ++i, ++next)
+                failures.failed(std::get<LoginAttempt>(failures.begin("alice", guesser(next).toString(), 0)),
+                                0);
+        }
+        const qint64 later = limits.window_ms + 1000;
+        int now_started = 0;
+        for (int i = 0; i < 40; ++i, ++next) {
+            auto attempt = failures.begin("alice", guesser(next).toString(), later);
+            QVERIFY(std::holds_alternative<LoginAttempt>(attempt));
+            now_started +=
+                failures.start(std::get<LoginAttempt>(attempt), later, nullptr) == FailedLogins::Start::Now;
+        }
+        QCOMPARE(now_started, started);
     }
 };
 
