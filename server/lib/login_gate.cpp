@@ -131,10 +131,16 @@ bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     const int limit = queue_limit();
     const auto line_full = [&] { return state.waiting_count() >= qMax(1, limit / 2); };
     // Logins whose clients have hung up hold no place that an honest one is refused for.
-    if (queued_ >= limit || line_full())
-        drop_gone_logins();
-    if (line_full() || (queued_ >= limit && !make_room(login.lane)))
+    if ((queued_for_threads_ >= limit || line_full()) && drop_gone_logins())
+        count_logins_for_threads();
+    if (line_full())
         return false;
+    // A login held back by its bounds of wrong passwords waits for the verdicts that hold it, not for a
+    // thread: it is refused as soon as they fill its bounds, and takes no place from those that need one.
+    const bool for_thread = needs_thread(login);
+    if (for_thread && queued_for_threads_ >= limit && !make_room(login.lane))
+        return false;
+    queued_for_threads_ += for_thread;
     const int lane = login.lane;
     if (!state.turn[lane])
         state.turn[lane] = turns_[lane].insert(turns_[lane].end(), key);
@@ -164,6 +170,23 @@ bool LoginGate::make_room(int lane) {
         return true;
     }
     return false;
+}
+
+// Whether the login, behind those queued, is foreseen to take a thread; if so, it counts in the
+// foresight of the queue from now on.
+bool LoginGate::needs_thread(const Check& login) {
+    return !login.attempt || wrong_passwords_.may_start(*login.attempt, clock_.elapsed(), nullptr,
+                                                        &queued_foresight_) == FailedLogins::Start::Now;
+}
+
+// Counts the queued logins that are foreseen to take a thread, lane by lane in the order of the turns.
+void LoginGate::count_logins_for_threads() {
+    queued_foresight_ = {};
+    queued_for_threads_ = 0;
+    for (int lane = 0; lane < kCheckLanes; ++lane)
+        for (const QString& key : turns_[lane])
+            for (const Check& login : std::as_const(addresses_.find(key)->waiting[lane]))
+                queued_for_threads_ += needs_thread(login);
 }
 
 // Takes the logins whose clients have gone out of the queue, as their turns would pass them over;
@@ -298,6 +321,7 @@ void LoginGate::start_checks() {
         --queued_;
         if (!waiting.isEmpty())
             found->turn[lane] = turns.insert(turns.end(), found.key());
+        queued_for_threads_ = qMax(0, queued_for_threads_ - 1);
         run(next.owner, std::move(next.check), std::move(next.done), false, std::move(next.attempt));
     }
     for (const auto& [hooks, refusal] : std::as_const(refused))
@@ -414,6 +438,7 @@ void LoginGate::refuse_late_logins() {
     for (const Check& login : take_late_logins(now, check_ms))
         if (login.owner && login.hooks.busy)
             login.hooks.busy();
+    count_logins_for_threads();
     // Looked at again before the first of those left could no longer be checked in time. Within one
     // address the logins wait in the order they came.
     std::optional<qint64> next;

@@ -155,6 +155,8 @@ private:
     bool holding() const;
     bool admit(const QString& key, AddressState& state, Check&& login);
     bool make_room(int lane);
+    bool needs_thread(const Check& login);
+    void count_logins_for_threads();
     void take_held();
     void start_checks();
     using RefusedLogins = QList<std::pair<LoginHooks, TooManyFailures>>;
@@ -192,6 +194,11 @@ private:
     int timing_ = 0;                  // timing checks still running
     quint64 last_id_ = 0;
     int queued_ = 0;
+    // Of the queued logins, those foreseen to take a thread: the others are held back by their bounds
+    // of wrong passwords, and take no place in the queue. Counted again at every look at the queue,
+    // and kept up to date in between as logins come.
+    int queued_for_threads_ = 0;
+    FailedLogins::Foresight queued_foresight_;
     double check_ms_ = 0;      // what a check takes on its thread while every thread checks, of late
     double last_check_ms_ = 0; // what the last such check took
     bool timed_ = false;       // whether check_ms_ comes from a check rather than from the limits

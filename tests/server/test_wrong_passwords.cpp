@@ -175,11 +175,18 @@ private slots:
     }
 
     // The guesses that come together as an account's bounds empty again are held to them: those past
-    // the bounds are told that too many wrong passwords were tried, none that the server is busy.
+    // the bounds are told that too many wrong passwords were tried, none that the server is busy, even
+    // when they are more than the queue of checks holds: they wait for verdicts, not for a thread.
+    void guesses_as_the_minute_empties_are_told_why_data() {
+        QTest::addColumn<int>("queue");
+        QTest::newRow("a queue that holds every guess") << 4096;
+        QTest::newRow("a queue of 16 checks") << 16;
+    }
     void guesses_as_the_minute_empties_are_told_why() {
+        QFETCH(int, queue);
         ServerFixture server;
         server.options.password_check_threads = 1;
-        server.options.max_queued_password_checks = 4096;
+        server.options.max_queued_password_checks = queue;
         FailedLoginLimits limits = few_a_minute();
         limits.window_ms = 3000;
         server.options.wrong_passwords = limits;
@@ -189,15 +196,18 @@ private slots:
         const int guessers = 200;
         const auto alice = [](int) { return QByteArray("alice"); };
         const int bound = limits.per_account + limits.per_account_fresh;
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < 3; ++round) {
             Clients clients;
             QVERIFY(send_logins(
                 clients, server.port(), guessers, [round](int i) { return guesser(round * guessers + i); },
                 alice, "guess"));
             QVERIFY2(all_answered(clients, 20000), described(clients));
-            QVERIFY2(count(clients, Answer::Busy) == 0, described(clients));
             QVERIFY2(count(clients, Answer::WrongPassword) <= bound, described(clients));
-            QVERIFY2(count(clients, Answer::TooManyForUser) >= guessers - bound, described(clients));
+            // Before the account's first wrong password, the guesses are a crowd like any other.
+            if (round > 0 || queue >= guessers) {
+                QVERIFY2(count(clients, Answer::Busy) == 0, described(clients));
+                QVERIFY2(count(clients, Answer::TooManyForUser) >= guessers - bound, described(clients));
+            }
             // The bounds empty.
             QTest::qWait(limits.window_ms + 200);
         }
