@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
+#include <QTime>
 #include <optional>
 
 enum class WrongPasswordsFrom { User, Address };
@@ -20,6 +21,13 @@ inline QByteArray wrong_passwords_notice(const WrongPasswordsNotice& notice) {
     return QByteArray("Too many wrong passwords ") +
            (notice.from == WrongPasswordsFrom::User ? "for this user" : "from this address") +
            ": try again in " + QByteArray::number(qMax(1, notice.seconds)) + " seconds.";
+}
+
+// The clock time shown to the user, `seconds` after `now`, to the whole second: rounded up, so that a
+// login tried at the time shown is not refused again.
+inline QTime retry_clock_time(const QTime& now, int seconds) {
+    const QTime at = now.addSecs(seconds);
+    return at.msec() == 0 ? at : at.addMSecs(1000 - at.msec());
 }
 
 // Nothing when the notice is any other.

@@ -22,14 +22,14 @@ const QString kFromAddress = QStringLiteral(
 const QString kRefused =
     QStringLiteral("User not identified. Please, try again with the correct user and password");
 
-// Whether the text is `form` with a clock time from `seconds` after `before` to `seconds` after now.
+// Whether the text is `form` with a clock time from `seconds` after `before` to `seconds` after now,
+// each rounded up to the second.
 bool tells_time(const QString& text, const QString& form, const QTime& before, int seconds) {
-    const QTime after = QTime::currentTime();
-    for (QTime at = before.addSecs(seconds);; at = at.addSecs(1)) {
+    const QString last = retry_clock_time(QTime::currentTime(), seconds).toString(QStringLiteral("HH:mm:ss"));
+    for (QTime at = retry_clock_time(before, seconds);; at = at.addSecs(1)) {
         if (text == form.arg(at.toString(QStringLiteral("HH:mm:ss"))))
             return true;
-        if (at.toString(QStringLiteral("HH:mm:ss")) ==
-            after.addSecs(seconds).toString(QStringLiteral("HH:mm:ss")))
+        if (at.toString(QStringLiteral("HH:mm:ss")) == last)
             return false;
     }
 }
@@ -39,6 +39,22 @@ bool tells_time(const QString& text, const QString& form, const QTime& before, i
 class TestMainWindowWrongPasswords : public QObject {
     Q_OBJECT
 private slots:
+    // The time shown is never before the time from which a login may be tried again.
+    void the_time_shown_is_not_before_the_retry_data() {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QTime>("shown");
+        QTest::newRow("on the second") << QTime(10, 42, 0) << 5 << QTime(10, 42, 5);
+        QTest::newRow("within a second") << QTime(10, 42, 0, 400) << 5 << QTime(10, 42, 6);
+        QTest::newRow("past midnight") << QTime(23, 59, 58, 999) << 60 << QTime(0, 0, 59);
+    }
+    void the_time_shown_is_not_before_the_retry() {
+        QFETCH(QTime, now);
+        QFETCH(int, seconds);
+        QFETCH(QTime, shown);
+        QCOMPARE(retry_clock_time(now, seconds), shown);
+    }
+
     void the_refusal_tells_why_and_when_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("seconds");

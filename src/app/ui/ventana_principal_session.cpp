@@ -271,7 +271,8 @@ void VentanaPrincipal::tell_too_many_wrong_passwords(const WrongPasswordsNotice&
         awaiting_validation = false;
         password.clear();
     }
-    const QString at = QTime::currentTime().addSecs(refusal.seconds).toString(QStringLiteral("HH:mm:ss"));
+    const QString at =
+        retry_clock_time(QTime::currentTime(), refusal.seconds).toString(QStringLiteral("HH:mm:ss"));
     prompts::warning(nullptr, refusal.from == WrongPasswordsFrom::User
                                   ? tr("Too many wrong passwords were tried for this user. Please, try "
                                        "again at %1.")
