@@ -137,10 +137,10 @@ bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
         return false;
     // A login held back by its bounds of wrong passwords waits for the verdicts that hold it, not for a
     // thread: it is refused as soon as they fill its bounds, and takes no place from those that need one.
-    const bool for_thread = needs_thread(login);
-    if (for_thread && queued_for_threads_ >= limit && !make_room(login.lane))
+    login.for_thread = needs_thread(login);
+    if (login.for_thread && queued_for_threads_ >= limit && !make_room(login.lane))
         return false;
-    queued_for_threads_ += for_thread;
+    queued_for_threads_ += login.for_thread;
     const int lane = login.lane;
     if (!state.turn[lane])
         state.turn[lane] = turns_[lane].insert(turns_[lane].end(), key);
@@ -164,7 +164,7 @@ bool LoginGate::make_room(int lane) {
         if (!longest || longest->waiting[behind].isEmpty())
             continue;
         bumped_.append(longest->waiting[behind].takeLast());
-        --queued_;
+        left_queue(bumped_.last());
         if (longest->waiting[behind].isEmpty())
             drop_turn(*longest, behind);
         return true;
@@ -185,8 +185,16 @@ void LoginGate::count_logins_for_threads() {
     queued_for_threads_ = 0;
     for (int lane = 0; lane < kCheckLanes; ++lane)
         for (const QString& key : turns_[lane])
-            for (const Check& login : std::as_const(addresses_.find(key)->waiting[lane]))
-                queued_for_threads_ += needs_thread(login);
+            for (Check& login : addresses_.find(key)->waiting[lane]) {
+                login.for_thread = needs_thread(login);
+                queued_for_threads_ += login.for_thread;
+            }
+}
+
+// A login leaves the queue, checked or not: its place is given back at once.
+void LoginGate::left_queue(const Check& login) {
+    --queued_;
+    queued_for_threads_ -= login.for_thread;
 }
 
 // Takes the logins whose clients have gone out of the queue, as their turns would pass them over;
@@ -200,8 +208,8 @@ bool LoginGate::drop_gone_logins() {
             for (qsizetype i = waiting.size() - 1; i >= 0; --i) {
                 const Check& login = waiting.at(i);
                 if (!login.owner || (login.hooks.present && !login.hooks.present())) {
+                    left_queue(login);
                     waiting.removeAt(i);
-                    --queued_;
                     dropped = true;
                 }
             }
@@ -255,8 +263,8 @@ void LoginGate::release(const QHostAddress& address, QObject* owner) {
     for (QQueue<Check>& waiting : state.waiting) {
         for (qsizetype i = waiting.size() - 1; i >= 0; --i) {
             if (waiting[i].owner == owner || !waiting[i].owner) {
+                left_queue(waiting[i]);
                 waiting.removeAt(i);
-                --queued_;
             }
         }
     }
@@ -318,10 +326,9 @@ void LoginGate::start_checks() {
         }
         passed_over[lane] = 0;
         Check next = waiting.dequeue();
-        --queued_;
+        left_queue(next);
         if (!waiting.isEmpty())
             found->turn[lane] = turns.insert(turns.end(), found.key());
-        queued_for_threads_ = qMax(0, queued_for_threads_ - 1);
         run(next.owner, std::move(next.check), std::move(next.done), false, std::move(next.attempt));
     }
     for (const auto& [hooks, refusal] : std::as_const(refused))
@@ -345,8 +352,8 @@ FailedLogins::Start LoginGate::pass_unchecked_logins(QQueue<Check>& waiting, Ref
             return start;
         if (present)
             refused.append({head.hooks, refusal});
+        left_queue(head);
         waiting.dequeue();
-        --queued_;
     }
     return FailedLogins::Start::Now;
 }
@@ -477,8 +484,8 @@ QList<LoginGate::Check> LoginGate::take_late_logins(qint64 now, double check_ms)
     for (qsizetype i = too_late.size() - 1; i >= 0; --i) {
         const LatePlace& place = too_late[i];
         AddressState& state = addresses_[place.key];
+        left_queue(state.waiting[place.lane].at(place.index));
         state.waiting[place.lane].removeAt(place.index);
-        --queued_;
         if (state.waiting[place.lane].isEmpty())
             drop_turn(state, place.lane);
     }
@@ -557,8 +564,8 @@ void LoginGate::refuse_spent_logins(qint64 now) {
                     continue;
                 }
                 refused.append({login.hooks, refusal});
+                left_queue(login);
                 waiting.removeAt(i);
-                --queued_;
             }
             if (waiting.isEmpty())
                 drop_turn(state, lane);

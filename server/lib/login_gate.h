@@ -125,6 +125,7 @@ private:
         qint64 since_ms = 0; // on the gate's clock, when the login was submitted
         int lane = int(CheckLane::Fresh);
         std::optional<LoginAttempt> attempt;
+        bool for_thread = false; // counted in queued_for_threads_
     };
     struct Held {
         QString key;
@@ -157,6 +158,7 @@ private:
     bool make_room(int lane);
     bool needs_thread(const Check& login);
     void count_logins_for_threads();
+    void left_queue(const Check& login);
     void take_held();
     void start_checks();
     using RefusedLogins = QList<std::pair<LoginHooks, TooManyFailures>>;
@@ -196,7 +198,7 @@ private:
     int queued_ = 0;
     // Of the queued logins, those foreseen to take a thread: the others are held back by their bounds
     // of wrong passwords, and take no place in the queue. Counted again at every look at the queue,
-    // and kept up to date in between as logins come.
+    // and kept up to date in between as logins come and leave.
     int queued_for_threads_ = 0;
     FailedLogins::Foresight queued_foresight_;
     double check_ms_ = 0;      // what a check takes on its thread while every thread checks, of late

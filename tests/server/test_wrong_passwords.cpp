@@ -408,6 +408,81 @@ private slots:
         }
     }
 
+    // Logins that leave the queue unchecked give their places back at once: once the clients of a full
+    // queue have hung up, or the newest of them has given its place to a login of a lane ahead, the
+    // next login finds the room they left, not a queue still full.
+    void logins_gone_from_a_full_queue_leave_room_data() {
+        QTest::addColumn<bool>("hung_up");
+        QTest::newRow("the waiting clients hung up") << true;
+        QTest::newRow("a guess gave its place to a teacher") << false;
+    }
+    void logins_gone_from_a_full_queue_leave_room() {
+        QFETCH(bool, hung_up);
+        LoginLimits limits;
+        limits.check_threads = 1;
+        const int queue = 4;
+        limits.queued_checks = queue;
+        limits.check_ms = 1000;
+        limits.answer_ms = 8000;
+        std::atomic<bool> opened{false};
+        {
+            LoginGate gate(limits);
+            // Lets the held check go however the test ends: the gate waits for it as it goes.
+            const std::shared_ptr<void> open_at_end(nullptr, [&opened](void*) { opened = true; });
+            std::vector<std::unique_ptr<QObject>> owners;
+            const auto submit = [&](const QHostAddress& from, const QByteArray& account,
+                                    std::function<bool()> check, std::function<void(bool)> done = {}) {
+                auto attempt = gate.begin_login(account, from);
+                if (!std::holds_alternative<LoginAttempt>(attempt))
+                    return false;
+                owners.push_back(std::make_unique<QObject>());
+                LoginHooks hooks;
+                hooks.present = [] { return true; };
+                hooks.busy = [] {};
+                return gate.submit(
+                    from, owners.back().get(), std::move(check), done ? std::move(done) : [](bool) {}, hooks,
+                    std::get<LoginAttempt>(std::move(attempt)));
+            };
+            const auto right = [] { return true; };
+            const auto teacher = [](int i) { return QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i)); };
+            // The guessers' addresses have failed: their logins wait behind the teachers'.
+            int warmed = 0;
+            for (int i = 1; i <= 2; ++i)
+                QVERIFY(submit(
+                    guesser(i), "warm", [] { return false; }, [&warmed](bool) { ++warmed; }));
+            QVERIFY(QTest::qWaitFor([&] { return warmed == 2; }, 5000));
+            QVERIFY(submit(guesser(0), "holder", [&opened] {
+                while (!opened)
+                    QThread::msleep(1);
+                return true;
+            }));
+            for (int i = 0; i < queue; ++i)
+                QVERIFY(submit(guesser(1 + i % 2), "user" + QByteArray::number(i), right));
+            QTest::qWait(50);
+            QCOMPARE(gate.queued(), queue);
+            const std::size_t guesses = owners.size() - queue;
+            if (hung_up) {
+                for (int i = 0; i < queue; ++i)
+                    gate.release(guesser(1 + i % 2), owners[guesses + std::size_t(i)].get());
+                QCOMPARE(gate.queued(), 0);
+                QTest::qWait(50);
+                for (int i = 0; i < queue; ++i)
+                    QVERIFY(submit(teacher(i), "teacher" + QByteArray::number(i), right));
+            } else {
+                // The guesses give their places to teachers; one teacher hangs up, and the next finds
+                // its place, with no guess left to take one from.
+                for (int i = 0; i < queue; ++i)
+                    QVERIFY(submit(teacher(i), "teacher" + QByteArray::number(i), right));
+                QCOMPARE(gate.queued(), queue);
+                gate.release(teacher(0), owners[guesses + queue].get());
+                QCOMPARE(gate.queued(), queue - 1);
+                QVERIFY(submit(teacher(queue), "latecomer", right));
+            }
+            QCOMPARE(gate.queued(), queue);
+            opened = true;
+        }
+    }
+
     // Logins held back by their bound of wrong passwords take no thread in the wait foreseen for the
     // others: those a check under way could fill it with, and those behind the one check its room
     // leaves. Once the bound has filled they are told, at once, that too many wrong passwords were
