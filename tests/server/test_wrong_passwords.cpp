@@ -107,6 +107,52 @@ QByteArray described(const Clients& clients) {
            QByteArray::number(count(clients, Answer::None));
 }
 
+// Logins put to a gate as the server's sessions put them: begun for an account at an address, then
+// queued with a client that stays, each under an owner of its own. Counts how the gate answered them.
+struct GateLogins {
+    explicit GateLogins(LoginGate& gate) : gate(gate) {}
+    LoginGate& gate;
+    std::vector<std::unique_ptr<QObject>> owners;
+    int busy = 0;
+    int too_many = 0;
+    int failed = 0; // verdicts of a wrong password
+    // False when the login is refused at once.
+    bool submit(const QHostAddress& from, const QByteArray& account, std::function<bool()> check,
+                std::function<void(bool)> done = {}) {
+        auto attempt = gate.begin_login(account, from);
+        if (!std::holds_alternative<LoginAttempt>(attempt))
+            return false;
+        owners.push_back(std::make_unique<QObject>());
+        LoginHooks hooks;
+        hooks.present = [] { return true; };
+        hooks.busy = [this] { ++busy; };
+        hooks.too_many = [this](const TooManyFailures&) { ++too_many; };
+        const auto verdict = [this, done = std::move(done)](bool right) {
+            failed += !right;
+            if (done)
+                done(right);
+        };
+        return gate.submit(from, owners.back().get(), std::move(check), verdict, hooks,
+                           std::get<LoginAttempt>(std::move(attempt)));
+    }
+    // Takes each verdict as it comes until this many passwords have failed, or 30 s have passed.
+    bool failed_by_now(int wanted) {
+        QDeadlineTimer deadline(30000);
+        while (failed < wanted && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return failed >= wanted;
+    }
+};
+
+// A check that runs until `ends`, then gives `verdict`.
+std::function<bool()> held_until(std::atomic<bool>& ends, bool verdict) {
+    return [&ends, verdict] {
+        while (!ends)
+            QThread::msleep(1);
+        return verdict;
+    };
+}
+
 } // namespace
 
 class TestWrongPasswords : public QObject {
@@ -429,41 +475,26 @@ private slots:
             LoginGate gate(limits);
             // Lets the held check go however the test ends: the gate waits for it as it goes.
             const std::shared_ptr<void> open_at_end(nullptr, [&opened](void*) { opened = true; });
-            std::vector<std::unique_ptr<QObject>> owners;
-            const auto submit = [&](const QHostAddress& from, const QByteArray& account,
-                                    std::function<bool()> check, std::function<void(bool)> done = {}) {
-                auto attempt = gate.begin_login(account, from);
-                if (!std::holds_alternative<LoginAttempt>(attempt))
-                    return false;
-                owners.push_back(std::make_unique<QObject>());
-                LoginHooks hooks;
-                hooks.present = [] { return true; };
-                hooks.busy = [] {};
-                return gate.submit(
-                    from, owners.back().get(), std::move(check), done ? std::move(done) : [](bool) {}, hooks,
-                    std::get<LoginAttempt>(std::move(attempt)));
+            GateLogins logins(gate);
+            const auto submit = [&logins](const QHostAddress& from, const QByteArray& account,
+                                          std::function<bool()> check) {
+                return logins.submit(from, account, std::move(check));
             };
             const auto right = [] { return true; };
             const auto teacher = [](int i) { return QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i)); };
             // The guessers' addresses have failed: their logins wait behind the teachers'.
-            int warmed = 0;
             for (int i = 1; i <= 2; ++i)
-                QVERIFY(submit(
-                    guesser(i), "warm", [] { return false; }, [&warmed](bool) { ++warmed; }));
-            QVERIFY(QTest::qWaitFor([&] { return warmed == 2; }, 5000));
-            QVERIFY(submit(guesser(0), "holder", [&opened] {
-                while (!opened)
-                    QThread::msleep(1);
-                return true;
-            }));
+                QVERIFY(submit(guesser(i), "warm", [] { return false; }));
+            QVERIFY(QTest::qWaitFor([&] { return logins.failed == 2; }, 5000));
+            QVERIFY(submit(guesser(0), "holder", held_until(opened, true)));
             for (int i = 0; i < queue; ++i)
                 QVERIFY(submit(guesser(1 + i % 2), "user" + QByteArray::number(i), right));
             QTest::qWait(50);
             QCOMPARE(gate.queued(), queue);
-            const std::size_t guesses = owners.size() - queue;
+            const std::size_t guesses = logins.owners.size() - queue;
             if (hung_up) {
                 for (int i = 0; i < queue; ++i)
-                    gate.release(guesser(1 + i % 2), owners[guesses + std::size_t(i)].get());
+                    gate.release(guesser(1 + i % 2), logins.owners[guesses + std::size_t(i)].get());
                 QCOMPARE(gate.queued(), 0);
                 QTest::qWait(50);
                 for (int i = 0; i < queue; ++i)
@@ -474,7 +505,7 @@ private slots:
                 for (int i = 0; i < queue; ++i)
                     QVERIFY(submit(teacher(i), "teacher" + QByteArray::number(i), right));
                 QCOMPARE(gate.queued(), queue);
-                gate.release(teacher(0), owners[guesses + queue].get());
+                gate.release(teacher(0), logins.owners[guesses + queue].get());
                 QCOMPARE(gate.queued(), queue - 1);
                 QVERIFY(submit(teacher(queue), "latecomer", right));
             }
@@ -496,27 +527,15 @@ private slots:
         limits.answer_ms = 8000;
         std::atomic<bool> guess_ends{false};
         std::atomic<bool> other_ends{false};
-        int busy = 0;
-        int too_many = 0;
-        int failed = 0;
         int teachers_in = 0;
         {
             LoginGate gate(limits);
             // Lets the held checks go however the test ends: the gate waits for them as it goes.
             const std::shared_ptr<void> open_at_end(nullptr, [&](void*) { guess_ends = other_ends = true; });
-            std::vector<std::unique_ptr<QObject>> owners;
-            const auto submit = [&](const QHostAddress& from, const QByteArray& account,
-                                    std::function<bool()> check, std::function<void(bool)> done) {
-                auto attempt = gate.begin_login(account, from);
-                if (!std::holds_alternative<LoginAttempt>(attempt))
-                    return false;
-                owners.push_back(std::make_unique<QObject>());
-                LoginHooks hooks;
-                hooks.present = [] { return true; };
-                hooks.busy = [&busy] { ++busy; };
-                hooks.too_many = [&too_many](const TooManyFailures&) { ++too_many; };
-                return gate.submit(from, owners.back().get(), std::move(check), std::move(done), hooks,
-                                   std::get<LoginAttempt>(std::move(attempt)));
+            GateLogins logins(gate);
+            const auto submit = [&logins](const QHostAddress& from, const QByteArray& account,
+                                          std::function<bool()> check, std::function<void(bool)> done = {}) {
+                return logins.submit(from, account, std::move(check), std::move(done));
             };
             // A check takes the second the gate foresees.
             const auto wrong = [] {
@@ -524,36 +543,30 @@ private slots:
                 return false;
             };
             const auto right = [] { return true; };
-            const auto count_failed = [&failed](bool verdict) { failed += !verdict; };
             const auto count_in = [&teachers_in](bool in) { teachers_in += in; };
-            const auto held_until = [](std::atomic<bool>& ends, bool verdict) {
-                return [&ends, verdict] {
-                    while (!ends)
-                        QThread::msleep(1);
-                    return verdict;
-                };
-            };
+            const int& busy = logins.busy;
+            const int& too_many = logins.too_many;
+            const int& failed = logins.failed;
             const int bound = limits.wrong_passwords.per_account_address;
             const QHostAddress first = guesser(0);
             const QHostAddress second = guesser(1);
             for (int i = 1; i < bound; ++i) {
-                QVERIFY(submit(first, "alice", wrong, count_failed));
-                QVERIFY(submit(second, "dave", wrong, count_failed));
+                QVERIFY(submit(first, "alice", wrong));
+                QVERIFY(submit(second, "dave", wrong));
                 QVERIFY(QTest::qWaitFor([&] { return failed == 2 * i; }, 10000));
             }
             QCOMPARE(busy, 0);
             // Alice's last wrong password is under way; dave's bound has room for one more check.
-            QVERIFY(submit(first, "alice", held_until(guess_ends, false), count_failed));
+            QVERIFY(submit(first, "alice", held_until(guess_ends, false)));
             const int held = 10;
             for (int i = 0; i < held; ++i) {
-                QVERIFY(submit(first, "alice", wrong, count_failed));
-                QVERIFY(submit(second, "dave", wrong, count_failed));
+                QVERIFY(submit(first, "alice", wrong));
+                QVERIFY(submit(second, "dave", wrong));
             }
             QVERIFY(submit(first, "bob", right, count_in));
             QVERIFY(submit(second, "erin", right, count_in));
             // Another address's login, which takes the thread when the guess ends.
-            QVERIFY(submit(QHostAddress(QStringLiteral("127.0.0.3")), "carol", held_until(other_ends, true),
-                           [](bool) {}));
+            QVERIFY(submit(QHostAddress(QStringLiteral("127.0.0.3")), "carol", held_until(other_ends, true)));
             QTest::qWait(300);
             QCOMPARE(busy, 0);
             guess_ends = true;
@@ -577,27 +590,14 @@ private slots:
         limits.check_ms = 1;
         limits.answer_ms = 600000;
         limits.failure_delay_ms = 0;
-        int failed = 0;
         LoginGate gate(limits);
-        std::vector<std::unique_ptr<QObject>> owners;
-        const auto submit = [&](const QHostAddress& from, const QByteArray& account) {
-            auto attempt = gate.begin_login(account, from);
-            if (!std::holds_alternative<LoginAttempt>(attempt))
-                return false;
-            owners.push_back(std::make_unique<QObject>());
-            return gate.submit(
-                from, owners.back().get(), [] { return false; },
-                [&failed](bool verdict) { failed += !verdict; }, {},
-                std::get<LoginAttempt>(std::move(attempt)));
+        GateLogins gate_logins(gate);
+        const auto submit = [&gate_logins](const QHostAddress& from, const QByteArray& account) {
+            return gate_logins.submit(from, account, [] { return false; });
         };
         QTimer tick;
         tick.start(100);
-        const auto failed_by_now = [&failed](int wanted) {
-            QDeadlineTimer deadline(30000);
-            while (failed < wanted && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            return failed >= wanted;
-        };
+        const auto failed_by_now = [&gate_logins](int wanted) { return gate_logins.failed_by_now(wanted); };
         const auto address = [](int i) {
             return QHostAddress(
                 QStringLiteral("10.%1.%2.%3").arg(i / 62500).arg((i / 250) % 250).arg(1 + i % 250));
@@ -606,7 +606,8 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             for (int i = first; i < first + logins; ++i) {
-                if (!submit(guesser(i), "y" + QByteArray::number(i)) || !failed_by_now(failed + 1))
+                if (!submit(guesser(i), "y" + QByteArray::number(i)) ||
+                    !failed_by_now(gate_logins.failed + 1))
                     return qint64(-1);
             }
             return clock.elapsed();
@@ -639,36 +640,17 @@ private slots:
         limits.failure_delay_ms = 0;
         std::atomic<bool> alice_ends{false};
         std::atomic<bool> carol_ends{false};
-        int failed = 0;
-        int too_many = 0;
-        int busy = 0;
         {
             LoginGate gate(limits);
             const std::shared_ptr<void> open_at_end(nullptr, [&](void*) { alice_ends = carol_ends = true; });
-            std::vector<std::unique_ptr<QObject>> owners;
-            const auto submit = [&](const QHostAddress& from, const QByteArray& account,
-                                    std::function<bool()> check) {
-                auto attempt = gate.begin_login(account, from);
-                if (!std::holds_alternative<LoginAttempt>(attempt))
-                    return false;
-                owners.push_back(std::make_unique<QObject>());
-                LoginHooks hooks;
-                hooks.present = [] { return true; };
-                hooks.busy = [&busy] { ++busy; };
-                hooks.too_many = [&too_many](const TooManyFailures&) { ++too_many; };
-                return gate.submit(
-                    from, owners.back().get(), std::move(check),
-                    [&failed](bool verdict) { failed += !verdict; }, hooks,
-                    std::get<LoginAttempt>(std::move(attempt)));
+            GateLogins logins(gate);
+            const auto submit = [&logins](const QHostAddress& from, const QByteArray& account,
+                                          std::function<bool()> check) {
+                return logins.submit(from, account, std::move(check));
             };
             const auto wrong = [] { return false; };
-            const auto held_until = [](std::atomic<bool>& ends) {
-                return [&ends] {
-                    while (!ends)
-                        QThread::msleep(1);
-                    return false;
-                };
-            };
+            const int& too_many = logins.too_many;
+            const int& busy = logins.busy;
             const int waiting = 4000;
             const auto address = [](int i) {
                 return QHostAddress(QStringLiteral("10.0.%1.%2").arg(i / 250).arg(1 + i % 250));
@@ -677,12 +659,7 @@ private slots:
             // Each verdict as it comes, not after a pause between looks: thousands of checks run in turn.
             QTimer tick;
             tick.start(100);
-            const auto failed_by_now = [&failed](int wanted) {
-                QDeadlineTimer deadline(30000);
-                while (failed < wanted && !deadline.hasExpired())
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-                return failed >= wanted;
-            };
+            const auto failed_by_now = [&logins](int wanted) { return logins.failed_by_now(wanted); };
             // In rounds: what a queue of thousands costs as each check ends is not what is timed here.
             const int round = 200;
             for (int i = 0; i < waiting; ++i) {
@@ -698,8 +675,8 @@ private slots:
                 QVERIFY(submit(carol_guesser, "carol", wrong));
             QVERIFY(failed_by_now(waiting + bounds.per_account - 1 + bounds.per_account_address - 1));
             // The last wrong password of each bound under way, one on each thread.
-            QVERIFY(submit(guesser(50), "alice", held_until(alice_ends)));
-            QVERIFY(submit(carol_guesser, "carol", held_until(carol_ends)));
+            QVERIFY(submit(guesser(50), "alice", held_until(alice_ends, false)));
+            QVERIFY(submit(carol_guesser, "carol", held_until(carol_ends, false)));
             for (int i = 0; i < waiting; ++i)
                 QVERIFY(submit(address(i), "alice", wrong));
             const int refused = 250;
