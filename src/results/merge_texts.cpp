@@ -1,5 +1,6 @@
 #include "results/merge_texts.h"
 
+#include "model/short_list.h"
 #include "results/result_file.h"
 #include "results/row_reading.h"
 
@@ -14,6 +15,16 @@ namespace {
 
 QString tr_merge(const char* text) {
     return QCoreApplication::translate("combine_results", text);
+}
+
+// A list of short names (sheets) as a sentence's end: the first few, how many more, and ".".
+QString names_sentence(const QStringList& names) {
+    return short_list(names) + QLatin1Char('.');
+}
+
+// A list of long entries (pupils and their sheets, pairs of sheets) as a sentence's end.
+QString entries_sentence(const QStringList& entries) {
+    return short_list(entries, kListedEntries, QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 int file_number(const QVector<MergeInput>& inputs, int input) {
@@ -73,7 +84,7 @@ QString carried_list(const QVector<MergeInput>& inputs, const InputRows& read, c
     QStringList carried;
     for (const FieldValue& value : merged.carried)
         carried << carried_text(inputs, read, value);
-    return carried.join(QStringLiteral(", "));
+    return short_list(carried, kListedPlaces);
 }
 
 // "C in file 1 (by hand)".
@@ -128,7 +139,7 @@ QString pupil_rows_entry(const QVector<MergeInput>& inputs, const InputRows& rea
     QStringList places;
     for (const int row : rows)
         places << row_in_file(inputs, read, row);
-    return id + QStringLiteral(" (") + places.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return id + QStringLiteral(" (") + short_list(places, kListedPlaces) + QLatin1Char(')');
 }
 
 // A pupil and the kept row of each of its scans.
@@ -172,7 +183,7 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
             "sheet by hand (or from the last file, if none did), adds the hand corrections made in the "
             "other files to that row and rings the corrected answers on its image: ",
             nullptr, int(entries.size())) +
-        short_list(entries);
+        names_sentence(entries);
     if (!other_versions.isEmpty())
         text += QLatin1Char(' ') +
                 QCoreApplication::translate(
@@ -181,7 +192,7 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
                     "hand correction or another version's reading; each is asked, and keeps the reading "
                     "its fingerprint tells unless you choose otherwise: ",
                     nullptr, int(other_versions.size())) +
-                short_list(other_versions);
+                names_sentence(other_versions);
     return text;
 }
 
@@ -194,8 +205,8 @@ QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& 
         QStringList conflicts;
         for (const FieldConflict& conflict : scan.conflicts)
             conflicts << conflict_text(inputs, read, conflict);
-        entries << scan_name(read, scan) + QStringLiteral(" (") + conflicts.join(QStringLiteral("; ")) +
-                       QLatin1Char(')');
+        entries << scan_name(read, scan) + QStringLiteral(" (") +
+                       short_list(conflicts, kListedPlaces, QStringLiteral("; ")) + QLatin1Char(')');
     }
     return QCoreApplication::translate(
                "combine_results",
@@ -205,7 +216,7 @@ QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& 
                "sheet). Keeping one row of them asks for each which file's values it keeps, or keeps all its "
                "rows: ",
                nullptr, int(entries.size())) +
-           short_list(entries);
+           entries_sentence(entries);
 }
 
 QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
@@ -222,7 +233,7 @@ QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& rea
             kept = tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1, with %2"))
                        .arg(kept, carried_list(inputs, read, pupil.merged));
         entries << tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 (%2; keeps %3)"))
-                       .arg(pupil.id, scans.join(QStringLiteral(", ")), kept);
+                       .arg(pupil.id, short_list(scans, kListedPlaces), kept);
     }
     return tr_merge(QT_TRANSLATE_NOOP("combine_results", "The same pupil on two scans: scanned again?")) +
            QLatin1Char(' ') +
@@ -232,16 +243,11 @@ QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& rea
                "them, \"Keep one row per pupil\" keeps a row that was corrected by hand rather than one "
                "as it was read (or the row from the last file, if none was corrected): ",
                nullptr, int(entries.size())) +
-           short_list(entries) + QLatin1Char(' ') +
+           entries_sentence(entries) + QLatin1Char(' ') +
            tr_merge(QT_TRANSLATE_NOOP("combine_results",
                                       "It adds every hand correction made on the pupil's other scans to "
                                       "that row, rings the corrected answers on its image, and asks "
                                       "where two of them differ."));
-}
-
-// Every entry, none left out: each is a pupil who may be kept twice.
-QString every_entry(const QStringList& entries) {
-    return entries.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 QString pupils_in_file_paragraph(const QStringList& entries) {
@@ -250,7 +256,7 @@ QString pupils_in_file_paragraph(const QStringList& entries) {
                "%n pupil(s) are on more than one sheet of one file (the same paper scanned twice, or an ID "
                "misread), never a pupil scanned again: every choice keeps all their rows: ",
                nullptr, int(entries.size())) +
-           every_entry(entries);
+           entries_sentence(entries);
 }
 
 QString partly_read_paragraph(const QStringList& entries) {
@@ -260,7 +266,7 @@ QString partly_read_paragraph(const QStringList& entries) {
                "agree in every digit read of their IDs, and may be one pupil scanned again. An ID read in "
                "part never makes one pupil, so every choice keeps each sheet on a row of its own: ",
                nullptr, int(entries.size())) +
-           every_entry(entries);
+           entries_sentence(entries);
 }
 
 QString file_line(const QVector<MergeInput>& inputs, int input) {
@@ -317,15 +323,6 @@ QStringList telling_paths(const QStringList& paths) {
                       : QDir::toNativeSeparators(QFileInfo(paths.at(k)).absoluteFilePath()));
     }
     return shown;
-}
-
-QString short_list(const QStringList& names) {
-    constexpr int kShown = 8;
-    QString list = names.mid(0, kShown).join(QStringLiteral(", "));
-    if (names.size() > kShown)
-        list += QCoreApplication::translate("combine_results", " and %n more", nullptr,
-                                            int(names.size()) - kShown);
-    return list + QLatin1Char('.');
 }
 
 QStringList pupils_in_file_entries(const QVector<MergeInput>& inputs, const InputRows& read,
@@ -435,9 +432,10 @@ QVector<ConflictQuestion> conflict_questions(const QVector<MergeInput>& inputs, 
                               .arg(k + 1)
                               .arg(asking.size())
                               .arg(group_subject(inputs, read, findings, group))};
+        QStringList fields;
         for (const FieldConflict& conflict : group.conflicts)
-            lines << conflict_text(inputs, read, conflict);
-        lines << QString();
+            fields << conflict_text(inputs, read, conflict);
+        lines << short_list(fields, kListedNames, QStringLiteral("\n")) << QString();
         QVector<int> in_file_order = offered;
         std::sort(in_file_order.begin(), in_file_order.end());
         for (const int input : in_file_order)
@@ -474,7 +472,7 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "show, because the box file is missing or does not fit the test, or the image could "
                        "not be read or written: ",
                        nullptr, int(images_not_showing_rows.size())) +
-                       every_entry(images_not_showing_rows);
+                       names_sentence(images_not_showing_rows);
     if (carried_corrections > 0)
         details << QCoreApplication::translate(
             "combine_results",
@@ -487,14 +485,14 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "%n pupil(s) are on more than one row of the combined file, with the same complete "
                        "ID, code and group: ",
                        nullptr, int(pupils_on_several_rows.size())) +
-                       every_entry(pupils_on_several_rows);
+                       entries_sentence(pupils_on_several_rows);
     if (!pupils_in_file.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
                        "%n pupil(s) are on more than one row of the combined file, from more than one sheet "
                        "of one file (the same paper scanned twice, or an ID misread): ",
                        nullptr, int(pupils_in_file.size())) +
-                       every_entry(pupils_in_file);
+                       entries_sentence(pupils_in_file);
     if (!partly_read.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
@@ -502,13 +500,13 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "in part, are kept on rows of their own, and may be one pupil: their IDs agree in "
                        "every digit read: ",
                        nullptr, int(partly_read.size())) +
-                       every_entry(partly_read);
+                       entries_sentence(partly_read);
     if (!renamed.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
                        "%n sheet(s) are kept under a file name of their own, since other "
                        "files already had their name: ",
                        nullptr, int(renamed.size())) +
-                       short_list(renamed);
+                       names_sentence(renamed);
     return details.join(QStringLiteral("\n\n"));
 }
