@@ -17,14 +17,25 @@ QString tr_merge(const char* text) {
     return QCoreApplication::translate("combine_results", text);
 }
 
+// How many items each list of a box names. A box of many lists names fewer in each, so that it stays
+// within a small screen whichever cases a merge meets at once.
+struct ListRoom {
+    int names = kListedNames;
+    int entries = kListedEntries;
+};
+
+ListRoom list_room(int lists) {
+    return lists > 2 ? ListRoom{kListedNames / 2, kListedEntries / 2} : ListRoom{};
+}
+
 // A list of short names (sheets) as a sentence's end: the first few, how many more, and ".".
-QString names_sentence(const QStringList& names) {
-    return short_list(names) + QLatin1Char('.');
+QString names_sentence(const QStringList& names, const ListRoom& room) {
+    return short_list(names, room.names) + QLatin1Char('.');
 }
 
 // A list of long entries (pupils and their sheets, pairs of sheets) as a sentence's end.
-QString entries_sentence(const QStringList& entries) {
-    return short_list(entries, kListedEntries, QStringLiteral("; ")) + QLatin1Char('.');
+QString entries_sentence(const QStringList& entries, const ListRoom& room) {
+    return short_list(entries, room.entries, QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 int file_number(const QVector<MergeInput>& inputs, int input) {
@@ -152,7 +163,7 @@ QString pupil_entry(const QVector<MergeInput>& inputs, const InputRows& read, co
 }
 
 QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
-                                const MergeFindings& findings) {
+                                const MergeFindings& findings, const ListRoom& room) {
     QStringList entries;
     QStringList other_versions;
     for (const MergedRows& scan : findings.scans) {
@@ -183,7 +194,7 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
             "sheet by hand (or from the last file, if none did), adds the hand corrections made in the "
             "other files to that row and rings the corrected answers on its image: ",
             nullptr, int(entries.size())) +
-        names_sentence(entries);
+        names_sentence(entries, room);
     if (!other_versions.isEmpty())
         text += QLatin1Char(' ') +
                 QCoreApplication::translate(
@@ -192,12 +203,12 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
                     "hand correction or another version's reading; each is asked, and keeps the reading "
                     "its fingerprint tells unless you choose otherwise: ",
                     nullptr, int(other_versions.size())) +
-                names_sentence(other_versions);
+                names_sentence(other_versions, room);
     return text;
 }
 
 QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
-                            const MergeFindings& findings) {
+                            const MergeFindings& findings, const ListRoom& room) {
     QStringList entries;
     for (const MergedRows& scan : findings.scans) {
         if (scan.conflicts.isEmpty())
@@ -216,11 +227,11 @@ QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& 
                "sheet). Keeping one row of them asks for each which file's values it keeps, or keeps all its "
                "rows: ",
                nullptr, int(entries.size())) +
-           entries_sentence(entries);
+           entries_sentence(entries, room);
 }
 
 QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
-                         const MergeFindings& findings) {
+                         const MergeFindings& findings, const ListRoom& room) {
     QStringList entries;
     for (const PupilScans& pupil : findings.pupils) {
         QStringList scans;
@@ -243,30 +254,30 @@ QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& rea
                "them, \"Keep one row per pupil\" keeps a row that was corrected by hand rather than one "
                "as it was read (or the row from the last file, if none was corrected): ",
                nullptr, int(entries.size())) +
-           entries_sentence(entries) + QLatin1Char(' ') +
+           entries_sentence(entries, room) + QLatin1Char(' ') +
            tr_merge(QT_TRANSLATE_NOOP("combine_results",
                                       "It adds every hand correction made on the pupil's other scans to "
                                       "that row, rings the corrected answers on its image, and asks "
                                       "where two of them differ."));
 }
 
-QString pupils_in_file_paragraph(const QStringList& entries) {
+QString pupils_in_file_paragraph(const QStringList& entries, const ListRoom& room) {
     return QCoreApplication::translate(
                "combine_results",
                "%n pupil(s) are on more than one sheet of one file (the same paper scanned twice, or an ID "
                "misread), never a pupil scanned again: every choice keeps all their rows: ",
                nullptr, int(entries.size())) +
-           entries_sentence(entries);
+           entries_sentence(entries, room);
 }
 
-QString partly_read_paragraph(const QStringList& entries) {
+QString partly_read_paragraph(const QStringList& entries, const ListRoom& room) {
     return QCoreApplication::translate(
                "combine_results",
                "%n pair(s) of sheets of different files, at least one of each pair with an ID read in part, "
                "agree in every digit read of their IDs, and may be one pupil scanned again. An ID read in "
                "part never makes one pupil, so every choice keeps each sheet on a row of its own: ",
                nullptr, int(entries.size())) +
-           entries_sentence(entries);
+           entries_sentence(entries, room);
 }
 
 QString file_line(const QVector<MergeInput>& inputs, int input) {
@@ -365,17 +376,19 @@ MergeQuestion merge_question(const QVector<MergeInput>& inputs, const InputRows&
     const QStringList partly_read = partly_read_entries(inputs, read, findings);
     if (!shared && !pupils && in_file.isEmpty() && partly_read.isEmpty())
         return question;
+    const ListRoom room = list_room(int(shared) + int(findings.has_conflicts()) + int(pupils) +
+                                    int(!in_file.isEmpty()) + int(!partly_read.isEmpty()));
     QStringList paragraphs;
     if (shared)
-        paragraphs << shared_sheets_paragraph(inputs, read, findings);
+        paragraphs << shared_sheets_paragraph(inputs, read, findings, room);
     if (findings.has_conflicts())
-        paragraphs << conflicts_paragraph(inputs, read, findings);
+        paragraphs << conflicts_paragraph(inputs, read, findings, room);
     if (pupils)
-        paragraphs << pupils_paragraph(inputs, read, findings);
+        paragraphs << pupils_paragraph(inputs, read, findings, room);
     if (!in_file.isEmpty())
-        paragraphs << pupils_in_file_paragraph(in_file);
+        paragraphs << pupils_in_file_paragraph(in_file, room);
     if (!partly_read.isEmpty())
-        paragraphs << partly_read_paragraph(partly_read);
+        paragraphs << partly_read_paragraph(partly_read, room);
     if (!findings.different_scan_names.isEmpty())
         paragraphs << QCoreApplication::translate(
             "combine_results",
@@ -464,6 +477,9 @@ QString same_for_all_text() {
 QString merge_details(const QStringList& renamed, int carried_corrections,
                       const QStringList& pupils_on_several_rows, const QStringList& pupils_in_file,
                       const QStringList& partly_read, const QStringList& images_not_showing_rows) {
+    const ListRoom room =
+        list_room(int(!images_not_showing_rows.isEmpty()) + int(!pupils_on_several_rows.isEmpty()) +
+                  int(!pupils_in_file.isEmpty()) + int(!partly_read.isEmpty()) + int(!renamed.isEmpty()));
     QStringList details;
     if (!images_not_showing_rows.isEmpty())
         details << QCoreApplication::translate(
@@ -472,7 +488,7 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "show, because the box file is missing or does not fit the test, or the image could "
                        "not be read or written: ",
                        nullptr, int(images_not_showing_rows.size())) +
-                       names_sentence(images_not_showing_rows);
+                       names_sentence(images_not_showing_rows, room);
     if (carried_corrections > 0)
         details << QCoreApplication::translate(
             "combine_results",
@@ -485,14 +501,14 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "%n pupil(s) are on more than one row of the combined file, with the same complete "
                        "ID, code and group: ",
                        nullptr, int(pupils_on_several_rows.size())) +
-                       entries_sentence(pupils_on_several_rows);
+                       entries_sentence(pupils_on_several_rows, room);
     if (!pupils_in_file.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
                        "%n pupil(s) are on more than one row of the combined file, from more than one sheet "
                        "of one file (the same paper scanned twice, or an ID misread): ",
                        nullptr, int(pupils_in_file.size())) +
-                       entries_sentence(pupils_in_file);
+                       entries_sentence(pupils_in_file, room);
     if (!partly_read.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
@@ -500,13 +516,13 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "in part, are kept on rows of their own, and may be one pupil: their IDs agree in "
                        "every digit read: ",
                        nullptr, int(partly_read.size())) +
-                       entries_sentence(partly_read);
+                       entries_sentence(partly_read, room);
     if (!renamed.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
                        "%n sheet(s) are kept under a file name of their own, since other "
                        "files already had their name: ",
                        nullptr, int(renamed.size())) +
-                       names_sentence(renamed);
+                       names_sentence(renamed, room);
     return details.join(QStringLiteral("\n\n"));
 }

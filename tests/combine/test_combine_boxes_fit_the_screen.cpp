@@ -1,6 +1,7 @@
 // Combining a large class: every question and end box of the Combine window fits a 1024 x 768 screen
-// with its buttons on it, whatever the number of sheets and pupils it tells of. Each list names its
-// first items and counts the rest exactly.
+// with its buttons on it, whatever the number of sheets and pupils it tells of and however many cases
+// it meets at once. Each list names its first items and counts the rest exactly; a box of many lists
+// names fewer in each.
 
 #include "box_fit_prompter.h"
 #include "combine_fixtures.h"
@@ -25,6 +26,7 @@ enum class LargeClass {
     GradedTwice,                // the same scans in both files, 11 pupils on ten sheets each
     CorrectedDifferentlyByHand, // the same scans, each corrected otherwise by hand in each file
     ScannedAgain,               // the same pupils on new scans in the second file
+    EveryKindAtOnce,            // all of these, and IDs read in part that may be another file's pupil
 };
 
 QString sheet_row(const QString& name, const QString& id, const QString& answer = QStringLiteral("1")) {
@@ -43,6 +45,27 @@ QString pupil_of(int sheet) {
 }
 
 QVector<ResultRows> large_class(LargeClass kind) {
+    if (kind == LargeClass::EveryKindAtOnce) {
+        QVector<ResultRows> files = large_class(LargeClass::GradedTwice);
+        const QVector<ResultRows> corrected = large_class(LargeClass::CorrectedDifferentlyByHand);
+        for (int f = 0; f < 2; ++f) {
+            for (int sheet = 1; sheet <= kSheets; ++sheet) {
+                FileRow row = corrected[f][sheet - 1];
+                row.row.replace("scan_", "hand_").replace(",2026", ",3026");
+                row.read.replace("scan_", "hand_").replace(",2026", ",3026");
+                row.scan += 1000;
+                files[f] << row;
+                const QString id = QStringLiteral("4026%1").arg(sheet, 4, 10, QLatin1Char('0'));
+                files[f] << as_read(sheet_row(QStringLiteral("pupil_%1_%2.jpg").arg(sheet).arg(f), id),
+                                    2000 + 2 * sheet + f);
+                const QString partly = f == 0 ? QStringLiteral("5026%1").arg(sheet, 4, 10, QLatin1Char('0'))
+                                              : QStringLiteral("5026%1?").arg(sheet, 3, 10, QLatin1Char('0'));
+                files[f] << as_read(sheet_row(QStringLiteral("part_%1.jpg").arg(sheet), partly),
+                                    4000 + 2 * sheet + f);
+            }
+        }
+        return files;
+    }
     QVector<ResultRows> files(2);
     for (int sheet = 1; sheet <= kSheets; ++sheet) {
         const QString name = sheet_name(sheet);
@@ -120,7 +143,8 @@ private slots:
             << graded_twice_asked << graded_twice_told;
         QTest::newRow("graded twice, all rows")
             << "en" << LargeClass::GradedTwice << "Keep all rows" << 2 << 2 * kSheets << graded_twice_asked
-            << QStringList{"and 7 more."};
+            << QStringList{"190 pupils are on more than one row", "and 188 more.", "and 9 more.",
+                           "and 296 more."};
         QTest::newRow("graded twice, Spanish")
             << "es" << LargeClass::GradedTwice << "Keep one row per sheet" << 2 << kSheets
             << QStringList{QString::fromUtf8("300 hojas"), QString::fromUtf8(" y 292 más."),
@@ -132,6 +156,17 @@ private slots:
                            "scan_0004.jpg (answer 1: B in file 1 (by hand), C in file 2 (by hand)) and 296 "
                            "more."}
             << QStringList{};
+        QTest::newRow("every kind at once")
+            << "es" << LargeClass::EveryKindAtOnce << "Keep all rows" << 2 << 8 * kSheets
+            << QStringList{QString::fromUtf8("600 hojas"),
+                           QString::fromUtf8(" y 596 más."),
+                           QString::fromUtf8("300 hojas tienen valores distintos"),
+                           QString::fromUtf8("300 alumnos"),
+                           QString::fromUtf8(" y 298 más."),
+                           QString::fromUtf8("11 alumnos"),
+                           QString::fromUtf8(" y 9 más.")}
+            << QStringList{QString::fromUtf8("790 alumnos"), QString::fromUtf8(" y 788 más."),
+                           QString::fromUtf8(" y 896 más.")};
         QTest::newRow("scanned again")
             << "en" << LargeClass::ScannedAgain << "Keep one row per pupil" << 2 << kSheets
             << QStringList{"300 pupils have the same complete ID, code and group on different scans",
