@@ -138,13 +138,6 @@
         <translation>The answer boxes per subject of the selected file don&apos;t match those of the selected survey. Please, select a correct result file!!
  Error in file: </translation>
     </message>
-    <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> and %n more</numerusform>
-            <numerusform> and %n more</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 is a link, a folder or a device, not a result file: the files were not combined and nothing was written. Please, select another output file!!</source>
         <translation>%1 is a link, a folder or a device, not a result file: the files were not combined and nothing was written. Please, select another output file!!</translation>
@@ -2925,6 +2918,16 @@ Reload shows the keys the server keeps now, in place of your changes here. Repla
     <message>
         <source>File preview:</source>
         <translation>File preview:</translation>
+    </message>
+</context>
+<context>
+    <name>short_list</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>

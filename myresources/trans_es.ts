@@ -138,13 +138,6 @@
         <translation>Las casillas de respuesta por materia del archivo elegido no coinciden con las de la encuesta elegida. Por favor, ¡seleccione un archivo de resultados correcto!!
  Error en el archivo: </translation>
     </message>
-    <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> y %n más</numerusform>
-            <numerusform> y %n más</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 is a link, a folder or a device, not a result file: the files were not combined and nothing was written. Please, select another output file!!</source>
         <translation>%1 es un enlace, una carpeta o un dispositivo, no un archivo de resultados: los archivos no se han combinado y no se ha escrito nada. Por favor, ¡elija otro archivo de salida!!</translation>
@@ -2925,6 +2918,16 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     <message>
         <source>File preview:</source>
         <translation>Vista previa del archivo:</translation>
+    </message>
+</context>
+<context>
+    <name>short_list</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "results/merge_texts.h"
 
+#include "model/short_list.h"
 #include "results/result_file.h"
 #include "results/row_reading.h"
 
@@ -14,6 +15,27 @@ namespace {
 
 QString tr_merge(const char* text) {
     return QCoreApplication::translate("combine_results", text);
+}
+
+// How many items each list of a box names. A box of many lists names fewer in each, so that it stays
+// within a small screen whichever cases a merge meets at once.
+struct ListRoom {
+    int names = kListedNames;
+    int entries = kListedEntries;
+};
+
+ListRoom list_room(int lists) {
+    return lists > 2 ? ListRoom{kListedNames / 2, kListedEntries / 2} : ListRoom{};
+}
+
+// A list of short names (sheets) as a sentence's end: the first few, how many more, and ".".
+QString names_sentence(const QStringList& names, const ListRoom& room) {
+    return short_list(names, room.names) + QLatin1Char('.');
+}
+
+// A list of long entries (pupils and their sheets, pairs of sheets) as a sentence's end.
+QString entries_sentence(const QStringList& entries, const ListRoom& room) {
+    return short_list(entries, room.entries, QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 int file_number(const QVector<MergeInput>& inputs, int input) {
@@ -73,7 +95,7 @@ QString carried_list(const QVector<MergeInput>& inputs, const InputRows& read, c
     QStringList carried;
     for (const FieldValue& value : merged.carried)
         carried << carried_text(inputs, read, value);
-    return carried.join(QStringLiteral(", "));
+    return short_list(carried, kListedPlaces);
 }
 
 // "C in file 1 (by hand)".
@@ -128,7 +150,7 @@ QString pupil_rows_entry(const QVector<MergeInput>& inputs, const InputRows& rea
     QStringList places;
     for (const int row : rows)
         places << row_in_file(inputs, read, row);
-    return id + QStringLiteral(" (") + places.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return id + QStringLiteral(" (") + short_list(places, kListedPlaces) + QLatin1Char(')');
 }
 
 // A pupil and the kept row of each of its scans.
@@ -141,7 +163,7 @@ QString pupil_entry(const QVector<MergeInput>& inputs, const InputRows& read, co
 }
 
 QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
-                                const MergeFindings& findings) {
+                                const MergeFindings& findings, const ListRoom& room) {
     QStringList entries;
     QStringList other_versions;
     for (const MergedRows& scan : findings.scans) {
@@ -172,7 +194,7 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
             "sheet by hand (or from the last file, if none did), adds the hand corrections made in the "
             "other files to that row and rings the corrected answers on its image: ",
             nullptr, int(entries.size())) +
-        short_list(entries);
+        names_sentence(entries, room);
     if (!other_versions.isEmpty())
         text += QLatin1Char(' ') +
                 QCoreApplication::translate(
@@ -181,12 +203,12 @@ QString shared_sheets_paragraph(const QVector<MergeInput>& inputs, const InputRo
                     "hand correction or another version's reading; each is asked, and keeps the reading "
                     "its fingerprint tells unless you choose otherwise: ",
                     nullptr, int(other_versions.size())) +
-                short_list(other_versions);
+                names_sentence(other_versions, room);
     return text;
 }
 
 QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
-                            const MergeFindings& findings) {
+                            const MergeFindings& findings, const ListRoom& room) {
     QStringList entries;
     for (const MergedRows& scan : findings.scans) {
         if (scan.conflicts.isEmpty())
@@ -194,8 +216,8 @@ QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& 
         QStringList conflicts;
         for (const FieldConflict& conflict : scan.conflicts)
             conflicts << conflict_text(inputs, read, conflict);
-        entries << scan_name(read, scan) + QStringLiteral(" (") + conflicts.join(QStringLiteral("; ")) +
-                       QLatin1Char(')');
+        entries << scan_name(read, scan) + QStringLiteral(" (") +
+                       short_list(conflicts, kListedPlaces, QStringLiteral("; ")) + QLatin1Char(')');
     }
     return QCoreApplication::translate(
                "combine_results",
@@ -205,11 +227,11 @@ QString conflicts_paragraph(const QVector<MergeInput>& inputs, const InputRows& 
                "sheet). Keeping one row of them asks for each which file's values it keeps, or keeps all its "
                "rows: ",
                nullptr, int(entries.size())) +
-           short_list(entries);
+           entries_sentence(entries, room);
 }
 
 QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& read,
-                         const MergeFindings& findings) {
+                         const MergeFindings& findings, const ListRoom& room) {
     QStringList entries;
     for (const PupilScans& pupil : findings.pupils) {
         QStringList scans;
@@ -222,7 +244,7 @@ QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& rea
             kept = tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1, with %2"))
                        .arg(kept, carried_list(inputs, read, pupil.merged));
         entries << tr_merge(QT_TRANSLATE_NOOP("combine_results", "%1 (%2; keeps %3)"))
-                       .arg(pupil.id, scans.join(QStringLiteral(", ")), kept);
+                       .arg(pupil.id, short_list(scans, kListedPlaces), kept);
     }
     return tr_merge(QT_TRANSLATE_NOOP("combine_results", "The same pupil on two scans: scanned again?")) +
            QLatin1Char(' ') +
@@ -232,35 +254,30 @@ QString pupils_paragraph(const QVector<MergeInput>& inputs, const InputRows& rea
                "them, \"Keep one row per pupil\" keeps a row that was corrected by hand rather than one "
                "as it was read (or the row from the last file, if none was corrected): ",
                nullptr, int(entries.size())) +
-           short_list(entries) + QLatin1Char(' ') +
+           entries_sentence(entries, room) + QLatin1Char(' ') +
            tr_merge(QT_TRANSLATE_NOOP("combine_results",
                                       "It adds every hand correction made on the pupil's other scans to "
                                       "that row, rings the corrected answers on its image, and asks "
                                       "where two of them differ."));
 }
 
-// Every entry, none left out: each is a pupil who may be kept twice.
-QString every_entry(const QStringList& entries) {
-    return entries.join(QStringLiteral("; ")) + QLatin1Char('.');
-}
-
-QString pupils_in_file_paragraph(const QStringList& entries) {
+QString pupils_in_file_paragraph(const QStringList& entries, const ListRoom& room) {
     return QCoreApplication::translate(
                "combine_results",
                "%n pupil(s) are on more than one sheet of one file (the same paper scanned twice, or an ID "
                "misread), never a pupil scanned again: every choice keeps all their rows: ",
                nullptr, int(entries.size())) +
-           every_entry(entries);
+           entries_sentence(entries, room);
 }
 
-QString partly_read_paragraph(const QStringList& entries) {
+QString partly_read_paragraph(const QStringList& entries, const ListRoom& room) {
     return QCoreApplication::translate(
                "combine_results",
                "%n pair(s) of sheets of different files, at least one of each pair with an ID read in part, "
                "agree in every digit read of their IDs, and may be one pupil scanned again. An ID read in "
                "part never makes one pupil, so every choice keeps each sheet on a row of its own: ",
                nullptr, int(entries.size())) +
-           every_entry(entries);
+           entries_sentence(entries, room);
 }
 
 QString file_line(const QVector<MergeInput>& inputs, int input) {
@@ -319,15 +336,6 @@ QStringList telling_paths(const QStringList& paths) {
     return shown;
 }
 
-QString short_list(const QStringList& names) {
-    constexpr int kShown = 8;
-    QString list = names.mid(0, kShown).join(QStringLiteral(", "));
-    if (names.size() > kShown)
-        list += QCoreApplication::translate("combine_results", " and %n more", nullptr,
-                                            int(names.size()) - kShown);
-    return list + QLatin1Char('.');
-}
-
 QStringList pupils_in_file_entries(const QVector<MergeInput>& inputs, const InputRows& read,
                                    const MergeFindings& findings) {
     QStringList entries;
@@ -368,17 +376,19 @@ MergeQuestion merge_question(const QVector<MergeInput>& inputs, const InputRows&
     const QStringList partly_read = partly_read_entries(inputs, read, findings);
     if (!shared && !pupils && in_file.isEmpty() && partly_read.isEmpty())
         return question;
+    const ListRoom room = list_room(int(shared) + int(findings.has_conflicts()) + int(pupils) +
+                                    int(!in_file.isEmpty()) + int(!partly_read.isEmpty()));
     QStringList paragraphs;
     if (shared)
-        paragraphs << shared_sheets_paragraph(inputs, read, findings);
+        paragraphs << shared_sheets_paragraph(inputs, read, findings, room);
     if (findings.has_conflicts())
-        paragraphs << conflicts_paragraph(inputs, read, findings);
+        paragraphs << conflicts_paragraph(inputs, read, findings, room);
     if (pupils)
-        paragraphs << pupils_paragraph(inputs, read, findings);
+        paragraphs << pupils_paragraph(inputs, read, findings, room);
     if (!in_file.isEmpty())
-        paragraphs << pupils_in_file_paragraph(in_file);
+        paragraphs << pupils_in_file_paragraph(in_file, room);
     if (!partly_read.isEmpty())
-        paragraphs << partly_read_paragraph(partly_read);
+        paragraphs << partly_read_paragraph(partly_read, room);
     if (!findings.different_scan_names.isEmpty())
         paragraphs << QCoreApplication::translate(
             "combine_results",
@@ -435,9 +445,10 @@ QVector<ConflictQuestion> conflict_questions(const QVector<MergeInput>& inputs, 
                               .arg(k + 1)
                               .arg(asking.size())
                               .arg(group_subject(inputs, read, findings, group))};
+        QStringList fields;
         for (const FieldConflict& conflict : group.conflicts)
-            lines << conflict_text(inputs, read, conflict);
-        lines << QString();
+            fields << conflict_text(inputs, read, conflict);
+        lines << short_list(fields, kListedNames, QStringLiteral("\n")) << QString();
         QVector<int> in_file_order = offered;
         std::sort(in_file_order.begin(), in_file_order.end());
         for (const int input : in_file_order)
@@ -466,6 +477,9 @@ QString same_for_all_text() {
 QString merge_details(const QStringList& renamed, int carried_corrections,
                       const QStringList& pupils_on_several_rows, const QStringList& pupils_in_file,
                       const QStringList& partly_read, const QStringList& images_not_showing_rows) {
+    const ListRoom room =
+        list_room(int(!images_not_showing_rows.isEmpty()) + int(!pupils_on_several_rows.isEmpty()) +
+                  int(!pupils_in_file.isEmpty()) + int(!partly_read.isEmpty()) + int(!renamed.isEmpty()));
     QStringList details;
     if (!images_not_showing_rows.isEmpty())
         details << QCoreApplication::translate(
@@ -474,7 +488,7 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "show, because the box file is missing or does not fit the test, or the image could "
                        "not be read or written: ",
                        nullptr, int(images_not_showing_rows.size())) +
-                       every_entry(images_not_showing_rows);
+                       names_sentence(images_not_showing_rows, room);
     if (carried_corrections > 0)
         details << QCoreApplication::translate(
             "combine_results",
@@ -487,14 +501,14 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "%n pupil(s) are on more than one row of the combined file, with the same complete "
                        "ID, code and group: ",
                        nullptr, int(pupils_on_several_rows.size())) +
-                       every_entry(pupils_on_several_rows);
+                       entries_sentence(pupils_on_several_rows, room);
     if (!pupils_in_file.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
                        "%n pupil(s) are on more than one row of the combined file, from more than one sheet "
                        "of one file (the same paper scanned twice, or an ID misread): ",
                        nullptr, int(pupils_in_file.size())) +
-                       every_entry(pupils_in_file);
+                       entries_sentence(pupils_in_file, room);
     if (!partly_read.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
@@ -502,13 +516,13 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
                        "in part, are kept on rows of their own, and may be one pupil: their IDs agree in "
                        "every digit read: ",
                        nullptr, int(partly_read.size())) +
-                       every_entry(partly_read);
+                       entries_sentence(partly_read, room);
     if (!renamed.isEmpty())
         details << QCoreApplication::translate(
                        "combine_results",
                        "%n sheet(s) are kept under a file name of their own, since other "
                        "files already had their name: ",
                        nullptr, int(renamed.size())) +
-                       short_list(renamed);
+                       names_sentence(renamed, room);
     return details.join(QStringLiteral("\n\n"));
 }

@@ -64,6 +64,3 @@ QString merge_details(const QStringList& renamed, int carried_corrections,
 // list, at least one ("2026-12-14/1234_scorvo_result_global.qz"): two days' result files share their
 // name. A path that only its whole tells apart is shown whole.
 QStringList telling_paths(const QStringList& paths);
-
-// The first names of a list, and how many more there are, ended by ".".
-QString short_list(const QStringList& names);

@@ -1,6 +1,7 @@
 #include "results/result_file.h"
 
 #include "model/save_file.h"
+#include "model/short_list.h"
 #include "results/graded_sheet.h"
 #include "results/row_reading.h"
 #include "results/text_lines.h"
@@ -322,7 +323,7 @@ QString torn_rows_message(const QStringList& torn_rows) {
     return QCoreApplication::translate("correction_results",
                                        "Some rows of the result file are cut short: the answers missing from "
                                        "them count as blank. Please, check these sheets:\n%1")
-        .arg(torn_rows.join(QLatin1Char('\n')));
+        .arg(short_list(torn_rows, kListedNames, QStringLiteral("\n")));
 }
 
 QString result_load_message(ResultLoad outcome, const QString& path) {

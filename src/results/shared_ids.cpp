@@ -1,5 +1,7 @@
 #include "results/shared_ids.h"
 
+#include "model/short_list.h"
+
 #include <QCoreApplication>
 #include <QHash>
 
@@ -33,11 +35,11 @@ QString shared_ids_text(const QVector<SharedId>& shared) {
     QStringList ids;
     for (const SharedId& id : shared) {
         sheets += int(id.names.size());
-        ids << id.id + QStringLiteral(": ") + id.names.join(QStringLiteral(", "));
+        ids << id.id + QStringLiteral(": ") + short_list(id.names, kListedPlaces);
     }
     return QCoreApplication::translate("QObject",
                                        "%n sheet(s) share a complete ID with another sheet (the same paper "
                                        "scanned twice, or an ID misread): ",
                                        nullptr, sheets) +
-           ids.join(QStringLiteral("; ")) + QLatin1Char('.');
+           short_list(ids, kListedEntries, QStringLiteral("; ")) + QLatin1Char('.');
 }

@@ -24,5 +24,6 @@ struct SharedId {
 QVector<SharedId> sheets_sharing_ids(const QVector<SheetOfId>& sheets, bool survey);
 
 // "2 sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread):
-// 12345678: a.png, b.png." in the user's language; empty when none do.
+// 12345678: a.png, b.png." in the user's language, the first pupils and their first sheets named and the
+// rest counted; empty when none do.
 QString shared_ids_text(const QVector<SharedId>& shared);

@@ -209,7 +209,7 @@ private slots:
         const QString question = prompter.messages.at(0).text;
         QVERIFY2(
             question.contains("10 pupil(s) have the same complete ID, code and group on different scans") &&
-                question.contains(" and 2 more."),
+                question.contains(" and 6 more."),
             qPrintable(question));
         const QString named =
             "77777777 (twice_a.png in file 1, twice_b.png in file 1, twice_a.png in file 2, "

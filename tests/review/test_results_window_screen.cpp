@@ -100,13 +100,15 @@ private slots:
     }
 
     // Three papers scanned twice each: "Show Alerts" on the smallest screen shows the count and every
-    // sheet that shares an ID, without scrolling.
+    // sheet that shares an ID, without scrolling; sixty: the count, the first sheets and how many more.
     void shows_every_alert_on_the_small_screen() {
         const scorvo_test::ScreenRun run =
             scorvo_test::run_class_on_screen(QStringLiteral("AlertsOnThisScreen"), QSize(1024, 768));
         const QByteArray& output = run.output;
         QVERIFY2(run.finished, output.constData());
-        QVERIFY2(output.contains("PASS   : AlertsOnThisScreen::shows_the_whole_text()"), output.constData());
+        QVERIFY2(output.contains("PASS   : AlertsOnThisScreen::shows_the_whole_text(three papers twice)") &&
+                     output.contains("PASS   : AlertsOnThisScreen::shows_the_whole_text(sixty papers twice)"),
+                 output.constData());
     }
 };
 SCORVO_TEST_CLASS(TestResultsWindowScreen)
@@ -187,15 +189,31 @@ class AlertsOnThisScreen : public QObject {
     Q_OBJECT
 
 private slots:
+    // Three papers scanned twice are all named; of sixty, the first are named and the rest counted.
+    void shows_the_whole_text_data() {
+        QTest::addColumn<QStringList>("ids"); // one per row
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("three papers twice")
+            << QStringList{"20260001", "20260001", "20260002", "20260002", "20260003", "20260003", "2026000?"}
+            << QStringList{"20260003", "sheet_6.jpg"};
+        QStringList class_fed_twice;
+        for (int pupil = 1; pupil <= 60; ++pupil)
+            class_fed_twice << QStringLiteral("2026%1").arg(pupil, 4, 10, QLatin1Char('0'))
+                            << QStringLiteral("2026%1").arg(pupil, 4, 10, QLatin1Char('0'));
+        QTest::newRow("sixty papers twice") << class_fed_twice
+                                            << QStringList{"120 sheet(s) share a complete ID",
+                                                           "20260004: sheet_7.jpg, sheet_8.jpg and 56 more."};
+    }
     void shows_the_whole_text() {
+        QFETCH(QStringList, ids);
+        QFETCH(QStringList, named);
         if (!scorvo_test::screen_of_this_run().isValid())
             QSKIP("Started by TestResultsWindowScreen on a screen of a given size.");
         scorvo_test::ScriptedPrompter prompter;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("77_scorvo_result_global.qz"));
-        QVERIFY(write_file(path, result_file({"20260001", "20260001", "20260002", "20260002", "20260003",
-                                              "20260003", "2026000?"})));
+        QVERIFY(write_file(path, result_file(ids)));
         QPointer<correction_results> window = open_correction_results(exam_request(path));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -205,14 +223,14 @@ private slots:
         QTextEdit* alerts = window->textEdit_alert;
         QVERIFY(alerts->isVisible());
         const QString text = alerts->toPlainText();
-        QVERIFY2(text.contains(QStringLiteral("20260003")) && text.contains(QStringLiteral("sheet_6.jpg")),
-                 qPrintable(text));
         // The panel is laid out again once the box is shown.
         QTRY_VERIFY2(alerts->verticalScrollBar()->maximum() == 0,
                      qPrintable(QStringLiteral("the text is %1 high in a box of %2")
                                     .arg(alerts->document()->size().height())
                                     .arg(alerts->viewport()->height())));
         QVERIFY(alerts->horizontalScrollBar()->maximum() == 0);
+        for (const QString& name : named)
+            QVERIFY2(text.contains(name), qPrintable(name + "\n---\n" + text));
         // Within the panel, and the moves still below it.
         const QRect page = global_rect(window->page);
         QVERIFY2(page.contains(global_rect(alerts)), qPrintable(rect_text(global_rect(alerts))));

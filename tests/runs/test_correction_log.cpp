@@ -1,6 +1,8 @@
+#include "model/answer_key_use.h"
 #include "model/ui/my_qscrollarea.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correction_log.h"
+#include "results/shared_ids.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
@@ -242,6 +244,59 @@ private slots:
         QCOMPARE(skipped->topLevelItem(1)->text(0), QStringLiteral("z.png"));
         QCOMPARE(corrected->header()->sortIndicatorOrder(), Qt::AscendingOrder);
         QCOMPARE(skipped->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+        delete window.data();
+    }
+
+    // A large class fed twice: the notice beside "Close" names the first pupils and their first sheets,
+    // counts the rest exactly, and stands whole on the window, also under the words of a test that
+    // takes no answer key.
+    void a_class_fed_twice_fits_the_notice_data() {
+        QTest::addColumn<int>("pupils");
+        QTest::addColumn<int>("sheets_each");
+        QTest::addColumn<bool>("not_marked");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("three papers twice") << 3 << 2 << false << "20260003: p3_1.png, p3_2.png.";
+        QTest::newRow("sixty papers twice")
+            << 60 << 2 << false << "20260004: p4_1.png, p4_2.png and 56 more.";
+        QTest::newRow("sixty papers twice, not marked") << 60 << 2 << true << " and 56 more.";
+        QTest::newRow("eleven pupils on 25 sheets each")
+            << 11 << 25 << true << "20260001: p1_1.png, p1_2.png, p1_3.png and 22 more; ";
+    }
+    void a_class_fed_twice_fits_the_notice() {
+        QFETCH(int, pupils);
+        QFETCH(int, sheets_each);
+        QFETCH(bool, not_marked);
+        QFETCH(QString, counted);
+        QVector<SharedId> shared;
+        for (int pupil = 1; pupil <= pupils; ++pupil) {
+            SharedId id{QStringLiteral("2026%1").arg(pupil, 4, 10, QLatin1Char('0')), {}};
+            for (int sheet = 1; sheet <= sheets_each; ++sheet)
+                id.names << QStringLiteral("p%1_%2.png").arg(pupil).arg(sheet);
+            shared << id;
+        }
+        const QString named = shared_ids_text(shared);
+        QVERIFY2(
+            named.startsWith(QStringLiteral("%1 sheet(s) share a complete ID").arg(pupils * sheets_each)),
+            qPrintable(named));
+        const QString notice_text =
+            not_marked ? UnmarkedTestTexts::read_not_marked() + ' ' + UnmarkedTestTexts::why() + '\n' + named
+                       : named;
+        QPointer<correction_log> window = open_summary({"a.png"}, {});
+        window->set_notice(notice_text);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QLabel* notice = window->form().label_folder_5;
+        QCOMPARE(notice->text(), notice_text);
+        QVERIFY2(notice->heightForWidth(notice->width()) <= notice->height(),
+                 qPrintable(QStringLiteral("a notice %1 high on a line %2 high")
+                                .arg(notice->heightForWidth(notice->width()))
+                                .arg(notice->height())));
+        QVERIFY(window->rect().contains(notice->geometry()));
+        // Still a window for a 1024 x 768 screen, a title bar above it, its "Close" button clear of the
+        // notice.
+        QVERIFY2(window->height() + 40 <= 768, qPrintable(QString::number(window->height())));
+        QVERIFY(window->rect().contains(window->form().pushButton_do->geometry()));
+        QVERIFY(!notice->geometry().intersects(window->form().pushButton_do->geometry()));
+        QVERIFY2(named.contains(counted), qPrintable(named));
         delete window.data();
     }
 

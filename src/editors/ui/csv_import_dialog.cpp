@@ -1,6 +1,7 @@
 #include "editors/ui/csv_import_dialog.h"
 
 #include "editors/csv_file.h"
+#include "model/short_list.h"
 #include "model/ui/prompts.h"
 #include "model/ui/window_placement.h"
 
@@ -19,15 +20,13 @@ void csv_import_dialog::warn_of_foreign_bytes(QWidget* parent, const QList<int>&
     // A long list is cut: the first lines are enough to find the file's fault.
     constexpr int kListedLines = 10;
     QStringList numbers;
-    for (int i = 0; i < lines.size() && i < kListedLines; ++i)
-        numbers << QString::number(lines.at(i));
-    if (lines.size() > kListedLines)
-        numbers << QStringLiteral("...");
+    for (const int line : lines)
+        numbers << QString::number(line);
     prompts::warning(parent,
                      tr("Some characters of this file are not UTF-8 (lines %1). Each of them has been "
                         "read as a Western European (Windows) character. Please, verify those rows "
                         "in the table.")
-                         .arg(numbers.join(QStringLiteral(", "))));
+                         .arg(short_list(numbers, kListedLines)));
 }
 
 void csv_import_dialog::set_up(const CsvImportWidgets& widgets, const QStringList& lines,

@@ -8,6 +8,7 @@
 #include "editors/ui/save_answer_wait.h"
 #include "editors/ui/set_names.h"
 #include "editors/ui/stored_rows_check.h"
+#include "model/short_list.h"
 #include "model/ui/prompts.h"
 
 void set_names::send_answers_to_bbdd() {
@@ -42,7 +43,7 @@ void set_names::send_answers_to_bbdd() {
             nullptr, prompts::Icon::Warning, QStringLiteral("ScorVO"),
             tr("These cells hold characters that the server cannot keep; each of them would be saved as "
                "\"?\":\n\n") +
-                named.join(QLatin1Char('\n')),
+                short_list(named, kListedNames, QStringLiteral("\n")),
             tr("Do you want to save them anyway?"), QMessageBox::Ok | QMessageBox::Cancel,
             QMessageBox::Cancel);
         if (answer != QMessageBox::Ok)

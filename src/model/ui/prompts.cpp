@@ -48,28 +48,8 @@ public:
                                                      const QString& text, const QString& informative_text,
                                                      QMessageBox::StandardButtons buttons,
                                                      QMessageBox::StandardButton default_button) override {
-        QMessageBox box(parent);
-        box.setInformativeText(informative_text);
-        box.setWindowTitle(title);
-        box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
-        box.setText(text);
-        box.setStandardButtons(buttons);
-        box.setDefaultButton(default_button);
-        switch (icon) {
-        case Icon::Information:
-            box.setIcon(QMessageBox::Information);
-            break;
-        case Icon::Warning:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case Icon::Critical:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case Icon::Question:
-            box.setIcon(QMessageBox::Question);
-            break;
-        }
-        return static_cast<QMessageBox::StandardButton>(box.exec());
+        return static_cast<QMessageBox::StandardButton>(
+            message_box(parent, icon, title, text, informative_text, buttons, default_button)->exec());
     }
     void about(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox::about(parent, title, text);
@@ -115,26 +95,11 @@ namespace {
 // the text when check_text is given. The index of the named button chosen, or -1.
 int run_button_box(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
                    const QString& check_text, bool* checked) {
-    QMessageBox box(parent);
-    box.setWindowTitle(title);
-    box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
-    box.setText(text);
-    QList<QAbstractButton*> named;
-    for (const QString& name : buttons)
-        named << box.addButton(name, QMessageBox::ActionRole);
-    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
-    if (!named.isEmpty())
-        box.setDefaultButton(static_cast<QPushButton*>(named.first()));
-    QCheckBox* check = nullptr;
-    if (!check_text.isEmpty()) {
-        check = new QCheckBox(check_text, &box);
-        check->setAccessibleName(check_text);
-        box.setCheckBox(check);
-    }
-    box.exec();
+    const ButtonBox shown = button_box(parent, title, text, buttons, check_text);
+    shown.box->exec();
     if (checked)
-        *checked = check && check->isChecked();
-    return int(named.indexOf(box.clickedButton()));
+        *checked = shown.check && shown.check->isChecked();
+    return int(shown.named.indexOf(shown.box->clickedButton()));
 }
 
 } // namespace
@@ -147,6 +112,55 @@ int Prompter::choose_button(QWidget* parent, const QString& title, const QString
 int Prompter::choose_button_with_check(QWidget* parent, const QString& title, const QString& text,
                                        const QStringList& buttons, const QString& check_text, bool& checked) {
     return run_button_box(parent, title, text, buttons, check_text, &checked);
+}
+
+std::unique_ptr<QMessageBox> message_box(QWidget* parent, Icon icon, const QString& title,
+                                         const QString& text, const QString& informative_text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton default_button) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setInformativeText(informative_text);
+    box->setWindowTitle(title);
+    box->setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
+    box->setText(text);
+    box->setStandardButtons(buttons);
+    box->setDefaultButton(default_button);
+    switch (icon) {
+    case Icon::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
+    case Icon::Warning:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box->setIcon(QMessageBox::Question);
+        break;
+    }
+    return box;
+}
+
+ButtonBox button_box(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                     const QString& check_text) {
+    ButtonBox built;
+    built.box = std::make_unique<QMessageBox>(parent);
+    QMessageBox& box = *built.box;
+    box.setWindowTitle(title);
+    box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
+    box.setText(text);
+    for (const QString& name : buttons)
+        built.named << box.addButton(name, QMessageBox::ActionRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    if (!built.named.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton*>(built.named.first()));
+    if (!check_text.isEmpty()) {
+        built.check = new QCheckBox(check_text, &box);
+        built.check->setAccessibleName(check_text);
+        box.setCheckBox(built.check);
+    }
+    return built;
 }
 
 Prompter& current() {

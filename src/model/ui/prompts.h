@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <memory>
 
+class QAbstractButton;
 class QAction;
+class QCheckBox;
 class QDialog;
 class QMenu;
 class QPoint;
@@ -72,6 +74,21 @@ public:
     virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label,
                                                const QString& cancel_text, int minimum, int maximum) = 0;
 };
+
+// The boxes the desktop prompter runs, built but not yet shown: a test can show, measure and press the
+// very box the program would show.
+std::unique_ptr<QMessageBox> message_box(QWidget* parent, Icon icon, const QString& title,
+                                         const QString& text, const QString& informative_text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton default_button);
+struct ButtonBox {
+    std::unique_ptr<QMessageBox> box;
+    QList<QAbstractButton*> named; // the named buttons, in order; Cancel is the box's escape button
+    QCheckBox* check = nullptr;    // the check box under the text, when one was asked for
+};
+// The box of choose_button (check_text empty) or of choose_button_with_check.
+ButtonBox button_box(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                     const QString& check_text = QString());
 
 // The prompter in force; the desktop one unless a test installed another.
 Prompter& current();

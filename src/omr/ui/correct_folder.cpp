@@ -1,6 +1,7 @@
 #include "omr/ui/correct_folder.h"
 
 #include "model/answer_key_use.h"
+#include "model/short_list.h"
 #include "model/ui/prompts.h"
 #include "model/ui/window_placement.h"
 #include "omr/correction_run.h"
@@ -63,12 +64,9 @@ struct RunProgress {
     }
 };
 
-// The first files of a list, one per line, "..." for the rest.
+// The first files of a list, one per line, and how many more.
 QString listed_files(const QStringList& files) {
-    QStringList listed = files.mid(0, kListedFailures);
-    if (files.size() > kListedFailures)
-        listed << QStringLiteral("...");
-    return listed.join(QLatin1Char('\n'));
+    return short_list(files, kListedFailures, QStringLiteral("\n"));
 }
 
 // What became of the results the folder held, as a sentence of its own; empty where it held none.

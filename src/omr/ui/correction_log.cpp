@@ -80,6 +80,13 @@ void correction_log::set_notice(const QString& text) {
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     line->setText(text);
     line->setAccessibleName(text);
+    // A notice of several lines (sheets that share an ID beside an unmarked test's words) lengthens the
+    // window by the lines it lacks; its lists are cut short, so the window stays within a small screen.
+    const int lacking = line->heightForWidth(line->width()) - line->height();
+    if (lacking > 0) {
+        setFixedHeight(height() + lacking);
+        line->resize(line->width(), line->height() + lacking);
+    }
 }
 
 // The list is narrow and the form fixes its width: a reason wider than the room beside its name is

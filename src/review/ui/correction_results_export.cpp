@@ -1,6 +1,7 @@
 // The results window's export of every sheet as the window shows it, marks included, as a JPEG image
 // in a folder the user chooses.
 
+#include "model/short_list.h"
 #include "model/ui/prompts.h"
 #include "results/annotated_image_file.h"
 #include "review/results_tree.h"
@@ -17,10 +18,7 @@ namespace {
 constexpr int kListedFiles = 10;
 
 QString listed(const QStringList& files) {
-    QStringList lines = files.mid(0, kListedFiles);
-    if (files.size() > kListedFiles)
-        lines << QStringLiteral("...");
-    return lines.join(QLatin1Char('\n'));
+    return short_list(files, kListedFiles, QStringLiteral("\n"));
 }
 
 } // namespace
