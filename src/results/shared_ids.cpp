@@ -28,18 +28,20 @@ QVector<SharedId> sheets_sharing_ids(const QVector<SheetOfId>& sheets, bool surv
     return held_twice;
 }
 
-QString shared_ids_text(const QVector<SharedId>& shared) {
+QString shared_ids_text(const QVector<SharedId>& shared, bool whole) {
     if (shared.isEmpty())
         return QString();
     int sheets = 0;
     QStringList ids;
     for (const SharedId& id : shared) {
         sheets += int(id.names.size());
-        ids << id.id + QStringLiteral(": ") + short_list(id.names, kListedPlaces);
+        ids << id.id + QStringLiteral(": ") +
+                   (whole ? id.names.join(QStringLiteral(", ")) : short_list(id.names, kListedPlaces));
     }
     return QCoreApplication::translate("QObject",
                                        "%n sheet(s) share a complete ID with another sheet (the same paper "
                                        "scanned twice, or an ID misread): ",
                                        nullptr, sheets) +
-           short_list(ids, kListedEntries, QStringLiteral("; ")) + QLatin1Char('.');
+           (whole ? ids.join(QStringLiteral("; ")) : short_list(ids, kListedEntries, QStringLiteral("; "))) +
+           QLatin1Char('.');
 }

@@ -92,6 +92,52 @@ private slots:
         delete summary.data();
     }
 
+    // One paper fed five times: the summary window names its first sheets and counts the rest, and the
+    // summary file, the run's record, names every one.
+    void the_summary_file_names_every_sheet_the_window_counts() {
+        ScriptedPrompter prompter;
+        const QString scans = dir.filePath("fed_five_times") + "/";
+        QDir().mkpath(scans);
+        QStringList names;
+        for (int feed = 1; feed <= 5; ++feed) {
+            names << QStringLiteral("feed_%1.jpg").arg(feed);
+            const ExamMarks marks{kCode, "20260009", "2", "01", {"A", "B", "", ""}};
+            QVERIFY(
+                write_scan(filled_exam_page(exam, marks), scans + names.last(), ordinary_scan(30 + feed)));
+        }
+        const QString output = dir.filePath("fed_results") + "/";
+        QDir().mkpath(output);
+        permutations_answers key;
+        key.code = 2;
+        key.group = 1;
+        key.answers = "ABCD";
+        QVector<permutations_answers> keys{key};
+        QVector<evaluated_person> people;
+        install_results_window();
+        QCOMPARE(correct_exam_folder(scans, exam, output, keys, str_punctuation{}, people, false, nullptr),
+                 0);
+        set_results_window_opener({});
+        const QString shown =
+            QStringLiteral("5 sheet(s) share a complete ID with another sheet (the same paper "
+                           "scanned twice, or an ID misread): 20260009: feed_1.jpg, "
+                           "feed_2.jpg, feed_3.jpg and 2 more.");
+        const QString kept =
+            QStringLiteral("5 sheet(s) share a complete ID with another sheet (the same paper "
+                           "scanned twice, or an ID misread): 20260009: ") +
+            names.join(QStringLiteral(", ")) + QLatin1Char('.');
+        QPointer<correction_results> results = open_window<correction_results>();
+        QPointer<correction_log> summary = open_window<correction_log>();
+        QVERIFY(summary);
+        QCOMPARE(summary->form().label_folder_5->text(), shown);
+        QTest::mouseClick(summary->form().pushButton_do, Qt::LeftButton);
+        QFile info(output + "correction_info.txt");
+        QVERIFY(info.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(info.readAll());
+        QVERIFY2(written.contains("\n" + kept + "\n"), qPrintable(written));
+        delete results.data();
+        delete summary.data();
+    }
+
     // A survey's pages of one person share its ID: pages are never the same paper twice, in the run's
     // summary or in the survey results window's alerts, also after the window rewrote the file; a page
     // scanned twice is.

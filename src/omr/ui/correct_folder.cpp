@@ -273,13 +273,18 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     auto* summary = new correction_log(outcome.corrected_images, outcome.skipped_images, output_folder,
                                        input_folder, request.parent, skipped_reasons(outcome));
     // The same paper scanned twice is two rows of one pupil: the summary names them.
-    QStringList notices;
-    for (const QString& notice : {unmarked, shared_ids_text(outcome.shared_ids)}) {
-        if (!notice.isEmpty())
-            notices << notice;
-    }
-    if (!notices.isEmpty())
-        summary->set_notice(notices.join(QLatin1Char('\n')));
+    // The window names the first of them; the summary file keeps every one.
+    const auto notice_lines = [&unmarked](const QString& shared) {
+        QStringList notices;
+        for (const QString& notice : {unmarked, shared}) {
+            if (!notice.isEmpty())
+                notices << notice;
+        }
+        return notices.join(QLatin1Char('\n'));
+    };
+    const QString shown = notice_lines(shared_ids_text(outcome.shared_ids));
+    if (!shown.isEmpty())
+        summary->set_notice(shown, notice_lines(shared_ids_text(outcome.shared_ids, true)));
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->setWindowFlags(Qt::Window);
     summary->show();

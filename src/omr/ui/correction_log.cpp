@@ -69,8 +69,8 @@ correction_log::correction_log(std::vector<QString>& corrected_images, std::vect
 
 correction_log::~correction_log() = default;
 
-void correction_log::set_notice(const QString& text) {
-    notice_ = text;
+void correction_log::set_notice(const QString& text, const QString& kept) {
+    notice_ = kept.isEmpty() ? text : kept;
     // The form's line beside "Close" is short: the notice takes the whole width left of the button.
     QLabel* line = ui.label_folder_5;
     line->setGeometry(ui.treeWidget->x(), ui.scrollArea->geometry().bottom() + 6,

@@ -29,8 +29,9 @@ public:
     ~correction_log() override;
 
     // A line under the lists that says something about the whole run (such as why its sheets have no
-    // marks); it is also written at the end of the summary file.
-    void set_notice(const QString& text);
+    // marks); it is also written at the end of the summary file, as `kept` where that is given (the
+    // lists the window cuts short, named whole).
+    void set_notice(const QString& text, const QString& kept = QString());
 
     const Ui_corr_log_DLG& form() const { return ui; }
     const QImage& previewed_image() const { return exam_image; }
