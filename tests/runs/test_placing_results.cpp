@@ -206,6 +206,42 @@ private slots:
                      results + result_name() + "\n\n" + kKept);
     }
 
+    // A run refused before it reads a sheet, into a folder that holds results, says they are kept.
+    void every_refusal_says_the_results_are_kept_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a test that cannot be corrected") << "test";
+        QTest::newRow("a scans folder that holds results") << "scans";
+        QTest::newRow("a results folder inside the scans folder") << "inside";
+    }
+    void every_refusal_says_the_results_are_kept() {
+        QFETCH(QString, refusal);
+        QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        exam_parameters test = exam;
+        QString scans = folder("second");
+        if (refusal == "test") {
+            test = exam_record(kCode, 0, 4);
+        } else if (refusal == "scans") {
+            scans = graded_day();
+        } else {
+            scans = folder("nested_" + QString::number(days));
+            results = scans + "day/";
+            QVERIFY(QDir().mkpath(results));
+            QCOMPARE(run(folder("first"), results).corrected_images.size(), std::size_t(kSheets));
+        }
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        scorvo_test::ScriptedPrompter prompter;
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(scans, test, results, keys, str_punctuation(), people, false, nullptr),
+                 0);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QVERIFY2(prompter.messages[0].informative_text.endsWith("\n\n" + kKept),
+                 qPrintable(prompter.messages[0].informative_text));
+        QCOMPARE(folder_contents(results), before);
+    }
+
     // The run killed after any change it makes to the folder: the folder copied as it stands there.
     void every_kill_point_leaves_a_whole_folder() {
         const QString results = graded_day();
