@@ -1402,6 +1402,16 @@ Results without (NC)
         <source>This result file was written for a survey of %1 answer boxes per subject, but the survey has %2. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
         <translation>This result file was written for a survey of %1 answer boxes per subject, but the survey has %2. The file is opened read-only, so that nothing in it is lost: no change can be made.</translation>
     </message>
+    <message>
+        <source>The result file or its folder cannot be changed: you have no right to change them, or they are locked or read-only. The changes were not saved and the result file is as it was.
+ Error in file: </source>
+        <translation>The result file or its folder cannot be changed: you have no right to change them, or they are locked or read-only. The changes were not saved and the result file is as it was.
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. Close the results and lose them?</source>
+        <translation>The changes could not be saved. Close the results and lose them?</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>
@@ -2193,22 +2203,6 @@ correction file</translation>
         <translation>The results that were in the folder have been replaced by those of this correction.</translation>
     </message>
     <message>
-        <source>The files of an earlier correction could not be removed for some sheets.</source>
-        <translation>The files of an earlier correction could not be removed for some sheets.</translation>
-    </message>
-    <message>
-        <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and their rows in the results that were in the folder. Please, check that these files can be removed and correct the sheets again:
-%1</source>
-        <translation>These sheets keep the annotated image, box file and identity file of the earlier correction, and their rows in the results that were in the folder. Please, check that these files can be removed and correct the sheets again:
-%1</translation>
-    </message>
-    <message>
-        <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and they have no row in the new results. Please, check that these files can be removed and correct the sheets again:
-%1</source>
-        <translation>These sheets keep the annotated image, box file and identity file of the earlier correction, and they have no row in the new results. Please, check that these files can be removed and correct the sheets again:
-%1</translation>
-    </message>
-    <message>
         <source>the files of an earlier correction under its name cannot be removed: they are kept</source>
         <translation>the files of an earlier correction under its name cannot be removed: they are kept</translation>
     </message>
@@ -2234,6 +2228,62 @@ correction file</translation>
             <numerusform>%n sheet shares a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
             <numerusform>%n sheets share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the results of the correction could not be written: nothing of it was placed</source>
+        <translation>the results of the correction could not be written: nothing of it was placed</translation>
+    </message>
+    <message>
+        <source>Writing the results in the folder: the correction can no longer be cancelled.</source>
+        <translation>Writing the results in the folder: the correction can no longer be cancelled.</translation>
+    </message>
+    <message>
+        <source>The results of this correction could not be written: the disk is full.</source>
+        <translation>The results of this correction could not be written: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Please, free some space on the disk of the results folder and correct the tests again.</source>
+        <translation>Please, free some space on the disk of the results folder and correct the tests again.</translation>
+    </message>
+    <message>
+        <source>The results of this correction could not be written: a file or folder cannot be changed.</source>
+        <translation>The results of this correction could not be written: a file or folder cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Please, check that you have the right to change the results folder and its files, that none of them is locked or read-only, and correct the tests again.</source>
+        <translation>Please, check that you have the right to change the results folder and its files, that none of them is locked or read-only, and correct the tests again.</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder exists and that you have enough space in the disc.</source>
+        <translation>Please, check that the output folder exists and that you have enough space in the disc.</translation>
+    </message>
+    <message>
+        <source>These files were not written:
+%1</source>
+        <translation>These files were not written:
+%1</translation>
+    </message>
+    <message>
+        <source>The files of an earlier correction of these sheets cannot be removed:
+%1</source>
+        <translation>The files of an earlier correction of these sheets cannot be removed:
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing of this correction was written.</source>
+        <translation>Nothing of this correction was written.</translation>
+    </message>
+    <message>
+        <source>The correction was cancelled after %1 of %2 sheets.</source>
+        <translation>The correction was cancelled after %1 of %2 sheets.</translation>
+    </message>
+    <message>
+        <source>No sheet was corrected before the cancel: nothing of this correction was written.</source>
+        <translation>No sheet was corrected before the cancel: nothing of this correction was written.</translation>
+    </message>
+    <message>
+        <source>The results of the %1 sheets corrected before the cancel are in %2.</source>
+        <translation>The results of the %1 sheets corrected before the cancel are in %2.</translation>
     </message>
 </context>
 <context>

@@ -1402,6 +1402,16 @@ Resultados sin (NC)
         <source>This result file was written for a survey of %1 answer boxes per subject, but the survey has %2. The file is opened read-only, so that nothing in it is lost: no change can be made.</source>
         <translation>Este archivo de resultados se escribió para una encuesta de %1 casillas de respuesta por materia, pero la encuesta tiene %2. El archivo se abre en modo de solo lectura para que no se pierda nada de él: no se puede hacer ningún cambio.</translation>
     </message>
+    <message>
+        <source>The result file or its folder cannot be changed: you have no right to change them, or they are locked or read-only. The changes were not saved and the result file is as it was.
+ Error in file: </source>
+        <translation>El archivo de resultados o su carpeta no se pueden modificar: no tiene permiso para modificarlos, o están bloqueados o son de solo lectura. Los cambios no se guardaron y el archivo de resultados está como estaba.
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. Close the results and lose them?</source>
+        <translation>No se pudieron guardar los cambios. ¿Cerrar los resultados y perderlos?</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>
@@ -2193,22 +2203,6 @@ con fila de corrección</translation>
         <translation>Los resultados que había en la carpeta se han sustituido por los de esta corrección.</translation>
     </message>
     <message>
-        <source>The files of an earlier correction could not be removed for some sheets.</source>
-        <translation>No se pudieron borrar los archivos de una corrección anterior de algunas hojas.</translation>
-    </message>
-    <message>
-        <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and their rows in the results that were in the folder. Please, check that these files can be removed and correct the sheets again:
-%1</source>
-        <translation>Estas hojas conservan la imagen corregida, el archivo de casillas y el archivo de identidad de la corrección anterior, y sus filas en los resultados que había en la carpeta. Por favor, compruebe que esos archivos se pueden borrar y vuelva a corregir las hojas:
-%1</translation>
-    </message>
-    <message>
-        <source>These sheets keep the annotated image, box file and identity file of the earlier correction, and they have no row in the new results. Please, check that these files can be removed and correct the sheets again:
-%1</source>
-        <translation>Estas hojas conservan la imagen corregida, el archivo de casillas y el archivo de identidad de la corrección anterior, y no tienen fila en los nuevos resultados. Por favor, compruebe que esos archivos se pueden borrar y vuelva a corregir las hojas:
-%1</translation>
-    </message>
-    <message>
         <source>the files of an earlier correction under its name cannot be removed: they are kept</source>
         <translation>los archivos de una corrección anterior con su nombre no se pueden borrar: se conservan</translation>
     </message>
@@ -2234,6 +2228,62 @@ con fila de corrección</translation>
             <numerusform>%n hoja comparte un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
             <numerusform>%n hojas comparten un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the results of the correction could not be written: nothing of it was placed</source>
+        <translation>no se pudieron escribir los resultados de la corrección: no se colocó nada de ella</translation>
+    </message>
+    <message>
+        <source>Writing the results in the folder: the correction can no longer be cancelled.</source>
+        <translation>Escribiendo los resultados en la carpeta: la corrección ya no se puede cancelar.</translation>
+    </message>
+    <message>
+        <source>The results of this correction could not be written: the disk is full.</source>
+        <translation>No se pudieron escribir los resultados de esta corrección: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Please, free some space on the disk of the results folder and correct the tests again.</source>
+        <translation>Por favor, libere espacio en el disco de la carpeta de resultados y corrija los tests de nuevo.</translation>
+    </message>
+    <message>
+        <source>The results of this correction could not be written: a file or folder cannot be changed.</source>
+        <translation>No se pudieron escribir los resultados de esta corrección: un archivo o una carpeta no se puede modificar.</translation>
+    </message>
+    <message>
+        <source>Please, check that you have the right to change the results folder and its files, that none of them is locked or read-only, and correct the tests again.</source>
+        <translation>Por favor, compruebe que tiene permiso para modificar la carpeta de resultados y sus archivos, que ninguno está bloqueado ni es de solo lectura, y corrija los tests de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder exists and that you have enough space in the disc.</source>
+        <translation>Por favor, compruebe que la carpeta de salida existe y que tiene suficiente espacio en el disco.</translation>
+    </message>
+    <message>
+        <source>These files were not written:
+%1</source>
+        <translation>No se escribieron estos archivos:
+%1</translation>
+    </message>
+    <message>
+        <source>The files of an earlier correction of these sheets cannot be removed:
+%1</source>
+        <translation>Los archivos de una corrección anterior de estas hojas no se pueden eliminar:
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing of this correction was written.</source>
+        <translation>No se ha escrito nada de esta corrección.</translation>
+    </message>
+    <message>
+        <source>The correction was cancelled after %1 of %2 sheets.</source>
+        <translation>La corrección se canceló tras %1 de %2 hojas.</translation>
+    </message>
+    <message>
+        <source>No sheet was corrected before the cancel: nothing of this correction was written.</source>
+        <translation>No se corrigió ninguna hoja antes de cancelar: no se ha escrito nada de esta corrección.</translation>
+    </message>
+    <message>
+        <source>The results of the %1 sheets corrected before the cancel are in %2.</source>
+        <translation>Los resultados de las %1 hojas corregidas antes de cancelar están en %2.</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,7 @@ RecordChange change_of(SaveOutcome written) {
         return RecordChange::Refused;
     case SaveOutcome::kFailed:
     case SaveOutcome::kDiskFull:
+    case SaveOutcome::kCannotChange:
         break;
     }
     return RecordChange::Failed;

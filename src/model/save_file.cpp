@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -72,9 +73,34 @@ QString hidden_name(const QString& path, const QString& mark) {
     return path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + mark;
 }
 
-// Qt reports a write refused for want of room as a resource error (ENOSPC, EDQUOT).
+// Qt reports a write refused for want of room as a resource error (ENOSPC, EDQUOT); any other failure
+// is told by what the folder and the file allow.
 SaveOutcome failure_of(const QFileDevice& file) {
-    return file.error() == QFileDevice::ResourceError ? SaveOutcome::kDiskFull : SaveOutcome::kFailed;
+    return file.error() == QFileDevice::ResourceError ? SaveOutcome::kDiskFull
+                                                      : unchangeable_reason(file.fileName());
+}
+
+#ifdef Q_OS_UNIX
+// Qt tells a write refused for want of room as a resource error for ENOSPC alone; a quota (EDQUOT) or a
+// limit on the size of a file (EFBIG) leaves no more room either. Read right after the failed call.
+SaveOutcome failure_of(const QFileDevice& file, int error_number) {
+    if (error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG)
+        return SaveOutcome::kDiskFull;
+    return failure_of(file);
+}
+#else
+SaveOutcome failure_of(const QFileDevice& file, int) {
+    return failure_of(file);
+}
+#endif
+
+SaveOutcome failure_of(const std::error_code& error) {
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
+        return SaveOutcome::kDiskFull;
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system)
+        return SaveOutcome::kCannotChange;
+    return SaveOutcome::kFailed;
 }
 
 #ifdef Q_OS_UNIX
@@ -148,6 +174,22 @@ bool is_removable(const QString& path) {
 #endif
 }
 
+SaveOutcome unchangeable_reason(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct statvfs disk {};
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return errno == EACCES || errno == EPERM || errno == EROFS ? SaveOutcome::kCannotChange
+                                                                   : SaveOutcome::kFailed;
+    if (::statvfs(folder.constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0)
+        return SaveOutcome::kCannotChange;
+#else
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
+        return SaveOutcome::kCannotChange;
+#endif
+    return is_removable(path) ? SaveOutcome::kFailed : SaveOutcome::kCannotChange;
+}
+
 SaveOutcome put_in_place(const QString& copy, const QString& path) {
     const Place place = place_at(path);
     if (!replaceable(place)) {
@@ -159,7 +201,7 @@ SaveOutcome put_in_place(const QString& copy, const QString& path) {
     std::filesystem::rename(native_path(copy), native_path(path), error);
     if (error) {
         QFile::remove(copy);
-        return SaveOutcome::kFailed;
+        return failure_of(error);
     }
     return SaveOutcome::kSaved;
 }
@@ -174,7 +216,7 @@ SaveOutcome UnfinishedCopy::create(QIODevice::OpenMode mode) {
     // Whatever a killed writer left under the copy's name goes first; the copy is then made new, so that a
     // link put there meanwhile makes the creation fail instead of being followed.
     if (entry_exists(copy_) && !QFile::remove(copy_))
-        return SaveOutcome::kFailed;
+        return unchangeable_reason(copy_);
     file_.setFileName(copy_);
     if (!file_.open(mode | QIODevice::WriteOnly | QIODevice::NewOnly))
         return failure_of(file_);
@@ -197,6 +239,7 @@ SaveOutcome UnfinishedCopy::write(const QByteArray& bytes) {
     if (!file_.isOpen())
         return SaveOutcome::kFailed;
     file_.unsetError(); // an earlier write's failure, already told
+    errno = 0;
     // A write may stop short of the end without an error; the next one then says why.
     qint64 written = 0;
     while (written < bytes.size()) {
@@ -207,17 +250,18 @@ SaveOutcome UnfinishedCopy::write(const QByteArray& bytes) {
     }
     if (written == bytes.size() && file_.flush() && file_.error() == QFileDevice::NoError)
         return SaveOutcome::kSaved;
-    return failure_of(file_);
+    return failure_of(file_, errno);
 }
 
 SaveOutcome UnfinishedCopy::finish() {
     if (!file_.isOpen())
         return made_ ? SaveOutcome::kSaved : SaveOutcome::kFailed;
+    errno = 0;
     if (!file_.flush() || file_.error() != QFileDevice::NoError)
-        return failure_of(file_);
+        return failure_of(file_, errno);
 #ifdef Q_OS_UNIX
     if (::fsync(file_.handle()) != 0)
-        return SaveOutcome::kFailed;
+        return errno == ENOSPC || errno == EDQUOT ? SaveOutcome::kDiskFull : SaveOutcome::kFailed;
 #endif
     file_.close();
     return file_.error() == QFileDevice::NoError ? SaveOutcome::kSaved : failure_of(file_);
@@ -263,9 +307,11 @@ bool UnfinishedCopy::still_in_place() const {
     if (!placed_)
         return false;
 #ifdef Q_OS_UNIX
+    // A closed file's inode may be given to what took its name: that is never a regular file here.
     quint64 device = 0;
     quint64 inode = 0;
-    return entry_identity(path_, device, inode) && device == device_ && inode == inode_;
+    return place_at(path_) == Place::kRegularFile && entry_identity(path_, device, inode) &&
+           device == device_ && inode == inode_;
 #else
     return is_replaceable_place(path_) && QFileInfo::exists(path_);
 #endif

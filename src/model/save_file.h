@@ -19,6 +19,9 @@ enum class SaveOutcome {
     kFailed,   // not written (no right to write, the copy not put in place): what stood there is as it was
     kDiskFull, // the disk (or the user's share of it) had no room: what stood there is as it was
     kNotAFile, // a link, a folder, a device or a pipe stands at the path: it is left as it is
+    // The file or its folder cannot be changed: no right to change it, locked, read-only (an immutable
+    // file, a read-only share or disk). What stood there is as it was.
+    kCannotChange,
 };
 
 // Commits a save file whose content has been written: its buffered bytes are flushed and checked
@@ -39,6 +42,11 @@ bool is_replaceable_place(const QString& path);
 // this process remove entries, and no attribute of the file (immutable, append-only) forbids it. Asked
 // before anything is removed, so that what cannot go whole is left whole.
 bool is_removable(const QString& path);
+
+// Why an entry at path cannot be changed or created now: kCannotChange when this process has no right
+// to change its folder or the entry (is_removable), or the folder is on a read-only disk; otherwise
+// kFailed.
+SaveOutcome unchangeable_reason(const QString& path);
 
 // Puts the whole copy in the place of path when is_replaceable_place(path) holds right before; the
 // copy is removed when it is not put in place.

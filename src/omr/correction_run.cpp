@@ -161,20 +161,34 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     return listed;
 }
 
-// The new result file could not take the earlier one's place: the run ends without it.
-void end_unplaced(SaveOutcome placed, CorrectionOutcome& outcome) {
-    if (placed == SaveOutcome::kNotAFile) {
-        outcome.end = RunEnd::kResultFileRefused;
-        outcome.refusal = result_place_refused_message(outcome.result_path);
-    } else {
-        outcome.end = RunEnd::kResultFileFailed;
-    }
+// Why the run's results are not placed, the weightiest failure told: a full disk, then a file or folder
+// that cannot be changed, then a link or device in the way, then any other.
+void note_failure(CorrectionOutcome& outcome, SaveOutcome failure) {
+    const auto weight = [](SaveOutcome reason) {
+        switch (reason) {
+        case SaveOutcome::kSaved:
+            return 0;
+        case SaveOutcome::kFailed:
+            return 1;
+        case SaveOutcome::kNotAFile:
+            return 2;
+        case SaveOutcome::kCannotChange:
+            return 3;
+        case SaveOutcome::kDiskFull:
+            return 4;
+        }
+        return 1;
+    };
+    if (weight(failure) > weight(outcome.failure))
+        outcome.failure = failure;
 }
 
 // Each file is listed once, also when it failed at more than one step.
-void not_written(CorrectionOutcome& outcome, const QString& path) {
+void not_written(CorrectionOutcome& outcome, const QString& path,
+                 SaveOutcome failure = SaveOutcome::kFailed) {
     if (!outcome.unwritten_files.contains(path))
         outcome.unwritten_files << path;
+    note_failure(outcome, failure);
 }
 
 using PendingSheets = std::vector<std::unique_ptr<PendingSheet>>;
@@ -207,88 +221,137 @@ QString stage_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
          fingerprint.isEmpty() ? QByteArray() : scan_identity_text(ScanIdentity{fingerprint, row})},
     };
     for (const auto& [path, bytes] : files)
-        if (staged->stage(path, bytes) != SaveOutcome::kSaved)
-            not_written(outcome, path);
+        if (const SaveOutcome staged_file = staged->stage(path, bytes); staged_file != SaveOutcome::kSaved)
+            not_written(outcome, path, staged_file);
     pending.push_back(std::move(staged));
     return row;
 }
 
-// A sheet whose earlier files stay keeps them all, and no row of it is written beside them.
-void keep_earlier_sheet(PendingSheet& staged, CorrectionOutcome& outcome) {
-    staged.discard();
-    for (const QString& path : staged.graded().file_paths())
-        outcome.unwritten_files.removeAll(path);
-    outcome.unwritten_files.removeAll(staged.graded().identity_path());
-    outcome.sheets[size_t(staged.report_index())].verdict = SheetVerdict::kEarlierFilesKept;
-    outcome.kept_sheets << staged.graded().name;
+// Nothing of the run is placed: every copy goes, the earlier results and every sheet's files stay as
+// they were, and every sheet read says so.
+void place_nothing(PendingResultFile& result_file, PendingSheets& pending, CorrectionOutcome& outcome) {
+    for (const std::unique_ptr<PendingSheet>& staged : pending) {
+        staged->discard();
+        SheetVerdict& verdict = outcome.sheets[size_t(staged->report_index())].verdict;
+        if (verdict == SheetVerdict::kCorrected)
+            verdict = SheetVerdict::kResultsNotPlaced;
+    }
+    result_file.discard();
+    remove_placing_list(result_file.path());
+    if (outcome.end == RunEnd::kFinished || outcome.end == RunEnd::kCanceled) {
+        if (outcome.failure == SaveOutcome::kNotAFile) {
+            outcome.end = RunEnd::kResultFileRefused;
+            outcome.refusal = result_place_refused_message(outcome.result_path);
+        } else {
+            outcome.end = RunEnd::kResultFileFailed;
+        }
+    }
 }
 
-// What the run leaves in the results folder once it has read its sheets. A run that did not end
-// (cancelled, or cut short) leaves earlier results whole; so does a run none of whose sheets can take
-// its place. Otherwise the new result file takes the earlier one's place holding its header, and then,
-// sheet by sheet, the sheet's earlier files go (the identity file first), its row is appended and its
-// files are put in place (the identity file last): cut short anywhere, no row stands beside another
-// scan's files.
-void settle_results(PendingResultFile& result_file, PendingSheets& pending, const RunCallbacks& callbacks,
-                    CorrectionOutcome& outcome) {
-    const auto changed = [&callbacks](const QString& path) {
-        if (callbacks.sheet_file_changed)
-            callbacks.sheet_file_changed(path);
-    };
-    const auto keep_everything = [&] {
-        for (const std::unique_ptr<PendingSheet>& staged : pending)
-            staged->discard();
-        result_file.discard();
-    };
-    // Where the folder held no results, what was graded before a cancel stays.
-    if (result_file.had_earlier() && outcome.end != RunEnd::kFinished) {
-        keep_everything();
+void keep_earlier_files(PendingSheet& staged, CorrectionOutcome& outcome) {
+    outcome.sheets[size_t(staged.report_index())].verdict = SheetVerdict::kEarlierFilesKept;
+    if (!outcome.kept_sheets.contains(staged.graded().name))
+        outcome.kept_sheets << staged.graded().name;
+    note_failure(outcome, SaveOutcome::kCannotChange);
+}
+
+// Whether everything the run would place is ready before anything of the folder changes: every sheet's
+// copies written, the new result file's copy written whole with every row and flushed, and every
+// earlier file that goes removable, the result file included.
+bool ready_to_place(PendingResultFile& result_file, PendingSheets& pending, CorrectionOutcome& outcome) {
+    for (const std::unique_ptr<PendingSheet>& staged : pending)
+        if (!staged->earlier_files_can_go())
+            keep_earlier_files(*staged, outcome);
+    SaveOutcome written = SaveOutcome::kSaved;
+    for (const std::unique_ptr<PendingSheet>& staged : pending)
+        if (written = result_file.append(staged->row()); written != SaveOutcome::kSaved)
+            break;
+    if (written == SaveOutcome::kSaved)
+        written = result_file.finish();
+    if (written != SaveOutcome::kSaved)
+        not_written(outcome, outcome.result_path, written);
+    else if (!is_replaceable_place(outcome.result_path))
+        not_written(outcome, outcome.result_path, SaveOutcome::kNotAFile);
+    else if (!is_removable(outcome.result_path))
+        not_written(outcome, outcome.result_path, SaveOutcome::kCannotChange);
+    return outcome.unwritten_files.isEmpty() && outcome.kept_sheets.isEmpty();
+}
+
+// Puts everything in place, in the order that keeps the folder whole at every step: the placing list
+// first, so that the next run finishes what a kill leaves (unfinished_files.h); the sheets' earlier
+// identity files, so that no row of the new file stands beside another scan's identity; the result
+// file, whole, in one step; then each sheet's files over its earlier ones. Up to the result file
+// nothing placed is new, and after it every row is the new file's.
+void place_results(PendingResultFile& result_file, PendingSheets& pending,
+                   const std::function<void(const QString&)>& changed, CorrectionOutcome& outcome) {
+    QStringList names;
+    for (const std::unique_ptr<PendingSheet>& staged : pending)
+        for (const QString& path : staged->graded().file_paths())
+            names << QFileInfo(path).fileName();
+    if (const SaveOutcome listed = write_placing_list(outcome.result_path, names);
+        listed != SaveOutcome::kSaved) {
+        not_written(outcome, placing_list_path(outcome.result_path), listed);
+        place_nothing(result_file, pending, outcome);
         return;
     }
-    // Decided before anything is removed: a sheet whose earlier files cannot all go keeps them.
-    std::vector<PendingSheet*> going;
+    changed(placing_list_path(outcome.result_path));
     for (const std::unique_ptr<PendingSheet>& staged : pending) {
-        if (staged->earlier_files_can_go())
-            going.push_back(staged.get());
-        else
-            keep_earlier_sheet(*staged, outcome);
-    }
-    if (going.empty() && result_file.had_earlier()) {
-        keep_everything();
-        return;
+        if (!staged->remove_earlier_identity()) {
+            keep_earlier_files(*staged, outcome);
+            place_nothing(result_file, pending, outcome);
+            return;
+        }
+        changed(staged->graded().identity_path());
     }
     if (const SaveOutcome placed = result_file.place(); placed != SaveOutcome::kSaved) {
-        keep_everything();
-        not_written(outcome, outcome.result_path);
-        if (outcome.end == RunEnd::kFinished)
-            end_unplaced(placed, outcome);
+        not_written(outcome, outcome.result_path, placed);
+        place_nothing(result_file, pending, outcome);
         return;
     }
-    for (PendingSheet* staged : going) {
+    changed(outcome.result_path);
+    for (const std::unique_ptr<PendingSheet>& staged : pending) {
         const GradedSheet& graded = staged->graded();
-        const QStringList left = staged->remove_earlier_files();
-        changed(graded.identity_path());
-        if (left.contains(graded.identity_path())) {
-            keep_earlier_sheet(*staged, outcome);
-            continue;
-        }
-        for (const QString& path : left)
-            not_written(outcome, path);
-        if (result_file.append(staged->row()) != SaveOutcome::kSaved) {
-            staged->discard();
-            outcome.sheets[size_t(staged->report_index())].verdict = SheetVerdict::kRowNotWritten;
-            not_written(outcome, outcome.result_path);
-            continue;
-        }
-        changed(outcome.result_path);
         for (const QString& path : {graded.image_path(), graded.box_path(), graded.identity_path()}) {
             if (!staged->put_in_place(path))
                 not_written(outcome, path);
             changed(path);
         }
     }
-    if (result_file.finish() != SaveOutcome::kSaved)
+    remove_placing_list(outcome.result_path);
+    changed(placing_list_path(outcome.result_path));
+    // Something took the result file's name meanwhile: the rows are in no file of the folder.
+    if (!result_file.still_in_place())
         not_written(outcome, outcome.result_path);
+}
+
+// What the run leaves in the results folder once it has read its sheets: all of its results or none.
+// A run that did not end (cancelled, or cut short) leaves earlier results whole; where the folder held
+// none, a cancelled run keeps the sheets graded before the cancel. Nothing is placed unless every file
+// of the run is written aside and every earlier file that goes can go.
+void settle_results(PendingResultFile& result_file, PendingSheets& pending, const RunCallbacks& callbacks,
+                    CorrectionOutcome& outcome) {
+    // A run that graded no sheet leaves earlier results as they are.
+    const bool keeps_earlier =
+        result_file.had_earlier() && (outcome.end != RunEnd::kFinished || pending.empty());
+    if (keeps_earlier || (outcome.end == RunEnd::kCanceled && pending.empty())) {
+        for (const std::unique_ptr<PendingSheet>& staged : pending)
+            staged->discard();
+        result_file.discard();
+        return;
+    }
+    if (!ready_to_place(result_file, pending, outcome)) {
+        place_nothing(result_file, pending, outcome);
+        return;
+    }
+    if (callbacks.placing)
+        callbacks.placing();
+    place_results(
+        result_file, pending,
+        [&callbacks](const QString& path) {
+            if (callbacks.sheet_file_changed)
+                callbacks.sheet_file_changed(path);
+        },
+        outcome);
 }
 
 // The lists of the summary, from the sheets' final verdicts: corrected, and skipped (every sheet
@@ -310,8 +373,19 @@ void list_sheets(const PendingSheets& pending, bool survey, CorrectionOutcome& o
 void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QStringList& names,
                   const RunCallbacks& callbacks, PendingSheets& pending, CorrectionOutcome& outcome);
 
+// Where the run's result file goes, and whether results stand there: they are kept as they are until
+// the run places its own.
+void note_earlier_results(const QString& output_folder, const QString& test_code_text,
+                          CorrectionOutcome& outcome) {
+    outcome.result_path = output_folder + result_file_name(test_code_text);
+    const QFileInfo result(outcome.result_path);
+    outcome.earlier_results =
+        result.exists() || result.isSymLink() ? EarlierResults::kKept : EarlierResults::kNone;
+}
+
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
                 CorrectionOutcome& outcome) {
+    note_earlier_results(plan.output_folder, plan.test_code_text, outcome);
     // A second run would take the first one's annotated images for new scans.
     if (folders_overlap(plan.input_folder, plan.output_folder)) {
         outcome.end = RunEnd::kFoldersOverlap;
@@ -344,13 +418,14 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     if (callbacks.started)
         callbacks.started(outcome.image_count);
 
+    // What a run killed while placing left is finished first: the folder is then whole.
     remove_unfinished_run_files(plan.output_folder);
-    outcome.result_path = plan.output_folder + result_file_name(plan.test_code_text);
+    note_earlier_results(plan.output_folder, plan.test_code_text, outcome);
     PendingResultFile result_file(outcome.result_path);
-    if (result_file.start(plan.header) != SaveOutcome::kSaved) {
+    if (const SaveOutcome started = result_file.start(plan.header); started != SaveOutcome::kSaved) {
         result_file.discard();
         outcome.end = RunEnd::kResultFileFailed;
-        outcome.unwritten_files << outcome.result_path;
+        not_written(outcome, outcome.result_path, started);
         return;
     }
     PendingSheets pending;
@@ -409,6 +484,7 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
         ++handled;
         if (callbacks.progress)
             callbacks.progress(handled);
+        outcome.handled = handled;
         if (callbacks.canceled && callbacks.canceled()) {
             pool.stop();
             outcome.end = RunEnd::kCanceled;
@@ -437,6 +513,7 @@ CorrectionOutcome run_exam_correction(const ExamRunInput& input, const RunCallba
     CorrectionOutcome outcome;
     SheetTemplate sheet;
     outcome.refusal = test_refusal(build_exam_template(input.exam, sheet), sheet);
+    note_earlier_results(input.output_folder, input.exam.QS_code_in, outcome);
     if (!outcome.refusal.isEmpty()) {
         outcome.end = RunEnd::kTestRefused;
         return outcome;
@@ -460,6 +537,7 @@ CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCa
     CorrectionOutcome outcome;
     SheetTemplate sheet;
     outcome.refusal = test_refusal(build_survey_template(input.survey, input.texts, sheet), sheet);
+    note_earlier_results(input.output_folder, input.survey.QS_code_in, outcome);
     if (!outcome.refusal.isEmpty()) {
         outcome.end = RunEnd::kTestRefused;
         return outcome;
@@ -562,6 +640,9 @@ const char* skip_reason_source(SheetVerdict verdict) {
     case SheetVerdict::kEarlierFilesKept:
         return QT_TRANSLATE_NOOP("QObject", "the files of an earlier correction under its name cannot be "
                                             "removed: they are kept");
+    case SheetVerdict::kResultsNotPlaced:
+        return QT_TRANSLATE_NOOP("QObject", "the results of the correction could not be written: nothing "
+                                            "of it was placed");
     }
     return "";
 }

@@ -22,10 +22,13 @@ struct RunCallbacks {
     std::function<void(int handled)> progress;
     // Asked right after every progress step; true ends the run before the sheet in hand is written.
     std::function<bool()> canceled;
-    // After each change the run's end makes in the results folder for a corrected sheet, with the path
-    // it changed: the sheet's earlier files taken away (the identity file's path; the first one follows
-    // the new result file put in place with its header), its row appended (the result file's), its
-    // image, box file and identity file put in place. A run cut short there leaves just this.
+    // Once, when every file of the run is written aside and the run starts changing the results folder:
+    // from then on it is no longer cancelled.
+    std::function<void()> placing;
+    // After each change the run's end makes in the results folder, with the path it changed: its placing
+    // list written, every corrected sheet's earlier identity file taken away, the new result file put in
+    // place whole, every sheet's image, box file and identity file put in place, the placing list removed.
+    // A run cut short there leaves just this, which the next run finishes (unfinished_files.h).
     std::function<void(const QString& path)> sheet_file_changed;
 };
 
@@ -51,8 +54,11 @@ enum class SheetVerdict {
     kNotAFile,
     kFileTooLarge, // more bytes than any scan (kLargestScanBytes): skipped without being opened
     // Read, but the files an earlier run left under its name cannot be removed: they are kept as they
-    // were, and no row of this sheet is written beside them.
+    // were, and nothing of the run is placed (kResultFileFailed).
     kEarlierFilesKept,
+    // Read, but the run's results could not all be written aside or put in place: nothing of the run
+    // was placed (kResultFileFailed).
+    kResultsNotPlaced,
 };
 
 // The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes
@@ -74,8 +80,9 @@ enum class RunEnd {
     // Earlier results are kept whole; where the folder held none, the sheets graded before stay.
     kCanceled,
     kTestRefused, // nothing was written; refusal says why
-    // The result file could not be created (nothing was read) or put in place at the end (nothing of the
-    // run was put in place; earlier results are kept whole).
+    // The result file could not be created (nothing was read), or a file of the run could not be written
+    // aside, an earlier file could not go, or the result file could not be put in place at the end:
+    // nothing of the run was put in place, earlier results are kept whole; `failure` says why.
     kResultFileFailed,
     // The scans folder is gone: a new result file holds its header only, an earlier one is kept as it
     // was; nothing is written for a folder that cannot be listed.
@@ -92,16 +99,20 @@ struct CorrectionOutcome {
     QString refusal;     // kTestRefused, kFoldersOverlap, kScansHoldResults, kResultFileRefused: translated
     QString result_path; // output folder, the test code in decimal, "_scorvo_result_global.qz"
     // What became of the result file the results folder held: replaced only by a run that ended and
-    // graded a sheet.
+    // placed its results.
     EarlierResults earlier_results = EarlierResults::kNone;
+    // Why the run's results were not placed (kResultFileFailed): the disk full, a file or folder that
+    // cannot be changed, or another failure. kSaved otherwise.
+    SaveOutcome failure = SaveOutcome::kSaved;
     int image_count = 0; // images listed in the input folder
+    int handled = 0;     // images handled before the run ended, as its progress counts them
     std::vector<QString> corrected_images;
     std::vector<QString> skipped_images;
     std::vector<SheetReport> sheets; // every image handled, in listing order
     bool had_images = false;
     bool alignment_failed = false;
     QStringList unwritten_files; // rows, images or box files that could not be written
-    QStringList kept_sheets;     // sheets (kEarlierFilesKept) that keep the files of an earlier run
+    QStringList kept_sheets;     // sheets (kEarlierFilesKept) whose earlier files cannot be removed
     QStringList unread_files;    // files of the input folder of kinds a scanner writes that are not read
     // Corrected sheets that hold the same complete ID on the same page: the same paper scanned twice.
     QVector<SharedId> shared_ids;
@@ -136,7 +147,7 @@ CorrectionOutcome run_survey_correction(const SurveyRunInput& input, const RunCa
 // The end report of a run that ended kFinished: the first of these, in this order, whose case holds.
 enum class RunReport {
     kSuccess,         // at least one sheet corrected
-    kNothingWritten,  // sheets were read but not one row could be written (or stand beside old files)
+    kNothingWritten,  // sheets were read but not one row could be written
     kNoImage,         // the folder holds no image
     kAnnotatedImages, // every image that loads is a sheet this program wrote
     kAlignmentErrors, // a sheet failed alignment

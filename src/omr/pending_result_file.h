@@ -1,9 +1,9 @@
 #pragma once
-// A run's result file while the run is under way. The new file starts as the unfinished copy of the
-// result file, holding the header, and nothing of the results folder changes while the sheets are read:
-// a run cancelled, or cut short by an error, leaves the earlier results, their rows and hand
-// corrections, and their sheets' files as they were. At the end the copy takes the result file's place
-// and the rows are appended through the file the run placed, never through what stands at its name.
+// A run's result file while the run is under way. The new file is written whole as the unfinished copy
+// of the result file, its header and then every row, and nothing of the results folder changes while
+// the sheets are read: a run cancelled, or cut short by an error, leaves the earlier results, their
+// rows and hand corrections, and their sheets' files as they were. At the end the finished copy takes
+// the result file's place in one step: the file in place is always the earlier one or the new one whole.
 
 #include "model/save_file.h"
 
@@ -26,15 +26,15 @@ public:
     bool had_earlier() const { return had_earlier_; }
     // Creates the unfinished copy anew with the header.
     SaveOutcome start(const QByteArray& header);
-    // Puts the copy, holding its header, in the place of the result file, through the checked save that
-    // replaces a regular file only. The file stays open: the rows follow through it.
-    SaveOutcome place();
-    // Appends one row and its line end to the placed file; a row not written whole is cut back, so the
-    // file keeps only whole rows.
+    // Appends one row and its line end to the copy.
     SaveOutcome append(const QString& row);
-    // Flushes the placed file to the disk and closes it; kNotAFile when the result file's name no longer
-    // leads to it.
+    // The copy is whole: flushed to the disk and closed.
     SaveOutcome finish();
+    // Puts the finished copy in the place of the result file, through the checked save that replaces a
+    // regular file only.
+    SaveOutcome place();
+    // Whether the placed file is still the one the result file's name leads to.
+    bool still_in_place() const { return copy_.still_in_place(); }
     // Removes the copy while it has not been placed.
     void discard();
     EarlierResults earlier_results() const;

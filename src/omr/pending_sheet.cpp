@@ -1,5 +1,8 @@
 #include "omr/pending_sheet.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 PendingSheet::PendingSheet(const GradedSheet& graded, const QString& row, int report_index)
     : graded_(graded), row_(row), report_index_(report_index) {}
 
@@ -27,8 +30,11 @@ bool PendingSheet::earlier_files_can_go() const {
     return true;
 }
 
-QStringList PendingSheet::remove_earlier_files() const {
-    return remove_sheet_files(graded_);
+bool PendingSheet::remove_earlier_identity() const {
+    if (!is_plain_sheet_name(graded_.name))
+        return true;
+    const QFileInfo there(graded_.identity_path());
+    return (!there.exists() && !there.isSymLink()) || QFile::remove(graded_.identity_path());
 }
 
 bool PendingSheet::put_in_place(const QString& path) {

@@ -1,8 +1,9 @@
 #pragma once
 // A corrected sheet while the run is under way: its row, and its annotated image, box file and identity
 // file written aside as unfinished copies. Nothing of the sheet replaces the files an earlier run left
-// under its name until the run ends; then its earlier files go, its row is appended and its files are
-// put in place, in that order, or nothing of it is done when its earlier files cannot all go.
+// under its name until the run ends and every sheet's copies are written and its earlier files can go;
+// then its earlier identity file goes, the new result file takes its place and the sheet's files are put
+// in place over the earlier ones, in that order.
 
 #include "model/save_file.h"
 #include "results/graded_sheet.h"
@@ -26,9 +27,8 @@ public:
     SaveOutcome stage(const QString& path, const QByteArray& bytes);
     // Whether every earlier file under the sheet's name could be removed now.
     bool earlier_files_can_go() const;
-    // Removes the earlier files under the sheet's name, the identity file first; when that one stays,
-    // nothing else is removed. The paths still there afterwards.
-    QStringList remove_earlier_files() const;
+    // Removes the earlier identity file under the sheet's name; false when it stays.
+    bool remove_earlier_identity() const;
     // Puts the staged file for path in place; false when none was staged or it cannot be placed.
     bool put_in_place(const QString& path);
     // Removes every copy not yet put in place.

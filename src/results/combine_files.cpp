@@ -319,6 +319,7 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
     case SaveOutcome::kNotAFile:
         return give_up(MergeReport::OutputNotAFile);
     case SaveOutcome::kFailed:
+    case SaveOutcome::kCannotChange:
         return give_up(MergeReport::OutputNotWritable);
     }
     return report;

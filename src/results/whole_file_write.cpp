@@ -63,6 +63,7 @@ CopyOutcome place_whole(const QByteArray& bytes, const QString& target) {
         // A link to nowhere, which the check above does not see.
         return CopyOutcome::TargetTaken;
     case SaveOutcome::kFailed:
+    case SaveOutcome::kCannotChange:
         break;
     }
     return CopyOutcome::Failed;

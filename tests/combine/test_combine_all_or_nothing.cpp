@@ -280,9 +280,12 @@ private slots:
         }
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages.last().icon, prompts::Icon::Warning);
-        QCOMPARE(prompter.last_text(),
-                 QStringLiteral("Could not open the output file. Please, check that you have permissions to "
-                                "write in the selected folder, and try again!!"));
+        // No room for the result file is told as a full disk.
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("The disk is full: the files were not combined and nothing was written. Please, "
+                           "free some space on the disk of the output folder, or select another folder, "
+                           "and try again!!"));
         QVERIFY(!QFile::exists(output));
         QCOMPARE(files_in(dir.filePath("merged")), QStringList());
     }

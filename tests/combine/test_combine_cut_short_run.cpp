@@ -11,6 +11,8 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -100,14 +102,23 @@ private slots:
             cut_points << cut;
         };
         QCOMPARE(int(run("class_b", today, callbacks).end), int(RunEnd::kFinished));
-        // Per sheet: its earlier files taken away, its row, image, box file and identity file.
-        QCOMPARE(cut_points.size(), 5 * kSheets);
+        // The placing list, each sheet's earlier identity file taken away, the result file whole, each
+        // sheet's image, box file and identity file, the list gone.
+        QCOMPARE(cut_points.size(), 1 + kSheets + 1 + 3 * kSheets + 1);
+        QFile class_a_file(class_a);
+        QVERIFY(class_a_file.open(QIODevice::ReadOnly));
+        const QByteArray class_a_bytes = class_a_file.readAll();
 
         QStringList class_a_ids;
         for (int pupil = 1; pupil <= kSheets; ++pupil)
             class_a_ids << pupil_id(pupil);
         for (const QString& cut : cut_points) {
             const QString class_b = cut + "/" + result_file_name(QString::number(kTestCode));
+            // Cut before class B's results took their place: the folder holds class A's whole.
+            QFile cut_file(class_b);
+            QVERIFY(cut_file.open(QIODevice::ReadOnly));
+            if (cut_file.readAll() == class_a_bytes)
+                continue;
             ScriptedPrompter prompter;
             prompter.button_choices << QStringLiteral("Keep one row per sheet");
             const QString output = cut + "_combined/all.qz";
@@ -135,9 +146,9 @@ private slots:
     }
 
     // An earlier run's identity file that cannot be taken away (made immutable here) would stand beside
-    // the new row of its name: that sheet keeps its earlier files and its row is left out, and a combine
-    // with the class whose file it was keeps every pupil of both, asking nothing.
-    void a_stale_identity_that_stays_leaves_the_row_out() {
+    // the new row of its name: the run places nothing, and the folder keeps class A's results whole,
+    // which a combine brings as they are.
+    void a_stale_identity_that_stays_keeps_the_day() {
         const QString today = dir.filePath("results/2026_04_07");
         QCOMPARE(int(run("class_a", today).end), int(RunEnd::kFinished));
         const QString kept_aside = dir.filePath("class_a_results_again");
@@ -149,28 +160,19 @@ private slots:
             QSKIP("The system cannot make a file immutable here.");
 
         const CorrectionOutcome outcome = run("class_b", today);
-        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(int(outcome.failure), int(SaveOutcome::kCannotChange));
         QCOMPARE(outcome.kept_sheets, QStringList{scan_name(2)});
         QVERIFY(QFileInfo::exists(stale));
-        QVERIFY(std::find(outcome.skipped_images.begin(), outcome.skipped_images.end(), scan_name(2)) !=
-                outcome.skipped_images.end());
         for (const SheetReport& sheet : outcome.sheets) {
             if (sheet.name == scan_name(2))
                 QCOMPARE(int(sheet.verdict), int(SheetVerdict::kEarlierFilesKept));
         }
-        const QString class_b = today + "/" + result_file_name(QString::number(kTestCode));
-        QCOMPARE(result_ids(class_b), (QStringList{class_b_id(1), class_b_id(3)}));
-
-        ScriptedPrompter prompter;
-        QDir().mkpath(dir.filePath("stale_combined"));
-        const QString output = dir.filePath("stale_combined/all.qz");
-        combine_results window(QString::number(kTestCode), 1, 4, 4, nullptr);
-        choose(window, prompter, {class_a, class_b}, output);
-        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
-        QVERIFY2(prompter.buttons_shown.isEmpty(), qPrintable(prompter.messages.value(0).text));
-        QStringList ids = result_ids(output);
+        const QString today_results = today + "/" + result_file_name(QString::number(kTestCode));
+        QCOMPARE(result_ids(today_results), result_ids(class_a));
+        QStringList ids = result_ids(today_results);
         ids.sort();
-        QCOMPARE(ids, (QStringList{pupil_id(1), pupil_id(2), pupil_id(3), class_b_id(1), class_b_id(3)}));
+        QCOMPARE(ids, (QStringList{pupil_id(1), pupil_id(2), pupil_id(3)}));
     }
 };
 

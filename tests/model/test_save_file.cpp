@@ -194,8 +194,8 @@ private slots:
         QVERIFY(QFileInfo(copy).isSymLink() == link);
     }
 
-    // A file that cannot be replaced at the last step (immutable here) is not told as saved, and no copy
-    // is left beside it.
+    // A file that cannot be replaced at the last step (immutable here) is not told as saved but as one
+    // that cannot be changed, and no copy is left beside it.
     void a_save_whose_last_step_fails_is_a_failure() {
         QTemporaryDir dir;
         const QString path = dir.filePath("7_scorvo_result_global.qz");
@@ -204,7 +204,7 @@ private slots:
             QSKIP("The system cannot make a file immutable here.");
         const SaveOutcome outcome = save_file_outcome(path, "new results");
         QProcess::execute("chattr", {"-i", path});
-        QCOMPARE(int(outcome), int(SaveOutcome::kFailed));
+        QCOMPARE(int(outcome), int(SaveOutcome::kCannotChange));
         QCOMPARE(read_all(path), QByteArray("as it stood"));
         QCOMPARE(entries(dir.path()), QStringList{"7_scorvo_result_global.qz"});
     }

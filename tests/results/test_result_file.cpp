@@ -519,8 +519,9 @@ private slots:
             if (!lock.locked())
                 QSKIP("this system lets every file of the folder be replaced");
             ResultFileHead head;
+            // A folder that takes no file is told as one that cannot be changed, not as a missing one.
             QCOMPARE(int(save_text_results(path, head, MarkingSettings(), {}, {})),
-                     int(SaveOutcome::kFailed));
+                     int(SaveOutcome::kCannotChange));
         }
         QCOMPARE(read_file(path), QByteArray("old contents\n"));
         QVERIFY(save_text_results(dir.filePath("missing/r.qz"), ResultFileHead(), MarkingSettings(), {},
@@ -544,7 +545,8 @@ private slots:
                 merge_result_files({MergeInput{input, dir.path() + "/", true}}, merged, dir.path() + "/");
         }
         QCOMPARE(read_file(path), QByteArray("old contents\n"));
-        QCOMPARE(int(report.outcome), int(MergeReport::OutputNotWritable));
+        // A file that may not grow is told as a full disk, not as a folder without the right to write.
+        QCOMPARE(int(report.outcome), int(MergeReport::DiskFull));
         QVERIFY(!QFile::exists(merged));
     }
 

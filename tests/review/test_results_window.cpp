@@ -35,6 +35,11 @@ const QString kNotWritten = QStringLiteral("The result file could not be written
                                            "folder exists and that there is enough space in the disc.\n "
                                            "Error in file: ");
 
+const QString kCannotChange = QStringLiteral(
+    "The result file or its folder cannot be changed: you have no right to change them, or they "
+    "are locked or read-only. The changes were not saved and the result file is as it was.\n "
+    "Error in file: ");
+
 const QString kNoMarksNotice = QStringLiteral(
     "\n\nThe test's answer keys were not made for this file, so no mark is shown and the results "
     "cannot be exported to a spreadsheet.");
@@ -700,7 +705,7 @@ private slots:
             w->spin_box_wrong->setValue(0.0);
             click(w->button_apply_threshold);
             QCOMPARE(prompter.messages.size(), 1);
-            QCOMPARE(prompter.last_text(), kNotWritten + path);
+            QCOMPARE(prompter.last_text(), kCannotChange + path);
             QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
             QCOMPARE(w->treeWidget->topLevelItem(0)->text(kMark), QString("5.18"));
             QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QString("A"));
@@ -727,7 +732,7 @@ private slots:
         Opened w{open_exam({key_of(3, 7)}, path)};
         const QByteArray before = read_file(path);
         const QString elsewhere = QFileInfo(path).absolutePath() + "/elsewhere.qz";
-        QString expected = kNotWritten + path;
+        QString expected = kCannotChange + path;
         if (kind == "link") {
             QVERIFY(QFile::rename(path, elsewhere));
             QVERIFY(QFile::link(elsewhere, path));
@@ -748,6 +753,37 @@ private slots:
         QCOMPARE(QFileInfo(path).isSymLink(), kind == "link");
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList({".*"}, QDir::Files | QDir::Hidden),
                  QStringList());
+    }
+
+    // Close after a refused save asks before the edit is dropped: kept open at Cancel, closed at Ok, and
+    // the file is as it was either way.
+    void close_after_a_refused_save_asks() {
+        ScriptedPrompter prompter;
+        const QString path = new_file(engine_file({engine_row("11", "a.png", "3", "07", fixture_answers())}));
+        Opened w{open_exam({key_of(3, 7)}, path)};
+        const QByteArray before = read_file(path);
+        if (QProcess::execute("chattr", {"+i", path}) != 0 || QFile(path).rename(path + ".moved"))
+            QSKIP("The system cannot make a file immutable here.");
+        w->spin_box_wrong->setValue(0.0);
+        click(w->button_apply_threshold);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.last_text(), kCannotChange + path);
+
+        prompter.button_answers << QMessageBox::Ok << QMessageBox::Cancel;
+        click(w->pushButton_do);
+        QCOMPARE(prompter.messages.size(), 3);
+        QCOMPARE(prompter.messages[1].text, kCannotChange + path);
+        QCOMPARE(prompter.messages[2].icon, prompts::Icon::Question);
+        QCOMPARE(prompter.messages[2].text,
+                 QStringLiteral("The changes could not be saved. Close the results and lose them?"));
+        QVERIFY(w->isVisible());
+
+        prompter.button_answers << QMessageBox::Ok << QMessageBox::Ok;
+        click(w->pushButton_do);
+        QProcess::execute("chattr", {"-i", path});
+        QCOMPARE(prompter.messages.size(), 5);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(read_file(path), before);
     }
 
     // Rows keep their own sheet: a merged file may hold one sheet name twice, and a sorted tree writes

@@ -509,7 +509,8 @@ private slots:
             QCOMPARE(cell(w.window, 0, kFirstAnswer + 1), QString("B"));
             QCOMPARE(prompter.messages.size(), 3);
             QVERIFY(prompter.messages.at(1).text.startsWith("The corrected image could not be written"));
-            QVERIFY(prompter.messages.at(2).text.startsWith("The result file could not be written"));
+            QVERIFY(
+                prompter.messages.at(2).text.startsWith("The result file or its folder cannot be changed"));
         }
         QCOMPARE(read_file(f.image_of("a.png")), image);
     }

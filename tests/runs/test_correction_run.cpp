@@ -340,7 +340,11 @@ private slots:
         QCOMPARE(prompter.messages[0].informative_text,
                  QStringLiteral("Press OK to see a summary of the results."));
         QCOMPARE(prompter.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(prompter.progress_labels, QStringList{"Correcting Tests!!!"});
+        // Once every sheet is read, the dialog says that Cancel is no longer taken.
+        QCOMPARE(
+            prompter.progress_labels,
+            (QStringList{"Correcting Tests!!!",
+                         "Writing the results in the folder: the correction can no longer be cancelled."}));
         QCOMPARE(prompter.progress_values.last(), 7); // the maximum at the end
         QCOMPARE(handed_path, out + "123_scorvo_result_global.qz");
 
@@ -445,6 +449,8 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("o")));
     }
 
+    // A first grading cancelled keeps the sheets graded before the cancel and says how far it came and
+    // where their results are.
     void cancel_keeps_the_rows_written() {
         scorvo_test::ScriptedPrompter prompter;
         prompter.cancel_progress_after = 3; // the fourth sheet handled: s03.png, read but not written
@@ -455,7 +461,13 @@ private slots:
         QCOMPARE(correct_exam_folder(exam_folder, exam, out, answer_keys, str_punctuation(), people, false,
                                      nullptr),
                  -1);
-        QVERIFY(prompter.messages.isEmpty());
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Information);
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("The correction was cancelled after 4 of 7 sheets."));
+        QCOMPARE(prompter.messages[0].informative_text,
+                 QStringLiteral("The results of the 2 sheets corrected before the cancel are in %1.")
+                     .arg(QDir::toNativeSeparators(out + "123_scorvo_result_global.qz")));
         QVERIFY(!top_level("correction_log"));
         QCOMPARE(data_rows(out + "123_scorvo_result_global.qz"),
                  (QStringList{expected_exam_row("s01.png", 1), expected_exam_row("s02.jpg", 2)}));

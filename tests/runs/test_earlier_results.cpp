@@ -11,6 +11,7 @@
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -96,6 +97,12 @@ class TestEarlierResults : public QObject {
     int days = 0;
 
     QString folder(const QString& name) const { return dir.filePath(name) + "/"; }
+    static int summaries_shown() {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            shown += widget->inherits("correction_log");
+        return shown;
+    }
     QString result_path(const QString& results) const {
         return results + result_file_name(QString::number(kCode));
     }
@@ -229,15 +236,15 @@ private slots:
         QCOMPARE(read_all(result_path(results)), corrected);
     }
 
-    // A sheet whose earlier identity file cannot be removed (immutable here) keeps its earlier image, box
-    // file and identity file, is named, and gets no row; the other sheets replace theirs. When no
-    // sheet's earlier files can go, the earlier results stay whole, not a file of the header alone.
-    void a_sheet_whose_earlier_files_cannot_go_keeps_them_data() {
+    // A sheet whose earlier identity file cannot be removed (immutable here) would lose its row and its
+    // hand correction for good: the run places nothing, the day's folder stays byte for byte, and the
+    // sheets are named.
+    void a_sheet_whose_earlier_files_cannot_go_keeps_the_day_data() {
         QTest::addColumn<int>("locked"); // sheets whose identity file is made immutable, from the first
         QTest::newRow("one sheet") << 1;
         QTest::newRow("every sheet") << kSheets;
     }
-    void a_sheet_whose_earlier_files_cannot_go_keeps_them() {
+    void a_sheet_whose_earlier_files_cannot_go_keeps_the_day() {
         QFETCH(int, locked);
         const QString results = graded_day();
         QVERIFY(!results.isEmpty());
@@ -253,45 +260,29 @@ private slots:
         const CorrectionOutcome outcome = run(folder("class"), results);
         locks.clear();
 
-        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(int(outcome.failure), int(SaveOutcome::kCannotChange));
         QCOMPARE(outcome.kept_sheets, kept);
         QCOMPARE(outcome.unwritten_files, QStringList());
+        QVERIFY(outcome.corrected_images.empty());
         for (const SheetReport& sheet : outcome.sheets)
             QCOMPARE(int(sheet.verdict), int(kept.contains(sheet.name) ? SheetVerdict::kEarlierFilesKept
-                                                                       : SheetVerdict::kCorrected));
-        const QMap<QString, QByteArray> after = folder_contents(results);
-        for (const QString& name : kept)
-            for (const QString& suffix : {"_corrected.jpg", "_corrected.vbx", "_corrected.scan"})
-                QVERIFY2(after.value(name + suffix) == before.value(name + suffix),
-                         qPrintable(name + suffix));
-        const QString result_name = result_file_name(QString::number(kCode));
-        if (locked == kSheets) {
-            QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kKept));
-            QCOMPARE(after, before);
-        } else {
-            QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kReplaced));
-            const QStringList rows = data_rows(result_path(results));
-            QCOMPARE(rows.size(), kSheets - locked);
-            for (const QString& row : rows)
-                QVERIFY2(!kept.contains(row.section(',', 2, 2)), qPrintable(row));
-        }
-        QCOMPARE(QDir(results).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
+                                                                       : SheetVerdict::kResultsNotPlaced));
+        QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kKept));
+        QCOMPARE(folder_contents(results), before);
     }
 
-    // The box names the sheets that keep their earlier files and says what became of them and of the
-    // results: where no sheet's files could go, the earlier results, rows included, stay whole.
+    // The box names the sheets whose files cannot go and says why, and that the results are kept.
     void the_box_names_the_sheets_that_keep_their_files_data() {
         QTest::addColumn<int>("locked"); // sheets whose identity file is made immutable, from the first
         QTest::addColumn<QString>("ending");
         QTest::newRow("one sheet") << 1
-                                   << "and they have no row in the new results. Please, check that these "
-                                      "files can be removed and correct the sheets again:\ns1.png\n\nThe "
-                                      "results that were in the folder have been replaced by those of this "
-                                      "correction.";
+                                   << "The files of an earlier correction of these sheets cannot be "
+                                      "removed:\ns1.png\n\nThe results that were in the folder are kept as "
+                                      "they were.";
         QTest::newRow("every sheet") << kSheets
-                                     << "and their rows in the results that were in the folder. Please, "
-                                        "check that these files can be removed and correct the sheets "
-                                        "again:\ns1.png\ns2.png\n\nThe results that were in the folder are "
+                                     << "The files of an earlier correction of these sheets cannot be "
+                                        "removed:\ns1.png\ns2.png\n\nThe results that were in the folder are "
                                         "kept as they were.";
     }
     void the_box_names_the_sheets_that_keep_their_files() {
@@ -299,6 +290,7 @@ private slots:
         QFETCH(QString, ending);
         const QString results = graded_day();
         QVERIFY(!results.isEmpty());
+        const QMap<QString, QByteArray> before = folder_contents(results);
         std::vector<std::unique_ptr<ImmutableFile>> locks;
         for (int sheet = 1; sheet <= locked; ++sheet) {
             locks.push_back(std::make_unique<ImmutableFile>(
@@ -307,39 +299,40 @@ private slots:
                 QSKIP("The system cannot make a file immutable here.");
         }
         scorvo_test::ScriptedPrompter prompter;
-        // The warning read; the success box not taken further, so that no window opens.
-        prompter.button_answers << QMessageBox::Ok << QMessageBox::Cancel;
         QCOMPARE(correct_class(results), 0);
-        QVERIFY(!prompter.messages.isEmpty());
+        locks.clear();
+        QCOMPARE(prompter.messages.size(), 1);
         const scorvo_test::ShownMessage box = prompter.messages[0];
         QCOMPARE(box.icon, prompts::Icon::Warning);
-        QCOMPARE(box.text, QStringLiteral("The files of an earlier correction could not be removed for some "
-                                          "sheets."));
+        QCOMPARE(box.text, QStringLiteral("The results of this correction could not be written: a file or "
+                                          "folder cannot be changed."));
         QVERIFY2(box.informative_text.endsWith(ending), qPrintable(box.informative_text));
-        for (const scorvo_test::ShownMessage& message : prompter.messages)
-            QVERIFY(!message.text.startsWith("Some result files could not be written"));
+        QVERIFY(summaries_shown() == 0);
+        QCOMPARE(folder_contents(results), before);
     }
 
-    // A run cancelled in a folder that held sheets' files but no result file keeps what it graded before
-    // the cancel; a sheet among those whose earlier files cannot go is named as after a run that ends.
+    // A first grading cancelled in a folder that held sheets' files but no result file places the
+    // sheets graded before the cancel, all or none: one whose earlier files cannot go stops them all,
+    // and the box names it and says that nothing was written.
     void a_cancelled_run_names_the_sheets_that_keep_their_files() {
         const QString results = graded_day();
         QVERIFY(!results.isEmpty());
         QVERIFY(QFile::remove(result_path(results)));
-        const QByteArray identity = read_all(results + "s1.png_corrected.scan");
+        const QMap<QString, QByteArray> before = folder_contents(results);
         ImmutableFile lock(results + "s1.png_corrected.scan");
         if (!lock.locked())
             QSKIP("The system cannot make a file immutable here.");
         scorvo_test::ScriptedPrompter prompter;
         prompter.cancel_progress_after = 1; // on the second sheet, the first one graded
-        QCOMPARE(correct_class(results), -1);
+        QCOMPARE(correct_class(results), 0);
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
-        QCOMPARE(prompter.messages[0].text, QStringLiteral("The files of an earlier correction could not be "
-                                                           "removed for some sheets."));
-        QVERIFY2(prompter.messages[0].informative_text.endsWith("correct the sheets again:\ns1.png"),
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("The results of this correction could not be "
+                                                           "written: a file or folder cannot be changed."));
+        QVERIFY2(prompter.messages[0].informative_text.endsWith(
+                     "cannot be removed:\ns1.png\n\nNothing of this correction was written."),
                  qPrintable(prompter.messages[0].informative_text));
-        QCOMPARE(read_all(results + "s1.png_corrected.scan"), identity);
+        QCOMPARE(folder_contents(results), before);
     }
 
     // Once the run has put its result file in place, a link or a named pipe put at that name receives

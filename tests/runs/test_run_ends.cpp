@@ -310,12 +310,16 @@ private slots:
         } prompter;
         const QString output = new_output();
         QCOMPARE(run(false, one_sheet_folder, output), -1);
-        QVERIFY(prompter.messages.isEmpty());
+        // The press is answered: the box says how far the run came and that it kept nothing.
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("The correction was cancelled after 1 of 1 sheets."));
+        QCOMPARE(prompter.messages[0].informative_text,
+                 QStringLiteral("No sheet was corrected before the cancel: nothing of this correction was "
+                                "written."));
         QVERIFY(summaries().isEmpty());
         QVERIFY(!QFile::exists(output + "exámen ñ.png_corrected.jpg"));
-        const QStringList lines = lines_of(output + "321_scorvo_result_global.qz");
-        QVERIFY(lines.size() > 2);
-        QVERIFY(lines[lines.size() - 2].startsWith("PAGE ID,")); // the header, and no row
+        QVERIFY(!QFile::exists(output + "321_scorvo_result_global.qz"));
     }
 
     // A test without code and group takes no answer key: its run ends as any other, and the end box,

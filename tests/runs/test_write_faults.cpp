@@ -151,7 +151,9 @@ private slots:
         QVERIFY(QDir(output).isEmpty());
     }
 
-    void run_with_no_room_for_a_row_lists_the_sheet_as_skipped() {
+    // The whole new result file is written aside before anything is placed: a row that does not fit
+    // places nothing.
+    void run_with_no_room_for_a_row_places_nothing() {
         const qint64 header = header_size();
         QVERIFY(header > 0);
         const QString output = new_output();
@@ -161,19 +163,19 @@ private slots:
             QVERIFY(full.active());
             outcome = run_exam_correction(exam_input(output));
         }
-        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(int(outcome.failure), int(SaveOutcome::kDiskFull));
         QCOMPARE(outcome.sheets.size(), std::size_t(1));
-        QCOMPARE(int(outcome.sheets[0].verdict), int(SheetVerdict::kRowNotWritten));
-        QCOMPARE(outcome.skipped_images, std::vector<QString>{"sheet.png"});
+        QCOMPARE(int(outcome.sheets[0].verdict), int(SheetVerdict::kResultsNotPlaced));
         QVERIFY(outcome.corrected_images.empty());
-        QCOMPARE(int(finished_run_report(outcome)), int(RunReport::kNothingWritten));
-        QCOMPARE(QFile(output + "654_scorvo_result_global.qz").size(), header);
-        QVERIFY(!QFile::exists(output + "sheet.png_corrected.jpg"));
+        QVERIFY(outcome.unwritten_files.contains(output + "654_scorvo_result_global.qz"));
+        QCOMPARE(QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
-    // Files an earlier run left under the sheet's name go before anything of the sheet is written, also
-    // when nothing of it can be written after: they would speak for another scan.
-    void an_earlier_sheets_files_go_even_when_nothing_new_is_written() {
+    // Files an earlier run left under the sheet's name stay as they are when nothing new can be written:
+    // no row of the run stands beside them.
+    void an_earlier_sheets_files_stay_when_nothing_new_can_be_written() {
         const qint64 header = header_size();
         const QString output = new_output();
         const QStringList earlier{output + "sheet.png_corrected.scan", output + "sheet.png_corrected.jpg",
@@ -188,12 +190,16 @@ private slots:
             QVERIFY(full.active());
             outcome = run_exam_correction(exam_input(output));
         }
-        QCOMPARE(int(outcome.sheets[0].verdict), int(SheetVerdict::kRowNotWritten));
-        for (const QString& path : earlier)
-            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        QCOMPARE(int(outcome.sheets[0].verdict), int(SheetVerdict::kResultsNotPlaced));
+        QCOMPARE(read_all(earlier.at(1)), QByteArray("another pupil's sheet"));
+        QCOMPARE(read_all(earlier.at(2)), QByteArray("1,2,3,4\n"));
+        QVERIFY(read_all(earlier.at(0)).startsWith("SCAN_SHA256:"));
+        QVERIFY(!QFile::exists(output + "654_scorvo_result_global.qz"));
     }
 
-    void annotated_image_that_cannot_be_written_leaves_no_part_behind() {
+    // A sheet's image that cannot be written aside places nothing of the run: no row stands without its
+    // image.
+    void annotated_image_that_cannot_be_written_places_nothing() {
         const qint64 header = header_size();
         const QString output = new_output();
         CorrectionOutcome outcome;
@@ -203,10 +209,12 @@ private slots:
             QVERIFY(full.active());
             outcome = run_exam_correction(exam_input(output));
         }
-        QCOMPARE(outcome.corrected_images, std::vector<QString>{"sheet.png"});
-        QVERIFY(outcome.unwritten_files.contains(output + "sheet.png_corrected.jpg"));
-        QVERIFY(!QFile::exists(output + "sheet.png_corrected.jpg"));
-        QVERIFY(QFile::exists(output + "sheet.png_corrected.vbx"));
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(int(outcome.failure), int(SaveOutcome::kDiskFull));
+        QVERIFY(outcome.corrected_images.empty());
+        QCOMPARE(outcome.unwritten_files, QStringList{output + "sheet.png_corrected.jpg"});
+        QCOMPARE(QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void run_into_a_full_filesystem() {
@@ -220,17 +228,14 @@ private slots:
         QVERIFY(!QFile::exists(output + "654_scorvo_result_global.qz"));
 
         // Room for the result file, the box file and the sheet's identity file, none for the annotated
-        // image.
+        // image: nothing of the run is placed.
         QVERIFY(disk.fill(12288));
         outcome = run_exam_correction(exam_input(output));
-        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
-        QCOMPARE(outcome.corrected_images, std::vector<QString>{"sheet.png"});
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(int(outcome.failure), int(SaveOutcome::kDiskFull));
         QCOMPARE(outcome.unwritten_files, QStringList{output + "sheet.png_corrected.jpg"});
         QVERIFY(!QFile::exists(output + "sheet.png_corrected.jpg"));
-        const QList<QByteArray> lines = read_all(output + "654_scorvo_result_global.qz").split('\n');
-        QVERIFY(lines.size() > 3);
-        QVERIFY(lines[lines.size() - 2].startsWith("0,12345678,sheet.png,"));
-        QVERIFY(lines[lines.size() - 2].endsWith(",1,2,,4,?,3"));
+        QVERIFY(!QFile::exists(output + "654_scorvo_result_global.qz"));
     }
 
     void omr_run_fails_when_an_output_is_not_written() {

@@ -111,7 +111,7 @@ int report(const CorrectionOutcome& outcome) {
         err() << "omr-run: cannot write " << QDir::toNativeSeparators(file) << Qt::endl;
     for (const QString& name : outcome.kept_sheets)
         err() << "omr-run: the earlier files of " << one_line_name(name)
-              << " cannot be removed: they are kept, without a row" << Qt::endl;
+              << " cannot be removed: nothing of the correction was placed" << Qt::endl;
     switch (outcome.end) {
     case RunEnd::kTestRefused:
     case RunEnd::kFoldersOverlap:

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <memory>
 
 namespace {
@@ -60,6 +61,12 @@ struct RunProgress {
                 dialog->set_value(handled);
         };
         callbacks.canceled = [this] { return dialog && (canceled || dialog->was_canceled()); };
+        // A press of Cancel from here on is not taken: the dialog says so instead of ignoring it.
+        callbacks.placing = [this] {
+            if (dialog)
+                dialog->set_label(tr_text("Writing the results in the folder: the correction can no longer "
+                                          "be cancelled."));
+        };
         return callbacks;
     }
 };
@@ -97,20 +104,40 @@ void warn_unwritten(const QStringList& files, EarlierResults earlier) {
                                                   earlier));
 }
 
-// Sheets whose earlier files could not be removed keep them: without a row in new results, or with
-// their rows where the earlier results are kept whole.
-void warn_kept_sheets(const QStringList& sheets, EarlierResults earlier) {
-    const QString details =
-        earlier == EarlierResults::kKept
-            ? tr_text("These sheets keep the annotated image, box file and identity file of the earlier "
-                      "correction, and their rows in the results that were in the folder. Please, check that "
-                      "these files can be removed and correct the sheets again:\n%1")
-            : tr_text("These sheets keep the annotated image, box file and identity file of the earlier "
-                      "correction, and they have no row in the new results. Please, check that these files "
-                      "can be removed and correct the sheets again:\n%1");
-    prompts::warning_details(
-        nullptr, tr_text("The files of an earlier correction could not be removed for some sheets."),
-        with_earlier_results(details.arg(listed_files(sheets)), earlier));
+// Why nothing of a run was placed, the files and sheets it concerns, and what became of the results
+// the folder held.
+void warn_not_placed(const CorrectionOutcome& outcome) {
+    QString text;
+    QStringList details;
+    switch (outcome.failure) {
+    case SaveOutcome::kDiskFull:
+        text = tr_text("The results of this correction could not be written: the disk is full.");
+        details << tr_text("Please, free some space on the disk of the results folder and correct the tests "
+                           "again.");
+        break;
+    case SaveOutcome::kCannotChange:
+        text = tr_text("The results of this correction could not be written: a file or folder cannot be "
+                       "changed.");
+        details << tr_text(
+            "Please, check that you have the right to change the results folder and its files, "
+            "that none of them is locked or read-only, and correct the tests again.");
+        break;
+    default:
+        text = tr_text("Some result files could not be written.");
+        details << tr_text(
+            "Please, check that the output folder exists and that you have enough space in the "
+            "disc.");
+        break;
+    }
+    if (!outcome.unwritten_files.isEmpty())
+        details << tr_text("These files were not written:\n%1").arg(listed_files(outcome.unwritten_files));
+    if (!outcome.kept_sheets.isEmpty())
+        details << tr_text("The files of an earlier correction of these sheets cannot be removed:\n%1")
+                       .arg(listed_files(outcome.kept_sheets));
+    details << (outcome.earlier_results == EarlierResults::kNone
+                    ? tr_text("Nothing of this correction was written.")
+                    : earlier_results_text(outcome.earlier_results));
+    prompts::warning_details(nullptr, text, details.join(QStringLiteral("\n\n")));
 }
 
 void warn_unread(const QStringList& files) {
@@ -135,21 +162,27 @@ void warn_not_graded(const QString& text, const QString& advice, const Correctio
                              outcome.earlier_results));
 }
 
-// The files of the corrected sheets that could not be written, and the sheets that keep an earlier
-// correction's files. What became of the earlier results is said once, in the last of these boxes.
+// The files of the corrected sheets that could not be put in place once the new results were.
 void warn_sheet_files(const CorrectionOutcome& outcome) {
     if (!outcome.unwritten_files.isEmpty())
-        warn_unwritten(outcome.unwritten_files,
-                       outcome.kept_sheets.isEmpty() ? outcome.earlier_results : EarlierResults::kNone);
-    if (!outcome.kept_sheets.isEmpty())
-        warn_kept_sheets(outcome.kept_sheets, outcome.earlier_results);
+        warn_unwritten(outcome.unwritten_files, outcome.earlier_results);
 }
 
 // A cancelled run that found results in the folder says that they are kept and nothing of it was
-// written; without them, the sheets graded before the cancel stay, and what of them could not be
-// written or placed is said as after a run that ends.
+// written; without them, the sheets graded before the cancel stay: the box says how far the run came
+// and where their results are.
 void tell_cancel(const CorrectionOutcome& outcome) {
     if (outcome.earlier_results == EarlierResults::kNone) {
+        const QString text = tr_text("The correction was cancelled after %1 of %2 sheets.")
+                                 .arg(outcome.handled)
+                                 .arg(outcome.image_count);
+        const QString details =
+            outcome.corrected_images.empty()
+                ? tr_text("No sheet was corrected before the cancel: nothing of this correction was written.")
+                : tr_text("The results of the %1 sheets corrected before the cancel are in %2.")
+                      .arg(outcome.corrected_images.size())
+                      .arg(QDir::toNativeSeparators(outcome.result_path));
+        prompts::information_details(nullptr, text, details);
         warn_sheet_files(outcome);
         return;
     }
@@ -167,13 +200,16 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
         tell_cancel(outcome);
         return -1;
     case RunEnd::kTestRefused:
-        prompts::warning_details(nullptr, tr_text("This test cannot be corrected."), outcome.refusal);
+        prompts::warning_details(nullptr, tr_text("This test cannot be corrected."),
+                                 with_earlier_results(outcome.refusal, outcome.earlier_results));
         return 0;
     case RunEnd::kFoldersOverlap:
-        prompts::warning_details(nullptr, outcome.refusal, folders_overlap_advice());
+        prompts::warning_details(nullptr, outcome.refusal,
+                                 with_earlier_results(folders_overlap_advice(), outcome.earlier_results));
         return 0;
     case RunEnd::kScansHoldResults:
-        prompts::warning_details(nullptr, outcome.refusal, scans_hold_results_advice());
+        prompts::warning_details(nullptr, outcome.refusal,
+                                 with_earlier_results(scans_hold_results_advice(), outcome.earlier_results));
         return 0;
     case RunEnd::kResultFileRefused:
         progress.dialog.reset();
@@ -183,7 +219,7 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
         return 0;
     case RunEnd::kResultFileFailed:
         progress.dialog.reset();
-        warn_unwritten(outcome.unwritten_files, outcome.earlier_results);
+        warn_not_placed(outcome);
         return 0;
     case RunEnd::kInputFolderMissing:
         progress.dialog.reset();

@@ -211,7 +211,8 @@ public slots:
     void change_bg_color();
     void radioButton_numeric_pressed(bool checked);
     void radioButton_letters_pressed(bool checked);
-    void close_form();
+    // Saves what changed and closes; false when a refused save is kept open at the user's word.
+    bool close_form();
     void change_results_order(int state);
     void scroll_to_item(QTreeWidgetItem* item, int column);
 

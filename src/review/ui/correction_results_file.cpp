@@ -237,6 +237,12 @@ bool correction_results::save_text_results() {
                                      "Error in file: ") +
                                       _path_file_respuestas);
         return false;
+    case SaveOutcome::kCannotChange:
+        prompts::warning(nullptr, tr("The result file or its folder cannot be changed: you have no right to "
+                                     "change them, or they are locked or read-only. The changes were not "
+                                     "saved and the result file is as it was.\n Error in file: ") +
+                                      _path_file_respuestas);
+        return false;
     case SaveOutcome::kFailed:
         prompts::warning(nullptr, tr("The result file could not be written. Please, check that the folder "
                                      "exists and that there is enough space in the disc.\n Error in file: ") +

@@ -3,6 +3,7 @@
 // the survey ordering switch.
 
 #include "model/global_settings.h"
+#include "model/ui/prompts.h"
 #include "review/results_layout.h"
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
@@ -137,23 +138,28 @@ void correction_results::scroll_to_item(QTreeWidgetItem* item, int column) {
     treeWidget->setCurrentItem(item, column);
 }
 
-void correction_results::close_form() {
+bool correction_results::close_form() {
     // The close event that close() raises comes back here; the file is written once.
     if (closing_)
-        return;
+        return true;
+    // Every applied change is written at once; what is left is what the panel holds unapplied, or an
+    // edit whose save was refused. A window in which nothing changed leaves the file as it is; changes
+    // that cannot be saved are dropped only when the user says so.
+    if (_b_file_loaded && !read_only_ && file_text() != saved_text_ && !save_text_results() &&
+        !prompts::confirm(this, tr("The changes could not be saved. Close the results and lose them?")))
+        return false;
     closing_ = true;
-    // Every applied change is written at once; what is left is what the panel holds unapplied. A window
-    // in which nothing changed leaves the file as it is.
-    if (file_text() != saved_text_)
-        save_text_results();
     if (_main_window)
         _main_window->setCursor(Qt::ArrowCursor);
     close();
+    return true;
 }
 
 void correction_results::closeEvent(QCloseEvent* event) {
-    close_form();
-    event->accept();
+    if (close_form())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void correction_results::change_results_order(int) {

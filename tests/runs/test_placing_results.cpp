@@ -1,0 +1,291 @@
+// A re-grade into a folder that holds a day's results places all of its results or none. On a full
+// disk, or where a file cannot be changed, the day stays byte for byte and the box says why; killed at
+// any step of the placing, the folder holds the earlier result file or the new one whole, no row stands
+// beside another scan's identity file, and the next run finishes or clears what the kill left.
+
+#include "model/save_file.h"
+#include "omr/correction_run.h"
+#include "omr/ui/correct_folder.h"
+#include "omr/unfinished_files.h"
+#include "results/result_file.h"
+#include "run_fixtures.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+#include "write_faults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace runs_test;
+
+namespace {
+
+constexpr int kCode = 147;
+constexpr int kSheets = 3;
+
+// The same names in both classes, other pupils and other scans in the second.
+ExamMarks marks_of(int sheet, bool second_class) {
+    QStringList answers{"A", "B", "C", "D", "A", "B", "C", "D", "A", "B"};
+    answers[1] = QString(QChar('A' + sheet));
+    return ExamMarks{kCode, QStringLiteral("%1271828%2").arg(second_class ? 5 : 2).arg(sheet), "2", "07",
+                     answers};
+}
+
+QByteArray read_all(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every entry of a folder, hidden ones too, with its bytes.
+QMap<QString, QByteArray> folder_contents(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        contents.insert(name, read_all(dir.filePath(name)));
+    return contents;
+}
+
+bool copy_folder(const QString& from, const QString& to) {
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        if (!QFile::copy(from + name, to + name))
+            return false;
+    return true;
+}
+
+QStringList data_rows(const QByteArray& file) {
+    QStringList lines = QString::fromUtf8(file).split('\n', Qt::SkipEmptyParts);
+    const int header = int(lines.indexOf(QRegularExpression("^PAGE ID,.*")));
+    return header < 0 ? QStringList{"<no header>"} : lines.mid(header + 1);
+}
+
+// Makes a file immutable, where the system allows it, for the life of this object: not even the
+// super-user changes it then.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString& path) : path_(path) {
+        locked_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0 &&
+                  !QFile(path_).remove();
+    }
+    ~ImmutableFile() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_}); }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool locked() const { return locked_; }
+
+private:
+    QString path_;
+    bool locked_ = false;
+};
+
+const QString kKept = QStringLiteral("The results that were in the folder are kept as they were.");
+
+} // namespace
+
+class TestPlacingResults : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    exam_parameters exam = exam_record(kCode, 10, 4);
+    int days = 0;
+
+    QString folder(const QString& name) const { return dir.filePath(name) + "/"; }
+    QString result_name() const { return result_file_name(QString::number(kCode)); }
+
+    CorrectionOutcome run(const QString& scans, const QString& results, const RunCallbacks& callbacks = {}) {
+        return run_exam_correction(ExamRunInput{scans, results, exam, {}, false}, callbacks);
+    }
+
+    // The second class corrected into results as the correction window starts it.
+    int correct_second_class(const QString& results) {
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        return correct_exam_folder(folder("second"), exam, results, keys, str_punctuation(), people, false,
+                                   nullptr);
+    }
+
+    // The first class graded into a day's folder of its own.
+    QString graded_day() {
+        const QString results = folder(QStringLiteral("day_%1").arg(++days));
+        if (!QDir().mkpath(results) || run(folder("first"), results).corrected_images.size() != kSheets)
+            return QString();
+        return results;
+    }
+
+    // Whether every row of the result file in the folder stands beside no identity file but its own.
+    static bool rows_beside_their_own_identity(const QMap<QString, QByteArray>& contents,
+                                               const QString& result_name, QString& wrong) {
+        for (const QString& row : data_rows(contents.value(result_name))) {
+            const QString identity = row.section(',', 2, 2) + "_corrected.scan";
+            if (contents.contains(identity) &&
+                !contents.value(identity).contains("GRADED_ROW:" + row.toUtf8())) {
+                wrong = row;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir().mkpath(folder("first")) && QDir().mkpath(folder("second")));
+        for (int sheet = 1; sheet <= kSheets; ++sheet) {
+            const QString name = QStringLiteral("s%1.png").arg(sheet);
+            QVERIFY(write_scan(filled_exam_page(exam, marks_of(sheet, false)), folder("first") + name,
+                               ordinary_scan(unsigned(sheet))));
+            QVERIFY(write_scan(filled_exam_page(exam, marks_of(sheet, true)), folder("second") + name,
+                               ordinary_scan(unsigned(40 + sheet))));
+        }
+    }
+
+    // A disk with room for a few bytes of each file only: the result file's copy, a row or an image.
+    void a_full_disk_keeps_the_day_data() {
+        QTest::addColumn<qint64>("room"); // bytes any one file may hold
+        QTest::newRow("no room for the result file") << qint64(100);
+        QTest::newRow("no room for an image") << qint64(6000);
+        QTest::newRow("room for the files but the images") << qint64(20000);
+    }
+    void a_full_disk_keeps_the_day() {
+        QFETCH(qint64, room);
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        scorvo_test::ScriptedPrompter prompter;
+        {
+            scorvo_test::FileSizeLimit full(room);
+            QVERIFY(full.active());
+            QCOMPARE(correct_second_class(results), 0);
+        }
+        QCOMPARE(folder_contents(results), before);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("The results of this correction could not be written: the disk is full."));
+        QVERIFY2(prompter.messages[0].informative_text.startsWith(
+                     "Please, free some space on the disk of the results folder and correct the tests again."
+                     "\n\nThese files were not written:\n" +
+                     results),
+                 qPrintable(prompter.messages[0].informative_text));
+        QVERIFY2(prompter.messages[0].informative_text.endsWith("\n\n" + kKept),
+                 qPrintable(prompter.messages[0].informative_text));
+        // And with room again the run replaces the day whole.
+        const CorrectionOutcome outcome = run(folder("second"), results);
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kReplaced));
+        QCOMPARE(data_rows(read_all(results + result_name())).size(), kSheets);
+    }
+
+    // A result file that cannot be changed (immutable here, which holds for the super-user too) is not
+    // told as a full disk or a missing folder, and nothing of the day changes.
+    void a_result_file_that_cannot_be_changed_keeps_the_day() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        scorvo_test::ScriptedPrompter prompter;
+        {
+            ImmutableFile lock(results + result_name());
+            if (!lock.locked())
+                QSKIP("The system cannot make a file immutable here.");
+            QCOMPARE(correct_second_class(results), 0);
+        }
+        QCOMPARE(folder_contents(results), before);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("The results of this correction could not be "
+                                                           "written: a file or folder cannot be changed."));
+        QCOMPARE(prompter.messages[0].informative_text,
+                 QStringLiteral("Please, check that you have the right to change the results folder and its "
+                                "files, that none of them is locked or read-only, and correct the tests "
+                                "again.\n\nThese files were not written:\n") +
+                     results + result_name() + "\n\n" + kKept);
+    }
+
+    // A run refused before it reads a sheet, into a folder that holds results, says they are kept.
+    void every_refusal_says_the_results_are_kept_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a test that cannot be corrected") << "test";
+        QTest::newRow("a scans folder that holds results") << "scans";
+        QTest::newRow("a results folder inside the scans folder") << "inside";
+    }
+    void every_refusal_says_the_results_are_kept() {
+        QFETCH(QString, refusal);
+        QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        exam_parameters test = exam;
+        QString scans = folder("second");
+        if (refusal == "test") {
+            test = exam_record(kCode, 0, 4);
+        } else if (refusal == "scans") {
+            scans = graded_day();
+        } else {
+            scans = folder("nested_" + QString::number(days));
+            results = scans + "day/";
+            QVERIFY(QDir().mkpath(results));
+            QCOMPARE(run(folder("first"), results).corrected_images.size(), std::size_t(kSheets));
+        }
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        scorvo_test::ScriptedPrompter prompter;
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(scans, test, results, keys, str_punctuation(), people, false, nullptr),
+                 0);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].icon, prompts::Icon::Warning);
+        QVERIFY2(prompter.messages[0].informative_text.endsWith("\n\n" + kKept),
+                 qPrintable(prompter.messages[0].informative_text));
+        QCOMPARE(folder_contents(results), before);
+    }
+
+    // The run killed after any change it makes to the folder: the folder copied as it stands there.
+    void every_kill_point_leaves_a_whole_folder() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        QStringList cuts;
+        RunCallbacks callbacks;
+        callbacks.sheet_file_changed = [&](const QString&) {
+            const QString cut = folder(QStringLiteral("cut_%1").arg(cuts.size() + 1));
+            QVERIFY(copy_folder(results, cut));
+            cuts << cut;
+        };
+        const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.unwritten_files, QStringList());
+        const QMap<QString, QByteArray> after = folder_contents(results);
+        QVERIFY(after.value(result_name()) != before.value(result_name()));
+        // The list, each earlier identity file, the result file, each sheet's three files, the list gone.
+        QCOMPARE(cuts.size(), 1 + kSheets + 1 + 3 * kSheets + 1);
+
+        for (const QString& cut : cuts) {
+            const QMap<QString, QByteArray> left = folder_contents(cut);
+            const QByteArray result = left.value(result_name());
+            const bool earlier = result == before.value(result_name());
+            QVERIFY2(earlier || result == after.value(result_name()), qPrintable(cut));
+            QString wrong;
+            QVERIFY2(rows_beside_their_own_identity(left, result_name(), wrong),
+                     qPrintable(cut + ": " + wrong));
+
+            // The next run's start finishes or clears what was left.
+            remove_unfinished_run_files(cut);
+            const QMap<QString, QByteArray> settled = folder_contents(cut);
+            if (earlier) {
+                for (const QString& name : settled.keys())
+                    QVERIFY2(settled.value(name) == before.value(name), qPrintable(cut + name));
+                for (const QString& name : before.keys())
+                    QVERIFY2(name.endsWith("_corrected.scan") || settled.contains(name),
+                             qPrintable(cut + name));
+            } else {
+                QCOMPARE(settled, after);
+            }
+        }
+    }
+};
+
+SCORVO_TEST_CLASS(TestPlacingResults)
+#include "test_placing_results.moc"
