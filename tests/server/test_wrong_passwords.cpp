@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -612,17 +613,29 @@ private slots:
             }
             return clock.elapsed();
         };
+        // The fastest of a few rounds: a loaded machine stalls a round now and then, not every one.
         const int logins = 300;
-        const qint64 before = logins_take_ms(0, logins);
+        const int rounds = 3;
+        const auto fastest_ms = [&](int first) {
+            qint64 fastest = -1;
+            for (int r = 0; r < rounds; ++r) {
+                const qint64 took = logins_take_ms(first + r * logins, logins);
+                if (took < 0)
+                    return qint64(-1);
+                fastest = fastest < 0 ? took : std::min(fastest, took);
+            }
+            return fastest;
+        };
+        const qint64 before = fastest_ms(0);
         QVERIFY(before >= 0);
         const int remembered = 20000;
         const int round = 100;
         for (int i = 0; i < remembered; ++i) {
             QVERIFY(submit(address(i), "x" + QByteArray::number(i)));
             if ((i + 1) % round == 0)
-                QVERIFY(failed_by_now(logins + i + 1));
+                QVERIFY(failed_by_now(rounds * logins + i + 1));
         }
-        const qint64 after = logins_take_ms(logins, logins);
+        const qint64 after = fastest_ms(rounds * logins);
         QVERIFY(after >= 0);
         QVERIFY2(after < 3 * before + 100,
                  qPrintable(QStringLiteral("%1 ms, then %2 ms").arg(before).arg(after)));
