@@ -41,3 +41,10 @@ struct DigitBoxMeasures {
 //   the box too (`spatter_beside` pixels or more): spatter; else a doubt, a lone spot (a pupil's dot
 //   as well as a speck) too.
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);
+
+// Whether the box is known to be blank before the ink of the lines of dirt through its column is
+// taken out (measured with them): without a line through it, judged blank or its print; with one,
+// less than `trace_cover` of the clear paper in sight beside the line's band inked (a box whose
+// clear paper lies mostly under the band is no known blank). Its print, beside its lines, is the print
+// a line's band is given in the boxes of its row.
+bool known_blank(const DigitBoxMeasures& box, double sheet_threshold);

@@ -62,6 +62,11 @@ struct DigitGridTuning {
     // How far past a line's band (pixels of the reading copy, each side) a box's paper is out of sight
     // when what the line leaves of a mark is measured: the grey edges of a streak that the band leaves.
     int sight_margin = 2;
+    // A line through this many boxes in a row (down a column, or across a row of boxes) is dirt: a
+    // streak runs down the whole column and the page, a hair on the glass across several boxes; a
+    // pupil's pen line through the same digit of two neighbouring columns (65 to 68 design units,
+    // 2 to 6 past their outer sides) crosses two, and is a mark in each.
+    int least_boxes_crossed = 3;
     // Ink spattered on the glass: ink on a box's clear paper reaching less than `blot_span` of the box
     // across and holding `blot_core` pixels of solid ink (paper_ink_cores), with `spatter_beside`
     // pixels of ink or more on the paper just beside the box (drops_beside_boxes): drops of 0.3 to
