@@ -8,37 +8,21 @@
 
 namespace {
 
-// The paper beside a box is looked at from this far off its outline (the outline's own blur lies
-// nearer) to this far, short of the next box's outline: the digit rows lie 6 pixels apart.
-constexpr int kNearest = 2;
-constexpr int kFarthest = 4;
-// The middle of that paper, where a line is taken to cross it.
-constexpr int kMiddle = 3;
+// The line geometry's tuning (kDigitGridTuning, where each is measured).
+constexpr int kNearest = kDigitGridTuning.paper_nearest;
+constexpr int kFarthest = kDigitGridTuning.paper_farthest;
+// The middle of the paper beside a box, where a line is taken to cross it.
+constexpr int kMiddle = (kNearest + kFarthest) / 2;
 constexpr uchar kWhite = 255;
-// How far past a line's run across the paper its grey edge may reach before the paper shows.
-constexpr int kLineEdge = 1;
-// How far two crossings of one line may lie out of line: a pixel, and one more per this many pixels
-// between them (a streak straight down a scan turned up to 4 degrees, a hair a little askew).
-constexpr double kDriftPerPixel = 1.0 / 12.0;
-// How much darker than the row's blank boxes a pixel beside a line must be for the mark it shows to be
-// carried into the line's band: the noise of a scan and the grey edge of a line are lighter.
-constexpr int kCarried = 24;
-// How much darker than the row's blank boxes a box must be about a line, on average, for a fill under
-// it to be carried into the band where nothing beside it lies inside the box: a fill or pencil over
-// most of the box is (pencil of grey 150 lies 100 below the paper); the strokes of a tick are lighter
-// (spread over the band, their darkening would be a film, taken for erasure residue).
-constexpr int kFilled = 64;
-// A line's band in a box reaches this far past where it crosses the paper beside the box: the grey
-// edges of its blur, and a pixel of drift; a pixel across a box only 9 pixels tall.
-constexpr int kBandMargin = 2;
-constexpr int kBandMarginAcross = 1;
-// The box's outline, whose blur lies a pixel this way or that from box to box, is left out.
-constexpr int kOffOutline = 2;
-// Drops beside a box are looked for this far off its outline: a fill running over the outline of the
-// box beside it reaches 2 pixels past it, 4 from this box's.
-constexpr int kDropReach = 3;
-// The pixels of ink about a pixel (itself among the nine) that make it part of a drop's body.
-constexpr int kDropBody = 6;
+constexpr int kLineEdge = kDigitGridTuning.line_edge;
+constexpr double kDriftPerPixel = kDigitGridTuning.drift_per_pixel;
+constexpr int kCarried = kDigitGridTuning.carried;
+constexpr int kFilled = kDigitGridTuning.filled;
+constexpr int kBandMargin = kDigitGridTuning.band_margin;
+constexpr int kBandMarginAcross = kDigitGridTuning.band_margin_across;
+constexpr int kOffOutline = kDigitGridTuning.off_outline;
+constexpr int kDropReach = kDigitGridTuning.drop_reach;
+constexpr int kDropBody = kDigitGridTuning.drop_body;
 
 bool inked(const cv::Mat& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.cols && y < image.rows && image.ptr<uchar>(y)[3 * x] != kWhite;

@@ -868,6 +868,73 @@ private slots:
         }
     }
 
+    // A pupil's line through the same digit of two neighbouring columns, a few pixels past their outer
+    // sides, is no line; a hair running on past the row's last box, over the paper where the next
+    // box would begin, is one in every box it crosses.
+    void a_line_through_two_boxes_is_no_dirt() {
+        const box_rows columns = three_columns();
+        const cv::Scalar ink(30, 30, 30);
+        const box_rect& first = columns[0][4];
+        const box_rect& second = columns[1][4];
+        cv::Mat pen(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(pen, {first.x1 - 5, first.y1 + 4}, {second.x2 + 5, first.y1 + 4}, ink, 2);
+        const ColumnLines by_pen = lines_through_boxes(columns, pen, 8);
+        QCOMPARE(lines_through(by_pen, 0, 4), 0);
+        QCOMPARE(lines_through(by_pen, 1, 4), 0);
+        cv::Mat hair(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(hair, {2, first.y1 + 4}, {second.x2 + 5, first.y1 + 4}, ink, 1);
+        const ColumnLines by_hair = lines_through_boxes(columns, hair, 8);
+        QCOMPARE(lines_through(by_hair, 0, 4), 1);
+        QCOMPARE(lines_through(by_hair, 1, 4), 1);
+        QCOMPARE(lines_through(by_hair, 2, 4), 0);
+    }
+
+    // The band a streak leaves is given the print of the row's boxes known to be blank: where most
+    // columns mark the row's digit, a blank box under the streak stays blank; with no blank box in
+    // the row, the band gets paper, never a mark.
+    void without_lines_paints_blank_print_data() {
+        QTest::addColumn<int>("marked"); // how many of the five columns mark row 9
+        QTest::addColumn<bool>("told");  // the marked boxes are known not to be blank
+        QTest::addRow("three of five marked, told") << 3 << true;
+        QTest::addRow("four of five marked, told") << 4 << true;
+        QTest::addRow("every other column marked, none blank") << 4 << false;
+    }
+    void without_lines_paints_blank_print() {
+        QFETCH(int, marked);
+        QFETCH(bool, told);
+        // Five columns, the streak through the last one, left blank.
+        box_rows columns;
+        for (int c = 0; c < 5; ++c) {
+            box_row column;
+            for (int r = 0; r < 10; ++r)
+                column.append(box_rect{20 + c * 35, 20 + r * 14, 43 + c * 35, 28 + r * 14});
+            columns.append(column);
+        }
+        cv::Mat image(200, 200, CV_8UC3, cv::Scalar::all(255));
+        BlankBoxes blank;
+        for (const box_row& column : columns)
+            blank.emplace_back(size_t(column.size()), true);
+        for (int c = 0; c < marked; ++c) {
+            const box_rect& box = columns[c][9];
+            cv::rectangle(image, {box.x1 + 2, box.y1 + 2}, {box.x2 - 2, box.y2 - 2}, cv::Scalar::all(20),
+                          cv::FILLED);
+            blank[size_t(c)][9] = false;
+        }
+        if (!told)
+            for (auto& column : blank)
+                column[9] = false;
+        const box_rect& streaked = columns[4][9];
+        cv::line(image, {streaked.x1 + 10, 5}, {streaked.x1 + 10, 195}, cv::Scalar::all(40), 3);
+        const ColumnLines lines = lines_through_boxes(columns, image, 8);
+        QCOMPARE(lines_through(lines, 4, 9), 1);
+        const cv::Mat clean = without_lines(columns, lines, blank, image);
+        const cv::Mat inside = clean(cv::Rect(streaked.x1 + 2, streaked.y1 + 2, streaked.x2 - streaked.x1 - 3,
+                                              streaked.y2 - streaked.y1 - 3));
+        double darkest = 0.0;
+        cv::minMaxLoc(inside.reshape(1), &darkest);
+        QVERIFY2(darkest == 255.0, qPrintable(QStringLiteral("the band holds %1").arg(darkest)));
+    }
+
     // One box judged from its measures (its digit's blank boxes at 210, the dark reference at 20:
     // kMarkShare of the way is 153; the sheet's threshold 126).
     void box_judgement_data() {
