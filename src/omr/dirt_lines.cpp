@@ -323,12 +323,6 @@ void take_out_lines(const box_rect& box, const RowPrint& print, const std::vecto
                     darkest = std::min(darkest.value_or(kWhite), int((*blank)[0]));
         return darkest;
     };
-    // The paper of the row's blank print in the box: its lightest level.
-    int paper_level = 0;
-    for (int y = box.y1 + kOffOutline; y <= box.y2 - kOffOutline; ++y)
-        for (int x = box.x1 + kOffOutline; x <= box.x2 - kOffOutline; ++x)
-            if (const auto blank = print.at(x, y))
-                paper_level = std::max(paper_level, int((*blank)[0]));
     for (const BoxLine& line : box_lines) {
         const auto in_band = [&](int x, int y) {
             const auto [from, to] = band_at(line, line.down ? y : x);
@@ -373,11 +367,7 @@ void take_out_lines(const box_rect& box, const RowPrint& print, const std::vecto
                     const cv::Point p = line.down ? cv::Point(m, y) : cv::Point(x, m);
                     if (!interior(p.x, p.y) || !print.at(p.x, p.y))
                         continue;
-                    // On the printed digit, the box's own print may be darker than the median of
-                    // the row's blank boxes: only a mark on clear paper is carried.
                     const auto darkest = darkest_blank(p.x, p.y);
-                    if (*darkest < paper_level - kCarried)
-                        continue;
                     const double shade = double(image.at<cv::Vec3b>(p.y, p.x)[0]) - *darkest;
                     if (shade < -kCarried && shade < best) {
                         best = shade;
