@@ -3,11 +3,18 @@
 #include "omr/digit_grids.h"
 #include "omr/mark_decisions.h"
 
+#include <algorithm>
+
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
     const DigitGridTuning& t = kDigitGridTuning;
     const bool far_enough = is_marked(box.luminance, box.threshold);
     const bool marked_as_printed = is_marked(box.as_printed, sheet_threshold);
-    const bool inked = box.cover >= t.ink_cover || (box.under_line && box.cover_in_sight >= t.trace_cover);
+    // Under a line, what the line leaves is judged by what is in sight beside its band and by how far
+    // the box comes from its digit's blank boxes: a streak through the middle of a cross hides most
+    // of its strokes.
+    const bool inked =
+        box.cover >= t.ink_cover ||
+        (box.under_line && (box.cover_in_sight >= t.trace_cover || box.share >= t.print_share));
     if (!far_enough && !marked_as_printed && !inked)
         return DigitBox::kBlank;
     // Not a number: unknown, taken as covered.
@@ -18,11 +25,21 @@ DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
         return DigitBox::kResidue;
     if (far_enough)
         return marked_as_printed ? DigitBox::kMark : DigitBox::kDoubt;
-    if (box.cover < t.trace_cover && box.share < t.print_share)
+    // Under a line, the ink in sight beside its band counts as well: the band holds what the row's
+    // blank boxes print, and what it leaves of a mark lies beside it.
+    const double ink = box.under_line ? std::max(box.cover, box.cover_in_sight) : box.cover;
+    if (ink < t.trace_cover && box.share < t.print_share)
         return DigitBox::kPrint;
     // Solid drops in the box and drops beside it; a pupil's dot or fill stays inside the box, and the
     // strokes of a tick or a cross that run out of it reach across it or hold no solid ink.
     const bool spatter =
         box.span < t.blot_span && box.core >= t.blot_core && box.drops_beside >= t.spatter_beside;
     return spatter ? DigitBox::kDirt : DigitBox::kDoubt;
+}
+
+bool known_blank(const DigitBoxMeasures& box, double sheet_threshold) {
+    if (box.under_line)
+        return box.cover_in_sight < kDigitGridTuning.trace_cover;
+    const DigitBox judged = judge_digit_box(box, sheet_threshold);
+    return judged == DigitBox::kBlank || judged == DigitBox::kPrint;
 }

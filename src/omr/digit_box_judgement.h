@@ -26,14 +26,16 @@ struct DigitBoxMeasures {
 // - blank when it comes short of kMarkShare, the sheet's threshold leaves it on the working copy
 //   and its ink covers less than `ink_cover` of its digit's clear paper, and, with a line of dirt
 //   through it, less than `trace_cover` of the clear paper the line leaves in sight (of all of it
-//   where the line hides nearly all): the line's band hides part of a mark under it (the short stroke
-//   of a thin tick), and beside the band a blank box shows no more than its print;
+//   where the line hides nearly all) and less than `print_share` of the way from its digit's blank
+//   boxes: the line's band hides part of a mark under it (the short stroke of a thin tick, the
+//   middle of a cross), and beside the band a blank box shows no more than its print;
 // - a mark when it comes kMarkShare of the way and the answers' rule keeps it, or covers
 //   `stroke_cover` of its clear paper;
 // - erasure residue when a film lies over `residue_film` of its clear paper;
 // - else, when it comes kMarkShare of the way, a mark if the sheet's threshold marks it on the
 //   working copy too (strokes, not a film), otherwise a doubt: such a box is never dirt nor print;
-// - else print when its clear paper holds less than `trace_cover` of ink and it comes less than
+// - else print when its clear paper holds less than `trace_cover` of ink (under a line, in sight
+//   beside its band too) and it comes less than
 //   `print_share` of the way from its digit's blank boxes (a heavy print comes as dark as the
 //   sheet's threshold, yet no darker than the blank boxes of its digit; a mark laid over the printed
 //   digit covers little of its clear paper but darkens the box), dirt when its ink reaches less than
@@ -41,3 +43,10 @@ struct DigitBoxMeasures {
 //   the box too (`spatter_beside` pixels or more): spatter; else a doubt, a lone spot (a pupil's dot
 //   as well as a speck) too.
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);
+
+// Whether the box is known to be blank before the ink of the lines of dirt through its column is
+// taken out (measured with them): without a line through it, judged blank or its print; with one,
+// less than `trace_cover` of the clear paper in sight beside the line's band inked (a box whose
+// clear paper lies mostly under the band is no known blank). Its print, beside its lines, is the print
+// a line's band is given in the boxes of its row.
+bool known_blank(const DigitBoxMeasures& box, double sheet_threshold);

@@ -7,6 +7,8 @@
 #include "omr/paper_ink.h"
 #include "omr/sheet_reader_core.h"
 
+#include <algorithm>
+
 namespace {
 
 // The columns of every grid, one after the other, each as the row of its ten boxes.
@@ -49,27 +51,24 @@ struct ColumnMeasures {
     }
 };
 
-// The measures of every box once the ink of the lines through the columns is taken out of it.
-ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring,
-                               int inset, double sheet_threshold, double dark) {
-    const ColumnLines lines = lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line);
-    const cv::Mat clean_working = without_lines(columns, lines, working);
-    const cv::Mat clean_measuring = without_lines(columns, lines, measuring);
+// The measures of every box on `working` and `measuring` (make_measuring_copy of it), with `lines`
+// running through the boxes.
+ColumnMeasures measure_boxes(const box_rows& columns, const ColumnLines& lines, const cv::Mat& working,
+                             const cv::Mat& measuring, int inset, double sheet_threshold, double dark) {
     const box_rows windows = measured_windows(columns, inset);
     ColumnMeasures m;
-    m.luminance = luminance_vectors(windows, clean_measuring);
-    m.as_printed = luminance_vectors(windows, clean_working);
-    m.cover = paper_ink_shares(windows, clean_measuring);
+    m.luminance = luminance_vectors(windows, measuring);
+    m.as_printed = luminance_vectors(windows, working);
+    m.cover = paper_ink_shares(windows, measuring);
     // A mark under a line is judged by what the line leaves in sight of its box: the band hides the
     // short stroke of a thin tick, and the band itself holds the print as the row's blank boxes show it.
     m.in_sight = paper_ink_shares_in_sight(
-        windows, clean_measuring,
-        line_bands(columns, lines, clean_measuring.size(), kDigitGridTuning.sight_margin));
-    m.film = paper_film_shares(windows, clean_working, clean_measuring, kDigitGridTuning.film_depth,
+        windows, measuring, line_bands(columns, lines, measuring.size(), kDigitGridTuning.sight_margin));
+    m.film = paper_film_shares(windows, working, measuring, kDigitGridTuning.film_depth,
                                kDigitGridTuning.darkest_film);
-    m.span = paper_ink_spans(windows, clean_measuring);
-    m.core = paper_ink_cores(windows, clean_measuring);
-    m.drops_beside = drops_beside_boxes(columns, clean_measuring);
+    m.span = paper_ink_spans(windows, measuring);
+    m.core = paper_ink_cores(windows, measuring);
+    m.drops_beside = drops_beside_boxes(columns, measuring);
     m.lines = lines;
     // Without the paper rule every threshold lies kMarkShare of the way; with it, a box taken for
     // residue has 0.
@@ -77,6 +76,28 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
     m.answer_rule = answer_thresholds(m.luminance, sheet_threshold, dark, m.cover);
     m.shares = answer_shares(m.luminance, sheet_threshold, dark);
     return m;
+}
+
+// The measures of every box once the ink of the lines through the columns is taken out of it. The
+// band a line leaves is given the print of the boxes of its row known to be blank before any line is
+// taken out: most boxes of a row are marked where most pupils mark its digit (numbers padded with
+// zeros), and their print under a band is a mark.
+ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring,
+                               int inset, double sheet_threshold, double dark) {
+    const ColumnLines lines = lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line);
+    const bool any = std::any_of(lines.begin(), lines.end(), [](const auto& column) {
+        return std::any_of(column.begin(), column.end(), [](const auto& box) { return !box.empty(); });
+    });
+    if (!any)
+        return measure_boxes(columns, lines, working, measuring, inset, sheet_threshold, dark);
+    const ColumnMeasures before =
+        measure_boxes(columns, lines, working, measuring, inset, sheet_threshold, dark);
+    BlankBoxes blank(lines.size());
+    for (size_t c = 0; c < lines.size(); ++c)
+        for (size_t k = 0; k < lines[c].size(); ++k)
+            blank[c].push_back(known_blank(before.box(c, k), sheet_threshold));
+    return measure_boxes(columns, lines, without_lines(columns, lines, blank, working),
+                         without_lines(columns, lines, blank, measuring), inset, sheet_threshold, dark);
 }
 
 } // namespace

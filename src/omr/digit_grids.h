@@ -62,6 +62,42 @@ struct DigitGridTuning {
     // How far past a line's band (pixels of the reading copy, each side) a box's paper is out of sight
     // when what the line leaves of a mark is measured: the grey edges of a streak that the band leaves.
     int sight_margin = 2;
+    // The line geometry (omr/dirt_lines.h), in pixels of the reading copy. The paper beside a box is
+    // looked at from `paper_nearest` off its outline (the outline's own blur lies nearer) to
+    // `paper_farthest`, short of the next box's outline: the digit rows lie 6 pixels apart.
+    int paper_nearest = 2;
+    int paper_farthest = 4;
+    // How far past a line's run across the paper its grey edge may reach before the paper shows.
+    int line_edge = 1;
+    // How far two crossings of one line may lie out of line: a pixel, and one more per 12 pixels
+    // between them (a streak straight down a scan turned up to 4 degrees, a hair a little askew).
+    double drift_per_pixel = 1.0 / 12.0;
+    // How much darker than the row's blank print (luminance steps) a pixel beside a line must be for
+    // the mark it shows to be carried into the line's band: the noise of a scan and the grey edge of
+    // a line are lighter.
+    int carried = 24;
+    // How much darker than the row's blank print a box must be about a line, on average, for a fill
+    // under it to be carried into the band where nothing beside it lies inside the box: a fill or
+    // pencil over most of the box is (pencil of grey 150 lies 100 below the paper); the strokes of a
+    // tick are lighter (spread over the band, their darkening would be a film, taken for residue).
+    int filled = 64;
+    // A line's band in a box reaches this far past where it crosses the paper beside the box: the
+    // grey edges of its blur, and a pixel of drift; a pixel across a box only 9 pixels tall.
+    int band_margin = 2;
+    int band_margin_across = 1;
+    // The box's outline, whose blur lies a pixel this way or that from box to box, is left out where
+    // a mark beside a band is looked for.
+    int off_outline = 2;
+    // Drops beside a box are looked for `drop_reach` off its outline: a fill running over the outline
+    // of the box beside it reaches 2 pixels past it, 4 from this box's. A pixel is part of a drop's
+    // body with `drop_body` of the nine pixels about it (itself among them) inked.
+    int drop_reach = 3;
+    int drop_body = 6;
+    // A line through this many boxes in a row (down a column, or across a row of boxes) is dirt: a
+    // streak runs down the whole column and the page, a hair on the glass across several boxes; a
+    // pupil's pen line through the same digit of two neighbouring columns (65 to 68 design units,
+    // 2 to 6 past their outer sides) crosses two, and is a mark in each.
+    int least_boxes_crossed = 3;
     // Ink spattered on the glass: ink on a box's clear paper reaching less than `blot_span` of the box
     // across and holding `blot_core` pixels of solid ink (paper_ink_cores), with `spatter_beside`
     // pixels of ink or more on the paper just beside the box (drops_beside_boxes): drops of 0.3 to

@@ -1,41 +1,28 @@
 #include "omr/dirt_lines.h"
 
+#include "omr/digit_grids.h"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-// The paper beside a box is looked at from this far off its outline (the outline's own blur lies
-// nearer) to this far, short of the next box's outline: the digit rows lie 6 pixels apart.
-constexpr int kNearest = 2;
-constexpr int kFarthest = 4;
-// The middle of that paper, where a line is taken to cross it.
-constexpr int kMiddle = 3;
+// The line geometry's tuning (kDigitGridTuning, where each is measured).
+constexpr int kNearest = kDigitGridTuning.paper_nearest;
+constexpr int kFarthest = kDigitGridTuning.paper_farthest;
+// The middle of the paper beside a box, where a line is taken to cross it.
+constexpr int kMiddle = (kNearest + kFarthest) / 2;
 constexpr uchar kWhite = 255;
-// How far past a line's run across the paper its grey edge may reach before the paper shows.
-constexpr int kLineEdge = 1;
-// How far two crossings of one line may lie out of line: a pixel, and one more per this many pixels
-// between them (a streak straight down a scan turned up to 4 degrees, a hair a little askew).
-constexpr double kDriftPerPixel = 1.0 / 12.0;
-// How much darker than the row's blank boxes a pixel beside a line must be for the mark it shows to be
-// carried into the line's band: the noise of a scan and the grey edge of a line are lighter.
-constexpr int kCarried = 24;
-// How much darker than the row's blank boxes a box must be about a line, on average, for a fill under
-// it to be carried into the band where nothing beside it lies inside the box: a fill or pencil over
-// most of the box is (pencil of grey 150 lies 100 below the paper); the strokes of a tick are lighter
-// (spread over the band, their darkening would be a film, taken for erasure residue).
-constexpr int kFilled = 64;
-// A line's band in a box reaches this far past where it crosses the paper beside the box: the grey
-// edges of its blur, and a pixel of drift; a pixel across a box only 9 pixels tall.
-constexpr int kBandMargin = 2;
-constexpr int kBandMarginAcross = 1;
-// The box's outline, whose blur lies a pixel this way or that from box to box, is left out.
-constexpr int kOffOutline = 2;
-// Drops beside a box are looked for this far off its outline: a fill running over the outline of the
-// box beside it reaches 2 pixels past it, 4 from this box's.
-constexpr int kDropReach = 3;
-// The pixels of ink about a pixel (itself among the nine) that make it part of a drop's body.
-constexpr int kDropBody = 6;
+constexpr int kLineEdge = kDigitGridTuning.line_edge;
+constexpr double kDriftPerPixel = kDigitGridTuning.drift_per_pixel;
+constexpr int kCarried = kDigitGridTuning.carried;
+constexpr int kFilled = kDigitGridTuning.filled;
+constexpr int kBandMargin = kDigitGridTuning.band_margin;
+constexpr int kBandMarginAcross = kDigitGridTuning.band_margin_across;
+constexpr int kOffOutline = kDigitGridTuning.off_outline;
+constexpr int kDropReach = kDigitGridTuning.drop_reach;
+constexpr int kDropBody = kDigitGridTuning.drop_body;
 
 bool inked(const cv::Mat& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.cols && y < image.rows && image.ptr<uchar>(y)[3 * x] != kWhite;
@@ -106,25 +93,84 @@ bool in_line(const Run& a, const Run& b, int distance) {
     return a.from - drift <= b.to && b.from - drift <= a.to;
 }
 
+// The runs of `runs` (crossing the paper beside `box` on its left, dx -1, or right, dx 1) along which
+// the ink runs on, in line, over the paper where the next box would begin if the row ran on (`gap`
+// pixels off the outline, kNearest to kFarthest short of it): a hair on the glass runs on past the
+// last box of a row; a pupil's line stops a few units past the box it reaches. Printed rules beside
+// the grid cross only some of that paper.
+std::vector<Run> runs_running_on(const cv::Mat& image, const box_rect& box, int dx, int gap,
+                                 const std::vector<Run>& runs) {
+    const int edge = dx < 0 ? box.x1 : box.x2;
+    std::vector<Run> on;
+    for (const Run& run : runs) {
+        bool inked_on = true;
+        for (int d = gap - kFarthest; d <= gap - kNearest && inked_on; ++d) {
+            const int drift = 1 + int(d * kDriftPerPixel);
+            bool any = false;
+            for (int y = run.from - drift; y <= run.to + drift && !any; ++y)
+                any = inked(image, edge + dx * d, y);
+            inked_on = any;
+        }
+        if (inked_on)
+            on.push_back(run);
+    }
+    return on;
+}
+
 bool any_in_line(const std::vector<Run>& runs, const Run& run, int distance) {
     return std::any_of(runs.begin(), runs.end(),
                        [&](const Run& other) { return in_line(other, run, distance); });
 }
 
-// The lines through a box whose paper on its near side is crossed by `near_runs` (at `near_at`), on
-// its far side by `far_runs` (at `far_at`), and beyond the next box on either side by `before` (at
-// `before_at`) and `after` (at `after_at`).
-void add_lines(bool down, const std::vector<Run>& before, int before_at, const std::vector<Run>& near_runs,
-               int near_at, const std::vector<Run>& far_runs, int far_at, const std::vector<Run>& after,
-               int after_at, std::vector<BoxLine>& lines) {
-    for (const Run& near : near_runs)
-        for (const Run& far : far_runs) {
-            if (!in_line(near, far, far_at - near_at))
+// The paper on both sides of one box along a line of boxes (a column top to bottom, a row left to
+// right): the runs crossing it before the box (at `near_at`) and after it (at `far_at`).
+struct BoxCrossings {
+    std::vector<Run> near_runs;
+    int near_at = 0;
+    std::vector<Run> far_runs;
+    int far_at = 0;
+};
+
+// How many boxes beyond box `b` of `boxes`, `step` (-1 before it, 1 after it) at a time, a line
+// crossing the paper at `from` (on the side of box `b` facing them, at `from_at`) runs on through:
+// it crosses the paper on both sides of each of them, in line. Counted up to `enough`.
+int boxes_run_through(const std::vector<BoxCrossings>& boxes, int b, int step, const Run& from, int from_at,
+                      int enough) {
+    const int next = b + step;
+    if (enough <= 0 || next < 0 || next >= int(boxes.size()))
+        return 0;
+    const BoxCrossings& box = boxes[size_t(next)];
+    const std::vector<Run>& facing = step > 0 ? box.near_runs : box.far_runs;
+    const std::vector<Run>& beyond = step > 0 ? box.far_runs : box.near_runs;
+    const int facing_at = step > 0 ? box.near_at : box.far_at;
+    const int beyond_at = step > 0 ? box.far_at : box.near_at;
+    int most = 0;
+    for (const Run& in : facing) {
+        if (!in_line(from, in, facing_at - from_at))
+            continue;
+        for (const Run& out : beyond)
+            if (in_line(in, out, beyond_at - facing_at))
+                most = std::max(most, 1 + boxes_run_through(boxes, next, step, out, beyond_at, enough - 1));
+        if (most >= enough)
+            break;
+    }
+    return most;
+}
+
+// The lines through box `b` of `boxes` (in line, its neighbours on either side): a line crossing the
+// paper on both its sides, in line, that runs on through kLeastBoxesCrossed boxes in all.
+void add_lines(bool down, const std::vector<BoxCrossings>& boxes, int b, std::vector<BoxLine>& lines) {
+    const int others = kDigitGridTuning.least_boxes_crossed - 1;
+    const BoxCrossings& box = boxes[size_t(b)];
+    for (const Run& near : box.near_runs)
+        for (const Run& far : box.far_runs) {
+            if (!in_line(near, far, box.far_at - box.near_at))
                 continue;
-            if (!any_in_line(before, near, near_at - before_at) &&
-                !any_in_line(after, far, after_at - far_at))
+            const int before = boxes_run_through(boxes, b, -1, near, box.near_at, others);
+            const int after = boxes_run_through(boxes, b, 1, far, box.far_at, others - before);
+            if (before + after < others)
                 continue;
-            lines.push_back({down, near_at, near.from, near.to, far_at, far.from, far.to});
+            lines.push_back({down, box.near_at, near.from, near.to, box.far_at, far.from, far.to});
         }
 }
 
@@ -182,48 +228,242 @@ std::pair<int, int> band_at(const BoxLine& line, int at) {
     return {int(std::floor(from)) - margin, int(std::ceil(to)) + margin};
 }
 
+// How far about a box the print of its row is looked up: the paper the band is taken out of, and a
+// pixel more for the print's blur.
+constexpr int kPrintReach = kFarthest + 1;
+
+// Whether (x, y) lies in the band of one of `box_lines`, or `wider` pixels beside it.
+bool in_any_band(const std::vector<BoxLine>& box_lines, int x, int y, int wider) {
+    return std::any_of(box_lines.begin(), box_lines.end(), [&](const BoxLine& line) {
+        const auto [from, to] = band_at(line, line.down ? y : x);
+        const int across = line.down ? x : y;
+        return across >= from - wider && across <= to + wider;
+    });
+}
+
+// The print of a row's blank boxes about one box of the row: per pixel of the box and of the paper
+// about it, the median of each channel over the boxes of the row known to be blank, leaving out the
+// pixels of theirs that a line's band (or its grey edge) runs over. Unknown where no such box shows
+// the pixel: a median over every box of the row is a mark where most columns mark the row's digit.
+class RowPrint {
+public:
+    RowPrint(const box_rows& columns, const ColumnLines& lines, const BlankBoxes& blank, int row,
+             const box_rect& box, const cv::Mat& image)
+        : origin_(box.x1 - kPrintReach, box.y1 - kPrintReach),
+          print_(box.y2 - box.y1 + 1 + 2 * kPrintReach, box.x2 - box.x1 + 1 + 2 * kPrintReach, CV_8UC3,
+                 cv::Scalar::all(kWhite)),
+          known_(print_.size(), CV_8UC1, cv::Scalar(0)) {
+        std::vector<const box_rect*> shown;
+        std::vector<const std::vector<BoxLine>*> shown_lines;
+        for (int c = 0; c < columns.size(); ++c)
+            if (row < columns[c].size() && size_t(c) < blank.size() &&
+                size_t(row) < blank[size_t(c)].size() && blank[size_t(c)][size_t(row)]) {
+                shown.push_back(&columns[c][row]);
+                shown_lines.push_back(&lines[size_t(c)][size_t(row)]);
+            }
+        std::vector<uchar> channels[3];
+        for (int py = 0; py < print_.rows; ++py)
+            for (int px = 0; px < print_.cols; ++px) {
+                for (auto& channel : channels)
+                    channel.clear();
+                for (size_t b = 0; b < shown.size(); ++b) {
+                    const int x = shown[b]->x1 - kPrintReach + px;
+                    const int y = shown[b]->y1 - kPrintReach + py;
+                    if (x < 0 || y < 0 || x >= image.cols || y >= image.rows ||
+                        in_any_band(*shown_lines[b], x, y, kLineEdge))
+                        continue;
+                    const cv::Vec3b pixel = image.at<cv::Vec3b>(y, x);
+                    for (int ch = 0; ch < 3; ++ch)
+                        channels[ch].push_back(pixel[ch]);
+                }
+                if (channels[0].empty())
+                    continue;
+                cv::Vec3b& median = print_.at<cv::Vec3b>(py, px);
+                for (int ch = 0; ch < 3; ++ch) {
+                    const auto middle = channels[ch].begin() + long(channels[ch].size() / 2);
+                    std::nth_element(channels[ch].begin(), middle, channels[ch].end());
+                    median[ch] = *middle;
+                }
+                known_.at<uchar>(py, px) = 1;
+            }
+    }
+
+    // The print at (x, y) of the image (in the box or up to kPrintReach about it), unknown elsewhere.
+    std::optional<cv::Vec3b> at(int x, int y) const {
+        const int px = x - origin_.x;
+        const int py = y - origin_.y;
+        if (px < 0 || py < 0 || px >= print_.cols || py >= print_.rows || !known_.at<uchar>(py, px))
+            return std::nullopt;
+        return print_.at<cv::Vec3b>(py, px);
+    }
+
+private:
+    cv::Point origin_;
+    cv::Mat print_;
+    cv::Mat known_;
+};
+
+// Takes the ink of `box_lines` out of `box` and the paper about it (up to kFarthest off its outline)
+// on `clean`: a pixel of a line's band gets the row's blank print (`print`; paper where it is
+// unknown), darkened by what a mark under the line shows on either side of the band.
+void take_out_lines(const box_rect& box, const RowPrint& print, const std::vector<BoxLine>& box_lines,
+                    const cv::Mat& image, cv::Mat& clean) {
+    const cv::Vec3b paper(kWhite, kWhite, kWhite);
+    const auto interior = [&](int x, int y) {
+        return x >= box.x1 + kOffOutline && x <= box.x2 - kOffOutline && y >= box.y1 + kOffOutline &&
+               y <= box.y2 - kOffOutline && x < image.cols && y < image.rows;
+    };
+    // The darkest of the blank print about a pixel: it lies a pixel this way or that from box to box.
+    // Unknown where none of it is known.
+    const auto darkest_blank = [&](int x, int y) -> std::optional<int> {
+        std::optional<int> darkest;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (const auto blank = print.at(x + dx, y + dy))
+                    darkest = std::min(darkest.value_or(kWhite), int((*blank)[0]));
+        return darkest;
+    };
+    for (const BoxLine& line : box_lines) {
+        const auto in_band = [&](int x, int y) {
+            const auto [from, to] = band_at(line, line.down ? y : x);
+            const int across = line.down ? x : y;
+            return across >= from && across <= to;
+        };
+        // How much darker than the row's blank print the box is beside the band, off its outline, on
+        // average: a fill or pencil over most of the box.
+        double seen = 0.0;
+        double expected = 0.0;
+        int pixels = 0;
+        for (int y = box.y1 + kOffOutline; y <= box.y2 - kOffOutline; ++y)
+            for (int x = box.x1 + kOffOutline; x <= box.x2 - kOffOutline; ++x) {
+                const auto blank = print.at(x, y);
+                if (!in_band(x, y) && interior(x, y) && blank) {
+                    seen += image.at<cv::Vec3b>(y, x)[0];
+                    expected += (*blank)[0];
+                    ++pixels;
+                }
+            }
+        const double darker = pixels > 0 ? (seen - expected) / pixels : 0.0;
+        const double fill_shift = darker < -kFilled ? darker : 0.0;
+        // The band is taken out of the paper about the box too, where drops beside it are looked for.
+        // In the box, a mark beside the band (a tick's stroke, a fill) is carried into it: the darkest
+        // of the pixels just beside the band and of those as far beside it as the pixel lies in it;
+        // where none is a mark, a fill over most of the box is carried as its average.
+        for (int y = box.y1 - kFarthest; y <= box.y2 + kFarthest; ++y)
+            for (int x = box.x1 - kFarthest; x <= box.x2 + kFarthest; ++x) {
+                if (x < 0 || y < 0 || x >= clean.cols || y >= clean.rows || !in_band(x, y))
+                    continue;
+                const cv::Vec3b under = print.at(x, y).value_or(paper);
+                cv::Vec3b& out = clean.at<cv::Vec3b>(y, x);
+                out = under;
+                if (x < box.x1 || x > box.x2 || y < box.y1 || y > box.y2)
+                    continue;
+                const auto [from, to] = band_at(line, line.down ? y : x);
+                const int across = line.down ? x : y;
+                const int mirrors[] = {from - 1, to + 1, from - 1 - (across - from), to + 1 + (to - across)};
+                double best = 0.0;
+                cv::Point carried(-1, -1);
+                for (int m : mirrors) {
+                    const cv::Point p = line.down ? cv::Point(m, y) : cv::Point(x, m);
+                    if (!interior(p.x, p.y) || !print.at(p.x, p.y))
+                        continue;
+                    const auto darkest = darkest_blank(p.x, p.y);
+                    const double shade = double(image.at<cv::Vec3b>(p.y, p.x)[0]) - *darkest;
+                    if (shade < -kCarried && shade < best) {
+                        best = shade;
+                        carried = p;
+                    }
+                }
+                if (carried.x >= 0) {
+                    const cv::Vec3b mark = image.at<cv::Vec3b>(carried.y, carried.x);
+                    const cv::Vec3b blank = *print.at(carried.x, carried.y);
+                    for (int ch = 0; ch < 3; ++ch)
+                        out[ch] = cv::saturate_cast<uchar>(under[ch] + double(mark[ch]) - blank[ch]);
+                } else {
+                    for (int ch = 0; ch < 3; ++ch)
+                        out[ch] = cv::saturate_cast<uchar>(under[ch] + fill_shift);
+                }
+            }
+    }
+}
+
 } // namespace
 
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest) {
     ColumnLines lines(size_t(columns.size()));
     if (measuring.type() != CV_8UC3)
         return lines;
+    const int others = kDigitGridTuning.least_boxes_crossed - 1;
     for (int c = 0; c < columns.size(); ++c) {
         const box_row& boxes = columns[c];
         const int n = boxes.size();
         lines[size_t(c)].resize(size_t(n));
-        // The paper above every box, and below the last.
-        std::vector<std::vector<Run>> strips;
-        std::vector<int> strip_at;
+        // Down the column: the paper above every box is the paper below the box above it.
+        std::vector<BoxCrossings> down(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) {
-            strips.push_back(runs_down(measuring, boxes[k], -1, widest));
-            strip_at.push_back(boxes[k].y1 - kMiddle);
+            BoxCrossings& box = down[size_t(k)];
+            box.near_runs = runs_down(measuring, boxes[k], -1, widest);
+            box.near_at = boxes[k].y1 - kMiddle;
+            if (k > 0) {
+                down[size_t(k - 1)].far_runs = box.near_runs;
+                down[size_t(k - 1)].far_at = box.near_at;
+            }
         }
         if (n > 0) {
-            strips.push_back(runs_down(measuring, boxes[n - 1], 1, widest));
-            strip_at.push_back(boxes[n - 1].y2 + kMiddle);
+            down[size_t(n - 1)].far_runs = runs_down(measuring, boxes[n - 1], 1, widest);
+            down[size_t(n - 1)].far_at = boxes[n - 1].y2 + kMiddle;
         }
-        const std::vector<Run> none;
         for (int k = 0; k < n; ++k) {
             std::vector<BoxLine>& through = lines[size_t(c)][size_t(k)];
-            add_lines(true, k > 0 ? strips[size_t(k - 1)] : none, k > 0 ? strip_at[size_t(k - 1)] : 0,
-                      strips[size_t(k)], strip_at[size_t(k)], strips[size_t(k + 1)], strip_at[size_t(k + 1)],
-                      k + 2 <= n ? strips[size_t(k + 2)] : none, k + 2 <= n ? strip_at[size_t(k + 2)] : 0,
-                      through);
-            const box_rect& box = boxes[k];
-            const box_rect* left = beside(columns, k, box, -1);
-            const box_rect* right = beside(columns, k, box, 1);
-            add_lines(false, left ? runs_across(measuring, *left, -1, widest) : none,
-                      left ? left->x1 - kMiddle : 0, runs_across(measuring, box, -1, widest),
-                      box.x1 - kMiddle, runs_across(measuring, box, 1, widest), box.x2 + kMiddle,
-                      right ? runs_across(measuring, *right, 1, widest) : none,
-                      right ? right->x2 + kMiddle : 0, through);
+            add_lines(true, down, k, through);
+            // Across the row: the box and the boxes beside it, left to right, among all the columns;
+            // past the row's last box, the paper where the next box would begin if the row ran on (a
+            // hair on the glass runs on over it; a pupil's line stops a few units past the box it
+            // reaches, short of the gap between two boxes).
+            std::vector<box_rect> row{boxes[k]};
+            int b = 0;
+            bool left_end = false;
+            bool right_end = false;
+            for (int step = 0; step < others; ++step) {
+                const box_rect* left = left_end ? nullptr : beside(columns, k, row.front(), -1);
+                const box_rect* right = right_end ? nullptr : beside(columns, k, row.back(), 1);
+                left_end = left_end || !left;
+                right_end = right_end || !right;
+                if (left) {
+                    row.insert(row.begin(), *left);
+                    ++b;
+                }
+                if (right)
+                    row.push_back(*right);
+            }
+            std::vector<BoxCrossings> across;
+            for (const box_rect& box : row)
+                across.push_back({runs_across(measuring, box, -1, widest), box.x1 - kMiddle,
+                                  runs_across(measuring, box, 1, widest), box.x2 + kMiddle});
+            if (row.size() > 1 && left_end) {
+                const int gap = row[1].x1 - row[0].x2;
+                const std::vector<Run> on =
+                    runs_running_on(measuring, row[0], -1, gap, across.front().near_runs);
+                const int at = row[0].x1 - gap + kMiddle;
+                across.insert(across.begin(), {on, at, on, at});
+                ++b;
+            }
+            if (row.size() > 1 && right_end) {
+                const size_t last = row.size() - 1;
+                const int gap = row[last].x1 - row[last - 1].x2;
+                const std::vector<Run> on =
+                    runs_running_on(measuring, row[last], 1, gap, across.back().far_runs);
+                const int at = row[last].x2 + gap - kMiddle;
+                across.push_back({on, at, on, at});
+            }
+            add_lines(false, across, b, through);
         }
     }
     return lines;
 }
 
-cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const cv::Mat& image) {
+cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const BlankBoxes& blank,
+                      const cv::Mat& image) {
     const bool any = std::any_of(lines.begin(), lines.end(), [](const auto& column) {
         return std::any_of(column.begin(), column.end(), [](const auto& box) { return !box.empty(); });
     });
@@ -232,87 +472,10 @@ cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const c
     cv::Mat clean = image.clone();
     for (size_t c = 0; c < lines.size() && c < size_t(columns.size()); ++c)
         for (size_t k = 0; k < lines[c].size() && k < size_t(columns[int(c)].size()); ++k) {
-            const box_rect& box = columns[int(c)][int(k)];
-            const int row = int(k);
-            const auto blank = [&](int x, int y) {
-                return row_pixel(columns, row, x - box.x1, y - box.y1, image);
-            };
-            for (const BoxLine& line : lines[c][k]) {
-                const auto in_band = [&](int x, int y) {
-                    const auto [from, to] = band_at(line, line.down ? y : x);
-                    const int across = line.down ? x : y;
-                    return across >= from && across <= to;
-                };
-                const auto interior = [&](int x, int y) {
-                    return x >= box.x1 + kOffOutline && x <= box.x2 - kOffOutline &&
-                           y >= box.y1 + kOffOutline && y <= box.y2 - kOffOutline && x < image.cols &&
-                           y < image.rows;
-                };
-                // The darkest of the blank boxes about a pixel: their print lies a pixel this way or
-                // that from box to box.
-                const auto darkest_blank = [&](int x, int y) {
-                    int darkest = kWhite;
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx)
-                            darkest = std::min(darkest, int(blank(x + dx, y + dy)[0]));
-                    return darkest;
-                };
-                // How much darker than the row's blank boxes the box is beside the band, off its
-                // outline, on average: a fill or pencil over most of the box.
-                double seen = 0.0;
-                double expected = 0.0;
-                int pixels = 0;
-                for (int y = box.y1 + kOffOutline; y <= box.y2 - kOffOutline; ++y)
-                    for (int x = box.x1 + kOffOutline; x <= box.x2 - kOffOutline; ++x)
-                        if (!in_band(x, y) && interior(x, y)) {
-                            seen += image.at<cv::Vec3b>(y, x)[0];
-                            expected += blank(x, y)[0];
-                            ++pixels;
-                        }
-                const double darker = pixels > 0 ? (seen - expected) / pixels : 0.0;
-                const double fill_shift = darker < -kFilled ? darker : 0.0;
-                // The band is taken out of the paper about the box too, where drops beside it are
-                // looked for. In the box, a pixel of the band gets the row's blank print, and a mark
-                // beside the band (a tick's stroke, a fill) is carried into it: the darkest of the
-                // pixels just beside the band and of those as far beside it as the pixel lies in it;
-                // where none is a mark, a fill over most of the box is carried as its average.
-                for (int y = box.y1 - kFarthest; y <= box.y2 + kFarthest; ++y)
-                    for (int x = box.x1 - kFarthest; x <= box.x2 + kFarthest; ++x) {
-                        if (x < 0 || y < 0 || x >= clean.cols || y >= clean.rows || !in_band(x, y))
-                            continue;
-                        const cv::Vec3b under = blank(x, y);
-                        cv::Vec3b& out = clean.at<cv::Vec3b>(y, x);
-                        out = under;
-                        if (x < box.x1 || x > box.x2 || y < box.y1 || y > box.y2)
-                            continue;
-                        const auto [from, to] = band_at(line, line.down ? y : x);
-                        const int across = line.down ? x : y;
-                        const int mirrors[] = {from - 1, to + 1, from - 1 - (across - from),
-                                               to + 1 + (to - across)};
-                        double best = 0.0;
-                        cv::Point carried(-1, -1);
-                        for (int m : mirrors) {
-                            const cv::Point p = line.down ? cv::Point(m, y) : cv::Point(x, m);
-                            if (!interior(p.x, p.y))
-                                continue;
-                            const double shade =
-                                double(image.at<cv::Vec3b>(p.y, p.x)[0]) - darkest_blank(p.x, p.y);
-                            if (shade < -kCarried && shade < best) {
-                                best = shade;
-                                carried = p;
-                            }
-                        }
-                        if (carried.x >= 0) {
-                            const cv::Vec3b mark = image.at<cv::Vec3b>(carried.y, carried.x);
-                            const cv::Vec3b paper = blank(carried.x, carried.y);
-                            for (int ch = 0; ch < 3; ++ch)
-                                out[ch] = cv::saturate_cast<uchar>(under[ch] + double(mark[ch]) - paper[ch]);
-                        } else {
-                            for (int ch = 0; ch < 3; ++ch)
-                                out[ch] = cv::saturate_cast<uchar>(under[ch] + fill_shift);
-                        }
-                    }
-            }
+            if (!lines[c][k].empty())
+                take_out_lines(columns[int(c)][int(k)],
+                               RowPrint(columns, lines, blank, int(k), columns[int(c)][int(k)], image),
+                               lines[c][k], image, clean);
         }
     return clean;
 }

@@ -31,16 +31,24 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // (make_measuring_copy: paper is white). The paper beside a box is crossed where, in its middle, 1 to
 // `widest` neighbouring pixel columns (rows, on the left and right) are ink all the way across, with
 // paper on both sides of them (past a pixel of grey edge). A line runs through a box when it crosses
-// the paper above and below it (left and right of it), and crosses, in line with that, the paper
-// beyond the next box above or below (left or right) too.
+// the paper above and below it (left and right of it), and runs on, in line, through the boxes above
+// and below it (left and right of it in the row) until it has crossed `least_boxes_crossed` boxes
+// (kDigitGridTuning): a pupil's line through the same digit of two neighbouring columns is a mark in
+// each box.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
+
+// Per column, per box of the column: known to be blank before any line is taken out (its print and
+// its paper, nothing else in sight of the lines through it).
+using BlankBoxes = std::vector<std::vector<bool>>;
 
 // `image` with the ink of every line taken out of the boxes it runs through and the paper about them
 // (up to 4 pixels off their outline): the line's band, two pixels wider on each side (one, for a line
-// across a row) for the blur of its edges, painted as the boxes of the same digit row show it (per
-// pixel, the median over the columns, most of whose boxes are blank), darkened by what a mark under
-// the line shows on either side of the band. `image` itself when no line runs through any box.
-cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const cv::Mat& image);
+// across a row) for the blur of its edges, painted as the boxes of the same digit row known to be
+// blank (`blank`) show it beside their own lines (per pixel, the median over them; paper where none
+// shows it), darkened by what a mark under the line shows on either side of the band. `image` itself
+// when no line runs through any box.
+cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const BlankBoxes& blank,
+                      const cv::Mat& image);
 
 // The bands of the lines in the boxes they run through (as without_lines takes them out), `wider`
 // pixels wider on each side: 255 in the band, 0 elsewhere, CV_8UC1 of `size`.

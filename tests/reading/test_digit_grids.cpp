@@ -26,7 +26,7 @@ const QString kExamRecord = QStringLiteral(
 
 // How a column is filled: one mark, or a second one beside it (the column then reads "?").
 struct Column {
-    int digit = 0;
+    int digit = 0; // -1: left blank, the column reads "?"
     MarkStyle style = MarkStyle::kSolid;
     int grey = 20;
     double fraction = 1.0;
@@ -47,6 +47,13 @@ struct Column {
     QPointF second_tick_start{0.2, 0.45};
     QPointF second_tick_turn{0.4, 0.85};
     QPointF second_tick_end{0.85, 0.15};
+    // A pupil's pen line through this column's box of `second_digit` and on through the next
+    // column's box of the same digit, level but for `pen_tilt` degrees, running `pen_past` design
+    // units past their outer sides (drawn as a hair of pen ink): both columns read "?".
+    bool pen_line_to_next = false;
+    double pen_past = 4.0;
+    double pen_tilt = 1.0;
+    bool crossed = false; // the pen line of the column before runs through this one: "?"
 };
 using Columns = QVector<Column>; // ID columns, then code, then group: 11 in all
 
@@ -112,8 +119,22 @@ Drawn draw(const Case& c) {
     for (int g = 0; g < 3; ++g)
         for (int column = 0; column < counts[g]; ++column) {
             const Column& col = c.columns.value(next++);
-            plan.fills.push_back(
-                fill_of(grids[g], column, col.digit, col.style, col.grey, col.fraction, col.stroke));
+            if (col.digit >= 0)
+                plan.fills.push_back(
+                    fill_of(grids[g], column, col.digit, col.style, col.grey, col.fraction, col.stroke));
+            if (col.pen_line_to_next) {
+                Dirt pen;
+                pen.kind = DirtKind::kHair;
+                pen.grid = grids[g];
+                pen.index = column;
+                pen.row = digit_row(col.second_digit);
+                pen.grey = 20;
+                pen.width = 1.5;
+                pen.dx = (layout.digit_box_width + layout.digit_gap_across) / 2.0;
+                pen.length = 2.0 * layout.digit_box_width + layout.digit_gap_across + 2.0 * col.pen_past;
+                pen.angle = col.pen_tilt;
+                plan.dirt.push_back(pen);
+            }
             if (col.residue_digit >= 0)
                 plan.fills.push_back(
                     fill_of(grids[g], column, col.residue_digit, MarkStyle::kResidue, col.residue_grey, 0.8));
@@ -127,7 +148,9 @@ Drawn draw(const Case& c) {
                     dirt.angle = plan.scan.rotation_deg;
                 plan.dirt.push_back(dirt);
             }
-            if (col.second_digit >= 0) {
+            if (col.digit < 0 || col.pen_line_to_next || col.crossed) {
+                *fields[g] += QLatin1Char('?');
+            } else if (col.second_digit >= 0) {
                 BoxFill second = fill_of(grids[g], column, col.second_digit, col.second_style,
                                          col.second_grey, col.second_fraction, col.second_stroke);
                 second.overflow = col.second_overflow;
@@ -391,6 +414,59 @@ Columns streak_over_second_marks(MarkStyle second, double thin, double thick) {
     });
 }
 
+// A pupil number padded with zeros, "00000123" with group "01": the row of 0 marked in six columns of
+// the eleven, and the code `code` (-1: left blank). The ID columns in `blank` are left blank; a
+// feeder's streak (1 mm wide) runs down the columns in `streaked` (ID columns 0 to 7, the code 8), over
+// the clear paper beside the printed digit, right and left by turns.
+Columns zero_padded(int code, const QVector<int>& blank, const QVector<int>& streaked) {
+    const int digits[] = {0, 0, 0, 0, 0, 1, 2, 3, code, 0, 1};
+    Columns columns;
+    for (int i = 0; i < 11; ++i) {
+        Column column{blank.contains(i) ? -1 : digits[i], MarkStyle::kSolid};
+        if (streaked.contains(i)) {
+            column.dirt_digit = 5;
+            column.dirt = dirt_of(DirtKind::kStreak);
+            column.dirt.dx = i % 2 ? -5.0 : 5.0;
+        }
+        columns.append(column);
+    }
+    return columns;
+}
+
+// A zero-padded number whose code is marked solid with a pupil's `second` mark on another digit (a
+// cross running past its corners, a strike past its sides: "?"), a streak down the code over it.
+Columns zero_padded_code_marked_twice(MarkStyle second, int code, double streak_dx) {
+    Columns columns = zero_padded(code, {}, {8});
+    Column& column = columns[8];
+    column.second_digit = (code + 4) % 10;
+    column.second_style = second;
+    column.second_stroke = 1.5;
+    column.second_overflow = second == MarkStyle::kStrike ? 1.5 * kUnitsPerMm : 2.0;
+    column.dirt_digit = column.second_digit;
+    column.dirt.dx = streak_dx;
+    return columns;
+}
+
+// Every column filled solid; in three pairs of neighbouring ID columns a pupil's pen line through the
+// same digit of both, `past` design units past their outer sides, tilted by `tilt` degrees: both
+// columns of each pair read "?".
+Columns solid_beside_pen_lines(double past, double tilt) {
+    Columns columns = single_marks(MarkStyle::kSolid);
+    for (int first : {0, 3, 6}) {
+        Column& column = columns[first];
+        // A digit neither column marks.
+        int digit = (column.digit + 4) % 10;
+        while (digit == columns[first + 1].digit || digit == column.digit)
+            digit = (digit + 1) % 10;
+        column.second_digit = digit;
+        column.pen_line_to_next = true;
+        column.pen_past = past;
+        column.pen_tilt = tilt;
+        columns[first + 1].crossed = true;
+    }
+    return columns;
+}
+
 // Sheet `sheet` of the corpus of `seed` (the default exam, straight, evenly lit scans of the hard
 // profile on white paper, the settings `held`) drawn as omr-synth draws it and read: its ID, code and
 // group digits, "?" for a column unread; `truth` is the sheet's truth row.
@@ -484,6 +560,14 @@ static box_rows three_columns() {
         columns.append(column);
     }
     return columns;
+}
+
+// Every box of `columns` known to be blank.
+static BlankBoxes all_blank(const box_rows& columns) {
+    BlankBoxes blank;
+    for (const box_row& column : columns)
+        blank.emplace_back(size_t(column.size()), true);
+    return blank;
 }
 
 static int lines_through(const ColumnLines& lines, int column, int row) {
@@ -647,6 +731,55 @@ private slots:
     }
     void honest_columns_beside_dirt() { read_drawn_columns(); }
 
+    // Pupil numbers padded with zeros (group "01"): the row of 0 is marked in most columns, and what
+    // most of its boxes show is a mark, not their print. A feeder's streak through a column left blank
+    // leaves it "?", through an honest column its digit, through a blank code "?" (never 0: the sheet
+    // would be graded with the key of version 0).
+    void zero_padded_numbers_under_streaks_data() {
+        add_column_columns();
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 200, 300}) {
+                // (On print 1, the honest 3 and the code's 0 under a streak may read "?": a stroke of
+                // the printed digit beside the band that lies off the row's blank print is carried
+                // into the band as a mark would be. Never a digit for the blank column.)
+                QTest::addRow("blank ID column, honest 3 and code 0 under streaks, print %.0f, %d dpi",
+                              weight, dpi)
+                    << dpi << zero_padded(0, {5}, {5, 7, 8}) << (weight == 1.0 ? 9 : 11) << weight << -1;
+                // (At 150 dpi on print 1 a faint stroke of the printed 7 beside the streak through the
+                // marked 0 lies two pixels off the row's blank print, is carried into the band as a
+                // mark would be, and leaves that column "?".)
+                QTest::addRow("marked 0, honest 2 and blank code under streaks, print %.0f, %d dpi", weight,
+                              dpi)
+                    << dpi << zero_padded(-1, {}, {2, 6, 8}) << (weight == 1.0 && dpi == 150 ? 10 : 11)
+                    << weight << -1;
+            }
+    }
+    void zero_padded_numbers_under_streaks() { read_drawn_columns(); }
+
+    // A streak down the code column of a zero-padded number, through the middle of a pupil's cross
+    // beside the solid code 0: the code reads "?" (the engine before read 0, and the sheet was graded
+    // with the key of version 0).
+    void streak_down_the_code_over_a_second_mark_data() {
+        add_column_columns();
+        QTest::addRow("cross, code 0, print 2, 300 dpi")
+            << 300 << zero_padded_code_marked_twice(MarkStyle::kCross, 0, 0.0) << 11 << 2.0 << -1;
+    }
+    void streak_down_the_code_over_a_second_mark() { read_drawn_columns(); }
+
+    // A pupil's pen line through the same digit of two neighbouring columns, beside each column's
+    // solid digit, is a second mark in each (a line through two boxes is no dirt): both read "?".
+    void pen_line_through_two_columns_data() {
+        add_column_columns();
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 300}) {
+                QTest::addRow("5 units past, tilted up, print %.0f, %d dpi", weight, dpi)
+                    << dpi << solid_beside_pen_lines(5.0, 1.5) << 11 << weight << -1;
+                QTest::addRow("6 units past, tilted, print %.0f, %d dpi", weight, dpi)
+                    << dpi << solid_beside_pen_lines(6.0, -2.0) << 11 << weight << -1;
+            }
+    }
+    void pen_line_through_two_columns() { read_drawn_columns(); }
+
     // The annotated picture saved as PNG and read again as a scan: the program's own X on every box it
     // doubted or counted runs past the box, and is no dirt; every column marked twice still reads "?".
     void annotated_picture_read_again_data() {
@@ -715,7 +848,9 @@ private slots:
         cv::rectangle(image, {marked.x1 + 3, marked.y1 + 2}, {marked.x1 + 15, marked.y2 - 2},
                       cv::Scalar::all(20), cv::FILLED);
         cv::line(image, {marked.x1 + 8, 5}, {marked.x1 + 8, 180}, cv::Scalar::all(40), 3);
-        const cv::Mat clean = without_lines(columns, lines_through_boxes(columns, image, 8), image);
+        BlankBoxes blank = all_blank(columns);
+        blank[1][6] = false;
+        const cv::Mat clean = without_lines(columns, lines_through_boxes(columns, image, 8), blank, image);
         for (int r = 0; r < 10; ++r) {
             const box_rect& box = columns[1][r];
             const cv::Mat inside =
@@ -734,6 +869,73 @@ private slots:
                 QVERIFY2(darkest == 255.0, qPrintable(QStringLiteral("streak left in box %1").arg(r)));
             }
         }
+    }
+
+    // A pupil's line through the same digit of two neighbouring columns, a few pixels past their outer
+    // sides, is no line; a hair running on past the row's last box, over the paper where the next
+    // box would begin, is one in every box it crosses.
+    void a_line_through_two_boxes_is_no_dirt() {
+        const box_rows columns = three_columns();
+        const cv::Scalar ink(30, 30, 30);
+        const box_rect& first = columns[0][4];
+        const box_rect& second = columns[1][4];
+        cv::Mat pen(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(pen, {first.x1 - 5, first.y1 + 4}, {second.x2 + 5, first.y1 + 4}, ink, 2);
+        const ColumnLines by_pen = lines_through_boxes(columns, pen, 8);
+        QCOMPARE(lines_through(by_pen, 0, 4), 0);
+        QCOMPARE(lines_through(by_pen, 1, 4), 0);
+        cv::Mat hair(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(hair, {2, first.y1 + 4}, {second.x2 + 5, first.y1 + 4}, ink, 1);
+        const ColumnLines by_hair = lines_through_boxes(columns, hair, 8);
+        QCOMPARE(lines_through(by_hair, 0, 4), 1);
+        QCOMPARE(lines_through(by_hair, 1, 4), 1);
+        QCOMPARE(lines_through(by_hair, 2, 4), 0);
+    }
+
+    // The band a streak leaves is given the print of the row's boxes known to be blank: where most
+    // columns mark the row's digit, a blank box under the streak stays blank; with no blank box in
+    // the row, the band gets paper, never a mark.
+    void without_lines_paints_blank_print_data() {
+        QTest::addColumn<int>("marked"); // how many of the five columns mark row 9
+        QTest::addColumn<bool>("told");  // the marked boxes are known not to be blank
+        QTest::addRow("three of five marked, told") << 3 << true;
+        QTest::addRow("four of five marked, told") << 4 << true;
+        QTest::addRow("every other column marked, none blank") << 4 << false;
+    }
+    void without_lines_paints_blank_print() {
+        QFETCH(int, marked);
+        QFETCH(bool, told);
+        // Five columns, the streak through the last one, left blank.
+        box_rows columns;
+        for (int c = 0; c < 5; ++c) {
+            box_row column;
+            for (int r = 0; r < 10; ++r)
+                column.append(box_rect{20 + c * 35, 20 + r * 14, 43 + c * 35, 28 + r * 14});
+            columns.append(column);
+        }
+        cv::Mat image(200, 200, CV_8UC3, cv::Scalar::all(255));
+        BlankBoxes blank;
+        for (const box_row& column : columns)
+            blank.emplace_back(size_t(column.size()), true);
+        for (int c = 0; c < marked; ++c) {
+            const box_rect& box = columns[c][9];
+            cv::rectangle(image, {box.x1 + 2, box.y1 + 2}, {box.x2 - 2, box.y2 - 2}, cv::Scalar::all(20),
+                          cv::FILLED);
+            blank[size_t(c)][9] = false;
+        }
+        if (!told)
+            for (auto& column : blank)
+                column[9] = false;
+        const box_rect& streaked = columns[4][9];
+        cv::line(image, {streaked.x1 + 10, 5}, {streaked.x1 + 10, 195}, cv::Scalar::all(40), 3);
+        const ColumnLines lines = lines_through_boxes(columns, image, 8);
+        QCOMPARE(lines_through(lines, 4, 9), 1);
+        const cv::Mat clean = without_lines(columns, lines, blank, image);
+        const cv::Mat inside = clean(cv::Rect(streaked.x1 + 2, streaked.y1 + 2, streaked.x2 - streaked.x1 - 3,
+                                              streaked.y2 - streaked.y1 - 3));
+        double darkest = 0.0;
+        cv::minMaxLoc(inside.reshape(1), &darkest);
+        QVERIFY2(darkest == 255.0, qPrintable(QStringLiteral("the band holds %1").arg(darkest)));
     }
 
     // One box judged from its measures (its digit's blank boxes at 210, the dark reference at 20:

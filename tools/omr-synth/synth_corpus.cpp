@@ -292,6 +292,39 @@ QString mark_digits(Plan& plan, Dice& dice, BoxGrid grid, int columns, std::vect
     return field;
 }
 
+// Pupil numbers padded with zeros, as many schools write them: the ID's first "zero_padded" columns
+// marked 0, the rest and the code drawn, the group "01" (zeros and a last 1); a share "digit_blank" of
+// the columns left blank (they read "?"). Replaces the digits drawn before; drawn with dice of their
+// own, so the rest of the sheet is the sheet drawn without it.
+void plan_zero_padded(const CorpusSettings& settings, const SheetLayout& layout, int index, SheetPlan& sheet,
+                      TruthRow& truth) {
+    Dice dice(settings.seed, index, 0x2e80fad5u);
+    Plan plan(settings, dice);
+    const int zeros = int(plan.value("zero_padded", [] { return 5.0; }));
+    const double blank = plan.value("digit_blank", [] { return 0.0; });
+    sheet.fills.erase(std::remove_if(sheet.fills.begin(), sheet.fills.end(),
+                                     [](const BoxFill& fill) { return fill.grid != BoxGrid::kAnswer; }),
+                      sheet.fills.end());
+    const auto digit_row = [](int digit) { return digit == 0 ? 9 : digit - 1; };
+    const auto mark = [&](BoxGrid grid, int column, int digit, QString& field) {
+        if (dice.chance(blank)) {
+            field += QLatin1Char('?');
+            return;
+        }
+        sheet.fills.push_back(plan.mark(grid, digit_row(digit), column));
+        field += QString::number(digit);
+    };
+    truth.id.clear();
+    truth.code.clear();
+    truth.group.clear();
+    for (int c = 0; c < layout.id_columns; ++c)
+        mark(BoxGrid::kId, c, c < zeros ? 0 : dice.integer(0, 9), truth.id);
+    for (int c = 0; c < layout.code_columns; ++c)
+        mark(BoxGrid::kCode, c, dice.integer(0, 9), truth.code);
+    for (int c = 0; c < layout.group_columns; ++c)
+        mark(BoxGrid::kGroup, c, c + 1 == layout.group_columns ? 1 : 0, truth.group);
+}
+
 // Erasure residue beside the digits: in a share of the marked digit columns, a film on a box of
 // another digit. Drawn with dice of their own, so the rest of the sheet is the sheet drawn without it.
 void plan_digit_residue(const CorpusSettings& settings, int index, double share, SheetPlan& sheet) {
@@ -625,6 +658,9 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
     truth.id = mark_digits(plan, dice, BoxGrid::kId, layout.id_columns, sheet.fills);
     truth.code = mark_digits(plan, dice, BoxGrid::kCode, layout.code_columns, sheet.fills);
     truth.group = mark_digits(plan, dice, BoxGrid::kGroup, layout.group_columns, sheet.fills);
+    // Only when held: pupil numbers padded with zeros.
+    if (settings.fixed.contains(QStringLiteral("zero_padded")))
+        plan_zero_padded(settings, layout, index, sheet, truth);
     // Only when held, like the captions: residue beside the digits.
     const double digit_residue = plan.value("digit_residue", [] { return 0.0; });
     if (digit_residue > 0.0)

@@ -65,6 +65,8 @@ struct CorpusSettings {
     // the digit columns with dirt in or beside one of their boxes, 0 unless held): "dirt_style" (0 a
     // streak 0.5-1 mm wide down the whole column, 1 a speck of 1-1.5 mm, 2 a thick hair, 3 ink
     // spatter; drawn among them unless held) of grey "dirt_grey" (20-120 unless held).
+    // "zero_padded" (held only) pads the pupil numbers with zeros: the ID's first N columns marked 0,
+    // the group "01", a share "digit_blank" (0 unless held) of the digit columns left blank.
     QMap<QString, double> fixed;
 };
 
