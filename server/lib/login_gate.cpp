@@ -1,5 +1,6 @@
 #include "login_gate.h"
 
+#include <QDateTime>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,7 @@
 
 namespace {
 
-// Beyond this many addresses, those with nothing under way and no failure to remember are forgotten;
-// beyond ten times as many, all those with nothing under way.
+// Beyond this many addresses, those with nothing under way are looked for and forgotten.
 constexpr int kRememberedAddresses = 10000;
 // The doubling of the refusal delay stops growing here, whatever the cap.
 constexpr int kMaxDoublings = 20;
@@ -44,6 +44,7 @@ LoginGate::LoginGate(const LoginLimits& limits, QObject* parent)
     : QObject(parent), limits_(limits), wrong_passwords_(limits.wrong_passwords),
       check_ms_(limits.check_ms > 0 ? limits.check_ms : limits.wait_ms) {
     clock_.start();
+    epoch_at_start_ms_ = QDateTime::currentMSecsSinceEpoch();
     look_again_.setSingleShot(true);
     connect(&look_again_, &QTimer::timeout, this, &LoginGate::refuse_late_logins);
     pool_.setMaxThreadCount(limits_.check_threads > 0 ? limits_.check_threads
@@ -116,7 +117,7 @@ bool LoginGate::submit(const QHostAddress& address, QObject* owner, std::functio
             return true;
         }
     }
-    if (state.pending == 0 && state.failures == 0)
+    if (state.pending == 0 && state.waiting_count() == 0)
         addresses_.remove(key);
     return false;
 }
@@ -244,14 +245,31 @@ void LoginGate::take_held() {
     }
 }
 
-int LoginGate::failed(const QHostAddress& address) {
-    AddressState& state = addresses_[address_key(address)];
-    if (failures_forgotten(state))
-        state.failures = 0;
-    ++state.failures;
-    state.last_failure_ms = clock_.elapsed();
-    const qint64 delay = qint64(limits_.failure_delay_ms) << qMin(state.failures - 1, kMaxDoublings);
+int LoginGate::refusal_hold_ms(const QHostAddress& address) const {
+    const int failures = qMax(1, wrong_passwords_.failures_in_a_row(address_key(address), clock_.elapsed()));
+    const qint64 delay = qint64(limits_.failure_delay_ms) << qMin(failures - 1, kMaxDoublings);
     return int(qMin<qint64>(delay, qMax(limits_.failure_delay_ms, limits_.max_failure_delay_ms)));
+}
+
+namespace {
+
+// The times of what is kept, moved by `by` milliseconds.
+KeptLogins shifted(KeptLogins kept, qint64 by) {
+    for (TrustedAddress& trust : kept.trusted)
+        trust.signed_in_ms += by;
+    for (FailedAddress& failed : kept.failed)
+        failed.failed_ms += by;
+    return kept;
+}
+
+} // namespace
+
+KeptLogins LoginGate::take_kept_changes() {
+    return shifted(wrong_passwords_.take_changes(clock_.elapsed()), epoch_at_start_ms_);
+}
+
+void LoginGate::restore_kept(const KeptLogins& kept) {
+    wrong_passwords_.restore(shifted(kept, -epoch_at_start_ms_), clock_.elapsed());
 }
 
 void LoginGate::release(const QHostAddress& address, QObject* owner) {
@@ -278,8 +296,7 @@ void LoginGate::release(const QHostAddress& address, QObject* owner) {
             drop_turn(state, lane);
     if (state.pending > 0)
         --state.pending;
-    if (state.pending == 0 && state.waiting_count() == 0 &&
-        (state.failures == 0 || failures_forgotten(state)))
+    if (state.pending == 0 && state.waiting_count() == 0)
         addresses_.erase(found);
     if (addresses_.size() > kRememberedAddresses)
         forget_idle_addresses();
@@ -612,15 +629,9 @@ void LoginGate::move_suspect_logins() {
     }
 }
 
-bool LoginGate::failures_forgotten(const AddressState& state) const {
-    return clock_.elapsed() - state.last_failure_ms > limits_.forget_failures_ms;
-}
-
 void LoginGate::forget_idle_addresses() {
-    const bool crowded = addresses_.size() > 10 * kRememberedAddresses;
     for (auto it = addresses_.begin(); it != addresses_.end();) {
-        const bool idle = it->pending == 0 && it->waiting_count() == 0;
-        if (idle && (crowded || it->failures == 0 || failures_forgotten(*it)))
+        if (it->pending == 0 && it->waiting_count() == 0)
             it = addresses_.erase(it);
         else
             ++it;

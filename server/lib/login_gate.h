@@ -47,9 +47,9 @@ struct LoginLimits {
     double check_ms = 0;
     int check_threads = 0;       // threads that check passwords; 0 for one per core
     int failure_delay_ms = 1000; // a refusal of an address is answered no sooner after its login came
-    // The delay doubles with every failure from the address up to this.
+    // The delay doubles with every failure from the address in a row up to this (the failures in a row
+    // are counted with the wrong passwords: FailedLoginLimits::failures_in_a_row_ms).
     int max_failure_delay_ms = server_login_answer_ms(kLoginAnswerLimitMs);
-    int forget_failures_ms = 15 * 60 * 1000; // an address that has failed no login for this long starts anew
     FailedLoginLimits wrong_passwords;
 };
 
@@ -89,9 +89,13 @@ public:
     // too many wrong passwords were tried for the account or from the address.
     std::variant<LoginAttempt, TooManyFailures> begin_login(const QByteArray& account,
                                                             const QHostAddress& address);
-    // A password of the address failed: how long after its login came its refusal is answered. The
-    // wait doubles with every failure of the address.
-    int failed(const QHostAddress& address);
+    // A password of the address failed (its verdict is counted already): how long after its login came
+    // its refusal is answered. The wait doubles with every failure of the address in a row.
+    int refusal_hold_ms(const QHostAddress& address) const;
+    // What the bounds of wrong passwords keep across a restart, changed since the last call, and what
+    // was kept, taken back at start: times in milliseconds since the epoch.
+    KeptLogins take_kept_changes();
+    void restore_kept(const KeptLogins& kept);
     // The login is over: its place is given back; a check of the owner still waiting is dropped.
     void release(const QHostAddress& address, QObject* owner);
     // Runs `check` on every thread at once and times it as a crowd's check, so that the queue is sized
@@ -141,8 +145,6 @@ private:
     using Turns = std::list<QString>;
     struct AddressState {
         int pending = 0;
-        int failures = 0;
-        qint64 last_failure_ms = 0;
         std::array<QQueue<Check>, kCheckLanes> waiting;               // per lane
         std::array<std::optional<Turns::iterator>, kCheckLanes> turn; // while checks wait in the lane
         int waiting_count() const;
@@ -181,7 +183,6 @@ private:
     };
     QList<LatePlace> find_late_logins(qint64 now, double check_ms) const;
     QList<Check> take_late_logins(qint64 now, double check_ms);
-    bool failures_forgotten(const AddressState& state) const;
     void forget_idle_addresses();
 
     LoginLimits limits_;
@@ -206,6 +207,7 @@ private:
     bool timed_ = false;       // whether check_ms_ comes from a check rather than from the limits
     int checks_started_ = 0;
     QElapsedTimer clock_;
+    qint64 epoch_at_start_ms_ = 0; // the wall clock when clock_ started
     // When the waiting logins are to be looked at again: as checks end, and before the first of them
     // could no longer be checked in time.
     QTimer look_again_;
