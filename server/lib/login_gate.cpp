@@ -9,6 +9,13 @@
 #include <queue>
 #include <utility>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Beyond this many addresses, those with nothing under way are looked for and forgotten.
@@ -253,6 +260,11 @@ int LoginGate::refusal_hold_ms(const QHostAddress& address) const {
 
 namespace {
 
+// The password checks run below the thread that reads and answers: on a loaded machine the answers
+// keep their time and the checks take what is left. Thread priorities mean nothing under Linux's usual
+// scheduling, so each check thread takes a nice value this much above the one it started with.
+constexpr int kCheckNiceness = 10;
+
 // The times of what is kept, moved by `by` milliseconds.
 KeptLogins shifted(KeptLogins kept, qint64 by) {
     for (TrustedAddress& trust : kept.trusted)
@@ -263,6 +275,22 @@ KeptLogins shifted(KeptLogins kept, qint64 by) {
 }
 
 } // namespace
+
+void LoginGate::check_below_answers() {
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+#ifdef Q_OS_LINUX
+    const int thread = int(::syscall(SYS_gettid));
+    errno = 0;
+    const int nice_now = ::getpriority(PRIO_PROCESS, id_t(thread));
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, id_t(thread), qMin(19, nice_now + kCheckNiceness));
+#else
+    QThread::currentThread()->setPriority(QThread::LowestPriority);
+#endif
+}
 
 KeptLogins LoginGate::take_kept_changes() {
     return shifted(wrong_passwords_.take_changes(clock_.elapsed()), epoch_at_start_ms_);
@@ -387,6 +415,7 @@ void LoginGate::run(QObject* owner, std::function<bool()> check, std::function<v
     timing_ += timing;
     checks_started_ += !timing;
     pool_.start([this, id, check = std::move(check)] {
+        check_below_answers();
         // Wall time: on a loaded machine the threads get less of the processors, and so do the
         // logins waiting for them.
         QElapsedTimer clock;

@@ -167,6 +167,7 @@ private:
     FailedLogins::Start pass_unchecked_logins(QQueue<Check>& waiting, RefusedLogins& refused);
     void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done, bool timing = false,
              std::optional<LoginAttempt> attempt = std::nullopt);
+    static void check_below_answers();
     void drop_turn(AddressState& state, int lane);
     bool drop_gone_logins();
     QStringList waiting_keys(int lane) const;

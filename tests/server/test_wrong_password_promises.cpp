@@ -1,7 +1,8 @@
 // The promises the bounds of wrong passwords make to a teacher, each held by a check that fails when
 // the promise is broken: the sweep of idle entries keeps the addresses accounts trust, a sign-in renews
 // the trust spent by typos, the time to try again is counted from the wrong password that frees the
-// bound, and the logins that have not failed take three checks for one of the rest.
+// bound, the logins that have not failed take three checks for one of the rest, and the checks run
+// below the thread that answers.
 
 #include "failed_logins.h"
 #include "login_gate.h"
@@ -12,6 +13,13 @@
 #include <atomic>
 #include <memory>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -38,6 +46,13 @@ bool trusted(FailedLogins& failures, const QByteArray& account, const QString& a
     const auto begun = failures.begin(account, address, now);
     return std::holds_alternative<LoginAttempt>(begun) && std::get<LoginAttempt>(begun).trusted;
 }
+
+#ifdef Q_OS_LINUX
+int nice_of_this_thread() {
+    errno = 0;
+    return ::getpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)));
+}
+#endif
 
 } // namespace
 
@@ -164,6 +179,40 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return order.size() == 12; }, 10000));
         QCOMPARE(order.join(' '), QByteArray("F F F S F F F S F F S S"));
         gate.reset();
+    }
+
+    // The checks run below the thread that reads and answers, whatever the scheduler makes of thread
+    // priorities.
+    void the_checks_run_below_the_answers() {
+#ifdef Q_OS_LINUX
+        const int answers = nice_of_this_thread();
+        if (answers >= 19)
+            QSKIP("this process runs at the lowest priority already");
+        LoginLimits limits;
+        limits.check_threads = 2;
+        limits.queued_checks = 64;
+        std::atomic<int> checks{-100};
+        QObject owner;
+        int done = 0;
+        {
+            LoginGate gate(limits);
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(gate.submit(
+                    QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i)), &owner,
+                    [&checks] {
+                        checks = nice_of_this_thread();
+                        return true;
+                    },
+                    [&done](bool) { ++done; }));
+            QVERIFY(QTest::qWaitFor([&] { return done == 4; }, 10000));
+        }
+        QVERIFY2(
+            checks > answers,
+            qPrintable(QStringLiteral("checks at nice %1, answers at %2").arg(int(checks)).arg(answers)));
+        QCOMPARE(nice_of_this_thread(), answers);
+#else
+        QSKIP("thread priorities are set on Linux only");
+#endif
     }
 };
 
