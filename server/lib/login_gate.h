@@ -22,6 +22,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <array>
+#include <deque>
 #include <functional>
 #include <list>
 #include <optional>
@@ -164,7 +165,30 @@ private:
     void take_held();
     void start_checks();
     using RefusedLogins = QList<std::pair<LoginHooks, TooManyFailures>>;
-    FailedLogins::Start pass_unchecked_logins(QQueue<Check>& waiting, RefusedLogins& refused);
+    // What the one walk of the queue says of a waiting login: its check starts now on a free thread;
+    // it waits for a thread that will check it in time; it is held by its bounds of wrong passwords
+    // (or behind one so held in its address's line), waiting for the verdicts of the checks under
+    // way; a thread would take it too late (busy); its bounds are full (too many); its client is gone.
+    enum class Fate { StartsNow, Waits, Held, Late, Refused, Gone };
+    struct Placed {
+        QString key;
+        int lane = 0;
+        qsizetype index = 0; // in its address's line of the lane
+        Fate fate = Fate::Waits;
+        bool for_thread = false; // foreseen to take a thread
+        TooManyFailures refusal;
+    };
+    struct Plan {
+        QList<Placed> logins; // every waiting login, in the order of the walk
+        // The turns and the lanes' share once the checks that start now have started.
+        std::array<std::deque<QString>, kCheckLanes> turns;
+        LaneShare share;
+        FailedLogins::Foresight foresight; // of the logins foreseen to take a thread
+        int for_threads = 0;
+    };
+    Plan plan_queue(qint64 now, double check_ms, bool whole = true) const;
+    QList<std::pair<Placed, Check>> take_placed(const Plan& plan,
+                                                const std::function<bool(const Placed&)>& which);
     void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done, bool timing = false,
              std::optional<LoginAttempt> attempt = std::nullopt);
     static void check_below_answers();
@@ -177,12 +201,6 @@ private:
     void refuse_late_logins();
     void refuse_spent_logins(qint64 now);
     void move_suspect_logins();
-    struct LatePlace {
-        QString key;
-        int lane = 0;
-        qsizetype index = 0;
-    };
-    QList<LatePlace> find_late_logins(qint64 now, double check_ms) const;
     QList<Check> take_late_logins(qint64 now, double check_ms);
     void forget_idle_addresses();
 
