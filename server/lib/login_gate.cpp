@@ -146,7 +146,8 @@ bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     // A login held back by its bounds of wrong passwords waits for the verdicts that hold it, not for a
     // thread: it is refused as soon as they fill its bounds, and takes no place from those that need one.
     login.for_thread = needs_thread(login);
-    if (login.for_thread && queued_for_threads_ >= limit && !make_room(login.lane))
+    if (login.for_thread && queued_for_threads_ >= limit &&
+        !make_room(login.lane, state.waiting[login.lane].size() + 1))
         return false;
     queued_for_threads_ += login.for_thread;
     const int lane = login.lane;
@@ -157,24 +158,41 @@ bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     return true;
 }
 
-// Guesses cannot keep the logins of a lane that goes before theirs out of a full queue: the newest
-// login of the longest line in the last lane behind `lane` gives its place up, and is told the server
-// is busy when the waiting logins are next looked at. Whether a place was made.
-bool LoginGate::make_room(int lane) {
-    for (int behind = kCheckLanes - 1; behind > lane; --behind) {
+// A full queue keeps each login's share of the turns: the logins of a lane behind the login's cannot
+// keep it out, and neither can the logins of its own lane that its turn would go before. The newest
+// login of the longest line in the last lane behind `lane` gives its place up; with none behind, the
+// newest of the longest line in `lane` itself, if that line is longer than the login's would be
+// (`line`, counting the login): the turns go round the addresses of a lane, so the login's check comes
+// before that one. The login given up is told the server is busy when the waiting logins are next
+// looked at. Whether a place was made.
+bool LoginGate::make_room(int lane, qsizetype line) {
+    for (int from = kCheckLanes - 1; from >= lane; --from) {
         AddressState* longest = nullptr;
-        for (const QString& key : turns_[behind]) {
+        qsizetype newest = -1;
+        for (const QString& key : turns_[from]) {
             const auto found = addresses_.find(key);
-            if (found != addresses_.end() &&
-                (!longest || found->waiting[behind].size() > longest->waiting[behind].size()))
+            if (found == addresses_.end())
+                continue;
+            const QQueue<Check>& waiting = found->waiting[from];
+            if ((from == lane && waiting.size() <= line) ||
+                (longest && waiting.size() <= longest->waiting[from].size()))
+                continue;
+            // Only a login that takes a thread leaves room for one.
+            qsizetype index = waiting.size() - 1;
+            while (index >= 0 && !waiting.at(index).for_thread)
+                --index;
+            if (index >= 0) {
                 longest = &*found;
+                newest = index;
+            }
         }
-        if (!longest || longest->waiting[behind].isEmpty())
+        if (!longest)
             continue;
-        bumped_.append(longest->waiting[behind].takeLast());
+        QQueue<Check>& waiting = longest->waiting[from];
+        bumped_.append(waiting.takeAt(newest));
         left_queue(bumped_.last());
-        if (longest->waiting[behind].isEmpty())
-            drop_turn(*longest, behind);
+        if (waiting.isEmpty())
+            drop_turn(*longest, from);
         return true;
     }
     return false;

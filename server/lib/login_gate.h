@@ -158,7 +158,7 @@ private:
 
     bool holding() const;
     bool admit(const QString& key, AddressState& state, Check&& login);
-    bool make_room(int lane);
+    bool make_room(int lane, qsizetype line);
     bool needs_thread(const Check& login);
     void count_logins_for_threads();
     void left_queue(const Check& login);
