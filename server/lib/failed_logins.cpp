@@ -1,6 +1,7 @@
 #include "failed_logins.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // What a guesser can try, and why a teacher is not locked out by it.
@@ -80,7 +81,19 @@ bool FailedLogins::recent(const std::optional<qint64>& failed_ms, qint64 now) co
 
 std::optional<qint64> FailedLogins::address_failed_ms(const QString& address) const {
     const auto found = failed_addresses_.constFind(address);
-    return found == failed_addresses_.constEnd() ? std::nullopt : std::optional<qint64>(*found);
+    return found == failed_addresses_.constEnd() ? std::nullopt : std::optional<qint64>(found->failed_ms);
+}
+
+std::pair<QByteArray, QString> FailedLogins::split_pair_key(const QByteArray& key) {
+    const qsizetype at = key.indexOf('\n');
+    return {key.mid(at + 1), QString::fromLatin1(key.left(at))};
+}
+
+int FailedLogins::failures_in_a_row(const QString& address, qint64 now) const {
+    const auto found = failed_addresses_.constFind(address);
+    if (found == failed_addresses_.constEnd() || now - found->failed_ms > limits_.failures_in_a_row_ms)
+        return 0;
+    return found->in_a_row;
 }
 
 // The one place that says whether a login is refused, waits or may be checked. A login is refused
@@ -205,9 +218,11 @@ FailedLogins::Start FailedLogins::start(LoginAttempt& attempt, qint64 now, TooMa
 
 void FailedLogins::signed_in(const LoginAttempt& attempt, qint64 now) {
     settle(attempt, now, false);
-    Pair& pair = pairs_[pair_key(attempt.account, attempt.address)];
+    const QByteArray key = pair_key(attempt.account, attempt.address);
+    Pair& pair = pairs_[key];
     pair.signed_in_ms = now;
     pair.failed_since_sign_in = 0;
+    changed_pairs_.insert(key);
 }
 
 void FailedLogins::failed(const LoginAttempt& attempt, qint64 now) {
@@ -224,7 +239,8 @@ void FailedLogins::settle(const LoginAttempt& attempt, qint64 now, bool failure)
         if (failure)
             window.times.push_back(now);
     };
-    Pair& pair = pairs_[pair_key(attempt.account, attempt.address)];
+    const QByteArray key = pair_key(attempt.account, attempt.address);
+    Pair& pair = pairs_[key];
     ended(pair.window, started);
     if (!attempt.trusted || failure) {
         // A trusted login that fails counts as any other from then on.
@@ -236,8 +252,13 @@ void FailedLogins::settle(const LoginAttempt& attempt, qint64 now, bool failure)
     if (failure) {
         pair.failed_ms = now;
         ++pair.failed_since_sign_in;
+        if (pair.signed_in_ms)
+            changed_pairs_.insert(key);
         accounts_[attempt.account].failed_ms = now;
-        failed_addresses_[attempt.address] = now;
+        FailedAddress& address = failed_addresses_[attempt.address];
+        address.in_a_row = failures_in_a_row(attempt.address, now) + 1;
+        address.failed_ms = now;
+        changed_addresses_.insert(attempt.address);
         if (failed_addresses_.size() > limits_.failed_addresses_kept)
             forget_quiet_failed_addresses();
     }
@@ -245,13 +266,21 @@ void FailedLogins::settle(const LoginAttempt& attempt, qint64 now, bool failure)
 
 // The newest half of what may be kept stays: the addresses that failed longest ago go first.
 void FailedLogins::forget_quiet_failed_addresses() {
-    std::vector<qint64> times(failed_addresses_.cbegin(), failed_addresses_.cend());
+    std::vector<qint64> times;
+    times.reserve(std::size_t(failed_addresses_.size()));
+    for (const FailedAddress& failed : std::as_const(failed_addresses_))
+        times.push_back(failed.failed_ms);
     const std::size_t keep = std::size_t(std::max(1, limits_.failed_addresses_kept / 2));
     if (times.size() <= keep)
         return;
     std::nth_element(times.begin(), times.end() - std::ptrdiff_t(keep), times.end());
     const qint64 oldest_kept = *(times.end() - std::ptrdiff_t(keep));
-    failed_addresses_.removeIf([oldest_kept](const auto& entry) { return entry.value() < oldest_kept; });
+    failed_addresses_.removeIf([this, oldest_kept](const auto& entry) {
+        if (entry.value().failed_ms >= oldest_kept)
+            return false;
+        changed_addresses_.insert(entry.key());
+        return true;
+    });
 }
 
 void FailedLogins::forget_idle(qint64 now) {
@@ -270,7 +299,45 @@ void FailedLogins::forget_idle(qint64 now) {
         account.fresh.forget_old(now, window);
         return account.untrusted.idle() && account.fresh.idle() && !recent(account.failed_ms, now);
     });
+    // What is kept across a restart is trimmed by the same ages where it is kept.
     failed_addresses_.removeIf(
-        [&](const auto& entry) { return now - entry.value() >= limits_.fresh_memory_ms; });
+        [&](const auto& entry) { return now - entry.value().failed_ms >= limits_.fresh_memory_ms; });
     next_sweep_ = 2 * remembered();
+}
+
+KeptLogins FailedLogins::take_changes(qint64 now) {
+    KeptLogins changes;
+    for (const QByteArray& key : std::as_const(changed_pairs_)) {
+        const auto [account, address] = split_pair_key(key);
+        const auto found = pairs_.constFind(key);
+        if (found != pairs_.constEnd() && trusted(*found, now))
+            changes.trusted.append({account, address, *found->signed_in_ms, found->failed_since_sign_in});
+        else
+            changes.untrusted.append({account, address});
+    }
+    for (const QString& address : std::as_const(changed_addresses_)) {
+        const auto found = failed_addresses_.constFind(address);
+        if (found != failed_addresses_.constEnd())
+            changes.failed.insert(address, *found);
+        else
+            changes.forgotten.append(address);
+    }
+    changed_pairs_.clear();
+    changed_addresses_.clear();
+    return changes;
+}
+
+void FailedLogins::restore(const KeptLogins& kept, qint64 now) {
+    for (const TrustedAddress& trust : kept.trusted) {
+        Pair pair;
+        pair.signed_in_ms = trust.signed_in_ms;
+        pair.failed_since_sign_in = trust.failed_since_sign_in;
+        if (trusted(pair, now))
+            pairs_.insert(pair_key(trust.account, trust.address), pair);
+    }
+    for (auto it = kept.failed.cbegin(); it != kept.failed.cend(); ++it)
+        if (now - it->failed_ms < limits_.fresh_memory_ms)
+            failed_addresses_.insert(it.key(), *it);
+    if (failed_addresses_.size() > limits_.failed_addresses_kept)
+        forget_quiet_failed_addresses();
 }

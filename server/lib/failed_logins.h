@@ -1,13 +1,18 @@
 #pragma once
 // How many wrong passwords anyone may try: counted per account and address, per address and per
-// account, over every connection, in memory (a restart forgets them). A login past a bound is refused
-// before its password is checked, with the time until it may be tried again.
+// account, over every connection. A login past a bound is refused before its password is checked, with
+// the time until it may be tried again. What a restart must not forget (the addresses each account
+// trusts, the addresses that failed) is handed out as changes to keep and taken back at start.
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <variant>
 
 struct FailedLoginLimits {
@@ -27,6 +32,34 @@ struct FailedLoginLimits {
     // failed from it since: a teacher who mistypes once or twice is still trusted.
     qint64 trust_ms = qint64(30) * 24 * 60 * 60 * 1000;
     int trust_failures = 3;
+    // The wrong passwords of an address in a row, for the hold of its refusals, are forgotten once it
+    // has failed nothing for this long.
+    int failures_in_a_row_ms = 15 * 60 * 1000;
+};
+
+// An address an account signed in from, with the wrong passwords tried from it since.
+struct TrustedAddress {
+    QByteArray account;
+    QString address;
+    qint64 signed_in_ms = 0;
+    int failed_since_sign_in = 0;
+};
+
+// When an address last failed a login, and how many times in a row it has failed.
+struct FailedAddress {
+    qint64 failed_ms = 0;
+    int in_a_row = 0;
+};
+
+// What the bounds keep across a restart, or what changed of it: entries to keep and entries to forget.
+struct KeptLogins {
+    QList<TrustedAddress> trusted;
+    QList<std::pair<QByteArray, QString>> untrusted; // account and address no longer trusted
+    QHash<QString, FailedAddress> failed;
+    QStringList forgotten; // failed addresses no longer remembered
+    bool empty() const {
+        return trusted.isEmpty() && untrusted.isEmpty() && failed.isEmpty() && forgotten.isEmpty();
+    }
 };
 
 // The turn of a login's check: the password checks of trusted sign-ins go first, those of addresses
@@ -78,6 +111,14 @@ public:
     void signed_in(const LoginAttempt& attempt, qint64 now_ms);
     void failed(const LoginAttempt& attempt, qint64 now_ms);
 
+    // How many logins of the address have failed in a row, none older than failures_in_a_row_ms apart.
+    int failures_in_a_row(const QString& address, qint64 now_ms) const;
+
+    // What has changed of what is kept across a restart since the last call; times on this clock.
+    KeptLogins take_changes(qint64 now_ms);
+    // Takes back what was kept (times on this clock); what is too old for its bound is left out.
+    void restore(const KeptLogins& kept, qint64 now_ms);
+
     int remembered() const {
         return int(pairs_.size() + addresses_.size() + accounts_.size() + failed_addresses_.size());
     }
@@ -118,6 +159,7 @@ private:
     bool trusted(const Pair& pair, qint64 now) const;
     bool recent(const std::optional<qint64>& failed_ms, qint64 now) const;
     std::optional<qint64> address_failed_ms(const QString& address) const;
+    static std::pair<QByteArray, QString> split_pair_key(const QByteArray& key);
     void settle(const LoginAttempt& attempt, qint64 now, bool failure);
     void forget_idle(qint64 now);
     void forget_quiet_failed_addresses();
@@ -127,7 +169,10 @@ private:
     QHash<QString, Window> addresses_;
     QHash<QByteArray, Account> accounts_;
     // When each address last failed a login, for as long as fresh_memory_ms.
-    QHash<QString, qint64> failed_addresses_;
+    QHash<QString, FailedAddress> failed_addresses_;
+    // What changed since take_changes(): the trust of these pairs, the failures of these addresses.
+    QSet<QByteArray> changed_pairs_;
+    QSet<QString> changed_addresses_;
     unsigned begun_ = 0;
     // The idle entries are looked for once this many are remembered, then again at twice what is left.
     int next_sweep_ = 0;

@@ -1,5 +1,6 @@
 #include "login_gate.h"
 
+#include <QDateTime>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
@@ -8,10 +9,16 @@
 #include <queue>
 #include <utility>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
-// Beyond this many addresses, those with nothing under way and no failure to remember are forgotten;
-// beyond ten times as many, all those with nothing under way.
+// Beyond this many addresses, those with nothing under way are looked for and forgotten.
 constexpr int kRememberedAddresses = 10000;
 // The doubling of the refusal delay stops growing here, whatever the cap.
 constexpr int kMaxDoublings = 20;
@@ -44,6 +51,7 @@ LoginGate::LoginGate(const LoginLimits& limits, QObject* parent)
     : QObject(parent), limits_(limits), wrong_passwords_(limits.wrong_passwords),
       check_ms_(limits.check_ms > 0 ? limits.check_ms : limits.wait_ms) {
     clock_.start();
+    epoch_at_start_ms_ = QDateTime::currentMSecsSinceEpoch();
     look_again_.setSingleShot(true);
     connect(&look_again_, &QTimer::timeout, this, &LoginGate::refuse_late_logins);
     pool_.setMaxThreadCount(limits_.check_threads > 0 ? limits_.check_threads
@@ -116,7 +124,7 @@ bool LoginGate::submit(const QHostAddress& address, QObject* owner, std::functio
             return true;
         }
     }
-    if (state.pending == 0 && state.failures == 0)
+    if (state.pending == 0 && state.waiting_count() == 0)
         addresses_.remove(key);
     return false;
 }
@@ -138,7 +146,8 @@ bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     // A login held back by its bounds of wrong passwords waits for the verdicts that hold it, not for a
     // thread: it is refused as soon as they fill its bounds, and takes no place from those that need one.
     login.for_thread = needs_thread(login);
-    if (login.for_thread && queued_for_threads_ >= limit && !make_room(login.lane))
+    if (login.for_thread && queued_for_threads_ >= limit &&
+        !make_room(login.lane, state.waiting[login.lane].size() + 1))
         return false;
     queued_for_threads_ += login.for_thread;
     const int lane = login.lane;
@@ -149,24 +158,41 @@ bool LoginGate::admit(const QString& key, AddressState& state, Check&& login) {
     return true;
 }
 
-// Guesses cannot keep the logins of a lane that goes before theirs out of a full queue: the newest
-// login of the longest line in the last lane behind `lane` gives its place up, and is told the server
-// is busy when the waiting logins are next looked at. Whether a place was made.
-bool LoginGate::make_room(int lane) {
-    for (int behind = kCheckLanes - 1; behind > lane; --behind) {
+// A full queue keeps each login's share of the turns: the logins of a lane behind the login's cannot
+// keep it out, and neither can the logins of its own lane that its turn would go before. The newest
+// login of the longest line in the last lane behind `lane` gives its place up; with none behind, the
+// newest of the longest line in `lane` itself, if that line is longer than the login's would be
+// (`line`, counting the login): the turns go round the addresses of a lane, so the login's check comes
+// before that one. The login given up is told the server is busy when the waiting logins are next
+// looked at. Whether a place was made.
+bool LoginGate::make_room(int lane, qsizetype line) {
+    for (int from = kCheckLanes - 1; from >= lane; --from) {
         AddressState* longest = nullptr;
-        for (const QString& key : turns_[behind]) {
+        qsizetype newest = -1;
+        for (const QString& key : turns_[from]) {
             const auto found = addresses_.find(key);
-            if (found != addresses_.end() &&
-                (!longest || found->waiting[behind].size() > longest->waiting[behind].size()))
+            if (found == addresses_.end())
+                continue;
+            const QQueue<Check>& waiting = found->waiting[from];
+            if ((from == lane && waiting.size() <= line) ||
+                (longest && waiting.size() <= longest->waiting[from].size()))
+                continue;
+            // Only a login that takes a thread leaves room for one.
+            qsizetype index = waiting.size() - 1;
+            while (index >= 0 && !waiting.at(index).for_thread)
+                --index;
+            if (index >= 0) {
                 longest = &*found;
+                newest = index;
+            }
         }
-        if (!longest || longest->waiting[behind].isEmpty())
+        if (!longest)
             continue;
-        bumped_.append(longest->waiting[behind].takeLast());
+        QQueue<Check>& waiting = longest->waiting[from];
+        bumped_.append(waiting.takeAt(newest));
         left_queue(bumped_.last());
-        if (longest->waiting[behind].isEmpty())
-            drop_turn(*longest, behind);
+        if (waiting.isEmpty())
+            drop_turn(*longest, from);
         return true;
     }
     return false;
@@ -179,16 +205,13 @@ bool LoginGate::needs_thread(const Check& login) {
                                                         &queued_foresight_) == FailedLogins::Start::Now;
 }
 
-// Counts the queued logins that are foreseen to take a thread, lane by lane in the order of the turns.
+// Counts the queued logins that are foreseen to take a thread, as the walk of the queue foresees them.
 void LoginGate::count_logins_for_threads() {
-    queued_foresight_ = {};
-    queued_for_threads_ = 0;
-    for (int lane = 0; lane < kCheckLanes; ++lane)
-        for (const QString& key : turns_[lane])
-            for (Check& login : addresses_.find(key)->waiting[lane]) {
-                login.for_thread = needs_thread(login);
-                queued_for_threads_ += login.for_thread;
-            }
+    const Plan plan = plan_queue(clock_.elapsed(), foreseen_check_ms());
+    for (const Placed& placed : plan.logins)
+        addresses_[placed.key].waiting[placed.lane][placed.index].for_thread = placed.for_thread;
+    queued_for_threads_ = plan.for_threads;
+    queued_foresight_ = plan.foresight;
 }
 
 // A login leaves the queue, checked or not: its place is given back at once.
@@ -244,14 +267,52 @@ void LoginGate::take_held() {
     }
 }
 
-int LoginGate::failed(const QHostAddress& address) {
-    AddressState& state = addresses_[address_key(address)];
-    if (failures_forgotten(state))
-        state.failures = 0;
-    ++state.failures;
-    state.last_failure_ms = clock_.elapsed();
-    const qint64 delay = qint64(limits_.failure_delay_ms) << qMin(state.failures - 1, kMaxDoublings);
+int LoginGate::refusal_hold_ms(const QHostAddress& address) const {
+    const int failures = qMax(1, wrong_passwords_.failures_in_a_row(address_key(address), clock_.elapsed()));
+    const qint64 delay = qint64(limits_.failure_delay_ms) << qMin(failures - 1, kMaxDoublings);
     return int(qMin<qint64>(delay, qMax(limits_.failure_delay_ms, limits_.max_failure_delay_ms)));
+}
+
+namespace {
+
+// The password checks run below the thread that reads and answers: on a loaded machine the answers
+// keep their time and the checks take what is left. Thread priorities mean nothing under Linux's usual
+// scheduling, so each check thread takes a nice value this much above the one it started with.
+constexpr int kCheckNiceness = 10;
+
+// The times of what is kept, moved by `by` milliseconds.
+KeptLogins shifted(KeptLogins kept, qint64 by) {
+    for (TrustedAddress& trust : kept.trusted)
+        trust.signed_in_ms += by;
+    for (FailedAddress& failed : kept.failed)
+        failed.failed_ms += by;
+    return kept;
+}
+
+} // namespace
+
+void LoginGate::check_below_answers() {
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+#ifdef Q_OS_LINUX
+    const int thread = int(::syscall(SYS_gettid));
+    errno = 0;
+    const int nice_now = ::getpriority(PRIO_PROCESS, id_t(thread));
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, id_t(thread), qMin(19, nice_now + kCheckNiceness));
+#else
+    QThread::currentThread()->setPriority(QThread::LowestPriority);
+#endif
+}
+
+KeptLogins LoginGate::take_kept_changes() {
+    return shifted(wrong_passwords_.take_changes(clock_.elapsed()), epoch_at_start_ms_);
+}
+
+void LoginGate::restore_kept(const KeptLogins& kept) {
+    wrong_passwords_.restore(shifted(kept, -epoch_at_start_ms_), clock_.elapsed());
 }
 
 void LoginGate::release(const QHostAddress& address, QObject* owner) {
@@ -278,8 +339,7 @@ void LoginGate::release(const QHostAddress& address, QObject* owner) {
             drop_turn(state, lane);
     if (state.pending > 0)
         --state.pending;
-    if (state.pending == 0 && state.waiting_count() == 0 &&
-        (state.failures == 0 || failures_forgotten(state)))
+    if (state.pending == 0 && state.waiting_count() == 0)
         addresses_.erase(found);
     if (addresses_.size() > kRememberedAddresses)
         forget_idle_addresses();
@@ -294,68 +354,91 @@ int LoginGate::pending(const QHostAddress& address) const {
     return addresses_.value(address_key(address)).pending;
 }
 
+// The checks the walk of the queue says start now are started, on the free threads, in its order; the
+// logins whose bounds filled while they waited are refused, and those whose clients have gone leave,
+// within their addresses' turns. The turns and the lanes' share go on from where the walk left them.
 void LoginGate::start_checks() {
-    // Logins whose bounds of wrong passwords filled while they waited, told after the turns are taken.
+    const Plan plan = plan_queue(clock_.elapsed(), foreseen_check_ms(), false);
+    if (plan.logins.isEmpty())
+        return;
     RefusedLogins refused;
-    // Turns passed over in a row because the checks under way could fill their bounds: once every
-    // turn has been, the rest waits for a check to end.
-    std::array<std::size_t, kCheckLanes> passed_over{};
-    while (running_.size() < pool_.maxThreadCount()) {
-        std::array<bool, kCheckLanes> open{};
-        for (int lane = 0; lane < kCheckLanes; ++lane)
-            open[lane] = passed_over[lane] < turns_[lane].size();
-        const int lane = share_.next(open);
-        if (lane < 0)
-            break;
-        // Every address with checks waiting in a lane has one turn there: each takes one check, then
-        // goes to the back, so a flood from one address waits behind everyone else's next login.
-        Turns& turns = turns_[lane];
-        const auto found = addresses_.find(turns.front());
-        turns.pop_front();
-        if (found == addresses_.end())
-            continue;
-        found->turn[lane].reset();
-        QQueue<Check>& waiting = found->waiting[lane];
-        const FailedLogins::Start start = pass_unchecked_logins(waiting, refused);
-        if (waiting.isEmpty())
-            continue;
-        if (start == FailedLogins::Start::Wait) {
-            ++passed_over[lane];
-            found->turn[lane] = turns.insert(turns.end(), found.key());
+    QList<std::pair<Placed, Check>> starting;
+    for (auto& [placed, login] : take_placed(plan, [](const Placed& placed) {
+             return placed.fate == Fate::StartsNow || placed.fate == Fate::Refused ||
+                    placed.fate == Fate::Gone;
+         })) {
+        if (placed.fate == Fate::StartsNow)
+            starting.append({placed, std::move(login)});
+        else if (placed.fate == Fate::Refused)
+            refused.append({login.hooks, placed.refusal});
+    }
+    for (int lane = 0; lane < kCheckLanes; ++lane) {
+        const QStringList before = waiting_keys(lane);
+        for (const QString& key : before)
+            addresses_[key].turn[lane].reset();
+        turns_[lane].clear();
+        for (const QStringList& keys :
+             {QStringList(plan.turns[lane].begin(), plan.turns[lane].end()), before}) {
+            for (const QString& key : keys) {
+                const auto found = addresses_.find(key);
+                if (found != addresses_.end() && !found->waiting[lane].isEmpty() && !found->turn[lane])
+                    found->turn[lane] = turns_[lane].insert(turns_[lane].end(), key);
+            }
+        }
+    }
+    share_ = plan.share;
+    // A client seen gone as its check would start costs no check: the walk is taken again.
+    bool gone = false;
+    const qint64 now = clock_.elapsed();
+    for (auto& [placed, next] : starting) {
+        if (!next.owner || (next.hooks.present && !next.hooks.present())) {
+            gone = gone || next.owner;
             continue;
         }
-        passed_over[lane] = 0;
-        Check next = waiting.dequeue();
-        left_queue(next);
-        if (!waiting.isEmpty())
-            found->turn[lane] = turns.insert(turns.end(), found.key());
+        TooManyFailures refusal;
+        const FailedLogins::Start start =
+            next.attempt ? wrong_passwords_.start(*next.attempt, now, &refusal) : FailedLogins::Start::Now;
+        if (start == FailedLogins::Start::Refused) {
+            refused.append({next.hooks, refusal});
+            continue;
+        }
+        if (start == FailedLogins::Start::Wait) {
+            // Not foreseen by the walk: the login waits again at the head of its line.
+            AddressState& state = addresses_[placed.key];
+            state.waiting[placed.lane].prepend(std::move(next));
+            ++queued_;
+            if (!state.turn[placed.lane])
+                state.turn[placed.lane] = turns_[placed.lane].insert(turns_[placed.lane].end(), placed.key);
+            continue;
+        }
         run(next.owner, std::move(next.check), std::move(next.done), false, std::move(next.attempt));
     }
     for (const auto& [hooks, refusal] : std::as_const(refused))
         if (hooks.too_many)
             hooks.too_many(refusal);
+    if (gone)
+        start_checks();
 }
 
-// The logins at the head of an address's line that take no check leave it within the address's turn:
-// a client that hung up costs no check, its owner closes and gives its place back; a login whose bounds
-// of wrong passwords filled while it waited is refused, unchecked. Whether the login now at the head may
-// start or waits (Now when none is left).
-FailedLogins::Start LoginGate::pass_unchecked_logins(QQueue<Check>& waiting, RefusedLogins& refused) {
-    while (!waiting.isEmpty()) {
-        Check& head = waiting.head();
-        const bool present = head.owner && (!head.hooks.present || head.hooks.present());
-        TooManyFailures refusal;
-        const FailedLogins::Start start =
-            present && head.attempt ? wrong_passwords_.start(*head.attempt, clock_.elapsed(), &refusal)
-                                    : FailedLogins::Start::Now;
-        if (present && start != FailedLogins::Start::Refused)
-            return start;
-        if (present)
-            refused.append({head.hooks, refusal});
-        left_queue(head);
-        waiting.dequeue();
+// Takes the placed logins that `which` picks out of their lines, in the order of the walk; the lines'
+// turns go with their last login.
+QList<std::pair<LoginGate::Placed, LoginGate::Check>>
+LoginGate::take_placed(const Plan& plan, const std::function<bool(const Placed&)>& which) {
+    QList<std::pair<Placed, Check>> taken;
+    // From the back, so that the places still to be taken stay where they are: within one line the walk
+    // places its logins in the order they wait.
+    for (qsizetype i = plan.logins.size() - 1; i >= 0; --i) {
+        const Placed& placed = plan.logins[i];
+        if (!which(placed))
+            continue;
+        AddressState& state = addresses_[placed.key];
+        QQueue<Check>& waiting = state.waiting[placed.lane];
+        left_queue(waiting.at(placed.index));
+        taken.prepend({placed, waiting.takeAt(placed.index)});
+        if (waiting.isEmpty())
+            drop_turn(state, placed.lane);
     }
-    return FailedLogins::Start::Now;
+    return taken;
 }
 
 void LoginGate::time_checks(const std::function<bool()>& check) {
@@ -370,6 +453,7 @@ void LoginGate::run(QObject* owner, std::function<bool()> check, std::function<v
     timing_ += timing;
     checks_started_ += !timing;
     pool_.start([this, id, check = std::move(check)] {
+        check_below_answers();
         // Wall time: on a loaded machine the threads get less of the processors, and so do the
         // logins waiting for them.
         QElapsedTimer clock;
@@ -475,34 +559,34 @@ QList<LoginGate::Check> LoginGate::take_late_logins(qint64 now, double check_ms)
         else
             ++i;
     }
-    QList<LatePlace> too_late = find_late_logins(now, check_ms);
-    if (!too_late.isEmpty() && drop_gone_logins())
-        too_late = find_late_logins(now, check_ms);
-    for (const LatePlace& place : std::as_const(too_late))
-        late << addresses_.constFind(place.key)->waiting[place.lane].at(place.index);
-    // From the back of each address's line, so that the places still to be taken stay where they are.
-    for (qsizetype i = too_late.size() - 1; i >= 0; --i) {
-        const LatePlace& place = too_late[i];
-        AddressState& state = addresses_[place.key];
-        left_queue(state.waiting[place.lane].at(place.index));
-        state.waiting[place.lane].removeAt(place.index);
-        if (state.waiting[place.lane].isEmpty())
-            drop_turn(state, place.lane);
-    }
+    const auto is_late = [](const Placed& placed) { return placed.fate == Fate::Late; };
+    Plan plan = plan_queue(now, check_ms);
+    if (std::any_of(plan.logins.cbegin(), plan.logins.cend(), is_late) && drop_gone_logins())
+        plan = plan_queue(now, check_ms);
+    for (auto& [placed, login] : take_placed(plan, is_late))
+        late << std::move(login);
     return late;
 }
 
-// The waiting logins that a thread is foreseen to take too late, in the order of the turns and of the
-// lanes' shares; within one address's line in a lane, in the order they wait.
-QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check_ms) const {
-    QList<LatePlace> too_late;
-    if (check_ms <= 0 || queued_ == 0)
-        return too_late;
-    // When each thread is next free: a free one now, a busy one once its check has taken check_ms, or
-    // a moment from now when it has run longer.
+// The one walk of the queue, which admission, the start of the checks and the look at the waiting
+// logins all take. The threads take the logins in the lanes' turns and shares: every address with
+// logins waiting in a lane has one turn there, takes one check and goes to the back, so a flood from
+// one address waits behind everyone else's next login. Each thread is next free now, or once its check
+// has taken what the checks take of late. Within its address's turn, a login whose client has gone or
+// whose bounds are full leaves the line, and so does one that a thread would take too late; a login
+// held by the checks under way (or foreseen) that could fill its bounds keeps its line waiting and
+// takes no thread, and once every turn of a lane has been passed over so in a row, the lane waits for
+// a check to end. Not `whole`, the walk ends once no thread is free: the checks that start now are known.
+LoginGate::Plan LoginGate::plan_queue(qint64 now, double check_ms, bool whole) const {
+    Plan plan;
+    plan.share = share_;
+    if (queued_ == 0)
+        return plan;
+    // Before a check has been timed, a thread under way is not foreseen free at all.
+    const double never = std::numeric_limits<double>::infinity();
     std::priority_queue<double, std::vector<double>, std::greater<double>> free_at;
     for (const Running& running : std::as_const(running_))
-        free_at.push(qMax(double(now + 1), double(running.started_ms) + check_ms));
+        free_at.push(check_ms > 0 ? qMax(double(now + 1), double(running.started_ms) + check_ms) : never);
     for (qsizetype i = running_.size(); i < pool_.maxThreadCount(); ++i)
         free_at.push(double(now));
     std::array<std::deque<QString>, kCheckLanes> order;
@@ -510,9 +594,26 @@ QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check
         order[lane].assign(turns_[lane].begin(), turns_[lane].end());
     std::array<QHash<QString, qsizetype>, kCheckLanes> taken;
     LaneShare share = share_;
-    FailedLogins::Foresight foreseen;
+    std::array<std::size_t, kCheckLanes> passed_over{};
+    bool settled = false;
+    const auto settle = [&] {
+        if (!settled) {
+            plan.turns = order;
+            plan.share = share;
+            settled = true;
+        }
+    };
     for (;;) {
-        const int lane = share.next({!order[0].empty(), !order[1].empty(), !order[2].empty()});
+        const double start = free_at.top();
+        if (start > double(now)) {
+            settle();
+            if (!whole)
+                return plan;
+        }
+        std::array<bool, kCheckLanes> open{};
+        for (int lane = 0; lane < kCheckLanes; ++lane)
+            open[lane] = passed_over[lane] < order[lane].size();
+        const int lane = share.next(open);
         if (lane < 0)
             break;
         const QString key = order[lane].front();
@@ -522,28 +623,57 @@ QList<LoginGate::LatePlace> LoginGate::find_late_logins(qint64 now, double check
             continue;
         const QQueue<Check>& waiting = found->waiting[lane];
         qsizetype& index = taken[lane][key];
+        for (; index < waiting.size(); ++index) {
+            const Check& login = waiting.at(index);
+            Placed placed{key, lane, index};
+            if (!login.owner)
+                placed.fate = Fate::Gone;
+            else if (login.attempt && wrong_passwords_.may_start(*login.attempt, now, &placed.refusal) ==
+                                          FailedLogins::Start::Refused)
+                placed.fate = Fate::Refused;
+            else if (check_ms > 0 && start > double(now) &&
+                     start + check_ms > double(login.since_ms + limits_.answer_ms))
+                placed.fate = Fate::Late;
+            else
+                break;
+            plan.logins.append(placed);
+        }
         if (index >= waiting.size())
             continue;
-        const Check& login = waiting.at(index++);
-        if (index < waiting.size())
+        const Check& login = waiting.at(index);
+        if (login.attempt && wrong_passwords_.may_start(*login.attempt, now, nullptr, &plan.foresight) !=
+                                 FailedLogins::Start::Now) {
+            ++passed_over[lane];
             order[lane].push_back(key);
-        // Passed over unchecked when its turn comes.
-        if (!login.owner)
-            continue;
-        const double start = free_at.top();
-        if (start > double(now) && start + check_ms > double(login.since_ms + limits_.answer_ms)) {
-            too_late.append(LatePlace{key, lane, index - 1});
             continue;
         }
-        // Held back by its bounds of wrong passwords: refused unchecked, or checked after the checks that
-        // hold it back; it takes no thread from the logins behind it.
-        if (login.attempt &&
-            wrong_passwords_.may_start(*login.attempt, now, nullptr, &foreseen) != FailedLogins::Start::Now)
-            continue;
+        passed_over[lane] = 0;
         free_at.pop();
-        free_at.push(start + check_ms);
+        const bool now_free = start <= double(now);
+        free_at.push(check_ms > 0 ? (now_free ? double(now) : start) + check_ms : never);
+        plan.logins.append(Placed{key, lane, index, now_free ? Fate::StartsNow : Fate::Waits, true});
+        ++plan.for_threads;
+        if (++index < waiting.size())
+            order[lane].push_back(key);
     }
-    return too_late;
+    settle();
+    // The logins a turn did not reach wait behind one held by its bounds in their address's line.
+    for (int lane = 0; lane < kCheckLanes; ++lane) {
+        for (const QString& key : turns_[lane]) {
+            const QQueue<Check>& waiting = addresses_.constFind(key)->waiting[lane];
+            for (qsizetype index = taken[lane].value(key); index < waiting.size(); ++index) {
+                const Check& login = waiting.at(index);
+                Placed placed{key, lane, index, Fate::Held};
+                placed.for_thread =
+                    login.owner && (!login.attempt ||
+                                    wrong_passwords_.may_start(*login.attempt, now, nullptr,
+                                                               &plan.foresight) == FailedLogins::Start::Now);
+                plan.for_threads += placed.for_thread;
+                plan.logins.append(placed);
+            }
+        }
+    }
+    return plan;
 }
 
 // The logins whose bounds of wrong passwords have filled while they waited are told so at once, not
@@ -612,15 +742,9 @@ void LoginGate::move_suspect_logins() {
     }
 }
 
-bool LoginGate::failures_forgotten(const AddressState& state) const {
-    return clock_.elapsed() - state.last_failure_ms > limits_.forget_failures_ms;
-}
-
 void LoginGate::forget_idle_addresses() {
-    const bool crowded = addresses_.size() > 10 * kRememberedAddresses;
     for (auto it = addresses_.begin(); it != addresses_.end();) {
-        const bool idle = it->pending == 0 && it->waiting_count() == 0;
-        if (idle && (crowded || it->failures == 0 || failures_forgotten(*it)))
+        if (it->pending == 0 && it->waiting_count() == 0)
             it = addresses_.erase(it);
         else
             ++it;

@@ -22,6 +22,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <array>
+#include <deque>
 #include <functional>
 #include <list>
 #include <optional>
@@ -47,9 +48,9 @@ struct LoginLimits {
     double check_ms = 0;
     int check_threads = 0;       // threads that check passwords; 0 for one per core
     int failure_delay_ms = 1000; // a refusal of an address is answered no sooner after its login came
-    // The delay doubles with every failure from the address up to this.
+    // The delay doubles with every failure from the address in a row up to this (the failures in a row
+    // are counted with the wrong passwords: FailedLoginLimits::failures_in_a_row_ms).
     int max_failure_delay_ms = server_login_answer_ms(kLoginAnswerLimitMs);
-    int forget_failures_ms = 15 * 60 * 1000; // an address that has failed no login for this long starts anew
     FailedLoginLimits wrong_passwords;
 };
 
@@ -89,9 +90,13 @@ public:
     // too many wrong passwords were tried for the account or from the address.
     std::variant<LoginAttempt, TooManyFailures> begin_login(const QByteArray& account,
                                                             const QHostAddress& address);
-    // A password of the address failed: how long after its login came its refusal is answered. The
-    // wait doubles with every failure of the address.
-    int failed(const QHostAddress& address);
+    // A password of the address failed (its verdict is counted already): how long after its login came
+    // its refusal is answered. The wait doubles with every failure of the address in a row.
+    int refusal_hold_ms(const QHostAddress& address) const;
+    // What the bounds of wrong passwords keep across a restart, changed since the last call, and what
+    // was kept, taken back at start: times in milliseconds since the epoch.
+    KeptLogins take_kept_changes();
+    void restore_kept(const KeptLogins& kept);
     // The login is over: its place is given back; a check of the owner still waiting is dropped.
     void release(const QHostAddress& address, QObject* owner);
     // Runs `check` on every thread at once and times it as a crowd's check, so that the queue is sized
@@ -141,8 +146,6 @@ private:
     using Turns = std::list<QString>;
     struct AddressState {
         int pending = 0;
-        int failures = 0;
-        qint64 last_failure_ms = 0;
         std::array<QQueue<Check>, kCheckLanes> waiting;               // per lane
         std::array<std::optional<Turns::iterator>, kCheckLanes> turn; // while checks wait in the lane
         int waiting_count() const;
@@ -155,16 +158,40 @@ private:
 
     bool holding() const;
     bool admit(const QString& key, AddressState& state, Check&& login);
-    bool make_room(int lane);
+    bool make_room(int lane, qsizetype line);
     bool needs_thread(const Check& login);
     void count_logins_for_threads();
     void left_queue(const Check& login);
     void take_held();
     void start_checks();
     using RefusedLogins = QList<std::pair<LoginHooks, TooManyFailures>>;
-    FailedLogins::Start pass_unchecked_logins(QQueue<Check>& waiting, RefusedLogins& refused);
+    // What the one walk of the queue says of a waiting login: its check starts now on a free thread;
+    // it waits for a thread that will check it in time; it is held by its bounds of wrong passwords
+    // (or behind one so held in its address's line), waiting for the verdicts of the checks under
+    // way; a thread would take it too late (busy); its bounds are full (too many); its client is gone.
+    enum class Fate { StartsNow, Waits, Held, Late, Refused, Gone };
+    struct Placed {
+        QString key;
+        int lane = 0;
+        qsizetype index = 0; // in its address's line of the lane
+        Fate fate = Fate::Waits;
+        bool for_thread = false; // foreseen to take a thread
+        TooManyFailures refusal;
+    };
+    struct Plan {
+        QList<Placed> logins; // every waiting login, in the order of the walk
+        // The turns and the lanes' share once the checks that start now have started.
+        std::array<std::deque<QString>, kCheckLanes> turns;
+        LaneShare share;
+        FailedLogins::Foresight foresight; // of the logins foreseen to take a thread
+        int for_threads = 0;
+    };
+    Plan plan_queue(qint64 now, double check_ms, bool whole = true) const;
+    QList<std::pair<Placed, Check>> take_placed(const Plan& plan,
+                                                const std::function<bool(const Placed&)>& which);
     void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done, bool timing = false,
              std::optional<LoginAttempt> attempt = std::nullopt);
+    static void check_below_answers();
     void drop_turn(AddressState& state, int lane);
     bool drop_gone_logins();
     QStringList waiting_keys(int lane) const;
@@ -174,14 +201,7 @@ private:
     void refuse_late_logins();
     void refuse_spent_logins(qint64 now);
     void move_suspect_logins();
-    struct LatePlace {
-        QString key;
-        int lane = 0;
-        qsizetype index = 0;
-    };
-    QList<LatePlace> find_late_logins(qint64 now, double check_ms) const;
     QList<Check> take_late_logins(qint64 now, double check_ms);
-    bool failures_forgotten(const AddressState& state) const;
     void forget_idle_addresses();
 
     LoginLimits limits_;
@@ -206,6 +226,7 @@ private:
     bool timed_ = false;       // whether check_ms_ comes from a check rather than from the limits
     int checks_started_ = 0;
     QElapsedTimer clock_;
+    qint64 epoch_at_start_ms_ = 0; // the wall clock when clock_ started
     // When the waiting logins are to be looked at again: as checks end, and before the first of them
     // could no longer be checked in time.
     QTimer look_again_;

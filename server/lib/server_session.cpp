@@ -225,7 +225,7 @@ void ServerSession::finish_login(bool accepted) {
     if (!accepted) {
         qCInfo(lcServer) << "login refused for" << user_name_ << "from" << address_key(peer_);
         // The hold runs from the user line, so that a check that waited its turn is not held as long again.
-        return refuse_login(int(qMax<qint64>(0, gate_.failed(peer_) - since_user_line_.elapsed())));
+        return refuse_login(int(qMax<qint64>(0, gate_.refusal_hold_ms(peer_) - since_user_line_.elapsed())));
     }
     release_login_place();
     state_ = State::SignedIn;

@@ -106,6 +106,19 @@ bool ServerStore::create_schema() {
         " name BLOB NOT NULL, surname BLOB NOT NULL, id_text BLOB NOT NULL, code BLOB NOT NULL,"
         " grp BLOB NOT NULL, day BLOB NOT NULL, mail BLOB NOT NULL,"
         " PRIMARY KEY (test_id, position))",
+        // What the bounds of wrong passwords keep across a restart.
+        "CREATE TABLE IF NOT EXISTS trusted_addresses ("
+        " account BLOB NOT NULL,"
+        " address TEXT NOT NULL,"
+        " signed_in_ms INTEGER NOT NULL,"
+        " failed_since_sign_in INTEGER NOT NULL,"
+        " PRIMARY KEY (account, address))",
+        "CREATE TABLE IF NOT EXISTS failed_addresses ("
+        " address TEXT PRIMARY KEY,"
+        " failed_ms INTEGER NOT NULL,"
+        " in_a_row INTEGER NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS failed_addresses_by_time ON failed_addresses (failed_ms)",
+        "CREATE INDEX IF NOT EXISTS trusted_addresses_by_time ON trusted_addresses (signed_in_ms)",
     };
     QSqlQuery query(db_);
     for (const char* statement : statements)
@@ -115,6 +128,66 @@ bool ServerStore::create_schema() {
     if (!query.next() || query.value(0).toInt() != 1)
         return fail(QStringLiteral("cannot prepare the database"), QStringLiteral("foreign keys are off"));
     return true;
+}
+
+std::optional<KeptLogins> ServerStore::kept_logins() {
+    KeptLogins kept;
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT account, address, signed_in_ms, failed_since_sign_in FROM trusted_addresses"))) {
+        fail(QStringLiteral("cannot read the trusted addresses"), query.lastError().text());
+        return std::nullopt;
+    }
+    while (query.next())
+        kept.trusted.append({blob(query.value(0)), query.value(1).toString(), query.value(2).toLongLong(),
+                             query.value(3).toInt()});
+    if (!query.exec(QStringLiteral("SELECT address, failed_ms, in_a_row FROM failed_addresses"))) {
+        fail(QStringLiteral("cannot read the failed addresses"), query.lastError().text());
+        return std::nullopt;
+    }
+    while (query.next())
+        kept.failed.insert(query.value(0).toString(),
+                           FailedAddress{query.value(1).toLongLong(), query.value(2).toInt()});
+    return kept;
+}
+
+bool ServerStore::keep_logins(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms) {
+    StoreTransaction transaction(*this);
+    if (!transaction.ok())
+        return false;
+    QSqlQuery query(db_);
+    const auto run = [&](const QString& statement, const QVariantList& values) {
+        if (query.lastQuery() != statement && !query.prepare(statement))
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
+        return query.exec();
+    };
+    const QString trust = QStringLiteral("INSERT OR REPLACE INTO trusted_addresses"
+                                         " (account, address, signed_in_ms, failed_since_sign_in)"
+                                         " VALUES (?, ?, ?, ?)");
+    for (const TrustedAddress& trusted : changes.trusted)
+        if (!run(trust,
+                 {trusted.account, trusted.address, trusted.signed_in_ms, trusted.failed_since_sign_in}))
+            return fail(QStringLiteral("cannot keep a trusted address"), query.lastError().text());
+    const QString untrust = QStringLiteral("DELETE FROM trusted_addresses WHERE account = ? AND address = ?");
+    for (const auto& [account, address] : changes.untrusted)
+        if (!run(untrust, {account, address}))
+            return fail(QStringLiteral("cannot forget a trusted address"), query.lastError().text());
+    const QString failed = QStringLiteral(
+        "INSERT OR REPLACE INTO failed_addresses (address, failed_ms, in_a_row) VALUES (?, ?, ?)");
+    for (auto it = changes.failed.cbegin(); it != changes.failed.cend(); ++it)
+        if (!run(failed, {it.key(), it->failed_ms, it->in_a_row}))
+            return fail(QStringLiteral("cannot keep a failed address"), query.lastError().text());
+    const QString forget = QStringLiteral("DELETE FROM failed_addresses WHERE address = ?");
+    for (const QString& address : changes.forgotten)
+        if (!run(forget, {address}))
+            return fail(QStringLiteral("cannot forget a failed address"), query.lastError().text());
+    if (!run(QStringLiteral("DELETE FROM trusted_addresses WHERE signed_in_ms < ?"), {trusted_since_ms}) ||
+        !run(QStringLiteral("DELETE FROM failed_addresses WHERE failed_ms < ?"), {failed_since_ms}))
+        return fail(QStringLiteral("cannot forget old addresses"), query.lastError().text());
+    return transaction.commit();
 }
 
 bool ServerStore::begin() {

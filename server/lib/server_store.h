@@ -2,6 +2,7 @@
 // The server's SQLite storage: accounts, and each account's tests with their answer keys and
 // people. Texts are stored as the bytes that arrived; every statement binds its values.
 
+#include "failed_logins.h"
 #include "password_hash.h"
 #include "row_payload.h"
 #include "test_definition.h"
@@ -66,6 +67,12 @@ public:
     std::optional<qint64> stored_bytes(qint64 user_id);
     // The bytes of one test's answer-key cells, or of its people cells.
     std::optional<qint64> row_bytes(qint64 test_id, bool people);
+
+    // What the bounds of wrong passwords keep across a restart (times since the epoch), in tables of
+    // their own: read at start, changed in one transaction at a time; entries older than
+    // `trusted_since_ms` and `failed_since_ms` go with each change.
+    std::optional<KeptLogins> kept_logins();
+    bool keep_logins(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms);
 
     bool begin();
     bool commit();

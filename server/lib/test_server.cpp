@@ -2,6 +2,7 @@
 
 #include "password_hash.h"
 
+#include <QDateTime>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -11,11 +12,21 @@ constexpr int kAcceptRetryMs = 200;
 // Connections the system may hold for the server before it accepts them: a crowd arriving at once
 // is taken rather than left to retry.
 constexpr int kListenBacklog = 1024;
+// What the bounds of wrong passwords keep across a restart is written this often, all that changed in
+// one transaction: a flood of guesses costs one write a second, not one per wrong password, and a crash
+// loses no more than the last second of it.
+constexpr int kKeepLoginsEveryMs = 1000;
 
 } // namespace
 
 TestServer::TestServer(ServerStore& store, ServerOptions options, QObject* parent)
     : QObject(parent), store_(store), options_(std::move(options)), gate_(login_limits(options_)) {
+    if (const std::optional<KeptLogins> kept = store_.kept_logins())
+        gate_.restore_kept(*kept);
+    else
+        qCWarning(lcServer) << store_.error();
+    connect(&keep_logins_, &QTimer::timeout, this, &TestServer::keep_logins);
+    keep_logins_.start(kKeepLoginsEveryMs);
     connect(&server_, &QTcpServer::newConnection, this, &TestServer::accept_connections);
     connect(&gate_, &LoginGate::checks_timed, this, &TestServer::password_checks_timed);
     // QTcpServer stops accepting for good after an error such as running out of file descriptors;
@@ -29,6 +40,16 @@ TestServer::TestServer(ServerStore& store, ServerOptions options, QObject* paren
 TestServer::~TestServer() {
     // The sessions give their login places back to the gate, which goes before the children do.
     qDeleteAll(findChildren<ServerSession*>(Qt::FindDirectChildrenOnly));
+    keep_logins();
+}
+
+void TestServer::keep_logins() {
+    const KeptLogins changes = gate_.take_kept_changes();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const FailedLoginLimits& limits = options_.wrong_passwords;
+    // The changes of a write that failed are not tried again: the next change of an entry writes it.
+    if (!changes.empty() && !store_.keep_logins(changes, now - limits.trust_ms, now - limits.fresh_memory_ms))
+        qCWarning(lcServer) << store_.error();
 }
 
 bool TestServer::listen(const QHostAddress& address, quint16 port) {

@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
+#include <QTimer>
 
 class TestServer : public QObject {
     Q_OBJECT
@@ -33,6 +34,10 @@ public:
     int password_checks_started() const { return gate_.checks_started(); }
     // How many logins wait for a check thread now.
     int password_checks_waiting() const { return gate_.queued(); }
+    // Writes what the bounds of wrong passwords keep across a restart (the addresses each account
+    // signed in from, the addresses that failed), as changed since it was last written: done every
+    // second and as the server goes; it is read back when a server starts over the same store.
+    void keep_logins();
 
 signals:
     void password_checks_timed();
@@ -46,6 +51,7 @@ private:
     ServerOptions options_;
     LoginGate gate_;
     QTcpServer server_;
+    QTimer keep_logins_;
     int connections_ = 0;
     QHash<QString, int> connections_by_address_;
 };

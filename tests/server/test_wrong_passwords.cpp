@@ -515,6 +515,67 @@ private slots:
         }
     }
 
+    // Many addresses spray many accounts, each under its bounds, and fill the queue of checks, several
+    // logins an address, behind a check that holds the only thread. A teacher at a new address is
+    // checked in her lane's share, not turned away by the queue of the others: the turns reach her
+    // before the sprayers' later logins, and the one they would reach last gives its place up (told
+    // busy), so the queue keeps its length. Another login of a sprayer, last in its address's line,
+    // is still refused at once.
+    void a_login_keeps_its_lane_share_past_a_full_queue_data() {
+        QTest::addColumn<QByteArray>("teacher");
+        QTest::addColumn<bool>("sprayers_failed"); // else their logins wait in the fresh lane
+        QTest::newRow("a sprayed account at a new address") << QByteArray("sprayed0") << true;
+        QTest::newRow("an account nobody guesses at a new address") << QByteArray("carol") << true;
+        QTest::newRow("an account nobody guesses, before any spray failed") << QByteArray("carol") << false;
+    }
+    void a_login_keeps_its_lane_share_past_a_full_queue() {
+        QFETCH(QByteArray, teacher);
+        QFETCH(bool, sprayers_failed);
+        LoginLimits limits;
+        limits.check_threads = 1;
+        const int queue = 12;
+        limits.queued_checks = queue;
+        limits.check_ms = 100;
+        limits.answer_ms = 8000;
+        std::atomic<bool> opened{false};
+        {
+            LoginGate gate(limits);
+            const std::shared_ptr<void> open_at_end(nullptr, [&opened](void*) { opened = true; });
+            GateLogins logins(gate);
+            const auto wrong = [] { return false; };
+            const int sprayers = 4;
+            const auto sprayed = [](int i) { return "sprayed" + QByteArray::number(i % 4); };
+            if (sprayers_failed) {
+                for (int i = 0; i < sprayers; ++i)
+                    QVERIFY(logins.submit(guesser(i), sprayed(i), wrong));
+                QVERIFY(logins.failed_by_now(sprayers));
+            }
+            QVERIFY(
+                logins.submit(QHostAddress(QStringLiteral("127.0.0.9")), "holder", held_until(opened, true)));
+            QTRY_COMPARE(gate.queued(), 0);
+            // Three rounds of guesses, each account guessed from three addresses: under every bound.
+            for (int round = 0; round < queue / sprayers; ++round)
+                for (int i = 0; i < sprayers; ++i)
+                    QVERIFY(logins.submit(guesser(i), sprayed(i + round), wrong));
+            QCOMPARE(gate.queued(), queue);
+            QVERIFY(!logins.submit(guesser(0), sprayed(3), wrong));
+            QCOMPARE(gate.queued(), queue);
+            QCOMPARE(logins.busy, 0);
+            bool signed_in = false;
+            QVERIFY2(logins.submit(
+                         QHostAddress(QStringLiteral("127.0.0.3")), teacher, [] { return true; },
+                         [&signed_in](bool in) { signed_in = in; }),
+                     "the teacher was turned away by the queue of the others");
+            QCOMPARE(gate.queued(), queue);
+            QTRY_COMPARE(logins.busy, 1);
+            opened = true;
+            QTRY_VERIFY_WITH_TIMEOUT(signed_in, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(logins.failed, (sprayers_failed ? sprayers : 0) + queue - 1, 10000);
+            QCOMPARE(logins.busy, 1);
+            QCOMPARE(logins.too_many, 0);
+        }
+    }
+
     // Logins held back by their bound of wrong passwords take no thread in the wait foreseen for the
     // others: those a check under way could fill it with, and those behind the one check its room
     // leaves. Once the bound has filled they are told, at once, that too many wrong passwords were

@@ -1,0 +1,215 @@
+// What the bounds of wrong passwords know survives a restart: the addresses each account signed in
+// from, and the addresses that failed with the shares of fresh addresses they spent, are kept in the
+// server's database and read back when it starts, so a teacher at her usual computer is served after
+// a restart during a flood as before it.
+
+#include "failed_logins.h"
+#include "link/wrong_passwords_notice.h"
+#include "password_hash.h"
+#include "raw_client.h"
+#include "server_process.h"
+#include "server_session.h"
+#include "server_store.h"
+#include "test_registry.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr qint64 kMinute = 60 * 1000;
+constexpr qint64 kHour = 60 * kMinute;
+
+using Clients = std::vector<std::unique_ptr<RawClient>>;
+
+bool checked(FailedLogins& failures, const QByteArray& account, const QString& address, qint64 now,
+             bool right) {
+    auto begun = failures.begin(account, address, now);
+    if (!std::holds_alternative<LoginAttempt>(begun))
+        return false;
+    LoginAttempt attempt = std::get<LoginAttempt>(begun);
+    if (failures.start(attempt, now, nullptr) != FailedLogins::Start::Now)
+        return false;
+    if (right)
+        failures.signed_in(attempt, now);
+    else
+        failures.failed(attempt, now);
+    return true;
+}
+
+std::optional<LoginAttempt> let_in(FailedLogins& failures, const QByteArray& account, const QString& address,
+                                   qint64 now) {
+    const auto begun = failures.begin(account, address, now);
+    if (!std::holds_alternative<LoginAttempt>(begun))
+        return std::nullopt;
+    return std::get<LoginAttempt>(begun);
+}
+
+// Loopback addresses of their own, one for each number: 127.0.20.1, 127.0.20.2, ...
+QHostAddress guesser(int i) {
+    return QHostAddress(QStringLiteral("127.0.%1.%2").arg(20 + i / 250).arg(1 + i % 250));
+}
+
+// Signed in, refused, or told a notice (an empty one comes before the sign-in's user path).
+QByteArray answer_of(const RawClient& client) {
+    for (const ServerMessage& message : client.messages)
+        if (message.key == "USER_PATH")
+            return "signed in";
+    for (const ServerMessage& message : client.messages)
+        if (message.key == "NOT_CONNECTED" || (message.key == "VALIDATION" && !message.payload.isEmpty()))
+            return message.key + ":" + message.payload;
+    return {};
+}
+
+bool answered(const RawClient& client) {
+    return !answer_of(client).isEmpty();
+}
+
+// Guesses of `account` from `count` addresses, sent together; true once all are answered.
+bool guess(quint16 port, const QByteArray& account, int first, int count) {
+    Clients clients;
+    for (int i = first; i < first + count; ++i) {
+        auto client = std::make_unique<RawClient>();
+        if (!client->connect_to(port, guesser(i)))
+            return false;
+        clients.push_back(std::move(client));
+    }
+    for (const auto& client : clients) {
+        client->send_login(account, "guess");
+        client->socket.flush();
+    }
+    return QTest::qWaitFor(
+        [&] {
+            for (const auto& client : clients)
+                if (!answered(*client))
+                    return false;
+            return true;
+        },
+        60000);
+}
+
+QByteArray press(quint16 port, const QHostAddress& from) {
+    RawClient teacher;
+    if (!teacher.connect_to(port, from))
+        return "cannot connect";
+    teacher.send_login("ana", "s3cret");
+    (void)QTest::qWaitFor([&] { return answered(teacher); }, 20000);
+    return answered(teacher) ? answer_of(teacher) : QByteArray("no answer");
+}
+
+} // namespace
+
+class TestLoginMemory : public QObject {
+    Q_OBJECT
+private slots:
+    // Kept in the store by one server and read back by the next: the trust of an account's addresses,
+    // trust spent by typos, failed addresses with their failures in a row, and the share of fresh
+    // addresses they spent; what is too old for its bound is not read back.
+    void what_the_bounds_keep_comes_back_from_the_store() {
+        const FailedLoginLimits limits;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("kept.sqlite"));
+        const QString home = QStringLiteral("10.0.0.1");
+        const QString guessing = QStringLiteral("10.0.0.2");
+        const QString typist = QStringLiteral("10.0.0.3");
+        qint64 now = 1000;
+        {
+            FailedLogins before(limits);
+            QVERIFY(checked(before, "alice", home, now, true));
+            QVERIFY(checked(before, "carol", typist, now, true));
+            for (int typo = 0; typo < limits.trust_failures; ++typo)
+                QVERIFY(checked(before, "carol", typist, now += 2 * kMinute, false));
+            QVERIFY(checked(before, "bob", guessing, now += kMinute, false));
+            QVERIFY(checked(before, "bob", guessing, now += kMinute, false));
+            ServerStore store;
+            QVERIFY(store.open(database));
+            const KeptLogins changes = before.take_changes(now);
+            QCOMPARE(changes.trusted.size(), 1);
+            QVERIFY(store.keep_logins(changes, now - limits.trust_ms, now - limits.fresh_memory_ms));
+            QVERIFY(before.take_changes(now).empty());
+        }
+        ServerStore store;
+        QVERIFY(store.open(database));
+        const std::optional<KeptLogins> kept = store.kept_logins();
+        QVERIFY(kept);
+        QCOMPARE(kept->trusted.size(), 1);
+
+        // An hour after: trust kept, the address that failed is not fresh for any account any more.
+        FailedLogins after(limits);
+        after.restore(*kept, now + kHour);
+        QVERIFY(let_in(after, "alice", home, now + kHour).value_or(LoginAttempt{}).trusted);
+        QVERIFY(!let_in(after, "carol", typist, now + kHour).value_or(LoginAttempt{}).trusted);
+        QCOMPARE(after.failures_in_a_row(guessing, now + 2 * kMinute), 2);
+        // Erin's bound of all addresses is full: only an address that has failed nothing in a day may
+        // take her share of fresh addresses.
+        const qint64 later = now + kHour;
+        for (int i = 0; i < limits.per_account; ++i)
+            QVERIFY(checked(after, "erin", QStringLiteral("10.9.0.%1").arg(i + 1), later, false));
+        QVERIFY(!let_in(after, "erin", guessing, later + 1));
+        QVERIFY(let_in(after, "erin", QStringLiteral("10.0.0.4"), later + 1));
+
+        // Past the bounds' memory: 31 days for the trust, a day for the failed address.
+        FailedLogins much_later(limits);
+        const qint64 month = now + limits.trust_ms + kHour;
+        much_later.restore(*kept, month);
+        QVERIFY(!let_in(much_later, "alice", home, month).value_or(LoginAttempt{}).trusted);
+        QCOMPARE(much_later.failures_in_a_row(guessing, month), 0);
+        QCOMPARE(much_later.remembered(), 0);
+        // And the store forgets them with its next change.
+        QVERIFY(store.keep_logins(KeptLogins{{}, {}, {}, {QStringLiteral("10.0.0.5")}},
+                                  month - limits.trust_ms, month - limits.fresh_memory_ms));
+        QVERIFY(store.kept_logins()->trusted.isEmpty());
+        QVERIFY(store.kept_logins()->failed.isEmpty());
+    }
+
+    // The teacher signed in at her computer; guessers from many addresses fill her account's bounds; the
+    // server stops without warning and starts again over the same database while they go on: she is
+    // served at her computer at every press, as before the restart.
+    void a_trusted_teacher_is_served_after_a_restart_during_a_flood() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("restart.sqlite"));
+        const QString program = QCoreApplication::applicationDirPath() + "/scorvo-server";
+        const QHostAddress home(QStringLiteral("127.0.0.2"));
+        auto server = std::make_unique<ServerProcess>(program, database);
+        QString error;
+        QVERIFY2(server->add_user(QStringLiteral("ana"), QStringLiteral("s3cret"), &error),
+                 qPrintable(error));
+        {
+            // Checked in a moment, so that the guesses take no time of this machine's.
+            ServerStore store;
+            QVERIFY(store.open(database));
+            QVERIFY(store.set_password("ana", hash_password("s3cret", 1000)) == ServerStore::Result::Ok);
+        }
+        QVERIFY2(server->start(&error, {QStringLiteral("--max-queued-logins"), QStringLiteral("256")}),
+                 qPrintable(error));
+        QCOMPARE(press(server->port(), home), QByteArray("signed in"));
+        // Written within a second of the sign-in.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                ServerStore store;
+                return store.open(database) && store.kept_logins() && !store.kept_logins()->trusted.isEmpty();
+            },
+            10000));
+        QVERIFY(guess(server->port(), "ana", 0, 40));
+        QCOMPARE(press(server->port(), home), QByteArray("signed in"));
+
+        server = std::make_unique<ServerProcess>(program, database);
+        QVERIFY2(server->start(&error, {QStringLiteral("--max-queued-logins"), QStringLiteral("256")}),
+                 qPrintable(error));
+        QVERIFY(guess(server->port(), "ana", 40, 40));
+        // The account's bounds are full again: a computer it never used is told so.
+        const QByteArray stranger = press(server->port(), QHostAddress(QStringLiteral("127.0.0.3")));
+        QVERIFY2(read_wrong_passwords_notice(QString::fromLatin1(stranger.mid(stranger.indexOf(':') + 1))),
+                 stranger.constData());
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(press(server->port(), home), QByteArray("signed in"));
+    }
+};
+
+SCORVO_TEST_CLASS(TestLoginMemory)
+#include "test_login_memory.moc"
