@@ -1,12 +1,14 @@
 #include "results/annotated_image_file.h"
 
 #include "model/conversions.h"
+#include "model/regular_file.h"
 #include "model/save_file.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
+#include <limits>
 #include <opencv2/imgcodecs.hpp>
 #include <vector>
 
@@ -118,6 +120,7 @@ bool has_annotated_comment(const QByteArray& jpeg) {
 }
 
 bool is_annotated_image_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && carries_comment(file);
+    QFile file;
+    return open_regular_file(path, std::numeric_limits<qint64>::max(), file) == FileFit::kFits &&
+           carries_comment(file);
 }
