@@ -26,11 +26,13 @@ bool is_marker(const QByteArray& bytes, int at, uchar code) {
 } // namespace
 
 QImage load_sheet_image(const QString& path) {
-    if (!QFileInfo(path).isFile())
+    const FileBytes file = read_regular_file(path, std::numeric_limits<qint64>::max());
+    if (file.fit != FileFit::kFits || file.bytes.isEmpty())
         return QImage();
     cv::Mat loaded;
     try {
-        loaded = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+        const cv::Mat encoded(1, int(file.bytes.size()), CV_8U, const_cast<char*>(file.bytes.constData()));
+        loaded = cv::imdecode(encoded, cv::IMREAD_COLOR);
     } catch (const std::exception&) {
         return QImage();
     }

@@ -10,6 +10,7 @@
 #include "pipe_swap.h"
 #include "results/annotated_image_file.h"
 #include "results/scan_identity.h"
+#include "results/whole_file_write.h"
 #include "run_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
@@ -399,6 +400,8 @@ private slots:
             QVERIFY(kept.image().empty());
             QVERIFY(scan_fingerprint(pipe).isEmpty());
             QVERIFY(!is_annotated_image_file(pipe));
+            QVERIFY(load_sheet_image(pipe).isNull());
+            QCOMPARE(int(copy_whole(pipe, input + "copied.png")), int(CopyOutcome::SourceMissing));
             QCOMPARE(largest_scan_pixels(QDir(input), {"pipe.png"}, kLargestScanPixels), qint64(0));
             QCOMPARE(watch.opened(), QStringList());
         }
