@@ -2,6 +2,7 @@
 
 #include "app/private_files.h"
 #include "app/test_folders.h"
+#include "model/regular_file.h"
 #include "model/save_file.h"
 
 #include <QFile>
@@ -160,15 +161,15 @@ TestFolderRecord read_test_folder_record(const QString& folder) {
         record.kind = TestFolderRecord::Kind::Bad;
         return record;
     }
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return record;
-    // Read no further than a record's size, whatever took the file's place since it was looked at.
-    const QByteArray bytes = file.read(kMaxRecordBytes + 1);
-    if (bytes.size() > kMaxRecordBytes) {
+    // Whatever took the file's place since it was looked at is checked again once opened.
+    const FileBytes file = read_regular_file(info.filePath(), kMaxRecordBytes);
+    if (file.fit == FileFit::kNotAFile || file.fit == FileFit::kTooLarge) {
         record.kind = TestFolderRecord::Kind::Bad;
         return record;
     }
+    if (file.fit != FileFit::kFits)
+        return record;
+    const QByteArray& bytes = file.bytes;
     if (const std::optional<TestFolderIdentity> identity = parse_record(bytes)) {
         record.kind = TestFolderRecord::Kind::Read;
         record.identity = *identity;

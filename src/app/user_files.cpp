@@ -2,11 +2,13 @@
 
 #include "app/credential_cipher.h"
 #include "app/private_files.h"
+#include "model/regular_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <limits>
 
 namespace {
 
@@ -60,8 +62,9 @@ QString user_config_file(const QString& user) {
 }
 
 std::optional<QStringList> read_user_config_file(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (open_regular_file(path, std::numeric_limits<qint64>::max(), file,
+                          QIODevice::ReadOnly | QIODevice::Text) != FileFit::kFits)
         return std::nullopt;
     QTextStream in(&file);
     QStringList lines;
@@ -78,8 +81,9 @@ bool write_user_config_file(const QString& path, const QString& language, int th
 }
 
 std::optional<RememberedCredentials> read_credentials(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (open_regular_file(path, std::numeric_limits<qint64>::max(), file,
+                          QIODevice::ReadOnly | QIODevice::Text) != FileFit::kFits)
         return std::nullopt;
     QTextStream in(&file);
     QString joined;

@@ -1,5 +1,9 @@
 #include "editors/csv_file.h"
 
+#include "model/regular_file.h"
+
+#include <limits>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -149,10 +153,10 @@ QStringList decode_csv_lines(const QByteArray& bytes) {
 }
 
 std::optional<DecodedCsv> read_csv_file(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileBytes file = read_regular_file(path, std::numeric_limits<qint64>::max());
+    if (file.fit != FileFit::kFits)
         return std::nullopt;
-    return decode_csv_file(file.readAll());
+    return decode_csv_file(file.bytes);
 }
 
 std::optional<QStringList> read_csv_lines(const QString& path) {

@@ -1,11 +1,14 @@
 #include "forms/logo_store.h"
 
 #include "model/conversions.h"
+#include "model/regular_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <exception>
+#include <limits>
 #include <opencv2/imgcodecs.hpp>
 #include <vector>
 
@@ -35,7 +38,18 @@ LogoStoreResult store_logo(const QString& source_path, QString* stored_name) {
     const QString name = QFileInfo(source_path).fileName();
     if (stored_name)
         *stored_name = name;
-    const cv::Mat image = cv::imread(QFile::encodeName(source_path).toStdString(), cv::IMREAD_COLOR);
+    // Read from the file opened and checked: a pipe chosen, or put in the file's place, is no image.
+    const FileBytes source = read_regular_file(source_path, std::numeric_limits<qint64>::max());
+    cv::Mat image;
+    if (source.fit == FileFit::kFits && !source.bytes.isEmpty()) {
+        try {
+            const cv::Mat encoded(1, int(source.bytes.size()), CV_8U,
+                                  const_cast<char*>(source.bytes.constData()));
+            image = cv::imdecode(encoded, cv::IMREAD_COLOR);
+        } catch (const std::exception&) {
+            image = cv::Mat();
+        }
+    }
     if (image.empty())
         return LogoStoreResult::NotAnImage;
 

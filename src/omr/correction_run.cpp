@@ -20,6 +20,7 @@
 #include "results/row_reading.h"
 #include "results/scan_identity.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,16 @@ void trace(const QString& line) {
 bool is_unsafe_name(const QString& name) {
     return name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"')) ||
            name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
+}
+
+// The size an image's header gives; invalid when the bytes are no image.
+QSize image_header_size(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return QSize();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
 }
 
 // Judged from the file's header alone; a header Qt cannot read leaves the decision to the loader.
@@ -112,13 +123,18 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     SheetReport& report = listed.report;
     const QString path = input_dir.absoluteFilePath(name);
     listed.loaded = true;
-    // Nothing is opened before this: a pipe named like a scan would hold the run for ever.
-    const FileFit fit = scan_file_fit(path);
-    const QSize header_size =
-        fit == FileFit::kNotAFile || fit == FileFit::kTooLarge ? QSize() : QImageReader(path).size();
-    if (is_unsafe_name(name)) {
+    // The scan is opened once, without waiting on a pipe, and every look at it is at the bytes read
+    // from what was opened: a file swapped for a pipe after a check by name would hold the run for ever.
+    const bool unsafe_name = is_unsafe_name(name);
+    const bool not_encodable = !unsafe_name && is_not_encodable(name, path);
+    FileBytes file;
+    if (!unsafe_name && !not_encodable)
+        file = read_regular_file(path, kLargestScanBytes);
+    const FileFit fit = file.fit;
+    const QSize header_size = image_header_size(file.bytes);
+    if (unsafe_name) {
         report.verdict = SheetVerdict::kUnsafeName;
-    } else if (is_not_encodable(name, path)) {
+    } else if (not_encodable) {
         report.verdict = SheetVerdict::kNameNotEncodable;
     } else if (fit == FileFit::kNotAFile) {
         report.verdict = SheetVerdict::kNotAFile;
@@ -129,19 +145,19 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     } else if (is_too_small(header_size)) {
         report.verdict = SheetVerdict::kTooSmall;
         report.size = header_size;
-    } else if (is_annotated_image_file(path)) {
+    } else if (has_annotated_comment(file.bytes)) {
         // A run's own picture of a sheet it read, without the result file beside it that would
         // have the folder refused as a whole.
         report.verdict = SheetVerdict::kAnnotatedImage;
     } else {
-        decode_scan(path, workspace.scan);
+        decode_scan_bytes(file.bytes, workspace.scan);
         cv::Mat& scan = workspace.scan.image();
         if (scan.empty()) {
             listed.loaded = false;
             return listed;
         }
         SheetResult& result = listed.result;
-        listed.fingerprint = scan_fingerprint(path);
+        listed.fingerprint = scan_bytes_fingerprint(file.bytes);
         try {
             result = read_scanned_sheet(scan, sheet, workspace, answer_keys);
         } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include "omr/image_listing.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -32,9 +33,10 @@ qint64 largest_scan_pixels(const QDir& dir, const QStringList& names, qint64 lar
     qint64 largest = 0;
     for (const QString& name : names) {
         // What is not a file fit to open is never read: the run passes it over.
-        if (scan_file_fit(dir.absoluteFilePath(name)) != FileFit::kFits)
+        QFile file;
+        if (open_regular_file(dir.absoluteFilePath(name), kLargestScanBytes, file) != FileFit::kFits)
             continue;
-        const QSize size = QImageReader(dir.absoluteFilePath(name)).size();
+        const QSize size = QImageReader(&file).size();
         const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
         if (pixels <= largest_allowed)
             largest = std::max(largest, pixels);

@@ -1,5 +1,8 @@
 #include "omr/scan_decoding.h"
 
+#include "model/regular_file.h"
+#include "omr/image_listing.h"
+
 #include <QFile>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -18,20 +21,17 @@ constexpr int kOrientationTag = 0x0112;
 // Bytes from the start of an APP1 segment's data ("Exif\0\0") to its TIFF header.
 constexpr size_t kTiffHeaderOffset = 6;
 
-cv::Mat imread_scan(const QByteArray& path) {
+cv::Mat imdecode_scan(const QByteArray& bytes) {
     try {
-        return cv::imread(path.toStdString(), cv::IMREAD_COLOR);
+        const cv::Mat encoded(1, int(bytes.size()), CV_8U, const_cast<char*>(bytes.constData()));
+        return cv::imdecode(encoded, cv::IMREAD_COLOR);
     } catch (const std::exception&) {
         return cv::Mat();
     }
 }
 
-bool starts_as_jpeg(std::FILE* file) {
-    unsigned char signature[3] = {0, 0, 0};
-    const bool jpeg = std::fread(signature, 1, 3, file) == 3 && signature[0] == 0xFF &&
-                      signature[1] == 0xD8 && signature[2] == 0xFF;
-    std::rewind(file);
-    return jpeg;
+bool starts_as_jpeg(const QByteArray& bytes) {
+    return bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
 }
 
 // libjpeg reports a fatal error by jumping back to decode_jpeg; warnings (a truncated file) go on,
@@ -79,7 +79,7 @@ void apply_orientation(int orientation, cv::Mat& image) {
 
 // Decodes into `scan`; false, with nothing decided, for a file the libjpeg path does not take.
 // Every libjpeg object is plain C data: the jump back leaves nothing to unwind but `info`.
-bool decode_jpeg(std::FILE* file, KeptImage& kept) {
+bool decode_jpeg(const QByteArray& bytes, KeptImage& kept) {
     jpeg_decompress_struct info;
     ErrorJump error;
     info.err = jpeg_std_error(&error.manager);
@@ -89,7 +89,8 @@ bool decode_jpeg(std::FILE* file, KeptImage& kept) {
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 (unsigned long)bytes.size());
     jpeg_save_markers(&info, kApp1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
     if (info.num_components != 1 && info.num_components != 3) {
@@ -167,11 +168,12 @@ int jpeg_exif_orientation(const unsigned char* app1, size_t length) {
 }
 
 void decode_scan(const QString& path, KeptImage& scan) {
-    const QByteArray local_path = QFile::encodeName(path);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(local_path.constData(), "rb"),
-                                                         std::fclose);
-    if (file && starts_as_jpeg(file.get()) && decode_jpeg(file.get(), scan))
+    const FileBytes file = read_regular_file(path, kLargestScanBytes);
+    decode_scan_bytes(file.bytes, scan);
+}
+
+void decode_scan_bytes(const QByteArray& bytes, KeptImage& scan) {
+    if (starts_as_jpeg(bytes) && decode_jpeg(bytes, scan))
         return;
-    file.reset();
-    scan.image() = imread_scan(local_path);
+    scan.image() = bytes.isEmpty() ? cv::Mat() : imdecode_scan(bytes);
 }

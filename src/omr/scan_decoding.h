@@ -1,17 +1,22 @@
 #pragma once
-// Loads a scanned sheet as cv::imread(path, cv::IMREAD_COLOR) does, into a buffer the caller keeps
+// Loads a scanned sheet as cv::imread(path, cv::IMREAD_COLOR) does (from the bytes of a file opened
+// and checked as open_regular_file does, so a pipe is never waited on), into a buffer the caller keeps
 // from sheet to sheet. A JPEG file is decoded by libjpeg straight into the buffer, with the settings
 // OpenCV's own JPEG reader uses, and turned by its EXIF orientation as imread turns it; a JPEG of
 // another colour model (CMYK) and every other format go through imread.
 
 #include "omr/kept_image.h"
 
+#include <QByteArray>
 #include <QString>
 #include <opencv2/core.hpp>
 
 // `scan.image()` becomes the image (8-bit, 3 channels, BGR), a JPEG decoded on the kept bytes;
 // empty when the file cannot be loaded.
+// A pipe, a device or a file over kLargestScanBytes gives an empty image at once.
 void decode_scan(const QString& path, KeptImage& scan);
+// The same from a scanned file's bytes.
+void decode_scan_bytes(const QByteArray& bytes, KeptImage& scan);
 
 // The EXIF orientation (1 to 8; 1 upright) of a JPEG file's first APP1 segment, as OpenCV reads it;
 // 1 when it holds none.

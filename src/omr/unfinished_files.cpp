@@ -1,8 +1,11 @@
 #include "omr/unfinished_files.h"
 
+#include "model/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 namespace {
 
@@ -16,11 +19,13 @@ QString listed_result_path(const QFileInfo& list) {
 }
 
 QStringList read_listed_names(const QString& list_path) {
-    QFile file(list_path);
-    if (!is_replaceable_place(list_path) || !file.open(QIODevice::ReadOnly))
+    if (!is_replaceable_place(list_path))
+        return {};
+    const FileBytes file = read_regular_file(list_path, std::numeric_limits<qint64>::max());
+    if (file.fit != FileFit::kFits)
         return {};
     QStringList names;
-    for (const QByteArray& line : file.readAll().split('\n'))
+    for (const QByteArray& line : file.bytes.split('\n'))
         if (!line.isEmpty())
             names << QFile::decodeName(line);
     return names;

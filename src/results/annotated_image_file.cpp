@@ -1,12 +1,14 @@
 #include "results/annotated_image_file.h"
 
 #include "model/conversions.h"
+#include "model/regular_file.h"
 #include "model/save_file.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
+#include <limits>
 #include <opencv2/imgcodecs.hpp>
 #include <vector>
 
@@ -24,11 +26,13 @@ bool is_marker(const QByteArray& bytes, int at, uchar code) {
 } // namespace
 
 QImage load_sheet_image(const QString& path) {
-    if (!QFileInfo(path).isFile())
+    const FileBytes file = read_regular_file(path, std::numeric_limits<qint64>::max());
+    if (file.fit != FileFit::kFits || file.bytes.isEmpty())
         return QImage();
     cv::Mat loaded;
     try {
-        loaded = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+        const cv::Mat encoded(1, int(file.bytes.size()), CV_8U, const_cast<char*>(file.bytes.constData()));
+        loaded = cv::imdecode(encoded, cv::IMREAD_COLOR);
     } catch (const std::exception&) {
         return QImage();
     }
@@ -118,6 +122,7 @@ bool has_annotated_comment(const QByteArray& jpeg) {
 }
 
 bool is_annotated_image_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && carries_comment(file);
+    QFile file;
+    return open_regular_file(path, std::numeric_limits<qint64>::max(), file) == FileFit::kFits &&
+           carries_comment(file);
 }

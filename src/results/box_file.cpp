@@ -9,10 +9,8 @@
 bool read_file_vbx(const QString& path, BoxTable& table, int* lines_read) {
     if (lines_read)
         *lines_read = 0;
-    if (text_file_fit(path) != FileFit::kFits)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (open_text_file(path, file) != FileFit::kFits)
         return false;
     QTextStream in(&file);
     for (std::size_t i = 0; i < table.size() && !in.atEnd(); ++i) {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 QStringList GradedSheet::file_paths() const {
     return {image_path(), box_path(), has_identity ? identity_path() : QString()};
@@ -52,9 +53,7 @@ constexpr int kImage = 0; // the image's place among file_paths()
 QByteArray brought_image(const GradedSheet& sheet) {
     if (!sheet.redrawn_image.isEmpty())
         return sheet.redrawn_image;
-    QFile file(sheet.image_path());
-    return QFileInfo(sheet.image_path()).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll()
-                                                                                    : QByteArray();
+    return read_regular_file(sheet.image_path(), std::numeric_limits<qint64>::max()).bytes;
 }
 
 // Whether the file at `target` holds what the sheet brings as its file k.
@@ -115,8 +114,4 @@ SheetCopy copy_sheet_files(const GradedSheet& sheet, const GradedSheet& place) {
         }
     }
     return copy;
-}
-
-bool is_small_regular_file(const QString& path, qint64 max_bytes) {
-    return !QFileInfo(path).isSymLink() && file_fit(path, max_bytes) == FileFit::kFits;
 }

@@ -59,7 +59,3 @@ struct SheetCopy {
 // Copies the sheet's files to `place`, each whole or not at all and never over another file, a
 // redrawn image written in place of the image file; stops at a full disk.
 SheetCopy copy_sheet_files(const GradedSheet& sheet, const GradedSheet& place);
-
-// Whether path is a regular file (not a link, a folder, a pipe or a device) of at most max_bytes:
-// one that can be read whole without waiting on a writer or filling the memory.
-bool is_small_regular_file(const QString& path, qint64 max_bytes);

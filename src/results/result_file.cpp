@@ -52,11 +52,11 @@ QString result_file_name(const QString& test_code) {
 }
 
 int is_results_file(const QString& path) {
-    const FileFit fit = text_file_fit(path);
+    QFile file;
+    const FileFit fit = open_text_file(path, file);
     if (fit == FileFit::kNotAFile || fit == FileFit::kTooLarge)
         return -3;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (fit != FileFit::kFits)
         return -2;
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
@@ -77,10 +77,8 @@ QString unfit_result_file_message(const QString& path) {
 }
 
 QString read_result_test_code(const QString& path) {
-    if (text_file_fit(path) != FileFit::kFits)
-        return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (open_text_file(path, file) != FileFit::kFits)
         return QString();
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);

@@ -1,10 +1,14 @@
 #include "results/scan_identity.h"
 
+#include "model/regular_file.h"
 #include "model/save_file.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <limits>
 
 namespace {
 
@@ -25,13 +29,18 @@ bool is_hex_digest(const QString& text) {
 } // namespace
 
 QString scan_fingerprint(const QString& scan_path) {
-    QFile file(scan_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (open_regular_file(scan_path, std::numeric_limits<qint64>::max(), file) != FileFit::kFits)
         return QString();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
         return QString();
     return kFingerprintPrefix + QString::fromLatin1(hash.result().toHex());
+}
+
+QString scan_bytes_fingerprint(const QByteArray& bytes) {
+    return kFingerprintPrefix +
+           QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 QByteArray scan_identity_text(const ScanIdentity& identity) {
@@ -45,15 +54,13 @@ SaveOutcome write_scan_identity(const QString& path, const ScanIdentity& identit
 }
 
 std::optional<ScanIdentity> read_scan_identity(const QString& path) {
-    if (!is_small_regular_file(path, kLargestScanIdentityBytes))
+    if (QFileInfo(path).isSymLink())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const FileBytes file = read_regular_file(path, kLargestScanIdentityBytes);
+    if (file.fit != FileFit::kFits)
         return std::nullopt;
-    // Read no further than the bound, should the file have grown since it was measured.
-    const QByteArray bytes = file.read(kLargestScanIdentityBytes + 1);
-    if (bytes.size() > kLargestScanIdentityBytes || file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    // Read as text is read: every carriage return left out.
+    const QByteArray bytes = QByteArray(file.bytes).replace("\r", "");
     ScanIdentity identity;
     for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
         const int colon = int(line.indexOf(QLatin1Char(':')));

@@ -22,7 +22,10 @@ struct ScanIdentity {
 constexpr qint64 kLargestScanIdentityBytes = 1 << 20;
 
 // The fingerprint of a scanned file's bytes as they are on disk; empty when it cannot be read.
+// A pipe or a device is never waited on: it has none.
 QString scan_fingerprint(const QString& scan_path);
+// The same fingerprint of bytes already read.
+QString scan_bytes_fingerprint(const QByteArray& bytes);
 
 // The file's bytes: one "KEY:value" line each.
 QByteArray scan_identity_text(const ScanIdentity& identity);

@@ -1,10 +1,12 @@
 #include "results/whole_file_write.h"
 
+#include "model/regular_file.h"
 #include "model/save_file.h"
 #include "results/combine_files.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 bool files_alike(const QString& a, const QString& b) {
     const QFileInfo first(a);
@@ -16,9 +18,10 @@ bool files_alike(const QString& a, const QString& b) {
     // A pipe or a device would be read without end.
     if (!first.isFile() || !second.isFile() || first.size() != second.size())
         return false;
-    QFile one(a);
-    QFile other(b);
-    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly))
+    QFile one;
+    QFile other;
+    if (open_regular_file(a, first.size(), one) != FileFit::kFits ||
+        open_regular_file(b, second.size(), other) != FileFit::kFits)
         return false;
     constexpr qint64 kChunk = 1 << 16;
     while (!one.atEnd()) {
@@ -32,8 +35,8 @@ bool file_holds(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != bytes.size())
         return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes && file.error() == QFileDevice::NoError;
+    const FileBytes file = read_regular_file(path, bytes.size());
+    return file.fit == FileFit::kFits && file.bytes == bytes;
 }
 
 CopyOutcome copy_whole(const QString& source, const QString& target) {
@@ -42,13 +45,10 @@ CopyOutcome copy_whole(const QString& source, const QString& target) {
             return CopyOutcome::SourceMissing;
         return files_alike(source, target) ? CopyOutcome::AlreadyThere : CopyOutcome::TargetTaken;
     }
-    QFile input(source);
-    if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly))
+    const FileBytes input = read_regular_file(source, std::numeric_limits<qint64>::max());
+    if (input.fit != FileFit::kFits)
         return CopyOutcome::SourceMissing;
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        return CopyOutcome::SourceMissing;
-    return place_whole(bytes, target);
+    return place_whole(input.bytes, target);
 }
 
 CopyOutcome place_whole(const QByteArray& bytes, const QString& target) {

@@ -1,5 +1,6 @@
 #include "folder_lock.h"
 #include "named_pipes.h"
+#include "pipe_swap.h"
 #include "results/box_file.h"
 #include "results/combine_files.h"
 #include "results/result_file.h"
@@ -667,6 +668,53 @@ private slots:
 
         QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(watch.opened(), QStringList());
+    }
+
+    // The readers of a result file (the results window's, the statistics', stats-dump's) and of a box
+    // file check the file they opened: one swapped for a pipe between a look at its name and its
+    // opening is refused at once, never waited on, and never read as an empty file.
+    void a_result_file_swapped_for_a_pipe_is_refused_at_once_data() {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("the rows") << "rows";
+        QTest::newRow("the test code") << "code";
+        QTest::newRow("the box file") << "boxes";
+    }
+    void a_result_file_swapped_for_a_pipe_is_refused_at_once() {
+        QFETCH(QString, reader);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("1234_scorvo_result_global.qz");
+        const QString row = engine_row("12", "a.png", "1", "2", {"1", "2", "3"});
+        const QByteArray bytes =
+            reader == "boxes" ? QByteArray("1,2,3,4\n5,6,7,8\n") : engine_file("1234", 3, {row});
+        QElapsedTimer timer;
+        timer.start();
+        const scorvo_test::SwapReads reads = scorvo_test::read_while_swapped(path, bytes, [&] {
+            if (reader == "code") {
+                const QString code = read_result_test_code(path);
+                return code == "1234" ? 1 : code.isEmpty() ? 0 : -1;
+            }
+            if (reader == "boxes") {
+                BoxTable boxes(2, std::vector<int>(4, 0));
+                int lines = 0;
+                if (!read_file_vbx(path, boxes, &lines))
+                    return 0;
+                return lines == 2 && boxes[1][3] == 8 ? 1 : -1;
+            }
+            MarkingSettings settings;
+            QVector<str_discard_questions> records;
+            LoadedResults results;
+            const ResultLoad load = read_file_results(path, "/", {}, settings, records, results);
+            if (load == ResultLoad::Loaded)
+                return results.record.num_overall_exams == 1u ? 1 : -1;
+            return load == ResultLoad::NotAFile || load == ResultLoad::CannotOpen ? 0 : -1;
+        });
+        QVERIFY(reads.made);
+        qInfo("%d reads of the file, %d refusals, %d others", reads.content, reads.refused, reads.other);
+        QCOMPARE(reads.other, 0);
+        QVERIFY(reads.content > 0);
+        QVERIFY(reads.refused > 0);
+        QVERIFY(timer.elapsed() < 10000);
     }
 };
 

@@ -1,8 +1,16 @@
 #include "model/save_file.h"
 #include "named_pipes.h"
 #include "omr/correction_run.h"
+#include "omr/image_listing.h"
+#include "omr/kept_image.h"
+#include "omr/reader_budget.h"
 #include "omr/run_folders.h"
+#include "omr/scan_decoding.h"
 #include "omr/ui/correct_folder.h"
+#include "pipe_swap.h"
+#include "results/annotated_image_file.h"
+#include "results/scan_identity.h"
+#include "results/whole_file_write.h"
 #include "run_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
@@ -376,6 +384,44 @@ private slots:
                  QString("skipped (image too small to read: %1 x %2 pixels)")
                      .arg(size.width())
                      .arg(size.height()));
+    }
+    // What the run reads of a scan after listing it (its header for the readers' memory, the picture,
+    // its fingerprint, whether it is an annotated image; the preview of the log) is read from a file
+    // opened without waiting and checked once opened: handed a pipe, each refuses at once and never
+    // waits on it; handed a scan swapped again and again for a pipe, each gives the scan or nothing.
+    void a_scan_swapped_for_a_pipe_is_refused_at_once() {
+        const QString input = folder_with_sheet("swapped");
+        const QString pipe = input + "pipe.png";
+        QVERIFY(scorvo_test::make_named_pipe(pipe));
+        {
+            const scorvo_test::PipeWatch watch({pipe});
+            KeptImage kept;
+            decode_scan(pipe, kept);
+            QVERIFY(kept.image().empty());
+            QVERIFY(scan_fingerprint(pipe).isEmpty());
+            QVERIFY(!is_annotated_image_file(pipe));
+            QVERIFY(load_sheet_image(pipe).isNull());
+            QCOMPARE(int(copy_whole(pipe, input + "copied.png")), int(CopyOutcome::SourceMissing));
+            QCOMPARE(largest_scan_pixels(QDir(input), {"pipe.png"}, kLargestScanPixels), qint64(0));
+            QCOMPARE(watch.opened(), QStringList());
+        }
+        QFile sheet(input + "sheet.png");
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        const QByteArray bytes = sheet.readAll();
+        const QString swapped = input + "swapped.png";
+        const scorvo_test::SwapReads reads = scorvo_test::read_while_swapped(swapped, bytes, [&] {
+            KeptImage kept;
+            decode_scan(swapped, kept);
+            const QString fingerprint = scan_fingerprint(swapped);
+            if (kept.image().empty())
+                return 0;
+            return fingerprint.isEmpty() || fingerprint == scan_bytes_fingerprint(bytes) ? 1 : -1;
+        });
+        QVERIFY(reads.made);
+        qInfo("%d scans read, %d refused, %d others", reads.content, reads.refused, reads.other);
+        QCOMPARE(reads.other, 0);
+        QVERIFY(reads.content > 0);
+        QVERIFY(reads.refused > 0);
     }
     // A pipe named like a scan, and a link named like a scan to a pipe elsewhere, are never opened: the
     // run grades the folder's sheet, names both as skipped with their reason, and can be cancelled;

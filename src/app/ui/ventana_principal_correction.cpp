@@ -8,6 +8,7 @@
 #include "model/ui/prompts.h"
 #include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
+#include "results/text_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,7 +183,8 @@ void VentanaPrincipal::open_results() {
         prompts::warning(nullptr, unfit_result_file_message(path));
         return;
     }
-    if (!QFile(path).open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile opened;
+    if (open_text_file(path, opened) != FileFit::kFits) {
         prompts::information(this, tr("Try again."), tr("Error when opening the file"));
         return;
     }

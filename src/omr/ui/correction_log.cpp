@@ -8,6 +8,7 @@
 #include "omr/correction_run.h"
 #include "omr/image_listing.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
@@ -173,8 +174,9 @@ void correction_log::load_exam_at_label(const QString& QS_image_path) {
     // Read by content, whatever the name's ending says; a file that cannot be read leaves it empty, and
     // a skipped pipe or device named like a scan is never opened.
     exam_image = QImage();
-    if (scan_file_fit(QS_image_path) == FileFit::kFits) {
-        QImageReader reader(QS_image_path);
+    QFile file;
+    if (open_regular_file(QS_image_path, kLargestScanBytes, file) == FileFit::kFits) {
+        QImageReader reader(&file);
         reader.setDecideFormatFromContent(true);
         exam_image = reader.read();
     }
