@@ -3,6 +3,7 @@
 // server's database and read back when it starts, so a teacher at her usual computer is served after
 // a restart during a flood as before it.
 
+#include "checked_login.h"
 #include "failed_logins.h"
 #include "link/wrong_passwords_notice.h"
 #include "password_hash.h"
@@ -24,21 +25,6 @@ constexpr qint64 kMinute = 60 * 1000;
 constexpr qint64 kHour = 60 * kMinute;
 
 using Clients = std::vector<std::unique_ptr<RawClient>>;
-
-bool checked(FailedLogins& failures, const QByteArray& account, const QString& address, qint64 now,
-             bool right) {
-    auto begun = failures.begin(account, address, now);
-    if (!std::holds_alternative<LoginAttempt>(begun))
-        return false;
-    LoginAttempt attempt = std::get<LoginAttempt>(begun);
-    if (failures.start(attempt, now, nullptr) != FailedLogins::Start::Now)
-        return false;
-    if (right)
-        failures.signed_in(attempt, now);
-    else
-        failures.failed(attempt, now);
-    return true;
-}
 
 std::optional<LoginAttempt> let_in(FailedLogins& failures, const QByteArray& account, const QString& address,
                                    qint64 now) {

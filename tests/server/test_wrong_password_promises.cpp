@@ -4,6 +4,7 @@
 // bound, the logins that have not failed take three checks for one of the rest, and the checks run
 // below the thread that answers.
 
+#include "checked_login.h"
 #include "failed_logins.h"
 #include "login_gate.h"
 #include "test_registry.h"
@@ -25,22 +26,6 @@ namespace {
 
 constexpr qint64 kMinute = 60 * 1000;
 constexpr qint64 kDay = 24 * 60 * kMinute;
-
-// A login's check run to its verdict at `now`; false when it was refused or kept waiting instead.
-bool checked(FailedLogins& failures, const QByteArray& account, const QString& address, qint64 now,
-             bool right) {
-    auto begun = failures.begin(account, address, now);
-    if (!std::holds_alternative<LoginAttempt>(begun))
-        return false;
-    LoginAttempt attempt = std::get<LoginAttempt>(begun);
-    if (failures.start(attempt, now, nullptr) != FailedLogins::Start::Now)
-        return false;
-    if (right)
-        failures.signed_in(attempt, now);
-    else
-        failures.failed(attempt, now);
-    return true;
-}
 
 bool trusted(FailedLogins& failures, const QByteArray& account, const QString& address, qint64 now) {
     const auto begun = failures.begin(account, address, now);
