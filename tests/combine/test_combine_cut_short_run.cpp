@@ -4,6 +4,7 @@
 
 #include "combine_fixtures.h"
 #include "grading_days.h"
+#include "immutable_file.h"
 #include "omr/correction_run.h"
 #include "results/scan_identity.h"
 #include "results/ui/combine_results.h"
@@ -23,6 +24,8 @@ using namespace combine_fixtures;
 using namespace grading_days;
 using scorvo_test::ScriptedPrompter;
 
+using scorvo_test::ImmutableFile;
+
 namespace {
 
 constexpr int kSheets = 3;
@@ -41,21 +44,6 @@ bool copy_folder(const QString& from, const QString& to) {
     }
     return true;
 }
-
-// A file that not even a super-user can remove while this lives, where the system allows it.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(const QString& path) : path_(path) {
-        locked_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0 &&
-                  !QFile(path_).remove();
-    }
-    ~ImmutableFile() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_}); }
-    bool locked() const { return locked_; }
-
-private:
-    QString path_;
-    bool locked_ = false;
-};
 
 } // namespace
 

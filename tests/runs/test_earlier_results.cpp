@@ -4,6 +4,7 @@
 // earlier files cannot be removed keeps them and is named. The files the run puts in place are never
 // written through what takes their names afterwards, and names a save file's temporary name fitted fit.
 
+#include "immutable_file.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
@@ -22,6 +23,7 @@
 #include <sys/stat.h>
 
 using namespace runs_test;
+using scorvo_test::ImmutableFile;
 
 namespace {
 
@@ -69,23 +71,6 @@ bool copy_files(const QString& from, const QString& to, const QString& ending = 
 const QString kKeptText =
     QStringLiteral("The correction was cancelled: the results that were in the folder "
                    "are kept as they were, and nothing of this correction was written.");
-
-// Makes a file immutable, where the system allows it, for the life of this object.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(const QString& path) : path_(path) {
-        locked_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0 &&
-                  !QFile(path_).remove();
-    }
-    ~ImmutableFile() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_}); }
-    ImmutableFile(const ImmutableFile&) = delete;
-    ImmutableFile& operator=(const ImmutableFile&) = delete;
-    bool locked() const { return locked_; }
-
-private:
-    QString path_;
-    bool locked_ = false;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // any step of the placing, the folder holds the earlier result file or the new one whole, no row stands
 // beside another scan's identity file, and the next run finishes or clears what the kill left.
 
+#include "immutable_file.h"
 #include "model/save_file.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correct_folder.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 
 using namespace runs_test;
+using scorvo_test::ImmutableFile;
 
 namespace {
 
@@ -65,24 +67,6 @@ QStringList data_rows(const QByteArray& file) {
     const int header = int(lines.indexOf(QRegularExpression("^PAGE ID,.*")));
     return header < 0 ? QStringList{"<no header>"} : lines.mid(header + 1);
 }
-
-// Makes a file immutable, where the system allows it, for the life of this object: not even the
-// super-user changes it then.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(const QString& path) : path_(path) {
-        locked_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0 &&
-                  !QFile(path_).remove();
-    }
-    ~ImmutableFile() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_}); }
-    ImmutableFile(const ImmutableFile&) = delete;
-    ImmutableFile& operator=(const ImmutableFile&) = delete;
-    bool locked() const { return locked_; }
-
-private:
-    QString path_;
-    bool locked_ = false;
-};
 
 const QString kKept = QStringLiteral("The results that were in the folder are kept as they were.");
 
