@@ -1,11 +1,11 @@
 #include "omr/unfinished_files.h"
 
 #include "model/regular_file.h"
+#include "results/text_lines.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <limits>
 
 namespace {
 
@@ -21,7 +21,7 @@ QString listed_result_path(const QFileInfo& list) {
 QStringList read_listed_names(const QString& list_path) {
     if (!is_replaceable_place(list_path))
         return {};
-    const FileBytes file = read_regular_file(list_path, std::numeric_limits<qint64>::max());
+    const FileBytes file = read_regular_file(list_path, kLargestTextFileBytes);
     if (file.fit != FileFit::kFits)
         return {};
     QStringList names;
