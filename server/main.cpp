@@ -3,6 +3,7 @@
 #include "database_lock.h"
 #include "server_command.h"
 #include "server_store.h"
+#include "stop_signals.h"
 #include "test_server.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,45 @@ void allow_enough_descriptors() {
 #endif
 }
 
+// Serves until the event loop ends: asked to by SIGTERM or SIGINT, the server stops as the event loop
+// returns, and writes what it keeps as it goes.
+int serve(const ServerCommand& command, ServerStore& store, QCoreApplication& app, QTextStream& err) {
+    TestServer server(store, command.options);
+    if (!server.listen(command.bind, command.port)) {
+        err << "scorvo-server: cannot listen on " << command.bind.toString() << ':' << command.port << ": "
+            << server.error() << '\n';
+        return 1;
+    }
+    if (store.list_users().isEmpty())
+        err << "scorvo-server: there is no account yet; create one with: scorvo-server add-user NAME\n";
+    if (command.options.max_queued_password_checks > 0) {
+        err << "scorvo-server: up to " << server.queued_checks_limit()
+            << " logins wait for their password check";
+    } else {
+        // Timed beside the logins, not before listening: a restart is served at once, and the logins
+        // that come meanwhile meet the queue sized from that time.
+        err << "scorvo-server: the queue of logins is sized once a password check has been timed";
+        QObject::connect(&server, &TestServer::password_checks_timed, &server, [&server, &err] {
+            err << "scorvo-server: up to " << server.queued_checks_limit()
+                << " logins wait for their password check ("
+                << QString::number(server.password_check_ms(), 'f', 1) << " ms each)\n";
+            err.flush();
+        });
+        server.time_password_checks();
+    }
+    err << '\n';
+    StopSignals stop;
+    QObject::connect(&stop, &StopSignals::stop_asked, &app, [&app, &err](const QString& signal) {
+        err << "scorvo-server: stopping on " << signal << '\n';
+        err.flush();
+        app.quit();
+    });
+    err << "scorvo-server: listening on " << command.bind.toString() << ':' << server.port() << ", data in "
+        << command.database << '\n';
+    err.flush();
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,33 +140,17 @@ int main(int argc, char** argv) {
         err << "scorvo-server: " << lock.error() << '\n';
         return 1;
     }
-    allow_enough_descriptors();
-    TestServer server(store, command->options);
-    if (!server.listen(command->bind, command->port)) {
-        err << "scorvo-server: cannot listen on " << command->bind.toString() << ':' << command->port << ": "
-            << server.error() << '\n';
+    if (lock.took_over_stale())
+        err << "scorvo-server: " << lock.stale_note() << '\n';
+    if (!store.check_integrity()) {
+        err << "scorvo-server: " << store.error() << ": not started; put a sound copy of "
+            << command->database << " in its place (from a backup, or with sqlite3's .recover)\n";
         return 1;
     }
-    if (store.list_users().isEmpty())
-        err << "scorvo-server: there is no account yet; create one with: scorvo-server add-user NAME\n";
-    if (command->options.max_queued_password_checks > 0) {
-        err << "scorvo-server: up to " << server.queued_checks_limit()
-            << " logins wait for their password check";
-    } else {
-        // Timed beside the logins, not before listening: a restart is served at once, and the logins
-        // that come meanwhile meet the queue sized from that time.
-        err << "scorvo-server: the queue of logins is sized once a password check has been timed";
-        QObject::connect(&server, &TestServer::password_checks_timed, &server, [&server, &err] {
-            err << "scorvo-server: up to " << server.queued_checks_limit()
-                << " logins wait for their password check ("
-                << QString::number(server.password_check_ms(), 'f', 1) << " ms each)\n";
-            err.flush();
-        });
-        server.time_password_checks();
-    }
-    err << '\n';
-    err << "scorvo-server: listening on " << command->bind.toString() << ':' << server.port() << ", data in "
-        << command->database << '\n';
-    err.flush();
-    return app.exec();
+    allow_enough_descriptors();
+    const int status = serve(*command, store, app, err);
+    // Stopped: what is kept has been written, the database is closed, then the lock is given back.
+    store.close();
+    lock.unlock();
+    return status;
 }

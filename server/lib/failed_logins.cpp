@@ -251,12 +251,12 @@ void FailedLogins::settle(const LoginAttempt& attempt, qint64 now, bool failure)
     }
     if (failure) {
         pair.failed_ms = now;
-        ++pair.failed_since_sign_in;
+        pair.failed_since_sign_in = std::min(pair.failed_since_sign_in + 1, kMostCountedFailures);
         if (pair.signed_in_ms)
             changed_pairs_.insert(key);
         accounts_[attempt.account].failed_ms = now;
         FailedAddress& address = failed_addresses_[attempt.address];
-        address.in_a_row = failures_in_a_row(attempt.address, now) + 1;
+        address.in_a_row = std::min(failures_in_a_row(attempt.address, now), kMostCountedFailures - 1) + 1;
         address.failed_ms = now;
         changed_addresses_.insert(attempt.address);
         if (failed_addresses_.size() > limits_.failed_addresses_kept)
@@ -330,14 +330,16 @@ KeptLogins FailedLogins::take_changes(qint64 now) {
 void FailedLogins::restore(const KeptLogins& kept, qint64 now) {
     for (const TrustedAddress& trust : kept.trusted) {
         Pair pair;
-        pair.signed_in_ms = trust.signed_in_ms;
-        pair.failed_since_sign_in = trust.failed_since_sign_in;
+        pair.signed_in_ms = std::min(trust.signed_in_ms, now);
+        pair.failed_since_sign_in = std::clamp(trust.failed_since_sign_in, 0, kMostCountedFailures);
         if (trusted(pair, now))
             pairs_.insert(pair_key(trust.account, trust.address), pair);
     }
     for (auto it = kept.failed.cbegin(); it != kept.failed.cend(); ++it)
         if (now - it->failed_ms < limits_.fresh_memory_ms)
-            failed_addresses_.insert(it.key(), *it);
+            failed_addresses_.insert(it.key(),
+                                     FailedAddress{std::min(it->failed_ms, now),
+                                                   std::clamp(it->in_a_row, 0, kMostCountedFailures)});
     if (failed_addresses_.size() > limits_.failed_addresses_kept)
         forget_quiet_failed_addresses();
 }

@@ -37,6 +37,10 @@ struct FailedLoginLimits {
     int failures_in_a_row_ms = 15 * 60 * 1000;
 };
 
+// Counts of wrong passwords stop rising here, so that none overflows; a kept row that holds more was
+// not written by this server.
+constexpr int kMostCountedFailures = 1 << 20;
+
 // An address an account signed in from, with the wrong passwords tried from it since.
 struct TrustedAddress {
     QByteArray account;

@@ -97,6 +97,9 @@ public:
     // was kept, taken back at start: times in milliseconds since the epoch.
     KeptLogins take_kept_changes();
     void restore_kept(const KeptLogins& kept);
+    // Now, on the clock of those times: the wall clock at the gate's start, moved on by a steady clock,
+    // so that what is written and what is trimmed agree whatever the wall clock does meanwhile.
+    qint64 kept_clock_ms() const { return epoch_at_start_ms_ + clock_.elapsed(); }
     // The login is over: its place is given back; a check of the owner still waiting is dropped.
     void release(const QHostAddress& address, QObject* owner);
     // Runs `check` on every thread at once and times it as a crowd's check, so that the queue is sized

@@ -184,7 +184,10 @@ void ServerSession::handle_login_line(const QByteArray& key, const QByteArray& v
     login_timer_.stop();
     since_user_line_.start();
     user_name_ = value;
-    const std::optional<StoredUser> user = store_.find_user(user_name_);
+    bool lookup_failed = false;
+    const std::optional<StoredUser> user = store_.find_user(user_name_, &lookup_failed);
+    if (lookup_failed)
+        return refuse_unreadable();
     user_id_ = user ? user->id : 0;
     const PasswordHash stored = user ? user->password : unmatched_hash();
     const bool known = user.has_value();
@@ -269,6 +272,17 @@ void ServerSession::refuse_busy() {
     socket_->disconnectFromHost();
 }
 
+// The account could not be looked up: the client is told so, not that its password was wrong.
+void ServerSession::refuse_unreadable() {
+    qCWarning(lcServer) << "login not judged for" << user_name_ << "from" << address_key(peer_) << ":"
+                        << store_.error();
+    password_.fill('\0');
+    send_notice(kUnreadableDataNotice);
+    release_login_place();
+    state_ = State::Closed;
+    socket_->disconnectFromHost();
+}
+
 void ServerSession::refuse_too_many(const TooManyFailures& refusal) {
     qCInfo(lcServer) << "login not checked for" << user_name_ << "from" << address_key(peer_)
                      << (refusal.for_account ? ": too many wrong passwords for the user"
@@ -315,7 +329,12 @@ void ServerSession::turn_away() {
 
 void ServerSession::handle_request(const QByteArray& key, const QByteArray& argument) {
     // The account may have been deleted since the login, and its row id given to a new account.
-    const std::optional<StoredUser> account = store_.find_user(user_name_);
+    bool lookup_failed = false;
+    const std::optional<StoredUser> account = store_.find_user(user_name_, &lookup_failed);
+    if (lookup_failed) {
+        qCWarning(lcServer) << store_.error();
+        return send_notice(kUnreadableDataNotice);
+    }
     if (!account || account->id != user_id_)
         return drop(QStringLiteral("the account of %1 is gone").arg(QString::fromLatin1(user_name_)));
     if (key == "IAMHERE:")

@@ -69,6 +69,11 @@ LoginLimits login_limits(const ServerOptions& options);
 // "VALIDATION:" line, which a client shows as the server's notice.
 inline const QByteArray kBusyNotice("Server busy: please, try again in a moment.");
 
+// The notice that tells a client the server could not read its own data: the login, or the request,
+// was not judged. Shown as the server's notice, it is never taken for a wrong password.
+inline const QByteArray
+    kUnreadableDataNotice("The server cannot read its data: please, tell its administrator.");
+
 class QTcpSocket;
 
 class ServerSession : public QObject {
@@ -97,6 +102,7 @@ private:
     void refuse_login(int delay_ms);
     void refuse_at_once();
     void refuse_busy();
+    void refuse_unreadable();
     void refuse_too_many(const TooManyFailures& refusal);
     void release_login_place();
     bool client_present();

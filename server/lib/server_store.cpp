@@ -1,12 +1,15 @@
 #include "server_store.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,10 @@ ServerStore::ServerStore()
           QStringLiteral("scorvo_server_store_%1").arg(connection_counter.fetchAndAddRelaxed(1))) {}
 
 ServerStore::~ServerStore() {
+    close();
+}
+
+void ServerStore::close() {
     if (db_.isValid())
         db_.close();
     db_ = QSqlDatabase();
@@ -53,12 +60,21 @@ bool ServerStore::fail(const QString& what, const QString& why) {
     return false;
 }
 
+// SQLite's "database disk image is malformed" and "file is not a database" name the file as damaged.
+bool ServerStore::fail(const QString& what, const QSqlError& why) {
+    const QString code = why.nativeErrorCode();
+    if (code == QLatin1String("11") || code == QLatin1String("26"))
+        return fail(QStringLiteral("the database %1 is damaged (%2)").arg(path_, what), why.text());
+    return fail(what, why.text());
+}
+
 ServerStore::Result ServerStore::failed(const QString& what, const QString& why) {
     fail(what, why);
     return Result::Failed;
 }
 
 bool ServerStore::open(const QString& path) {
+    path_ = path;
     if (path != QLatin1String(":memory:")) {
         const QFileInfo info(path);
         if (!QDir().mkpath(info.absolutePath()))
@@ -68,13 +84,32 @@ bool ServerStore::open(const QString& path) {
     db_.setDatabaseName(path);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db_.open())
-        return fail(QStringLiteral("cannot open ") + path, db_.lastError().text());
+        return fail(QStringLiteral("cannot open ") + path, db_.lastError());
     if (!create_schema())
         return false;
     // The file holds the password hashes: only its owner reads it.
     if (path != QLatin1String(":memory:"))
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Readers and the one writer do not wait for each other: a backup, a report or an administrator's
+    // session holding the file leaves the logins readable. The journal files SQLite makes beside the
+    // database take the database's permissions; a file system that cannot share the journal keeps its
+    // own mode.
+    QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     return true;
+}
+
+bool ServerStore::check_integrity() {
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return fail(QStringLiteral("cannot check the database"), query.lastError());
+    QStringList found;
+    while (query.next())
+        found << query.value(0).toString();
+    if (query.lastError().isValid())
+        return fail(QStringLiteral("cannot check the database"), query.lastError());
+    if (found == QStringList{QStringLiteral("ok")})
+        return true;
+    return fail(QStringLiteral("the database %1 is damaged").arg(path_), found.join(QLatin1String("; ")));
 }
 
 bool ServerStore::create_schema() {
@@ -123,15 +158,16 @@ bool ServerStore::create_schema() {
     QSqlQuery query(db_);
     for (const char* statement : statements)
         if (!query.exec(QString::fromLatin1(statement)))
-            return fail(QStringLiteral("cannot prepare the database"), query.lastError().text());
+            return fail(QStringLiteral("cannot prepare the database"), query.lastError());
     query.exec(QStringLiteral("PRAGMA foreign_keys"));
     if (!query.next() || query.value(0).toInt() != 1)
         return fail(QStringLiteral("cannot prepare the database"), QStringLiteral("foreign keys are off"));
     return true;
 }
 
-std::optional<KeptLogins> ServerStore::kept_logins() {
-    KeptLogins kept;
+std::optional<ReadKeptLogins> ServerStore::read_kept_logins(qint64 now_ms, const FailedLoginLimits& limits) {
+    ReadKeptLogins read;
+    KeptRowChecks checks(now_ms, limits, read);
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
@@ -140,16 +176,34 @@ std::optional<KeptLogins> ServerStore::kept_logins() {
         return std::nullopt;
     }
     while (query.next())
-        kept.trusted.append({blob(query.value(0)), query.value(1).toString(), query.value(2).toLongLong(),
-                             query.value(3).toInt()});
-    if (!query.exec(QStringLiteral("SELECT address, failed_ms, in_a_row FROM failed_addresses"))) {
+        checks.trusted(query.value(0), query.value(1), query.value(2), query.value(3));
+    // No more than the bound is read, the addresses that failed last: what a start reads and keeps does
+    // not grow with the file.
+    const int bound = std::max(0, limits.failed_addresses_kept);
+    query.prepare(QStringLiteral("SELECT address, failed_ms, in_a_row FROM failed_addresses"
+                                 " ORDER BY failed_ms DESC LIMIT ?"));
+    query.addBindValue(bound);
+    if (!query.exec()) {
         fail(QStringLiteral("cannot read the failed addresses"), query.lastError().text());
         return std::nullopt;
     }
-    while (query.next())
-        kept.failed.insert(query.value(0).toString(),
-                           FailedAddress{query.value(1).toLongLong(), query.value(2).toInt()});
-    return kept;
+    int rows = 0;
+    qint64 last_ms = 0;
+    while (query.next()) {
+        ++rows;
+        last_ms = query.value(1).toLongLong();
+        checks.failed(query.value(0), query.value(1), query.value(2));
+    }
+    if (rows == bound && last_ms > 0)
+        read.unread_before_ms = last_ms;
+    return read;
+}
+
+std::optional<KeptLogins> ServerStore::kept_logins() {
+    std::optional<ReadKeptLogins> read = read_kept_logins(QDateTime::currentMSecsSinceEpoch());
+    if (!read)
+        return std::nullopt;
+    return read->kept;
 }
 
 bool ServerStore::keep_logins(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms) {
@@ -241,12 +295,27 @@ ServerStore::Result ServerStore::delete_user(const QByteArray& name) {
     return query.numRowsAffected() == 1 ? Result::Ok : Result::Missing;
 }
 
-std::optional<StoredUser> ServerStore::find_user(const QByteArray& name) {
+std::optional<StoredUser> ServerStore::find_user(const QByteArray& name, bool* failed) {
+    if (failed)
+        *failed = false;
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("SELECT id, name, salt, hash, iterations FROM users WHERE name = ?"));
-    query.addBindValue(name);
-    if (!query.exec() || !query.next())
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT id, name, salt, hash, iterations FROM users WHERE name = ?"))) {
+        if (failed)
+            *failed = true;
+        fail(QStringLiteral("cannot look the user up"), query.lastError().text());
         return std::nullopt;
+    }
+    query.addBindValue(name);
+    if (!query.exec() || !query.next()) {
+        // A step that fails leaves its error; a user that is not there leaves none.
+        if (query.lastError().isValid()) {
+            if (failed)
+                *failed = true;
+            fail(QStringLiteral("cannot look the user up"), query.lastError().text());
+        }
+        return std::nullopt;
+    }
     StoredUser user;
     user.id = query.value(0).toLongLong();
     user.name = blob(query.value(1));

@@ -3,12 +3,14 @@
 // people. Texts are stored as the bytes that arrived; every statement binds its values.
 
 #include "failed_logins.h"
+#include "kept_rows.h"
 #include "password_hash.h"
 #include "row_payload.h"
 #include "test_definition.h"
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -43,12 +45,19 @@ public:
 
     // Opens or creates the database file (":memory:" keeps it in memory) and its tables.
     bool open(const QString& path);
+    void close();
+    QString path() const { return path_; }
     QString error() const { return error_; }
+    // Whether SQLite finds the file sound (its quick check): false, with what it found in error(), for a
+    // damaged file.
+    bool check_integrity();
 
     Result add_user(const QByteArray& name, const PasswordHash& password);
     Result set_password(const QByteArray& name, const PasswordHash& password);
     Result delete_user(const QByteArray& name); // with all the user's tests
-    std::optional<StoredUser> find_user(const QByteArray& name);
+    // Nothing when there is no such user, or when the lookup failed: then `failed` is set and error()
+    // says why.
+    std::optional<StoredUser> find_user(const QByteArray& name, bool* failed = nullptr);
     QList<UserSummary> list_users();
 
     // The user's tests in creation order.
@@ -69,8 +78,11 @@ public:
     std::optional<qint64> row_bytes(qint64 test_id, bool people);
 
     // What the bounds of wrong passwords keep across a restart (times since the epoch), in tables of
-    // their own: read at start, changed in one transaction at a time; entries older than
-    // `trusted_since_ms` and `failed_since_ms` go with each change.
+    // their own: read at start, each row checked as it is read (read_kept_logins), at most
+    // `limits.failed_addresses_kept` failed addresses, the newest; changed in one transaction at a time:
+    // entries older than `trusted_since_ms` and `failed_since_ms` go with each change, in one delete each.
+    std::optional<ReadKeptLogins> read_kept_logins(qint64 now_ms, const FailedLoginLimits& limits = {});
+    // The same, on the wall clock, without what was found odd.
     std::optional<KeptLogins> kept_logins();
     bool keep_logins(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms);
 
@@ -84,9 +96,11 @@ private:
     bool replace_rows(const char* table, int cells, qint64 test_id, const PayloadRows& rows);
     std::optional<qint64> sum_bytes(const QString& statement, const QVariantList& values);
     bool fail(const QString& what, const QString& why);
+    bool fail(const QString& what, const QSqlError& why);
     Result failed(const QString& what, const QString& why);
 
     QString connection_name_;
+    QString path_;
     QSqlDatabase db_;
     QString error_;
 };

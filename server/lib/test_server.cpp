@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -16,15 +17,14 @@ constexpr int kListenBacklog = 1024;
 // one transaction: a flood of guesses costs one write a second, not one per wrong password, and a crash
 // loses no more than the last second of it.
 constexpr int kKeepLoginsEveryMs = 1000;
+// As the server goes, what is owed is written; a file held by another program is waited for this long.
+constexpr int kStopWriteMs = 15000;
 
 } // namespace
 
 TestServer::TestServer(ServerStore& store, ServerOptions options, QObject* parent)
     : QObject(parent), store_(store), options_(std::move(options)), gate_(login_limits(options_)) {
-    if (const std::optional<KeptLogins> kept = store_.kept_logins())
-        gate_.restore_kept(*kept);
-    else
-        qCWarning(lcServer) << store_.error();
+    restore_kept_logins();
     connect(&keep_logins_, &QTimer::timeout, this, &TestServer::keep_logins);
     keep_logins_.start(kKeepLoginsEveryMs);
     connect(&server_, &QTcpServer::newConnection, this, &TestServer::accept_connections);
@@ -40,16 +40,49 @@ TestServer::TestServer(ServerStore& store, ServerOptions options, QObject* paren
 TestServer::~TestServer() {
     // The sessions give their login places back to the gate, which goes before the children do.
     qDeleteAll(findChildren<ServerSession*>(Qt::FindDirectChildrenOnly));
-    keep_logins();
+    write_kept_logins(kStopWriteMs);
+}
+
+// Each row is checked as it is read; what was found odd is logged and put right in the file with the
+// first write.
+void TestServer::restore_kept_logins() {
+    const FailedLoginLimits& limits = options_.wrong_passwords;
+    const qint64 now = gate_.kept_clock_ms();
+    std::optional<ReadKeptLogins> read = store_.read_kept_logins(now, limits);
+    if (!read) {
+        qCWarning(lcServer) << store_.error();
+        read = ReadKeptLogins{};
+    }
+    for (const QString& odd : std::as_const(read->odd_rows))
+        qCWarning(lcServer).noquote() << "odd row in" << store_.path() << ":" << odd;
+    gate_.restore_kept(read->kept);
+    if (store_.path() != QLatin1String(":memory:"))
+        writer_ = std::make_unique<KeptLoginsWriter>(store_.path());
+    // The failed addresses past the bound that were left unread go with the first write, in one delete.
+    const qint64 failed_since = std::max(now - limits.fresh_memory_ms, read->unread_before_ms);
+    if (!read->repairs.empty() || read->unread_before_ms > 0)
+        write(read->repairs, now - limits.trust_ms, failed_since);
+}
+
+void TestServer::write(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms) {
+    if (writer_)
+        writer_->owe(changes, trusted_since_ms, failed_since_ms);
+    else if (!store_.keep_logins(changes, trusted_since_ms, failed_since_ms))
+        qCWarning(lcServer) << store_.error();
 }
 
 void TestServer::keep_logins() {
     const KeptLogins changes = gate_.take_kept_changes();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // Written and trimmed on the clock the times were taken on.
+    const qint64 now = gate_.kept_clock_ms();
     const FailedLoginLimits& limits = options_.wrong_passwords;
-    // The changes of a write that failed are not tried again: the next change of an entry writes it.
-    if (!changes.empty() && !store_.keep_logins(changes, now - limits.trust_ms, now - limits.fresh_memory_ms))
-        qCWarning(lcServer) << store_.error();
+    if (!changes.empty())
+        write(changes, now - limits.trust_ms, now - limits.fresh_memory_ms);
+}
+
+bool TestServer::write_kept_logins(int wait_ms) {
+    keep_logins();
+    return !writer_ || writer_->flush(wait_ms);
 }
 
 bool TestServer::listen(const QHostAddress& address, quint16 port) {

@@ -1,6 +1,7 @@
 #pragma once
 // The test server: accepts client connections and gives each its session over one shared store.
 
+#include "kept_logins_writer.h"
 #include "login_gate.h"
 #include "server_session.h"
 
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTimer>
+#include <memory>
 
 class TestServer : public QObject {
     Q_OBJECT
@@ -34,15 +36,21 @@ public:
     int password_checks_started() const { return gate_.checks_started(); }
     // How many logins wait for a check thread now.
     int password_checks_waiting() const { return gate_.queued(); }
-    // Writes what the bounds of wrong passwords keep across a restart (the addresses each account
-    // signed in from, the addresses that failed), as changed since it was last written: done every
-    // second and as the server goes; it is read back when a server starts over the same store.
+    // Hands what the bounds of wrong passwords keep across a restart (the addresses each account
+    // signed in from, the addresses that failed), as changed since it was last handed over, to be
+    // written beside the answers: done every second and as the server goes; it is read back when a
+    // server starts over the same store.
     void keep_logins();
+    // Hands it over and waits until it is written, for up to `wait_ms` (a file held by another program
+    // is tried again meanwhile); false when something is still owed then.
+    bool write_kept_logins(int wait_ms);
 
 signals:
     void password_checks_timed();
 
 private:
+    void restore_kept_logins();
+    void write(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms);
     void accept_connections();
     void turn_away(QTcpSocket* socket);
     bool make_room();
@@ -52,6 +60,8 @@ private:
     LoginGate gate_;
     QTcpServer server_;
     QTimer keep_logins_;
+    // Writes them on a thread of its own; none for a store in memory, which is written at once.
+    std::unique_ptr<KeptLoginsWriter> writer_;
     int connections_ = 0;
     QHash<QString, int> connections_by_address_;
 };

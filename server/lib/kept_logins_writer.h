@@ -1,0 +1,68 @@
+#pragma once
+// Writes what the bounds of wrong passwords keep across a restart on a thread and a connection of its
+// own, so that the thread that reads and answers never waits on the database for it: another program
+// holding the file (a backup, a report, an administrator's session) holds up these writes only. What a
+// write could not store stays owed, under what changed since, and is tried again a moment later.
+
+#include "failed_logins.h"
+
+#include <QHash>
+#include <QString>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+class KeptLoginsWriter {
+public:
+    // Opens its own connection to the database file, on its thread.
+    explicit KeptLoginsWriter(QString database);
+    // Writes what is still owed (see flush), then closes its connection.
+    ~KeptLoginsWriter();
+    KeptLoginsWriter(const KeptLoginsWriter&) = delete;
+    KeptLoginsWriter& operator=(const KeptLoginsWriter&) = delete;
+
+    // Changes to write, newer than all handed over before; rows older than `trusted_since_ms` and
+    // `failed_since_ms` go with them. Returns at once.
+    void owe(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms);
+    // Waits until all that is owed is written, trying again while the file is held, for up to
+    // `wait_ms`; false when something is still owed then.
+    bool flush(int wait_ms);
+    // How many entries are owed and not written yet.
+    int owed() const;
+    // Writes that failed and were tried again, so far.
+    int failed_writes() const;
+
+private:
+    using PairKey = std::pair<QByteArray, QString>;
+    // What is owed: the last word on each entry (nothing for an entry to delete), and the ages below
+    // which rows go.
+    struct Owed {
+        QHash<PairKey, std::optional<TrustedAddress>> trusted;
+        QHash<QString, std::optional<FailedAddress>> failed;
+        qint64 trusted_since_ms = 0;
+        qint64 failed_since_ms = 0;
+        bool any = false;
+        void add(const KeptLogins& changes, qint64 trusted_since, qint64 failed_since);
+        // A write that failed goes back under what came meanwhile.
+        void add_under(Owed older);
+        KeptLogins changes() const;
+        int size() const { return int(trusted.size() + failed.size()); }
+    };
+
+    void run();
+
+    QString database_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable written_;
+    Owed owed_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    bool hurry_ = false; // a flush waits: try again after a shorter pause
+    std::chrono::steady_clock::time_point next_try_ = std::chrono::steady_clock::now();
+    int failed_writes_ = 0;
+    std::thread thread_;
+};
