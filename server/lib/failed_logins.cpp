@@ -335,11 +335,16 @@ void FailedLogins::restore(const KeptLogins& kept, qint64 now) {
         if (trusted(pair, now))
             pairs_.insert(pair_key(trust.account, trust.address), pair);
     }
-    for (auto it = kept.failed.cbegin(); it != kept.failed.cend(); ++it)
+    for (auto it = kept.failed.cbegin(); it != kept.failed.cend(); ++it) {
+        // What failed since the start is newer than what was kept.
+        const auto known = failed_addresses_.constFind(it.key());
+        if (known != failed_addresses_.constEnd() && known->failed_ms >= it->failed_ms)
+            continue;
         if (now - it->failed_ms < limits_.fresh_memory_ms)
             failed_addresses_.insert(it.key(),
                                      FailedAddress{std::min(it->failed_ms, now),
                                                    std::clamp(it->in_a_row, 0, kMostCountedFailures)});
+    }
     if (failed_addresses_.size() > limits_.failed_addresses_kept)
         forget_quiet_failed_addresses();
 }

@@ -120,7 +120,8 @@ public:
 
     // What has changed of what is kept across a restart since the last call; times on this clock.
     KeptLogins take_changes(qint64 now_ms);
-    // Takes back what was kept (times on this clock); what is too old for its bound is left out.
+    // Takes back what was kept (times on this clock); what is too old for its bound is left out, and a
+    // failed address that failed since is kept as it is now.
     void restore(const KeptLogins& kept, qint64 now_ms);
 
     int remembered() const {

@@ -58,8 +58,8 @@ KeptLogins KeptLoginsWriter::Owed::changes() const {
     return out;
 }
 
-KeptLoginsWriter::KeptLoginsWriter(QString database)
-    : database_(std::move(database)), thread_([this] { run(); }) {}
+KeptLoginsWriter::KeptLoginsWriter(QString database, std::function<void(ServerStore*)> first)
+    : database_(std::move(database)), first_(std::move(first)), thread_([this] { run(); }) {}
 
 KeptLoginsWriter::~KeptLoginsWriter() {
     {
@@ -101,7 +101,11 @@ int KeptLoginsWriter::failed_writes() const {
 
 void KeptLoginsWriter::run() {
     ServerStore store;
-    bool open = false;
+    bool open = store.open(database_);
+    if (!open)
+        qCWarning(lcServer) << store.error();
+    if (first_)
+        first_(open ? &store : nullptr);
     bool failing = false;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {

@@ -10,15 +10,19 @@
 #include <QString>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
 
+class ServerStore;
+
 class KeptLoginsWriter {
 public:
-    // Opens its own connection to the database file, on its thread.
-    explicit KeptLoginsWriter(QString database);
+    // Opens its own connection to the database file, on its thread, and runs `first` over it before
+    // any write (with nothing when the file cannot be opened).
+    explicit KeptLoginsWriter(QString database, std::function<void(ServerStore*)> first = {});
     // Writes what is still owed (see flush), then closes its connection.
     ~KeptLoginsWriter();
     KeptLoginsWriter(const KeptLoginsWriter&) = delete;
@@ -55,6 +59,7 @@ private:
     void run();
 
     QString database_;
+    std::function<void(ServerStore*)> first_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable written_;

@@ -24,22 +24,24 @@ void KeptRowChecks::trusted(const QVariant& account_value, const QVariant& addre
                             const QVariant& signed_in_value, const QVariant& failed_since_value) {
     const QByteArray account = account_value.toByteArray();
     const QString address = address_value.toString();
-    const QString row = QStringLiteral("trusted address %1 of %2").arg(address, QString::fromLatin1(account));
+    const auto row = [&] {
+        return QStringLiteral("trusted address %1 of %2").arg(address, QString::fromLatin1(account));
+    };
     qint64 signed_in_ms = 0;
     qint64 failed_since = 0;
     const Time time = check_time(signed_in_value, signed_in_ms);
     // A trust spent by wrong passwords is deleted, never written.
     if (time == Time::Impossible || address.isEmpty() ||
         !whole_number(failed_since_value, 0, limits_.trust_failures - 1, failed_since)) {
-        into_.odd_rows << row + QStringLiteral(" dropped: signed in at %1 with %2 wrong passwords since")
-                                    .arg(signed_in_value.toString(), failed_since_value.toString());
+        into_.odd_rows << row() + QStringLiteral(" dropped: signed in at %1 with %2 wrong passwords since")
+                                      .arg(signed_in_value.toString(), failed_since_value.toString());
         into_.repairs.untrusted.append({account, address});
         return;
     }
     const TrustedAddress trust{account, address, signed_in_ms, int(failed_since)};
     if (time == Time::Ahead) {
-        into_.odd_rows << row + QStringLiteral(" signed in at %1, ahead of now: taken as signed in now")
-                                    .arg(signed_in_value.toString());
+        into_.odd_rows << row() + QStringLiteral(" signed in at %1, ahead of now: taken as signed in now")
+                                      .arg(signed_in_value.toString());
         into_.repairs.trusted.append(trust);
     }
     into_.kept.trusted.append(trust);
@@ -48,21 +50,21 @@ void KeptRowChecks::trusted(const QVariant& account_value, const QVariant& addre
 void KeptRowChecks::failed(const QVariant& address_value, const QVariant& failed_ms_value,
                            const QVariant& in_a_row_value) {
     const QString address = address_value.toString();
-    const QString row = QStringLiteral("failed address %1").arg(address);
+    const auto row = [&address] { return QStringLiteral("failed address %1").arg(address); };
     qint64 failed_ms = 0;
     qint64 in_a_row = 0;
     const Time time = check_time(failed_ms_value, failed_ms);
     if (time == Time::Impossible || address.isEmpty() ||
         !whole_number(in_a_row_value, 0, kMostCountedFailures, in_a_row)) {
-        into_.odd_rows << row + QStringLiteral(" dropped: failed at %1, %2 times in a row")
-                                    .arg(failed_ms_value.toString(), in_a_row_value.toString());
+        into_.odd_rows << row() + QStringLiteral(" dropped: failed at %1, %2 times in a row")
+                                      .arg(failed_ms_value.toString(), in_a_row_value.toString());
         into_.repairs.forgotten.append(address);
         return;
     }
     const FailedAddress failure{failed_ms, int(in_a_row)};
     if (time == Time::Ahead) {
-        into_.odd_rows << row + QStringLiteral(" failed at %1, ahead of now: taken as failed now")
-                                    .arg(failed_ms_value.toString());
+        into_.odd_rows << row() + QStringLiteral(" failed at %1, ahead of now: taken as failed now")
+                                      .arg(failed_ms_value.toString());
         into_.repairs.failed.insert(address, failure);
     }
     into_.kept.failed.insert(address, failure);

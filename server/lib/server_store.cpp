@@ -167,26 +167,40 @@ bool ServerStore::create_schema() {
 
 std::optional<ReadKeptLogins> ServerStore::read_kept_logins(qint64 now_ms, const FailedLoginLimits& limits) {
     ReadKeptLogins read;
+    if (!read_trusted_addresses(now_ms, limits, read) || !read_failed_addresses(now_ms, limits, read))
+        return std::nullopt;
+    return read;
+}
+
+bool ServerStore::read_trusted_addresses(qint64 now_ms, const FailedLoginLimits& limits,
+                                         ReadKeptLogins& read) {
     KeptRowChecks checks(now_ms, limits, read);
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
-            "SELECT account, address, signed_in_ms, failed_since_sign_in FROM trusted_addresses"))) {
-        fail(QStringLiteral("cannot read the trusted addresses"), query.lastError().text());
-        return std::nullopt;
-    }
+            "SELECT account, address, signed_in_ms, failed_since_sign_in FROM trusted_addresses")))
+        return fail(QStringLiteral("cannot read the trusted addresses"), query.lastError());
     while (query.next())
         checks.trusted(query.value(0), query.value(1), query.value(2), query.value(3));
+    if (query.lastError().isValid())
+        return fail(QStringLiteral("cannot read the trusted addresses"), query.lastError());
+    return true;
+}
+
+bool ServerStore::read_failed_addresses(qint64 now_ms, const FailedLoginLimits& limits,
+                                        ReadKeptLogins& read) {
+    KeptRowChecks checks(now_ms, limits, read);
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
     // No more than the bound is read, the addresses that failed last: what a start reads and keeps does
     // not grow with the file.
     const int bound = std::max(0, limits.failed_addresses_kept);
     query.prepare(QStringLiteral("SELECT address, failed_ms, in_a_row FROM failed_addresses"
                                  " ORDER BY failed_ms DESC LIMIT ?"));
     query.addBindValue(bound);
-    if (!query.exec()) {
-        fail(QStringLiteral("cannot read the failed addresses"), query.lastError().text());
-        return std::nullopt;
-    }
+    if (!query.exec())
+        return fail(QStringLiteral("cannot read the failed addresses"), query.lastError());
+    read.kept.failed.reserve(bound);
     int rows = 0;
     qint64 last_ms = 0;
     while (query.next()) {
@@ -194,9 +208,11 @@ std::optional<ReadKeptLogins> ServerStore::read_kept_logins(qint64 now_ms, const
         last_ms = query.value(1).toLongLong();
         checks.failed(query.value(0), query.value(1), query.value(2));
     }
+    if (query.lastError().isValid())
+        return fail(QStringLiteral("cannot read the failed addresses"), query.lastError());
     if (rows == bound && last_ms > 0)
         read.unread_before_ms = last_ms;
-    return read;
+    return true;
 }
 
 std::optional<KeptLogins> ServerStore::kept_logins() {

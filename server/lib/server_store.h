@@ -82,6 +82,9 @@ public:
     // `limits.failed_addresses_kept` failed addresses, the newest; changed in one transaction at a time:
     // entries older than `trusted_since_ms` and `failed_since_ms` go with each change, in one delete each.
     std::optional<ReadKeptLogins> read_kept_logins(qint64 now_ms, const FailedLoginLimits& limits = {});
+    // Each table alone, into `read`.
+    bool read_trusted_addresses(qint64 now_ms, const FailedLoginLimits& limits, ReadKeptLogins& read);
+    bool read_failed_addresses(qint64 now_ms, const FailedLoginLimits& limits, ReadKeptLogins& read);
     // The same, on the wall clock, without what was found odd.
     std::optional<KeptLogins> kept_logins();
     bool keep_logins(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms);

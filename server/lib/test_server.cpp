@@ -44,24 +44,44 @@ TestServer::~TestServer() {
 }
 
 // Each row is checked as it is read; what was found odd is logged and put right in the file with the
-// first write.
+// first write. The failed addresses may be many: over a file, they are read on the writer's connection
+// while the first logins are answered, and taken in as they come (what failed meanwhile stays).
 void TestServer::restore_kept_logins() {
-    const FailedLoginLimits& limits = options_.wrong_passwords;
+    const FailedLoginLimits limits = options_.wrong_passwords;
     const qint64 now = gate_.kept_clock_ms();
-    std::optional<ReadKeptLogins> read = store_.read_kept_logins(now, limits);
-    if (!read) {
-        qCWarning(lcServer) << store_.error();
-        read = ReadKeptLogins{};
+    if (store_.path() != QLatin1String(":memory:")) {
+        writer_ = std::make_unique<KeptLoginsWriter>(store_.path(), [this, now, limits](ServerStore* store) {
+            auto read = std::make_shared<ReadKeptLogins>();
+            if (!store || !store->read_failed_addresses(now, limits, *read)) {
+                qCWarning(lcServer) << (store ? store->error()
+                                              : QStringLiteral("the failed addresses are not read"));
+                return;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, read, now] { take_kept(*read, now); }, Qt::QueuedConnection);
+        });
     }
-    for (const QString& odd : std::as_const(read->odd_rows))
+    ReadKeptLogins trusted;
+    if (!store_.read_trusted_addresses(now, limits, trusted))
+        qCWarning(lcServer) << store_.error();
+    take_kept(trusted, now);
+    if (writer_)
+        return;
+    ReadKeptLogins failed;
+    if (!store_.read_failed_addresses(now, limits, failed))
+        qCWarning(lcServer) << store_.error();
+    take_kept(failed, now);
+}
+
+void TestServer::take_kept(const ReadKeptLogins& read, qint64 now) {
+    const FailedLoginLimits& limits = options_.wrong_passwords;
+    for (const QString& odd : std::as_const(read.odd_rows))
         qCWarning(lcServer).noquote() << "odd row in" << store_.path() << ":" << odd;
-    gate_.restore_kept(read->kept);
-    if (store_.path() != QLatin1String(":memory:"))
-        writer_ = std::make_unique<KeptLoginsWriter>(store_.path());
+    gate_.restore_kept(read.kept);
     // The failed addresses past the bound that were left unread go with the first write, in one delete.
-    const qint64 failed_since = std::max(now - limits.fresh_memory_ms, read->unread_before_ms);
-    if (!read->repairs.empty() || read->unread_before_ms > 0)
-        write(read->repairs, now - limits.trust_ms, failed_since);
+    const qint64 failed_since = std::max(now - limits.fresh_memory_ms, read.unread_before_ms);
+    if (!read.repairs.empty() || read.unread_before_ms > 0)
+        write(read.repairs, now - limits.trust_ms, failed_since);
 }
 
 void TestServer::write(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms) {

@@ -50,6 +50,7 @@ signals:
 
 private:
     void restore_kept_logins();
+    void take_kept(const ReadKeptLogins& read, qint64 now);
     void write(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms);
     void accept_connections();
     void turn_away(QTcpSocket* socket);

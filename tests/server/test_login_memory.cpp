@@ -6,8 +6,8 @@
 #include "checked_login.h"
 #include "failed_logins.h"
 #include "link/wrong_passwords_notice.h"
+#include "login_presses.h"
 #include "password_hash.h"
-#include "raw_client.h"
 #include "server_process.h"
 #include "server_session.h"
 #include "server_store.h"
@@ -24,66 +24,12 @@ namespace {
 constexpr qint64 kMinute = 60 * 1000;
 constexpr qint64 kHour = 60 * kMinute;
 
-using Clients = std::vector<std::unique_ptr<RawClient>>;
-
 std::optional<LoginAttempt> let_in(FailedLogins& failures, const QByteArray& account, const QString& address,
                                    qint64 now) {
     const auto begun = failures.begin(account, address, now);
     if (!std::holds_alternative<LoginAttempt>(begun))
         return std::nullopt;
     return std::get<LoginAttempt>(begun);
-}
-
-// Loopback addresses of their own, one for each number: 127.0.20.1, 127.0.20.2, ...
-QHostAddress guesser(int i) {
-    return QHostAddress(QStringLiteral("127.0.%1.%2").arg(20 + i / 250).arg(1 + i % 250));
-}
-
-// Signed in, refused, or told a notice (an empty one comes before the sign-in's user path).
-QByteArray answer_of(const RawClient& client) {
-    for (const ServerMessage& message : client.messages)
-        if (message.key == "USER_PATH")
-            return "signed in";
-    for (const ServerMessage& message : client.messages)
-        if (message.key == "NOT_CONNECTED" || (message.key == "VALIDATION" && !message.payload.isEmpty()))
-            return message.key + ":" + message.payload;
-    return {};
-}
-
-bool answered(const RawClient& client) {
-    return !answer_of(client).isEmpty();
-}
-
-// Guesses of `account` from `count` addresses, sent together; true once all are answered.
-bool guess(quint16 port, const QByteArray& account, int first, int count) {
-    Clients clients;
-    for (int i = first; i < first + count; ++i) {
-        auto client = std::make_unique<RawClient>();
-        if (!client->connect_to(port, guesser(i)))
-            return false;
-        clients.push_back(std::move(client));
-    }
-    for (const auto& client : clients) {
-        client->send_login(account, "guess");
-        client->socket.flush();
-    }
-    return QTest::qWaitFor(
-        [&] {
-            for (const auto& client : clients)
-                if (!answered(*client))
-                    return false;
-            return true;
-        },
-        60000);
-}
-
-QByteArray press(quint16 port, const QHostAddress& from) {
-    RawClient teacher;
-    if (!teacher.connect_to(port, from))
-        return "cannot connect";
-    teacher.send_login("ana", "s3cret");
-    (void)QTest::qWaitFor([&] { return answered(teacher); }, 20000);
-    return answered(teacher) ? answer_of(teacher) : QByteArray("no answer");
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 #include <QDeadlineTimer>
 #include <QTcpServer>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 namespace {
 
 constexpr int kWaitMs = 30000;
@@ -80,4 +84,18 @@ bool ServerProcess::start(QString* error, const QStringList& options) {
 QByteArray ServerProcess::output() {
     output_ += server_.readAllStandardError();
     return output_;
+}
+
+bool ServerProcess::end_with(int signal, int wait_ms) {
+    if (server_.state() == QProcess::NotRunning)
+        return true;
+#ifdef Q_OS_UNIX
+    ::kill(pid_t(server_.processId()), signal);
+#else
+    Q_UNUSED(signal);
+    server_.kill();
+#endif
+    const bool ended = server_.waitForFinished(wait_ms);
+    output_ += server_.readAllStandardError();
+    return ended;
 }

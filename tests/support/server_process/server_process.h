@@ -25,6 +25,12 @@ public:
     const QByteArray& start_output() const { return start_output_; }
     // All the server has written on its error output so far.
     QByteArray output();
+    // Sends the signal (SIGTERM, SIGINT, SIGKILL, ...) and waits up to `wait_ms` for the server to end;
+    // false when it is still running then.
+    bool end_with(int signal, int wait_ms = 30000);
+    // Once it has ended: whether it returned (rather than died of a signal), and its status.
+    bool exited_normally() const { return server_.exitStatus() == QProcess::NormalExit; }
+    int exit_code() const { return server_.exitCode(); }
 
 private:
     QString program_;

@@ -1,0 +1,106 @@
+// Another program holding the server's database (a backup reading it, an administrator's session, a
+// report) holds up no sign-in: the server writes what its login bounds keep beside its answers, and
+// what could not be written while the file was held is written once it is free.
+
+#include "login_presses.h"
+#include "served_database.h"
+#include "test_registry.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+constexpr int kHoldMs = 15000;
+
+// How long a sign-in of ana's from that address takes to be answered, and whether it signed in.
+qint64 timed_sign_in(quint16 port, const QHostAddress& from, bool& signed_in) {
+    QElapsedTimer clock;
+    clock.start();
+    signed_in = press(port, from) == "signed in";
+    return clock.elapsed();
+}
+
+QHostAddress teacher(int i) {
+    return QHostAddress(QStringLiteral("127.0.3.%1").arg(1 + i));
+}
+
+} // namespace
+
+class TestHeldDatabase : public QObject {
+    Q_OBJECT
+private slots:
+    void sign_ins_are_not_held_up_by_a_held_database_data() {
+        QTest::addColumn<QString>("hold");
+        QTest::newRow("a read held open") << QStringLiteral("BEGIN");
+        QTest::newRow("a write held open") << QStringLiteral("BEGIN IMMEDIATE");
+        QTest::newRow("held exclusively") << QStringLiteral("BEGIN EXCLUSIVE");
+    }
+    // Teachers sign in from computers new to the account, so that every sign-in has something to write:
+    // first with the file free, then one a second while another connection holds it for 15 s. Each
+    // sign-in during the hold is answered as soon as those before it, give or take two seconds of a
+    // busy machine's; every computer's trust is in the file once the hold ends.
+    void sign_ins_are_not_held_up_by_a_held_database() {
+        QFETCH(QString, hold);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("held.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error, {QStringLiteral("--max-queued-logins"), QStringLiteral("64")}),
+                 qPrintable(error));
+        int next = 0;
+        qint64 free_ms = 0;
+        for (int i = 0; i < 3; ++i, ++next) {
+            bool signed_in = false;
+            free_ms = std::max(free_ms, timed_sign_in(server.port(), teacher(next), signed_in));
+            QVERIFY(signed_in);
+            QTest::qWait(1000);
+        }
+        qint64 held_ms = 0;
+        {
+            const QString name = QStringLiteral("held_database_%1").arg(quintptr(this));
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                other.setDatabaseName(database);
+                other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+                QVERIFY(other.open());
+                QSqlQuery query(other);
+                QVERIFY(query.exec(hold));
+                QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM users")) && query.next());
+                query.finish();
+                QElapsedTimer held;
+                held.start();
+                while (held.elapsed() < kHoldMs) {
+                    bool signed_in = false;
+                    held_ms = std::max(held_ms, timed_sign_in(server.port(), teacher(next++), signed_in));
+                    QVERIFY2(signed_in, qPrintable(QString::number(next)));
+                    QTest::qWait(1000);
+                }
+                QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        qInfo("sign-ins answered within %lld ms with the file free, %lld ms while it was held", free_ms,
+              held_ms);
+        QVERIFY2(held_ms <= free_ms + 2000,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(held_ms).arg(free_ms)));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (int i = 0; i < next; ++i)
+                    if (!keeps_trust(database, teacher(i).toString()))
+                        return false;
+                return true;
+            },
+            15000));
+    }
+};
+
+SCORVO_TEST_CLASS(TestHeldDatabase)
+#include "test_held_database.moc"
