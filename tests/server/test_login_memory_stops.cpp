@@ -74,9 +74,16 @@ private slots:
         const QString home = QStringLiteral("127.0.0.2");
         QCOMPARE(press(server->port(), QHostAddress(home)), QByteArray("signed in"));
         QVERIFY(QTest::qWaitFor([&] { return keeps_trust(database, home); }, 10000));
-        for (int guess = 0; guess < FailedLoginLimits().trust_failures; ++guess)
+        for (int guess = 1; guess < FailedLoginLimits().trust_failures; ++guess)
             QCOMPARE(press(server->port(), QHostAddress(home), "wrong"),
                      QByteArray("NOT_CONNECTED:User not identified"));
+        // The last wrong password is counted as soon as it is checked; its refusal is held for seconds,
+        // and the server goes meanwhile.
+        RawClient last;
+        QVERIFY(last.connect_to(server->port(), QHostAddress(home)));
+        last.send_login("ana", "wrong");
+        last.socket.flush();
+        QTest::qWait(300);
         if (signal == SIGKILL)
             QVERIFY(QTest::qWaitFor([&] { return !keeps_trust(database, home); }, 10000));
         QVERIFY(server->end_with(signal));
