@@ -4,6 +4,7 @@
 #include "app/client_connection.h"
 #include "app/server_protocol.h"
 #include "model/ui/my_qscrollarea.h"
+#include "server_session.h"
 #include "session_fixture.h"
 #include "test_registry.h"
 
@@ -229,6 +230,24 @@ private slots:
         QTRY_VERIFY(other_room.state() == QAbstractSocket::UnconnectedState);
         QTest::qWait(100);
         QVERIFY(session.sign_in(server.port(), "ana", "secret"));
+    }
+
+    // The server could not look the account up: the teacher reads its notice in the notice line, and is
+    // told the server closed the link before answering the login, not that the password is wrong.
+    void a_server_that_cannot_read_its_data_is_not_a_wrong_password() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        session.type_login(peer.port(), "ana", "secret");
+        QVERIFY(peer.wait_for("CON:ana\n\r"));
+        peer.send("VALIDATION:" + kUnreadableDataNotice);
+        peer.close();
+        QTRY_COMPARE(session.prompter().messages.size(), 1);
+        QCOMPARE(session.prompter().messages.first().text,
+                 QStringLiteral("The server closed the connection before answering the login."));
+        QVERIFY(w.frame_advertise->isVisible());
+        QCOMPARE(w.lineEdit_advertise->text(), QString::fromLatin1(kUnreadableDataNotice));
+        QVERIFY(is_logged_out_layout(w));
     }
 
     void blank_name_and_no_server() {
