@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -98,10 +99,16 @@ private slots:
         QVERIFY(store.kept_logins()->failed.isEmpty());
     }
 
+    void a_trusted_teacher_is_served_after_a_restart_during_a_flood_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("killed") << int(SIGKILL);
+        QTest::newRow("stopped") << int(SIGTERM);
+    }
     // The teacher signed in at her computer; guessers from many addresses fill her account's bounds; the
-    // server stops without warning and starts again over the same database while they go on: she is
-    // served at her computer at every press, as before the restart.
+    // server is killed without warning, or stopped, and starts again over the same database while they
+    // go on: she is served at her computer at every press, as before the restart.
     void a_trusted_teacher_is_served_after_a_restart_during_a_flood() {
+        QFETCH(int, signal);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString database = folder.filePath(QStringLiteral("restart.sqlite"));
@@ -130,6 +137,7 @@ private slots:
         QVERIFY(guess(server->port(), "ana", 0, 40));
         QCOMPARE(press(server->port(), home), QByteArray("signed in"));
 
+        QVERIFY(server->end_with(signal));
         server = std::make_unique<ServerProcess>(program, database);
         QVERIFY2(server->start(&error, {QStringLiteral("--max-queued-logins"), QStringLiteral("256")}),
                  qPrintable(error));
