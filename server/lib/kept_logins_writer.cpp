@@ -89,16 +89,6 @@ bool KeptLoginsWriter::flush(int wait_ms) {
     return done;
 }
 
-int KeptLoginsWriter::owed() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return owed_.size();
-}
-
-int KeptLoginsWriter::failed_writes() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return failed_writes_;
-}
-
 void KeptLoginsWriter::run() {
     ServerStore store;
     bool open = store.open(database_);
@@ -127,7 +117,6 @@ void KeptLoginsWriter::run() {
             lock.lock();
             writing_ = false;
             if (!written) {
-                ++failed_writes_;
                 owed_.add_under(std::move(batch));
                 next_try_ = Clock::now() + (hurry_ ? kHurriedPause : kRetryPause);
                 if (stopping_) {

@@ -34,10 +34,6 @@ public:
     // Waits until all that is owed is written, trying again while the file is held, for up to
     // `wait_ms`; false when something is still owed then.
     bool flush(int wait_ms);
-    // How many entries are owed and not written yet.
-    int owed() const;
-    // Writes that failed and were tried again, so far.
-    int failed_writes() const;
 
 private:
     using PairKey = std::pair<QByteArray, QString>;
@@ -68,6 +64,5 @@ private:
     bool stopping_ = false;
     bool hurry_ = false; // a flush waits: try again after a shorter pause
     std::chrono::steady_clock::time_point next_try_ = std::chrono::steady_clock::now();
-    int failed_writes_ = 0;
     std::thread thread_;
 };
