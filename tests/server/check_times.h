@@ -15,6 +15,10 @@
 #include <functional>
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <ctime>
+#endif
+
 class CheckTimes {
 public:
     CheckTimes() = default;
@@ -37,6 +41,13 @@ public:
     void set_ms(const QByteArray& password, int ms) {
         QMutexLocker lock(&state_->mutex);
         state_->ms.insert(password, ms);
+    }
+    // Each check of this password works the processor for this long of its thread's own time, as a
+    // password hash does: on a machine whose cores other programs keep busy, it takes longer by the
+    // share of the processors its thread gets. Without a clock per thread, it sleeps that long.
+    void set_cpu_ms(const QByteArray& password, int ms) {
+        QMutexLocker lock(&state_->mutex);
+        state_->cpu_ms.insert(password, ms);
     }
     // The checks of this password, once on their thread, wait there until let_go().
     void hold(const QByteArray& password) {
@@ -61,12 +72,19 @@ public:
     std::function<bool(const QByteArray&, const PasswordHash&)> check() const {
         return [state = state_](const QByteArray& password, const PasswordHash& stored) {
             int ms = -1;
+            int cpu_ms = 0;
             {
                 QMutexLocker lock(&state->mutex);
                 ++state->started[password];
                 while (state->held.contains(password))
                     state->changed.wait(&state->mutex);
                 ms = state->ms.value(password, state->default_ms);
+                cpu_ms = state->cpu_ms.value(password);
+            }
+            if (cpu_ms > 0) {
+                work_for(cpu_ms);
+                if (ms < 0)
+                    ms = 0;
             }
             if (ms < 0)
                 return verify_password(password, stored);
@@ -78,12 +96,30 @@ public:
     }
 
 private:
+    static void work_for(int cpu_ms) {
+#ifdef Q_OS_LINUX
+        const auto thread_ms = [] {
+            timespec now{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+        };
+        const double until = thread_ms() + cpu_ms;
+        volatile unsigned spin = 0;
+        while (thread_ms() < until)
+            for (int i = 0; i < 10000; ++i)
+                spin = spin * 31u + unsigned(i);
+#else
+        QThread::msleep(ulong(cpu_ms));
+#endif
+    }
+
     // Shared with the checks still running on the server's threads.
     struct State {
         mutable QMutex mutex;
         QWaitCondition changed;
         int default_ms = -1; // none given
         QHash<QByteArray, int> ms;
+        QHash<QByteArray, int> cpu_ms;
         QSet<QByteArray> held;
         QHash<QByteArray, int> started;
     };
