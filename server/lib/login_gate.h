@@ -74,12 +74,13 @@ public:
     ~LoginGate() override;
 
     // A login from the address wants `check` run. False, with nothing taken, when the address has too
-    // many logins under way, or too many checks wait and none of a lane behind the login's: the login
-    // is to be refused at once. Otherwise the login holds one of the address's places until release(),
-    // and `done` is called with the verdict (on this object's thread) once the check has run in the
-    // address's turn, unless `owner` is gone.
+    // many logins under way, or too many checks wait and none that has failed can give its place up
+    // (LoginQueuePlan::admit): the login is to be refused at once. Otherwise the login holds one of the
+    // address's places until release(), and `done` is called with the verdict (on this object's
+    // thread) once the check has run in the address's turn, unless `owner` is gone.
     // While the checks are being timed (time_checks) and the queue follows them, a login is held
-    // instead, and queued or refused (hooks.busy) by the queue sized from that time.
+    // instead, and queued or refused (hooks.busy) by the queue sized from that time; a trusted sign-in
+    // is not held: the thread kept for those is not timed.
     // With an attempt (begin_login), the check waits in the attempt's lane, where the addresses take
     // turns, starts only while its bounds of wrong passwords allow, and its verdict is counted in them.
     bool submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,
