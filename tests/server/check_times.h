@@ -7,6 +7,7 @@
 #include "password_hash.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
@@ -18,6 +19,21 @@
 #ifdef Q_OS_LINUX
 #include <ctime>
 #endif
+
+// The processor time this thread has had, in milliseconds: what a piece of work costs the thread,
+// whatever share of the processors other programs leave it. Without a clock per thread, wall time.
+inline double thread_cpu_ms() {
+#ifdef Q_OS_LINUX
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+#else
+    static QElapsedTimer wall;
+    if (!wall.isValid())
+        wall.start();
+    return double(wall.nsecsElapsed()) / 1e6;
+#endif
+}
 
 class CheckTimes {
 public:
@@ -98,14 +114,9 @@ public:
 private:
     static void work_for(int cpu_ms) {
 #ifdef Q_OS_LINUX
-        const auto thread_ms = [] {
-            timespec now{};
-            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-            return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-        };
-        const double until = thread_ms() + cpu_ms;
+        const double until = thread_cpu_ms() + cpu_ms;
         volatile unsigned spin = 0;
-        while (thread_ms() < until)
+        while (thread_cpu_ms() < until)
             for (int i = 0; i < 10000; ++i)
                 spin = spin * 31u + unsigned(i);
 #else

@@ -2,7 +2,7 @@
 // the promise is broken: the sweep of idle entries keeps the addresses accounts trust, a sign-in renews
 // the trust spent by typos, the time to try again is counted from the wrong password that frees the
 // bound, the logins that have not failed take three checks for one of the rest, and the checks run
-// below the thread that answers.
+// beside the thread that answers, a flood on no more threads than cores but one.
 
 #include "checked_login.h"
 #include "failed_logins.h"

@@ -772,15 +772,16 @@ private slots:
             return QHostAddress(
                 QStringLiteral("10.%1.%2.%3").arg(i / 62500).arg((i / 250) % 250).arg(1 + i % 250));
         };
+        // What the logins cost the thread that answers, in its own processor time: other programs on
+        // the machine slow a clock on the wall, not this one.
         const auto logins_take_ms = [&](int first, int logins) {
-            QElapsedTimer clock;
-            clock.start();
+            const double start = thread_cpu_ms();
             for (int i = first; i < first + logins; ++i) {
                 if (!submit(guesser(i), "y" + QByteArray::number(i)) ||
                     !failed_by_now(gate_logins.failed + 1))
                     return qint64(-1);
             }
-            return clock.elapsed();
+            return qint64(thread_cpu_ms() - start);
         };
         // The fastest of a few rounds: a loaded machine stalls a round now and then, not every one.
         const int logins = 300;
