@@ -7,32 +7,28 @@
 // The gate also counts the wrong passwords of every account and address (FailedLogins): a login past
 // those bounds is refused before its check, or as soon as they fill while it waits; the checks of
 // logins that have not failed lately keep a share of the threads whatever a guesser queues, and a
-// login waiting in that share leaves it when its address or account fails meanwhile.
+// login waiting in that share leaves it when its address or account fails meanwhile. The checks run at
+// the program's own priority: the threads a flood can take are bounded instead, and a sign-in from a
+// trusted address has a thread of its own. The order of the waiting logins is LoginQueuePlan's; the
+// gate keeps their connections and their checks.
 
 #include "failed_logins.h"
 #include "link/login_answer_time.h"
+#include "login_queue_plan.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
-#include <QQueue>
 #include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
-#include <array>
-#include <deque>
 #include <functional>
-#include <list>
 #include <optional>
 
 // One key per client address; an IPv4 address mapped into IPv6 is its IPv4 self.
 QString address_key(const QHostAddress& address);
-
-// How many password checks may wait for a thread: as many as `threads` get through in `wait_ms` when
-// one check takes `check_ms` on its thread, and at least one per thread.
-int check_queue_size(double check_ms, int threads, int wait_ms);
 
 struct LoginLimits {
     int pending_per_address = 256; // logins from one address between their user line and their answer
@@ -46,7 +42,10 @@ struct LoginLimits {
     // What a check is taken to take until one has been timed beside a full pool; 0 for the whole
     // wait, so that no more logins wait than there are threads.
     double check_ms = 0;
-    int check_threads = 0;       // threads that check passwords; 0 for one per core
+    // Threads that check the passwords of every lane; 0 for one per core but one, which is left to the
+    // thread that reads and answers while a flood keeps the checks busy. Besides them, one thread is
+    // kept for the sign-ins from addresses their accounts trust, which no other login takes.
+    int check_threads = 0;
     int failure_delay_ms = 1000; // a refusal of an address is answered no sooner after its login came
     // The delay doubles with every failure from the address in a row up to this (the failures in a row
     // are counted with the wrong passwords: FailedLoginLimits::failures_in_a_row_ms).
@@ -75,12 +74,13 @@ public:
     ~LoginGate() override;
 
     // A login from the address wants `check` run. False, with nothing taken, when the address has too
-    // many logins under way, or too many checks wait and none of a lane behind the login's: the login
-    // is to be refused at once. Otherwise the login holds one of the address's places until release(),
-    // and `done` is called with the verdict (on this object's thread) once the check has run in the
-    // address's turn, unless `owner` is gone.
+    // many logins under way, or too many checks wait and none that has failed can give its place up
+    // (LoginQueuePlan::admit): the login is to be refused at once. Otherwise the login holds one of the
+    // address's places until release(), and `done` is called with the verdict (on this object's
+    // thread) once the check has run in the address's turn, unless `owner` is gone.
     // While the checks are being timed (time_checks) and the queue follows them, a login is held
-    // instead, and queued or refused (hooks.busy) by the queue sized from that time.
+    // instead, and queued or refused (hooks.busy) by the queue sized from that time; a trusted sign-in
+    // is not held: the thread kept for those is not timed.
     // With an attempt (begin_login), the check waits in the attempt's lane, where the addresses take
     // turns, starts only while its bounds of wrong passwords allow, and its verdict is counted in them.
     bool submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,
@@ -108,11 +108,11 @@ public:
     void time_checks(const std::function<bool()>& check);
 
     int pending(const QHostAddress& address) const;
-    int queued() const { return queued_; }
+    int queued() const { return order_.queued(); }
     // Logins held until the checks have been timed.
     int held() const { return int(held_.size()); }
     // Turns of addresses with checks waiting, one per lane in which an address has checks waiting.
-    int waiting_addresses() const;
+    int waiting_addresses() const { return order_.waiting_addresses(); }
     // How many checks may wait now; one address may fill half of it.
     int queue_limit() const;
     // What a check takes of late while every thread checks, or what the gate started from.
@@ -125,105 +125,56 @@ signals:
     void checks_timed();
 
 private:
+    // What the gate keeps of a waiting login besides its place in the order.
     struct Check {
         QPointer<QObject> owner;
         std::function<bool()> check;
         std::function<void(bool)> done;
         LoginHooks hooks;
-        qint64 since_ms = 0; // on the gate's clock, when the login was submitted
-        int lane = int(CheckLane::Fresh);
-        std::optional<LoginAttempt> attempt;
-        bool for_thread = false; // counted in queued_for_threads_
     };
     struct Held {
         QString key;
+        QueuedLogin order;
         Check login;
     };
     struct Running {
         QPointer<QObject> owner;
         std::function<void(bool)> done;
         bool timing = false;
+        bool trusted = false; // may run on the thread kept for trusted sign-ins
         qint64 started_ms = 0;
         std::optional<LoginAttempt> attempt;
     };
-    using Turns = std::list<QString>;
-    struct AddressState {
-        int pending = 0;
-        std::array<QQueue<Check>, kCheckLanes> waiting;               // per lane
-        std::array<std::optional<Turns::iterator>, kCheckLanes> turn; // while checks wait in the lane
-        int waiting_count() const;
-    };
-    // Where the simulation of the turns stands (take_late_logins), or where the threads do.
-    struct LaneShare {
-        int fresh_run = 0; // fresh checks started in a row while suspect ones waited
-        int next(const std::array<bool, kCheckLanes>& waiting);
-    };
+    using RefusedLogins = QList<std::pair<LoginHooks, TooManyFailures>>;
 
     bool holding() const;
-    bool admit(const QString& key, AddressState& state, Check&& login);
-    bool make_room(int lane, qsizetype line);
-    bool needs_thread(const Check& login);
+    bool admit(const QString& key, QueuedLogin order, Check&& login);
+    bool gone(const Check& login) const;
+    LoginQueuePlan::Now now(qint64 now_ms, double check_ms) const;
     void count_logins_for_threads();
-    void left_queue(const Check& login);
     void take_held();
     void start_checks();
-    using RefusedLogins = QList<std::pair<LoginHooks, TooManyFailures>>;
-    // What the one walk of the queue says of a waiting login: its check starts now on a free thread;
-    // it waits for a thread that will check it in time; it is held by its bounds of wrong passwords
-    // (or behind one so held in its address's line), waiting for the verdicts of the checks under
-    // way; a thread would take it too late (busy); its bounds are full (too many); its client is gone.
-    enum class Fate { StartsNow, Waits, Held, Late, Refused, Gone };
-    struct Placed {
-        QString key;
-        int lane = 0;
-        qsizetype index = 0; // in its address's line of the lane
-        Fate fate = Fate::Waits;
-        bool for_thread = false; // foreseen to take a thread
-        TooManyFailures refusal;
-    };
-    struct Plan {
-        QList<Placed> logins; // every waiting login, in the order of the walk
-        // The turns and the lanes' share once the checks that start now have started.
-        std::array<std::deque<QString>, kCheckLanes> turns;
-        LaneShare share;
-        FailedLogins::Foresight foresight; // of the logins foreseen to take a thread
-        int for_threads = 0;
-    };
-    Plan plan_queue(qint64 now, double check_ms, bool whole = true) const;
-    QList<std::pair<Placed, Check>> take_placed(const Plan& plan,
-                                                const std::function<bool(const Placed&)>& which);
     void run(QObject* owner, std::function<bool()> check, std::function<void(bool)> done, bool timing = false,
              std::optional<LoginAttempt> attempt = std::nullopt);
-    static void check_below_answers();
-    void drop_turn(AddressState& state, int lane);
     bool drop_gone_logins();
-    QStringList waiting_keys(int lane) const;
     void check_done(quint64 id, bool verdict, double took_ms);
     double foreseen_check_ms() const;
     void look_again_within(qint64 ms);
     void refuse_late_logins();
     void refuse_spent_logins(qint64 now);
-    void move_suspect_logins();
     QList<Check> take_late_logins(qint64 now, double check_ms);
-    void forget_idle_addresses();
 
     LoginLimits limits_;
-    QHash<QString, AddressState> addresses_;
-    // Per lane, the addresses with waiting checks, each once, in the order of their turns.
-    std::array<Turns, kCheckLanes> turns_;
-    LaneShare share_;
+    int shared_threads_ = 1;        // threads that check the logins of every lane
+    QHash<QString, int> pending_;   // logins under way per address, between submit and release
+    LoginQueuePlan order_;          // the waiting logins, in their lanes and turns
+    QHash<quint64, Check> waiting_; // what the gate keeps of each waiting login, by its number
     FailedLogins wrong_passwords_;
     QHash<quint64, Running> running_; // checks on a thread, by number
     QList<Held> held_;                // logins that came while the checks were being timed, in order
     QList<Check> bumped_;             // logins that gave their places up, to be told the server is busy
     int timing_ = 0;                  // timing checks still running
     quint64 last_id_ = 0;
-    int queued_ = 0;
-    // Of the queued logins, those foreseen to take a thread: the others are held back by their bounds
-    // of wrong passwords, and take no place in the queue. Counted again at every look at the queue,
-    // and kept up to date in between as logins come and leave.
-    int queued_for_threads_ = 0;
-    FailedLogins::Foresight queued_foresight_;
     double check_ms_ = 0;      // what a check takes on its thread while every thread checks, of late
     double last_check_ms_ = 0; // what the last such check took
     bool timed_ = false;       // whether check_ms_ comes from a check rather than from the limits

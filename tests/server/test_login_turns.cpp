@@ -307,6 +307,25 @@ private slots:
         QCOMPARE(gate.checks_started(), 0);
     }
 
+    // A sign-in from an address its account trusts is not held while the checks are timed after a
+    // start: the thread kept for such sign-ins is not timed, and checks it at once, however long the
+    // timing takes on a loaded machine.
+    void a_trusted_sign_in_is_not_held_while_the_checks_are_timed() {
+        LoginLimits limits;
+        limits.check_threads = 2;
+        GateBeingTimed timing(limits);
+        LoginGate& gate = timing.gate;
+        QObject owner;
+        bool signed_in = false;
+        const LoginAttempt attempt{"teacher", loopback(2).toString(), true, CheckLane::Trusted};
+        QVERIFY(gate.submit(
+            loopback(2), &owner, [] { return true; }, [&signed_in](bool in) { signed_in = in; }, {},
+            attempt));
+        QCOMPARE(gate.held(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return signed_in; }, 5000));
+        gate.release(loopback(2), &owner);
+    }
+
     // A login whose client has gone while it waited is passed over: no check runs for it.
     void a_login_whose_client_has_gone_is_not_checked() {
         HeldGate held;

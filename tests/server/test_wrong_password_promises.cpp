@@ -2,7 +2,7 @@
 // the promise is broken: the sweep of idle entries keeps the addresses accounts trust, a sign-in renews
 // the trust spent by typos, the time to try again is counted from the wrong password that frees the
 // bound, the logins that have not failed take three checks for one of the rest, and the checks run
-// below the thread that answers.
+// beside the thread that answers, a flood on no more threads than cores but one.
 
 #include "checked_login.h"
 #include "failed_logins.h"
@@ -166,37 +166,52 @@ private slots:
         gate.reset();
     }
 
-    // The checks run below the thread that reads and answers, whatever the scheduler makes of thread
-    // priorities.
-    void the_checks_run_below_the_answers() {
-#ifdef Q_OS_LINUX
-        const int answers = nice_of_this_thread();
-        if (answers >= 19)
-            QSKIP("this process runs at the lowest priority already");
+    // The checks run at the priority of the thread that reads and answers, not below every other
+    // program on the machine: what keeps the answers' time is that a flood takes no more threads than
+    // there are cores but one, and a sign-in from a trusted address has a thread of its own beside them.
+    void the_checks_run_beside_the_answers() {
         LoginLimits limits;
-        limits.check_threads = 2;
-        limits.queued_checks = 64;
-        std::atomic<int> checks{-100};
+        limits.queued_checks = 4096;
+        const int shared = qMax(1, QThread::idealThreadCount() - 1);
+        std::atomic<bool> opened{false};
+        std::atomic<int> running{0};
+        std::atomic<int> most{0};
+        std::atomic<int> checks_nice{-100};
         QObject owner;
         int done = 0;
+        bool trusted_in = false;
         {
             LoginGate gate(limits);
-            for (int i = 0; i < 4; ++i)
-                QVERIFY(gate.submit(
-                    QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i)), &owner,
-                    [&checks] {
-                        checks = nice_of_this_thread();
-                        return true;
-                    },
-                    [&done](bool) { ++done; }));
-            QVERIFY(QTest::qWaitFor([&] { return done == 4; }, 10000));
+            const std::shared_ptr<void> open_at_end(nullptr, [&opened](void*) { opened = true; });
+            const auto held = [&] {
+#ifdef Q_OS_LINUX
+                checks_nice = nice_of_this_thread();
+#endif
+                most = qMax(int(most), ++running);
+                while (!opened)
+                    QThread::msleep(1);
+                --running;
+                return false;
+            };
+            const int flood = shared + 4;
+            for (int i = 0; i < flood; ++i)
+                QVERIFY(gate.submit(QHostAddress(QStringLiteral("127.0.1.%1").arg(1 + i)), &owner, held,
+                                    [&done](bool) { ++done; }));
+            QVERIFY(QTest::qWaitFor([&] { return running == shared; }, 10000));
+            QTest::qWait(100);
+            QCOMPARE(int(most), shared);
+            LoginAttempt attempt{"teacher", QStringLiteral("127.0.0.2"), true, CheckLane::Trusted};
+            QVERIFY(gate.submit(
+                QHostAddress(QStringLiteral("127.0.0.2")), &owner, [] { return true; },
+                [&trusted_in](bool in) { trusted_in = in; }, {}, attempt));
+            QVERIFY2(QTest::qWaitFor([&] { return trusted_in; }, 10000),
+                     "the trusted sign-in waited for the flood");
+            QCOMPARE(int(most), shared);
+            opened = true;
+            QVERIFY(QTest::qWaitFor([&] { return done == flood; }, 10000));
         }
-        QVERIFY2(
-            checks > answers,
-            qPrintable(QStringLiteral("checks at nice %1, answers at %2").arg(int(checks)).arg(answers)));
-        QCOMPARE(nice_of_this_thread(), answers);
-#else
-        QSKIP("thread priorities are set on Linux only");
+#ifdef Q_OS_LINUX
+        QCOMPARE(int(checks_nice), nice_of_this_thread());
 #endif
     }
 };

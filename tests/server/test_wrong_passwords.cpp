@@ -2,6 +2,7 @@
 // connections and addresses a guesser uses: the logins past the bounds are answered at once, unchecked,
 // and told why and for how long; a teacher is still served, within the program's wait.
 
+#include "busy_programs.h"
 #include "failed_logins.h"
 #include "link/login_answer_time.h"
 #include "link/wrong_passwords_notice.h"
@@ -86,6 +87,35 @@ bool all_answered(const Clients& clients, int timeout_ms) {
             return true;
         },
         timeout_ms);
+}
+
+// Sends the logins until each has been answered that its password is wrong: on a loaded machine some
+// are told the server is busy, as a foreseen wait grows past the answer time, and are sent again, as
+// a guesser would. What was answered is what counts, not how long it took.
+bool all_failed_once(quint16 port, int logins, const std::function<QHostAddress(int)>& from,
+                     const std::function<QByteArray(int)>& user, const QByteArray& password) {
+    std::vector<int> left(std::size_t(logins), 0);
+    for (int i = 0; i < logins; ++i)
+        left[std::size_t(i)] = i;
+    for (int round = 0; round < 20 && !left.empty(); ++round) {
+        Clients wave;
+        const auto nth = [&left](int i) { return left[std::size_t(i)]; };
+        if (!send_logins(
+                wave, port, int(left.size()), [&](int i) { return from(nth(i)); },
+                [&](int i) { return user(nth(i)); }, password) ||
+            !all_answered(wave, 60000))
+            return false;
+        std::vector<int> again;
+        for (std::size_t i = 0; i < wave.size(); ++i) {
+            const Answer answer = answer_of(*wave[i]);
+            if (answer == Answer::Busy)
+                again.push_back(left[i]);
+            else if (answer != Answer::WrongPassword)
+                return false;
+        }
+        left = again;
+    }
+    return left.empty();
 }
 
 // The bounds the tests take: a few wrong passwords a minute.
@@ -306,10 +336,7 @@ private slots:
         };
         if (warmed_up) {
             server.checks.set_ms("guess", 1);
-            Clients warm_up;
-            QVERIFY(send_logins(warm_up, server.port(), guessers, guesser, account, "guess"));
-            QVERIFY2(all_answered(warm_up, 50000), described(warm_up));
-            QCOMPARE(count(warm_up, Answer::WrongPassword), guessers);
+            QVERIFY(all_failed_once(server.port(), guessers, guesser, account, "guess"));
         }
         server.checks.set_ms("guess", 1000);
         Clients flood;
@@ -336,6 +363,80 @@ private slots:
                  qPrintable(QString::number(clock.elapsed())));
         // The flood was still waiting for its checks.
         QVERIFY2(server.server->password_checks_waiting() > 0, described(flood));
+    }
+
+    // Other programs keep every core of the machine busy while guessers spray, and the checks work the
+    // processor as hashing does. A teacher at an address her account trusts, also after a typo, and one
+    // of an account nobody guesses at a new address, while many addresses spray many other accounts,
+    // are served at every press, never told busy: the checks get their share of the machine, a trusted
+    // sign-in has a thread of its own, and the account that has not failed keeps its lane's share.
+    // What was answered is judged, within the program's wait, not a clock the other programs slow.
+    void teachers_are_served_on_a_busy_machine_data() {
+        QTest::addColumn<QByteArray>("teacher");
+        QTest::addColumn<bool>("known_address");
+        QTest::addColumn<bool>("typo");
+        QTest::addColumn<int>("addresses"); // that spray, each failed once before
+        QTest::newRow("at her usual computer, during a spray from one address")
+            << QByteArray("alice") << true << false << 1;
+        QTest::newRow("at her usual computer after a typo, during a spray from many addresses")
+            << QByteArray("alice") << true << true << 40;
+        QTest::newRow("of an account nobody guesses, at a new address, during a spray from many addresses")
+            << QByteArray("carol") << false << false << 40;
+    }
+    void teachers_are_served_on_a_busy_machine() {
+        QFETCH(QByteArray, teacher);
+        QFETCH(bool, known_address);
+        QFETCH(bool, typo);
+        QFETCH(int, addresses);
+        ServerFixture server;
+        server.options.password_check_threads = 1;
+        server.options.max_queued_password_checks = 4096;
+        QVERIFY(server.start());
+        QVERIFY(server.add_user("alice", "wonder"));
+        QVERIFY(server.add_user("carol", "singer"));
+        const QByteArray password = teacher == "alice" ? "wonder" : "singer";
+        const QHostAddress teacher_address(QStringLiteral("127.0.0.2"));
+        if (known_address) {
+            RawClient earlier;
+            QVERIFY(earlier.sign_in(server.port(), teacher, password, teacher_address));
+        }
+        const auto from = [addresses](int i) { return guesser(i % addresses); };
+        const auto sprayed = [](int i) { return "user" + QByteArray::number(i % 20); };
+        if (addresses > 1) {
+            server.checks.set_ms("guess", 1);
+            QVERIFY(all_failed_once(server.port(), addresses, from, sprayed, "guess"));
+        }
+        server.checks.set_cpu_ms("guess", 150);
+        server.checks.set_cpu_ms(password, 150);
+        server.checks.set_cpu_ms("wondre", 150);
+        const BusyPrograms others(2);
+        QVERIFY(others.running() > 0);
+        Clients spray;
+        int guesses_started = server.checks.started("guess");
+        for (int press = 0; press < 3; ++press) {
+            // The spray goes on: another wave before each press, under the bounds of each account.
+            QVERIFY(send_logins(spray, server.port(), 40, from, sprayed, "guess"));
+            QVERIFY(QTest::qWaitFor([&] { return server.checks.started("guess") > guesses_started; }, 20000));
+            guesses_started = server.checks.started("guess");
+            if (typo && press == 0) {
+                RawClient mistyped;
+                QVERIFY(mistyped.connect_to(server.port(), teacher_address));
+                mistyped.send_login(teacher, "wondre");
+                QVERIFY(QTest::qWaitFor([&] { return answer_of(mistyped) != Answer::None; },
+                                        kLoginAnswerLimitMs));
+                QCOMPARE(int(answer_of(mistyped)), int(Answer::WrongPassword));
+            }
+            RawClient login;
+            QVERIFY(login.connect_to(server.port(), teacher_address));
+            login.send_login(teacher, password);
+            QVERIFY2(QTest::qWaitFor([&] { return answer_of(login) != Answer::None; }, kLoginAnswerLimitMs),
+                     qPrintable(QStringLiteral("press %1 unanswered; %2").arg(press).arg(described(spray))));
+            QVERIFY2(answer_of(login) == Answer::SignedIn,
+                     qPrintable(QStringLiteral("press %1 answered %2; spray: %3")
+                                    .arg(press)
+                                    .arg(int(answer_of(login)))
+                                    .arg(described(spray))));
+        }
     }
 
     // Guessers at addresses that have failed fill the queue of checks with logins of user names that have
@@ -516,11 +617,13 @@ private slots:
     }
 
     // Many addresses spray many accounts, each under its bounds, and fill the queue of checks, several
-    // logins an address, behind a check that holds the only thread. A teacher at a new address is
-    // checked in her lane's share, not turned away by the queue of the others: the turns reach her
-    // before the sprayers' later logins, and the one they would reach last gives its place up (told
-    // busy), so the queue keeps its length. Another login of a sprayer, last in its address's line,
-    // is still refused at once.
+    // logins an address, behind a check that holds the only thread. Once the sprayers have failed, a
+    // teacher at a new address is checked in her lane's share, not turned away by the queue of the
+    // others: the turns reach her before the sprayers' later logins, and the one they would reach last
+    // gives its place up (told busy), so the queue keeps its length. Before any of them has failed, no
+    // login tells the sprayers from teachers, and none that has not failed gives its place up: the
+    // newcomer past the full queue is told busy, and every login waiting is checked. Another login of
+    // a sprayer, last in its address's line, is refused at once.
     void a_login_keeps_its_lane_share_past_a_full_queue_data() {
         QTest::addColumn<QByteArray>("teacher");
         QTest::addColumn<bool>("sprayers_failed"); // else their logins wait in the fresh lane
@@ -531,6 +634,7 @@ private slots:
     void a_login_keeps_its_lane_share_past_a_full_queue() {
         QFETCH(QByteArray, teacher);
         QFETCH(bool, sprayers_failed);
+        const bool queued = sprayers_failed;
         LoginLimits limits;
         limits.check_threads = 1;
         const int queue = 12;
@@ -564,14 +668,18 @@ private slots:
             bool signed_in = false;
             QVERIFY2(logins.submit(
                          QHostAddress(QStringLiteral("127.0.0.3")), teacher, [] { return true; },
-                         [&signed_in](bool in) { signed_in = in; }),
-                     "the teacher was turned away by the queue of the others");
+                         [&signed_in](bool in) { signed_in = in; }) == queued,
+                     queued ? "the teacher was turned away by the queue of the others"
+                            : "a login that has not failed gave its place up");
             QCOMPARE(gate.queued(), queue);
-            QTRY_COMPARE(logins.busy, 1);
+            const int given_up = queued ? 1 : 0;
+            QTRY_COMPARE(logins.busy, given_up);
             opened = true;
-            QTRY_VERIFY_WITH_TIMEOUT(signed_in, 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(logins.failed, (sprayers_failed ? sprayers : 0) + queue - 1, 10000);
-            QCOMPARE(logins.busy, 1);
+            if (queued)
+                QTRY_VERIFY_WITH_TIMEOUT(signed_in, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(logins.failed, (sprayers_failed ? sprayers : 0) + queue - given_up,
+                                      10000);
+            QCOMPARE(logins.busy, given_up);
             QCOMPARE(logins.too_many, 0);
         }
     }
@@ -664,15 +772,16 @@ private slots:
             return QHostAddress(
                 QStringLiteral("10.%1.%2.%3").arg(i / 62500).arg((i / 250) % 250).arg(1 + i % 250));
         };
+        // What the logins cost the thread that answers, in its own processor time: other programs on
+        // the machine slow a clock on the wall, not this one.
         const auto logins_take_ms = [&](int first, int logins) {
-            QElapsedTimer clock;
-            clock.start();
+            const double start = thread_cpu_ms();
             for (int i = first; i < first + logins; ++i) {
                 if (!submit(guesser(i), "y" + QByteArray::number(i)) ||
                     !failed_by_now(gate_logins.failed + 1))
                     return qint64(-1);
             }
-            return clock.elapsed();
+            return qint64(thread_cpu_ms() - start);
         };
         // The fastest of a few rounds: a loaded machine stalls a round now and then, not every one.
         const int logins = 300;
