@@ -460,7 +460,7 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
             // line through two boxes is one at the row's ends as in its middle.
             std::vector<box_rect> row{boxes[k]};
             int b = 0;
-            for (int step = 0; step < kDigitGridTuning.least_boxes_crossed; ++step) {
+            for (int step = 0; step + 1 < kDigitGridTuning.least_boxes_crossed; ++step) {
                 if (const box_rect* left = beside(columns, k, row.front(), -1)) {
                     row.insert(row.begin(), *left);
                     ++b;
