@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
+namespace {
+
+DigitBox judge_what_is_left(const DigitBoxMeasures& box, double sheet_threshold) {
     const DigitGridTuning& t = kDigitGridTuning;
     const bool far_enough = is_marked(box.luminance, box.threshold);
     const bool marked_as_printed = is_marked(box.as_printed, sheet_threshold);
@@ -35,6 +37,15 @@ DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
     const bool spatter =
         box.span < t.blot_span && box.core >= t.blot_core && box.drops_beside >= t.spatter_beside;
     return spatter ? DigitBox::kDirt : DigitBox::kDoubt;
+}
+
+} // namespace
+
+DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
+    const DigitBox judged = judge_what_is_left(box, sheet_threshold);
+    if (!box.under_short_line || judged == DigitBox::kMark || judged == DigitBox::kDoubt)
+        return judged;
+    return box.line_alone_a_mark ? DigitBox::kDoubt : judged;
 }
 
 bool known_blank(const DigitBoxMeasures& box, double sheet_threshold) {

@@ -8,18 +8,20 @@ enum class DigitBox { kBlank, kMark, kResidue, kPrint, kDirt, kDoubt };
 
 // What the reader measured of one box (omr/digit_grids.h, omr/paper_ink.h).
 struct DigitBoxMeasures {
-    double luminance = 255.0;    // on the measuring copy
-    double as_printed = 255.0;   // on the working copy
-    double threshold = 0.0;      // kMarkShare of the way from its digit's blank boxes to the dark reference
-    double answer_rule = 0.0;    // the same, 0 where the answers' paper rule takes the box for residue
-    double cover = 0.0;          // paper_ink_shares; not a number: unknown, taken as covered
-    double film = 0.0;           // paper_film_shares
-    double span = 0.0;           // paper_ink_spans
-    double core = 0.0;           // paper_ink_cores
-    double drops_beside = 0.0;   // drops_beside_boxes
-    bool under_line = false;     // a line of dirt runs through it (its ink taken out)
-    double cover_in_sight = 0.0; // paper_ink_shares_in_sight, beside the band of the line through it
-    double share = 0.0;          // how far it lies from its digit's blank boxes towards the dark reference
+    double luminance = 255.0;      // on the measuring copy
+    double as_printed = 255.0;     // on the working copy
+    double threshold = 0.0;        // kMarkShare of the way from its digit's blank boxes to the dark reference
+    double answer_rule = 0.0;      // the same, 0 where the answers' paper rule takes the box for residue
+    double cover = 0.0;            // paper_ink_shares; not a number: unknown, taken as covered
+    double film = 0.0;             // paper_film_shares
+    double span = 0.0;             // paper_ink_spans
+    double core = 0.0;             // paper_ink_cores
+    double drops_beside = 0.0;     // drops_beside_boxes
+    bool under_line = false;       // a line of dirt runs through it (its ink taken out)
+    double cover_in_sight = 0.0;   // paper_ink_shares_in_sight, beside the band of the line through it
+    double share = 0.0;            // how far it lies from its digit's blank boxes towards the dark reference
+    bool under_short_line = false; // a line across its row that is no dirt lies in it (BoxLine)
+    bool line_alone_a_mark = false; // measured with that line's ink left in, a mark or a doubt
 };
 
 // The box judged against the sheet's threshold (kDigitGridTuning):
@@ -42,6 +44,11 @@ struct DigitBoxMeasures {
 //   `blot_span` of the box across holding `blot_core` pixels of solid ink and drops of ink lie beside
 //   the box too (`spatter_beside` pixels or more): spatter; else a doubt, a lone spot (a pupil's dot
 //   as well as a speck) too.
+// Under a line across its row that is no dirt (a glass hair over two boxes, or a pupil's pen line
+// through the same digit of two columns), the box is judged with the line taken out: a mark or a doubt left
+// by it is one; else, when the line's ink left in would make a mark or a doubt of the box, a doubt (ink alone
+// does not tell such a line from a pupil's stroke), and when it would not, what is left beside the
+// band (a clear mark elsewhere in the column decides it; a blank column stays unread).
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);
 
 // Whether the box is known to be blank before the ink of the lines of dirt through its column is

@@ -42,12 +42,20 @@ struct ColumnMeasures {
     ColumnLines lines;                          // lines_through_boxes
     LuminanceTable in_sight;                    // paper_ink_shares_in_sight beside the lines' bands
     LuminanceTable shares;                      // answer_shares: from the digit's blank boxes to dark
+    // Per box: measured with the ink of the lines through it left in, a mark or a doubt.
+    std::vector<std::vector<bool>> line_alone_a_mark;
 
     DigitBoxMeasures box(size_t k, size_t j) const {
-        return {luminance[k][j],      as_printed[k][j], thresholds[k][j],
-                answer_rule[k][j],    cover[k][j],      film[k][j],
-                span[k][j],           core[k][j],       double(drops_beside[k][j]),
-                !lines[k][j].empty(), in_sight[k][j],   shares[k][j]};
+        const std::vector<BoxLine>& through = lines[k][j];
+        const bool short_of_dirt = std::any_of(through.begin(), through.end(),
+                                               [](const BoxLine& line) { return line.short_of_dirt; });
+        const bool alone_a_mark =
+            k < line_alone_a_mark.size() && j < line_alone_a_mark[k].size() && line_alone_a_mark[k][j];
+        return {luminance[k][j],   as_printed[k][j], thresholds[k][j],
+                answer_rule[k][j], cover[k][j],      film[k][j],
+                span[k][j],        core[k][j],       double(drops_beside[k][j]),
+                !through.empty(),  in_sight[k][j],   shares[k][j],
+                short_of_dirt,     alone_a_mark};
     }
 };
 
@@ -93,11 +101,22 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
     const ColumnMeasures before =
         measure_boxes(columns, lines, working, measuring, inset, sheet_threshold, dark);
     BlankBoxes blank(lines.size());
+    std::vector<std::vector<bool>> alone_a_mark(lines.size());
     for (size_t c = 0; c < lines.size(); ++c)
-        for (size_t k = 0; k < lines[c].size(); ++k)
-            blank[c].push_back(known_blank(before.box(c, k), sheet_threshold));
-    return measure_boxes(columns, lines, without_lines(columns, lines, blank, working),
-                         without_lines(columns, lines, blank, measuring), inset, sheet_threshold, dark);
+        for (size_t k = 0; k < lines[c].size(); ++k) {
+            DigitBoxMeasures as_it_lies = before.box(c, k);
+            blank[c].push_back(known_blank(as_it_lies, sheet_threshold));
+            // The box as it would be judged with no line found through it.
+            as_it_lies.under_line = false;
+            as_it_lies.under_short_line = false;
+            const DigitBox judged = judge_digit_box(as_it_lies, sheet_threshold);
+            alone_a_mark[c].push_back(judged == DigitBox::kMark || judged == DigitBox::kDoubt);
+        }
+    ColumnMeasures after =
+        measure_boxes(columns, lines, without_lines(columns, lines, blank, working),
+                      without_lines(columns, lines, blank, measuring), inset, sheet_threshold, dark);
+    after.line_alone_a_mark = std::move(alone_a_mark);
+    return after;
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 // box is (omr/digit_box_judgement.h): a mark, erasure residue, its print, ink spattered on the glass,
 // or a doubt. A pupil's second mark in or over one box (a strike past its sides, a dot, a narrow
 // fill, a tick or a cross over its outline, the program's own X) is no line and no spatter: it is a
-// mark or a doubt, and so is a tick or a light fill under a streak.
+// mark or a doubt, and so is a tick or a light fill under a streak. A line across two boxes of a row
+// is neither dirt nor a pupil's mark for sure: the boxes it lies in are doubts where the line alone
+// would be a mark, and a column under it reads its one clear mark, or "?".
 // A column reads the row of its one mark when it holds no doubt; none, two marks and more, or a
 // doubt give -1: "?" in the place of a digit, never a digit in the place of "?".
 
@@ -94,9 +96,11 @@ struct DigitGridTuning {
     int drop_reach = 3;
     int drop_body = 6;
     // A line through this many boxes in a row (down a column, or across a row of boxes) is dirt: a
-    // streak runs down the whole column and the page, a hair on the glass across several boxes; a
-    // pupil's pen line through the same digit of two neighbouring columns (65 to 68 design units,
-    // 2 to 6 past their outer sides) crosses two, and is a mark in each.
+    // streak runs down the whole column and the page, a hair on the glass across several boxes. A
+    // line across fewer (a hair across two boxes, one that ends inside a box or stops just past one, a
+    // pupil's pen line through the same digit of two neighbouring columns, 65 to 68 design units, 2 to
+    // 6 past their outer sides, or 1 to 4 mm past the row's outer box) is no dirt: the boxes it lies in
+    // are doubts where the line alone would be a mark (omr/digit_box_judgement.h).
     int least_boxes_crossed = 3;
     // Ink spattered on the glass: ink on a box's clear paper reaching less than `blot_span` of the box
     // across and holding `blot_core` pixels of solid ink (paper_ink_cores), with `spatter_beside`

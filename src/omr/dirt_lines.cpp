@@ -93,30 +93,6 @@ bool in_line(const Run& a, const Run& b, int distance) {
     return a.from - drift <= b.to && b.from - drift <= a.to;
 }
 
-// The runs of `runs` (crossing the paper beside `box` on its left, dx -1, or right, dx 1) along which
-// the ink runs on, in line, over the paper where the next box would begin if the row ran on (`gap`
-// pixels off the outline, kNearest to kFarthest short of it): a hair on the glass runs on past the
-// last box of a row; a pupil's line stops a few units past the box it reaches. Printed rules beside
-// the grid cross only some of that paper.
-std::vector<Run> runs_running_on(const cv::Mat& image, const box_rect& box, int dx, int gap,
-                                 const std::vector<Run>& runs) {
-    const int edge = dx < 0 ? box.x1 : box.x2;
-    std::vector<Run> on;
-    for (const Run& run : runs) {
-        bool inked_on = true;
-        for (int d = gap - kFarthest; d <= gap - kNearest && inked_on; ++d) {
-            const int drift = 1 + int(d * kDriftPerPixel);
-            bool any = false;
-            for (int y = run.from - drift; y <= run.to + drift && !any; ++y)
-                any = inked(image, edge + dx * d, y);
-            inked_on = any;
-        }
-        if (inked_on)
-            on.push_back(run);
-    }
-    return on;
-}
-
 bool any_in_line(const std::vector<Run>& runs, const Run& run, int distance) {
     return std::any_of(runs.begin(), runs.end(),
                        [&](const Run& other) { return in_line(other, run, distance); });
@@ -158,7 +134,7 @@ int boxes_run_through(const std::vector<BoxCrossings>& boxes, int b, int step, c
 }
 
 // The lines through box `b` of `boxes` (in line, its neighbours on either side): a line crossing the
-// paper on both its sides, in line, that runs on through kLeastBoxesCrossed boxes in all.
+// paper on both its sides, in line, that runs on through kLeastBoxesCrossed boxes in all: dirt.
 void add_lines(bool down, const std::vector<BoxCrossings>& boxes, int b, std::vector<BoxLine>& lines) {
     const int others = kDigitGridTuning.least_boxes_crossed - 1;
     const BoxCrossings& box = boxes[size_t(b)];
@@ -172,6 +148,67 @@ void add_lines(bool down, const std::vector<BoxCrossings>& boxes, int b, std::ve
                 continue;
             lines.push_back({down, box.near_at, near.from, near.to, box.far_at, far.from, far.to});
         }
+}
+
+// The run of `runs` (at `runs_at`) in line with `run` (at `at`), if any.
+std::optional<Run> run_in_line(const std::vector<Run>& runs, int runs_at, const Run& run, int at) {
+    for (const Run& other : runs)
+        if (in_line(other, run, runs_at - at))
+            return other;
+    return std::nullopt;
+}
+
+double middle(const Run& run) {
+    return 0.5 * (run.from + run.to);
+}
+
+// The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
+// the box beside it, in line with that box's crossing, and are no dirt (no line of `lines` crosses
+// that paper in line with them): a glass hair across two boxes, one that starts or ends inside a box
+// or stops just past one, a pupil's pen line through the same digit of two columns. The band runs
+// through the box from where the line crosses the paper beside it, at its slant through the box
+// beside (level when nothing else of it is seen), to the paper on the other side.
+void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<BoxLine>& lines) {
+    const BoxCrossings& box = boxes[size_t(b)];
+    std::vector<BoxLine> found;
+    for (int step : {-1, 1}) {
+        const int next = b + step;
+        if (next < 0 || next >= int(boxes.size()))
+            continue;
+        const BoxCrossings& beside = boxes[size_t(next)];
+        const std::vector<Run>& toward = step > 0 ? box.far_runs : box.near_runs;
+        const std::vector<Run>& away = step > 0 ? box.near_runs : box.far_runs;
+        const int toward_at = step > 0 ? box.far_at : box.near_at;
+        const int away_at = step > 0 ? box.near_at : box.far_at;
+        const std::vector<Run>& facing = step > 0 ? beside.near_runs : beside.far_runs;
+        const std::vector<Run>& beyond = step > 0 ? beside.far_runs : beside.near_runs;
+        const int facing_at = step > 0 ? beside.near_at : beside.far_at;
+        const int beyond_at = step > 0 ? beside.far_at : beside.near_at;
+        for (const Run& run : toward) {
+            const auto across_the_gap = run_in_line(facing, facing_at, run, toward_at);
+            if (!across_the_gap)
+                continue;
+            const bool dirt = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
+                return !line.down &&
+                       in_line(step > 0 ? Run{line.far_from, line.far_to} : Run{line.near_from, line.near_to},
+                               run, 0);
+            });
+            if (dirt)
+                continue;
+            Run other_side = run;
+            if (const auto through = run_in_line(away, away_at, run, toward_at)) {
+                other_side = *through;
+            } else if (const auto on = run_in_line(beyond, beyond_at, *across_the_gap, facing_at)) {
+                const double slope = (middle(*on) - middle(run)) / double(beyond_at - toward_at);
+                const int shift = int(std::lround(slope * (away_at - toward_at)));
+                other_side = {run.from + shift, run.to + shift};
+            }
+            const Run& near = step > 0 ? other_side : run;
+            const Run& far = step > 0 ? run : other_side;
+            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, true});
+        }
+    }
+    lines.insert(lines.end(), found.begin(), found.end());
 }
 
 // The box of row `row` nearest to `box` on its left (dx -1) or right (dx 1) among all the columns,
@@ -344,7 +381,10 @@ void take_out_lines(const box_rect& box, const RowPrint& print, const std::vecto
                 }
             }
         const double darker = pixels > 0 ? (seen - expected) / pixels : 0.0;
-        const double fill_shift = darker < -kFilled ? darker : 0.0;
+        // Across a box only 9 pixels tall the band leaves a row of it beside, where the outline's blur,
+        // a pixel off from box to box, is darker than the row's print as a fill is: there a fill is
+        // carried from beside the band alone.
+        const double fill_shift = line.down && darker < -kFilled ? darker : 0.0;
         // The band is taken out of the paper about the box too, where drops beside it are looked for.
         // In the box, a mark beside the band (a tick's stroke, a fill) is carried into it: the darkest
         // of the pixels just beside the band and of those as far beside it as the pixel lies in it;
@@ -393,7 +433,6 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
     ColumnLines lines(size_t(columns.size()));
     if (measuring.type() != CV_8UC3)
         return lines;
-    const int others = kDigitGridTuning.least_boxes_crossed - 1;
     for (int c = 0; c < columns.size(); ++c) {
         const box_row& boxes = columns[c];
         const int n = boxes.size();
@@ -416,47 +455,25 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
         for (int k = 0; k < n; ++k) {
             std::vector<BoxLine>& through = lines[size_t(c)][size_t(k)];
             add_lines(true, down, k, through);
-            // Across the row: the box and the boxes beside it, left to right, among all the columns;
-            // past the row's last box, the paper where the next box would begin if the row ran on (a
-            // hair on the glass runs on over it; a pupil's line stops a few units past the box it
-            // reaches, short of the gap between two boxes).
+            // Across the row: the box and the boxes beside it, left to right, among all the columns,
+            // as far as a line must run to be dirt. Past the row's outer box lies paper, no box: a
+            // line through two boxes is one at the row's ends as in its middle.
             std::vector<box_rect> row{boxes[k]};
             int b = 0;
-            bool left_end = false;
-            bool right_end = false;
-            for (int step = 0; step < others; ++step) {
-                const box_rect* left = left_end ? nullptr : beside(columns, k, row.front(), -1);
-                const box_rect* right = right_end ? nullptr : beside(columns, k, row.back(), 1);
-                left_end = left_end || !left;
-                right_end = right_end || !right;
-                if (left) {
+            for (int step = 0; step + 1 < kDigitGridTuning.least_boxes_crossed; ++step) {
+                if (const box_rect* left = beside(columns, k, row.front(), -1)) {
                     row.insert(row.begin(), *left);
                     ++b;
                 }
-                if (right)
+                if (const box_rect* right = beside(columns, k, row.back(), 1))
                     row.push_back(*right);
             }
             std::vector<BoxCrossings> across;
             for (const box_rect& box : row)
                 across.push_back({runs_across(measuring, box, -1, widest), box.x1 - kMiddle,
                                   runs_across(measuring, box, 1, widest), box.x2 + kMiddle});
-            if (row.size() > 1 && left_end) {
-                const int gap = row[1].x1 - row[0].x2;
-                const std::vector<Run> on =
-                    runs_running_on(measuring, row[0], -1, gap, across.front().near_runs);
-                const int at = row[0].x1 - gap + kMiddle;
-                across.insert(across.begin(), {on, at, on, at});
-                ++b;
-            }
-            if (row.size() > 1 && right_end) {
-                const size_t last = row.size() - 1;
-                const int gap = row[last].x1 - row[last - 1].x2;
-                const std::vector<Run> on =
-                    runs_running_on(measuring, row[last], 1, gap, across.back().far_runs);
-                const int at = row[last].x2 + gap - kMiddle;
-                across.push_back({on, at, on, at});
-            }
             add_lines(false, across, b, through);
+            add_short_lines(across, b, through);
         }
     }
     return lines;

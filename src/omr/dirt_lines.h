@@ -14,6 +14,8 @@
 // A line through one box, where it crosses the paper on the box's two sides: `near_from` to
 // `near_to` at `near_at` before the box (above it, or left of it), `far_from` to `far_to` at `far_at`
 // after it. Down: the positions are pixel columns, `near_at` and `far_at` rows; across the other way.
+// `short_of_dirt`: a line across the row that runs over the paper between this box and one beside it
+// and crosses fewer than `least_boxes_crossed` boxes: ink alone does not tell it from a pupil's stroke.
 struct BoxLine {
     bool down = true;
     int near_at = 0;
@@ -22,6 +24,7 @@ struct BoxLine {
     int far_at = 0;
     int far_from = 0;
     int far_to = 0;
+    bool short_of_dirt = false;
 };
 // Per column, per box of the column, the lines through it.
 using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
@@ -33,8 +36,12 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // paper on both sides of them (past a pixel of grey edge). A line runs through a box when it crosses
 // the paper above and below it (left and right of it), and runs on, in line, through the boxes above
 // and below it (left and right of it in the row) until it has crossed `least_boxes_crossed` boxes
-// (kDigitGridTuning): a pupil's line through the same digit of two neighbouring columns is a mark in
-// each box.
+// (kDigitGridTuning): dirt. Across a row, a line that runs over the paper between two boxes, in line
+// with both, and is no dirt is kept too, marked `short_of_dirt`, in each box it lies in (crossed, or
+// entered from that paper: it may start or end inside one, or stop just past one): a glass hair across
+// two boxes and a pupil's pen line through the same digit of two columns look alike. Past the row's
+// outer box lies paper, no box: a line running on over it has crossed no more boxes than those it
+// ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
 
 // Per column, per box of the column: known to be blank before any line is taken out (its print and

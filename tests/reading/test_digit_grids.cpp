@@ -11,6 +11,7 @@
 #include "test_registry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -54,6 +55,23 @@ struct Column {
     double pen_past = 4.0;
     double pen_tilt = 1.0;
     bool crossed = false; // the pen line of the column before runs through this one: "?"
+    // A line across the row through this column's box of `across_digit` (-1: none) and on through the
+    // boxes of the same digit of the next `across_boxes` - 1 columns (of the eleven, whatever their
+    // grid): its ink from `across_start` design units off this box's left outline (negative: left of
+    // it) to `across_end` units off the last box's right outline (positive: right of it), `across_width`
+    // units wide, of grey `across_grey`, level but for `across_tilt` degrees. A glass hair leaves the
+    // truth as it is; a pupil's pen line (`across_pen`) makes every column it crosses "?".
+    // `across_inside`: it starts and ends `across_inside` units inside the boxes beside the ones it
+    // crosses instead (past the row's outer box, as `across_start` and `across_end` say).
+    int across_digit = -1;
+    int across_boxes = 2;
+    double across_start = -5.0;
+    double across_end = 5.0;
+    double across_width = 1.2;
+    int across_grey = 40;
+    double across_tilt = 0.0;
+    bool across_pen = false;
+    double across_inside = 0.0;
 };
 using Columns = QVector<Column>; // ID columns, then code, then group: 11 in all
 
@@ -79,6 +97,56 @@ BoxFill fill_of(BoxGrid grid, int column, int digit, MarkStyle style, int grey, 
     fill.fraction = fraction;
     fill.stroke = stroke;
     return fill;
+}
+
+// The boxes of digit row `row` of the sheet's ID, code and group grids, left to right.
+QVector<box_rect> row_boxes(const SheetTemplate& sheet, int row) {
+    QVector<box_rect> boxes;
+    for (const box_rows* grid :
+         {&sheet.geometry.id_rows, &sheet.geometry.code_rows, &sheet.geometry.group_rows})
+        if (row < grid->size())
+            for (const box_rect& box : (*grid)[row])
+                boxes.append(box);
+    return boxes;
+}
+
+// The lines across the row that `columns` draw (Column::across_digit), as dirt on the glass is drawn:
+// placed by the box of their first column.
+void add_lines_across(const Columns& columns, const SheetTemplate& sheet, SheetPlan& plan) {
+    const std::pair<BoxGrid, int> grids[] = {{BoxGrid::kId, 8}, {BoxGrid::kCode, 1}, {BoxGrid::kGroup, 2}};
+    for (int i = 0; i < columns.size(); ++i) {
+        const Column& col = columns[i];
+        if (col.across_digit < 0)
+            continue;
+        const QVector<box_rect> boxes = row_boxes(sheet, digit_row(col.across_digit));
+        const int last = i + col.across_boxes - 1;
+        if (last >= boxes.size())
+            qFatal("a line across runs past the grids");
+        const bool inside = col.across_inside > 0.0;
+        const double start =
+            inside && i > 0 ? boxes[i - 1].x2 - col.across_inside : boxes[i].x1 + col.across_start;
+        const double end = inside && last + 1 < boxes.size() ? boxes[last + 1].x1 + col.across_inside
+                                                             : boxes[last].x2 + col.across_end;
+        Dirt line;
+        line.kind = DirtKind::kHair;
+        int index = i;
+        for (const auto& [grid, count] : grids) {
+            if (index < count) {
+                line.grid = grid;
+                line.index = index;
+                break;
+            }
+            index -= count;
+        }
+        line.row = digit_row(col.across_digit);
+        line.grey = col.across_grey;
+        line.width = col.across_width;
+        line.dx = (start + end) / 2.0 - (boxes[i].x1 + boxes[i].x2) / 2.0;
+        // The round caps reach half the width past the path's ends.
+        line.length = end - start - col.across_width;
+        line.angle = col.across_tilt;
+        plan.dirt.push_back(line);
+    }
 }
 
 // The sheet with its digit grids filled as `columns` say, and what each field must read.
@@ -109,6 +177,12 @@ Drawn draw(const Case& c) {
         qFatal("sheet not drawable");
     TruthRow truth;
     SheetPlan plan = plan_sheet(settings, test, layout, index, truth);
+    add_lines_across(c.columns, drawn.sheet, plan);
+    QVector<bool> under_pen(c.columns.size(), false);
+    for (int i = 0; i < c.columns.size(); ++i)
+        if (c.columns[i].across_digit >= 0 && c.columns[i].across_pen)
+            for (int j = i; j < i + c.columns[i].across_boxes && j < under_pen.size(); ++j)
+                under_pen[j] = true;
     plan.fills.erase(std::remove_if(plan.fills.begin(), plan.fills.end(),
                                     [](const BoxFill& fill) { return fill.grid != BoxGrid::kAnswer; }),
                      plan.fills.end());
@@ -148,7 +222,7 @@ Drawn draw(const Case& c) {
                     dirt.angle = plan.scan.rotation_deg;
                 plan.dirt.push_back(dirt);
             }
-            if (col.digit < 0 || col.pen_line_to_next || col.crossed) {
+            if (col.digit < 0 || col.pen_line_to_next || col.crossed || under_pen.value(next - 1)) {
                 *fields[g] += QLatin1Char('?');
             } else if (col.second_digit >= 0) {
                 BoxFill second = fill_of(grids[g], column, col.second_digit, col.second_style,
@@ -467,6 +541,60 @@ Columns solid_beside_pen_lines(double past, double tilt) {
     return columns;
 }
 
+// A glass hair across exactly two boxes of a row, from the box of a column to the next one's (of the
+// eleven), on a digit neither marks.
+struct HairAcross {
+    int first = 0;
+    int digit = 0;
+};
+
+// A short ID and blank code and group under glass hairs crossing exactly two boxes: the ID "26842"
+// with its last three columns, the code and the second group column left blank, the group's first
+// column 5. Hairs of `width` units and grey `grey`, tilted by turns, through `hairs`; `inside`: each
+// starts and ends inside the box beside the two it crosses (past the row's end, 3 units past its
+// outer box), else 3 units past the two boxes' outer sides. A blank column reads "?", never the
+// hair's digit; an honest one its digit or "?".
+Columns hairs_across_two_boxes(const QVector<HairAcross>& hairs, bool inside, double width, int grey) {
+    const int digits[] = {2, 6, 8, 4, 2, -1, -1, -1, -1, 5, -1};
+    Columns columns;
+    for (int digit : digits)
+        columns.append(Column{digit, MarkStyle::kSolid});
+    for (int h = 0; h < hairs.size(); ++h) {
+        Column& column = columns[hairs[h].first];
+        column.across_digit = hairs[h].digit;
+        column.across_width = width;
+        column.across_grey = grey;
+        column.across_tilt = h % 2 ? 1.0 : -0.8;
+        // Inside the box beside: past its near outline, short of its printed digit.
+        column.across_inside = inside ? 8.0 : 0.0;
+        column.across_start = -3.0;
+        column.across_end = 3.0;
+    }
+    return columns;
+}
+
+// Every column filled solid; a pupil's pen line through the same digit of the first two ID columns,
+// `id_past` mm past the ID's outer box and 5 units past the second, and one through both group
+// columns, 5 units before the first and `group_past` mm past the group's outer box: those four
+// columns read "?".
+Columns solid_beside_pen_lines_past_the_ends(double id_past, double group_past) {
+    Columns columns = single_marks(MarkStyle::kSolid);
+    for (int first : {0, 9}) {
+        Column& column = columns[first];
+        int digit = (column.digit + 4) % 10;
+        while (digit == columns[first + 1].digit || digit == column.digit)
+            digit = (digit + 1) % 10;
+        column.across_digit = digit;
+        column.across_pen = true;
+        column.across_width = 1.5;
+        column.across_grey = 20;
+        column.across_tilt = first == 0 ? 1.0 : -1.5;
+        column.across_start = first == 0 ? -id_past * kUnitsPerMm : -5.0;
+        column.across_end = first == 0 ? 5.0 : group_past * kUnitsPerMm;
+    }
+    return columns;
+}
+
 // Sheet `sheet` of the corpus of `seed` (the default exam, straight, evenly lit scans of the hard
 // profile on white paper, the settings `held`) drawn as omr-synth draws it and read: its ID, code and
 // group digits, "?" for a column unread; `truth` is the sheet's truth row.
@@ -722,8 +850,11 @@ private slots:
         QTest::addRow("streak, print 2, 300 dpi") << 300 << streaks << 11 << 2.0 << -1;
         QTest::addRow("speck, print 1, 300 dpi") << 300 << specks << 0 << 1.0 << -1;
         QTest::addRow("speck, print 2, 150 dpi") << 150 << specks << 0 << 2.0 << -1;
-        QTest::addRow("hair across boxes, print 1, 150 dpi") << 150 << hairs_across << 11 << 1.0 << -1;
-        QTest::addRow("hair across boxes, print 2, 300 dpi") << 300 << hairs_across << 11 << 2.0 << -1;
+        // (The hair by the first ID column runs over it and the second one and on past the row's outer
+        // box: two boxes, no dirt, a doubt; at 300 dpi on print 2 the one by the seventh ends just
+        // short of the code's box, and crosses two too. Those columns read "?".)
+        QTest::addRow("hair across boxes, print 1, 150 dpi") << 150 << hairs_across << 10 << 1.0 << -1;
+        QTest::addRow("hair across boxes, print 2, 300 dpi") << 300 << hairs_across << 9 << 2.0 << -1;
         QTest::addRow("hair along one box, print 1, 150 dpi") << 150 << hairs_along << 0 << 1.0 << -1;
         QTest::addRow("spatter, print 1, 300 dpi") << 300 << spread_spatter << 5 << 1.0 << -1;
         QTest::addRow("spatter, print 2, 300 dpi") << 300 << spread_spatter << 5 << 2.0 << -1;
@@ -779,6 +910,51 @@ private slots:
             }
     }
     void pen_line_through_two_columns() { read_drawn_columns(); }
+
+    // A glass hair across exactly two boxes of a row (two ID columns, the last ID column and the code,
+    // the code and the group, both group columns) is no dirt and no pupil's mark alone: over a blank
+    // column it is a doubt, the column reads "?", never the hair's digit (the engine before read it
+    // in ID, code and group columns); an honest column reads its digit or "?". A hair dark enough to
+    // be a mark by itself is what a pupil's pen line is: an honest column it crosses reads "?" (the
+    // group's 5 among the blank columns, the ID's 6 and 8 and the group's 5 among the others; a hair
+    // ending inside the ID's 2 or 4 may leave it "?" too), every other column its digit.
+    void hair_across_two_boxes_data() {
+        add_column_columns();
+        const QVector<HairAcross> blank_pairs{{5, 3}, {7, 7}, {9, 1}};
+        const QVector<HairAcross> mixed_pairs{{1, 9}, {6, 3}, {8, 4}};
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 200, 300})
+                for (bool inside : {false, true}) {
+                    // A hair the engine before took for a mark in blank columns (0.4 and 0.5 mm).
+                    const double hair = dpi == 300 ? 2.0 : 1.6;
+                    const int grey = 20;
+                    const char* ends = inside ? "ending inside the boxes beside" : "3 units past";
+                    QTest::addRow("blank ID, code and group, %s, print %.0f, %d dpi", ends, weight, dpi)
+                        << dpi << hairs_across_two_boxes(blank_pairs, inside, hair, grey) << 9 << weight
+                        << -1;
+                    QTest::addRow("honest and blank columns, %s, print %.0f, %d dpi", ends, weight, dpi)
+                        << dpi << hairs_across_two_boxes(mixed_pairs, inside, hair, grey) << 6 << weight
+                        << -1;
+                }
+    }
+    void hair_across_two_boxes() { read_drawn_columns(); }
+
+    // A pupil's pen line through the same digit of the first two ID columns, or of both group
+    // columns, running 1 to 4 mm past the row's outer box, crosses two boxes as it does in the middle
+    // of the row: both columns read "?" (the engine before took a line 2 mm past and more for dirt and
+    // read the solid digits).
+    void pen_line_past_the_row_ends_data() {
+        add_column_columns();
+        const std::pair<double, double> pasts[] = {{1.0, 3.0}, {2.0, 4.0}, {4.0, 2.5}};
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 200, 300})
+                for (const auto& [id_past, group_past] : pasts)
+                    QTest::addRow("ID %.1f mm, group %.1f mm past, print %.0f, %d dpi", id_past, group_past,
+                                  weight, dpi)
+                        << dpi << solid_beside_pen_lines_past_the_ends(id_past, group_past) << 11 << weight
+                        << -1;
+    }
+    void pen_line_past_the_row_ends() { read_drawn_columns(); }
 
     // The annotated picture saved as PNG and read again as a scan: the program's own X on every box it
     // doubted or counted runs past the box, and is no dirt; every column marked twice still reads "?".
@@ -871,25 +1047,45 @@ private slots:
         }
     }
 
-    // A pupil's line through the same digit of two neighbouring columns, a few pixels past their outer
-    // sides, is no line; a hair running on past the row's last box, over the paper where the next
-    // box would begin, is one in every box it crosses.
-    void a_line_through_two_boxes_is_no_dirt() {
+    // A line across the row is dirt only where it crosses three boxes: a pupil's line through the same
+    // digit of two neighbouring columns, a hair running on past the row's outer box over the paper
+    // where the next box would begin, a hair that starts inside a box and crosses two more, each lies
+    // in its boxes as a line short of dirt (a doubt, not taken for dirt); a hair across three boxes is
+    // dirt in every box it crosses.
+    void lines_short_of_dirt() {
         const box_rows columns = three_columns();
         const cv::Scalar ink(30, 30, 30);
         const box_rect& first = columns[0][4];
         const box_rect& second = columns[1][4];
+        const box_rect& third = columns[2][4];
+        const auto lines_in = [](const ColumnLines& lines, int column, int row, bool short_of_dirt) {
+            const std::vector<BoxLine>& in = lines[size_t(column)][size_t(row)];
+            return int(std::count_if(in.begin(), in.end(), [&](const BoxLine& line) {
+                return line.short_of_dirt == short_of_dirt;
+            }));
+        };
         cv::Mat pen(200, 160, CV_8UC3, cv::Scalar::all(255));
         cv::line(pen, {first.x1 - 5, first.y1 + 4}, {second.x2 + 5, first.y1 + 4}, ink, 2);
         const ColumnLines by_pen = lines_through_boxes(columns, pen, 8);
-        QCOMPARE(lines_through(by_pen, 0, 4), 0);
-        QCOMPARE(lines_through(by_pen, 1, 4), 0);
         cv::Mat hair(200, 160, CV_8UC3, cv::Scalar::all(255));
         cv::line(hair, {2, first.y1 + 4}, {second.x2 + 5, first.y1 + 4}, ink, 1);
         const ColumnLines by_hair = lines_through_boxes(columns, hair, 8);
-        QCOMPARE(lines_through(by_hair, 0, 4), 1);
-        QCOMPARE(lines_through(by_hair, 1, 4), 1);
-        QCOMPARE(lines_through(by_hair, 2, 4), 0);
+        cv::Mat inside(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(inside, {first.x2 - 6, first.y1 + 4}, {third.x2 + 5, first.y1 + 5}, ink, 1);
+        const ColumnLines from_inside = lines_through_boxes(columns, inside, 8);
+        for (const ColumnLines* lines : {&by_pen, &by_hair, &from_inside})
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(lines_in(*lines, c, 4, false), 0);
+                QCOMPARE(lines_in(*lines, c, 4, true) > 0, lines == &from_inside || c < 2);
+                QCOMPARE(lines_in(*lines, c, 3, true), 0);
+            }
+        cv::Mat across(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(across, {first.x1 - 5, first.y1 + 4}, {third.x2 + 5, first.y1 + 5}, ink, 1);
+        const ColumnLines by_long_hair = lines_through_boxes(columns, across, 8);
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(lines_in(by_long_hair, c, 4, false), 1);
+            QCOMPARE(lines_in(by_long_hair, c, 4, true), 0);
+        }
     }
 
     // The band a streak leaves is given the print of the row's boxes known to be blank: where most

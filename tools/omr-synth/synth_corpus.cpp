@@ -504,6 +504,103 @@ QStringList plan_digit_dirt(const CorpusSettings& settings, const SheetLayout& l
     return drawn;
 }
 
+// Lines across the digit rows, each over one digit's boxes of two neighbouring columns (of the ID's,
+// the code's and the group's, side by side): with "hair_pairs" P, each pair of neighbouring columns
+// gets with chance P a glass hair of 0.1-0.4 mm, from near black to a mid grey, tilted up to 1.5
+// degrees, whose ends lie 4-12 units inside the box beside or 1-3.5 units past the two boxes by turns
+// of the dice (never a mark: the truth is the sheet's without it); with "pen_past_ends" held, a
+// pupil's pen line of 1.2-2 units through the same digit (one neither marks) of the ID's first two
+// columns and of both group columns, 1-4 mm past the row's outer box and 3-6 units past the other:
+// a second mark, those columns are "?". Drawn with dice of their own. Returns what was drawn
+// ("hair:id6-7-on3-0.20", "pen:group0-1-on5-3.1mm").
+QStringList plan_lines_across(const CorpusSettings& settings, const SheetLayout& layout, int index,
+                              SheetPlan& sheet, TruthRow& truth) {
+    Dice dice(settings.seed, index, 0x5a1e0f2bu);
+    Plan plan(settings, dice);
+    const double hair_share = plan.value("hair_pairs", [] { return 0.0; });
+    const bool pens = settings.fixed.contains(QStringLiteral("pen_past_ends"));
+    const std::vector<double>& left = layout.digit_column_left;
+    const double width = layout.digit_box_width;
+    const int columns = int(left.size());
+    struct Place {
+        BoxGrid grid;
+        int index;
+        QString* field;
+        const char* name;
+    };
+    std::vector<Place> places;
+    for (int c = 0; c < layout.id_columns; ++c)
+        places.push_back({BoxGrid::kId, c, &truth.id, "id"});
+    for (int c = 0; c < layout.code_columns; ++c)
+        places.push_back({BoxGrid::kCode, c, &truth.code, "code"});
+    for (int c = 0; c < layout.group_columns; ++c)
+        places.push_back({BoxGrid::kGroup, c, &truth.group, "group"});
+    if (int(places.size()) != columns)
+        return {};
+    // The line from `start` to `end` (design units across the page) over digit `digit`'s row, placed
+    // by the box of column `first`.
+    const auto line = [&](int first, int digit, double start, double end, double thickness, int grey) {
+        Dirt dirt;
+        dirt.kind = DirtKind::kHair;
+        dirt.grid = places[size_t(first)].grid;
+        dirt.index = places[size_t(first)].index;
+        dirt.row = (digit + 9) % 10;
+        dirt.grey = grey;
+        dirt.width = thickness;
+        dirt.dx = (start + end) / 2.0 - (left[size_t(first)] + width / 2.0);
+        dirt.length = end - start - thickness; // the round caps reach half the width past its ends
+        dirt.angle = dice.uniform(-1.5, 1.5);
+        sheet.dirt.push_back(dirt);
+    };
+    const auto marked = [&](int c) {
+        const QString& field = *places[size_t(c)].field;
+        const int at = places[size_t(c)].index;
+        return at < field.size() && field[at].isDigit() ? field[at].digitValue() : -1;
+    };
+    const auto name = [&](int first) {
+        return QLatin1String(places[size_t(first)].name) + QString::number(places[size_t(first)].index) +
+               QLatin1Char('-') + QString::number(places[size_t(first)].index + 1);
+    };
+    QStringList drawn;
+    for (int first = 0; first + 1 < columns; ++first) {
+        if (!dice.chance(hair_share))
+            continue;
+        int digit = dice.integer(0, 9);
+        while (digit == marked(first) || digit == marked(first + 1))
+            digit = (digit + 1) % 10;
+        const bool inside = dice.chance(0.5);
+        const double into = dice.uniform(4.0, 12.0);
+        const double past = dice.uniform(1.0, 3.5);
+        const double start =
+            inside && first > 0 ? left[size_t(first - 1)] + width - into : left[size_t(first)] - past;
+        const double end = inside && first + 2 < columns ? left[size_t(first + 2)] + into
+                                                         : left[size_t(first + 1)] + width + past;
+        const double mm = dice.uniform(kThinnestHair, 0.4);
+        line(first, digit, start, end, mm * kUnitsPerMm, dice.integer(kDarkestDirt, kLightestDirt));
+        drawn << QStringLiteral("hair:") + name(first) + QStringLiteral("-on") + QString::number(digit) +
+                     (inside ? QStringLiteral("-inside-") : QStringLiteral("-past-")) + number_text(mm, 2);
+    }
+    if (pens)
+        for (int first : {0, columns - 2}) {
+            if (first < 0 || (first == 0 && layout.id_columns < 2) || (first > 0 && layout.group_columns < 2))
+                continue;
+            int digit = dice.integer(0, 9);
+            while (digit == marked(first) || digit == marked(first + 1))
+                digit = (digit + 1) % 10;
+            const double past_end = dice.uniform(1.0, 4.0);
+            const double past_other = dice.uniform(3.0, 6.0);
+            const double start = left[size_t(first)] - (first == 0 ? past_end * kUnitsPerMm : past_other);
+            const double end =
+                left[size_t(first + 1)] + width + (first == 0 ? past_other : past_end * kUnitsPerMm);
+            line(first, digit, start, end, dice.uniform(1.2, 2.0), 20);
+            for (int c : {first, first + 1})
+                (*places[size_t(c)].field)[places[size_t(c)].index] = QLatin1Char('?');
+            drawn << QStringLiteral("pen:") + name(first) + QStringLiteral("-on") + QString::number(digit) +
+                         QLatin1Char('-') + number_text(past_end, 1) + QStringLiteral("mm");
+        }
+    return drawn;
+}
+
 // The hard profile's paper, light, printing and scanner, drawn with dice of their own so that the
 // rest of the sheet is the standard profile's sheet of the same index.
 void plan_hard_conditions(const CorpusSettings& settings, const SheetLayout& layout, int index, int step,
@@ -726,6 +823,11 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
     if (settings.fixed.contains(QStringLiteral("digit_dirt")))
         truth.conditions +=
             {{"dirt", plan_digit_dirt(settings, layout, index, sheet).join(QLatin1Char(' '))}};
+    // Only when held: hairs and pupils' pen lines across two boxes of a digit row.
+    if (settings.fixed.contains(QStringLiteral("hair_pairs")) ||
+        settings.fixed.contains(QStringLiteral("pen_past_ends")))
+        truth.conditions +=
+            {{"across", plan_lines_across(settings, layout, index, sheet, truth).join(QLatin1Char(' '))}};
     return sheet;
 }
 

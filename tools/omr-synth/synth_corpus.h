@@ -67,6 +67,10 @@ struct CorpusSettings {
     // spatter; drawn among them unless held) of grey "dirt_grey" (20-120 unless held).
     // "zero_padded" (held only) pads the pupil numbers with zeros: the ID's first N columns marked 0,
     // the group "01", a share "digit_blank" (0 unless held) of the digit columns left blank.
+    // "hair_pairs" (chance per pair of neighbouring digit columns, 0 unless held) lays a glass hair
+    // over one digit's boxes of the two, ending inside the boxes beside or just past them;
+    // "pen_past_ends" (held only) draws a pupil's pen line through the same digit of the ID's first
+    // two columns and of both group columns, 1-4 mm past the row's outer box (those columns "?").
     QMap<QString, double> fixed;
 };
 

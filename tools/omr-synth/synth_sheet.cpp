@@ -478,6 +478,11 @@ bool sheet_layout(const SynthTest& test, SheetLayout& layout) {
             layout.digit_gap_across = (*grid)[0].size() > 1 ? (*grid)[0][1].x1 - first.x2 : 0.0;
             break;
         }
+    for (const box_rows* grid :
+         {&sheet.geometry.id_rows, &sheet.geometry.code_rows, &sheet.geometry.group_rows})
+        if (!grid->isEmpty())
+            for (const box_rect& box : (*grid)[0])
+                layout.digit_column_left.push_back(box.x1);
     if (test.survey) {
         for (int q = 0; q < sheet.table.size(); ++q) {
             const QVector<int> order = answer_box_reading_order(sheet.table, q);

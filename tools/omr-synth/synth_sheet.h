@@ -128,6 +128,9 @@ struct SheetLayout {
     double digit_box_height = 0.0;
     double digit_gap_across = 0.0;
     double digit_gap_down = 0.0;
+    // The left outline of every digit column (design units), the ID's, the code's, then the group's:
+    // the columns side by side in one row of boxes.
+    std::vector<double> digit_column_left;
     // Surveys: per question, the answer rows of its subjects in result-file order.
     std::vector<std::vector<int>> survey_fields;
 };
