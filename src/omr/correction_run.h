@@ -6,6 +6,7 @@
 #include "model/save_file.h"
 #include "model/test_records.h"
 #include "omr/pending_result_file.h"
+#include "omr/scan_header.h" // kLargestScanPixels
 #include "results/shared_ids.h"
 
 #include <QDir>
@@ -61,9 +62,6 @@ enum class SheetVerdict {
     kResultsNotPlaced,
 };
 
-// The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes
-// several bytes of memory per pixel, so a larger image is not decoded at all.
-constexpr qint64 kLargestScanPixels = 150'000'000;
 // The smallest scan read, as its shorter and its longer side in pixels: an A4 sheet at 80 dpi (661 x
 // 935) or a letter sheet at 80 dpi (680 x 880). Scans of 70 dpi and less misread marks
 // (docs/accuracy.md).
