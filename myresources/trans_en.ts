@@ -2273,17 +2273,34 @@ correction file</translation>
         <source>Nothing of this correction was written.</source>
         <translation>Nothing of this correction was written.</translation>
     </message>
-    <message>
-        <source>The correction was cancelled after %1 of %2 sheets.</source>
-        <translation>The correction was cancelled after %1 of %2 sheets.</translation>
+    <message numerus="yes">
+        <source>The correction was cancelled: %n sheet(s) graded and kept.</source>
+        <translation>
+            <numerusform>The correction was cancelled: %n sheet graded and kept.</numerusform>
+            <numerusform>The correction was cancelled: %n sheets graded and kept.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No sheet was corrected before the cancel: nothing of this correction was written.</source>
-        <translation>No sheet was corrected before the cancel: nothing of this correction was written.</translation>
+        <source>The correction was cancelled before any sheet was graded.</source>
+        <translation>The correction was cancelled before any sheet was graded.</translation>
     </message>
     <message>
-        <source>The results of the %1 sheets corrected before the cancel are in %2.</source>
-        <translation>The results of the %1 sheets corrected before the cancel are in %2.</translation>
+        <source>These images were not read: %1.</source>
+        <translation>These images were not read: %1.</translation>
+    </message>
+    <message>
+        <source>Their results are in %1.</source>
+        <translation>Their results are in %1.</translation>
+    </message>
+    <message>
+        <source>The sheets graded and those set aside are listed in %1.</source>
+        <translation>The sheets graded and those set aside are listed in %1.</translation>
+    </message>
+    <message>
+        <source>These images were not graded:
+%1</source>
+        <translation>These images were not graded:
+%1</translation>
     </message>
 </context>
 <context>

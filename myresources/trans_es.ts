@@ -2273,17 +2273,34 @@ con fila de corrección</translation>
         <source>Nothing of this correction was written.</source>
         <translation>No se ha escrito nada de esta corrección.</translation>
     </message>
-    <message>
-        <source>The correction was cancelled after %1 of %2 sheets.</source>
-        <translation>La corrección se canceló tras %1 de %2 hojas.</translation>
+    <message numerus="yes">
+        <source>The correction was cancelled: %n sheet(s) graded and kept.</source>
+        <translation>
+            <numerusform>La corrección se canceló: %n hoja corregida y guardada.</numerusform>
+            <numerusform>La corrección se canceló: %n hojas corregidas y guardadas.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No sheet was corrected before the cancel: nothing of this correction was written.</source>
-        <translation>No se corrigió ninguna hoja antes de cancelar: no se ha escrito nada de esta corrección.</translation>
+        <source>The correction was cancelled before any sheet was graded.</source>
+        <translation>La corrección se canceló antes de corregir ninguna hoja.</translation>
     </message>
     <message>
-        <source>The results of the %1 sheets corrected before the cancel are in %2.</source>
-        <translation>Los resultados de las %1 hojas corregidas antes de cancelar están en %2.</translation>
+        <source>These images were not read: %1.</source>
+        <translation>Estas imágenes no se leyeron: %1.</translation>
+    </message>
+    <message>
+        <source>Their results are in %1.</source>
+        <translation>Sus resultados están en %1.</translation>
+    </message>
+    <message>
+        <source>The sheets graded and those set aside are listed in %1.</source>
+        <translation>Las hojas corregidas y las apartadas se enumeran en %1.</translation>
+    </message>
+    <message>
+        <source>These images were not graded:
+%1</source>
+        <translation>Estas imágenes no se corrigieron:
+%1</translation>
     </message>
 </context>
 <context>

@@ -491,16 +491,18 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
         if (callbacks.progress)
             callbacks.progress(handled);
         outcome.handled = handled;
-        if (callbacks.canceled && callbacks.canceled()) {
-            pool.stop();
-            outcome.end = RunEnd::kCanceled;
-            return;
-        }
-
+        // The sheet in hand is kept with the others before a cancel is taken: every sheet counted is
+        // one the run keeps or names as skipped.
         if (report.verdict == SheetVerdict::kCorrected)
             stage_sheet(plan, sheet, name, current.fingerprint, current.result, int(outcome.sheets.size()),
                         pending, outcome);
         outcome.sheets.push_back(report);
+        if (callbacks.canceled && callbacks.canceled()) {
+            pool.stop();
+            outcome.end = RunEnd::kCanceled;
+            outcome.not_read_images = names.mid(index + 1);
+            return;
+        }
     }
     outcome.end = RunEnd::kFinished;
 }

@@ -21,7 +21,7 @@ struct RunCallbacks {
     std::function<void(int image_count)> started;
     // Once per sheet handled (every listed image but those that cannot be loaded): the number so far.
     std::function<void(int handled)> progress;
-    // Asked right after every progress step; true ends the run before the sheet in hand is written.
+    // Asked once the sheet of every progress step is kept; true ends the run after that sheet.
     std::function<bool()> canceled;
     // Once, when every file of the run is written aside and the run starts changing the results folder:
     // from then on it is no longer cancelled.
@@ -112,6 +112,7 @@ struct CorrectionOutcome {
     QStringList unwritten_files; // rows, images or box files that could not be written
     QStringList kept_sheets;     // sheets (kEarlierFilesKept) whose earlier files cannot be removed
     QStringList unread_files;    // files of the input folder of kinds a scanner writes that are not read
+    QStringList not_read_images; // kCanceled: the listed images after the cancel, never read
     // Corrected sheets that hold the same complete ID on the same page: the same paper scanned twice.
     QVector<SharedId> shared_ids;
 };
