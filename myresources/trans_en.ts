@@ -2223,10 +2223,10 @@ correction file</translation>
         <translation>page number unreadable</translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </source>
+        <source>%n complete ID(s) on more than one sheet, %1 sheets in all (the same paper scanned twice, or an ID misread): </source>
         <translation>
-            <numerusform>%n sheet shares a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
-            <numerusform>%n sheets share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
+            <numerusform>%n complete ID on more than one sheet, %1 sheets in all (the same paper scanned twice, or an ID misread): </numerusform>
+            <numerusform>%n complete IDs on more than one sheet each, %1 sheets in all (the same paper scanned twice, or an ID misread): </numerusform>
         </translation>
     </message>
     <message>

@@ -2223,10 +2223,10 @@ con fila de corrección</translation>
         <translation>número de página ilegible</translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </source>
+        <source>%n complete ID(s) on more than one sheet, %1 sheets in all (the same paper scanned twice, or an ID misread): </source>
         <translation>
-            <numerusform>%n hoja comparte un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
-            <numerusform>%n hojas comparten un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+            <numerusform>%n ID completo en más de una hoja, %1 hojas en total (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+            <numerusform>%n IDs completos en más de una hoja cada uno, %1 hojas en total (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
         </translation>
     </message>
     <message>

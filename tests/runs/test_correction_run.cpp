@@ -374,15 +374,16 @@ private slots:
                                                 QFileInfo(out + "correction_info.txt").absoluteFilePath());
         QCOMPARE(prompter.messages[1].informative_text,
                  QStringLiteral("Find in this file all the files corrected and skipped!!!"));
-        QCOMPARE(read_lines(out + "correction_info.txt"),
-                 (QStringList{
-                     "Corrected Tests: 3", "s01.png", "s02.jpg", "s03.png", "", "", "", "Skipped images: 3",
-                     "odd,name.png (name holds a comma, a quote or a line break)",
-                     "s04.png (sheet of another test)", "s05.png (corner marks not found)", "",
-                     // The three sheets were filled in with one ID.
-                     "3 sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an "
-                     "ID misread): 31415926: s01.png, s02.jpg, s03.png.",
-                     ""}));
+        QCOMPARE(
+            read_lines(out + "correction_info.txt"),
+            (QStringList{
+                "Corrected Tests: 3", "s01.png", "s02.jpg", "s03.png", "", "", "", "Skipped images: 3",
+                "odd,name.png (name holds a comma, a quote or a line break)",
+                "s04.png (sheet of another test)", "s05.png (corner marks not found)", "",
+                // The three sheets were filled in with one ID.
+                "1 complete ID(s) on more than one sheet, 3 sheets in all (the same paper scanned twice, or "
+                "an ID misread): 31415926: s01.png, s02.jpg, s03.png.",
+                ""}));
     }
 
     void omr_run_corrects_the_folder_like_the_program() {
