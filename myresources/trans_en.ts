@@ -1412,6 +1412,46 @@ Results without (NC)
         <source>The changes could not be saved. Close the results and lose them?</source>
         <translation>The changes could not be saved. Close the results and lose them?</translation>
     </message>
+    <message>
+        <source>The results in %1 were changed elsewhere since this window read them (by another correction, another copy of the program or another person): this window&apos;s table was not saved over them. Read the results again, dropping the changes of this window that were not saved, or save this window&apos;s table under another name?</source>
+        <translation>The results in %1 were changed elsewhere since this window read them (by another correction, another copy of the program or another person): this window&apos;s table was not saved over them. Read the results again, dropping the changes of this window that were not saved, or save this window&apos;s table under another name?</translation>
+    </message>
+    <message>
+        <source>Read the results again</source>
+        <translation>Read the results again</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Save under another name</translation>
+    </message>
+    <message>
+        <source>The results were read again from the result file: the changes above that were not saved are dropped.</source>
+        <translation>The results were read again from the result file: the changes above that were not saved are dropped.</translation>
+    </message>
+    <message>
+        <source>Save this window&apos;s results under another name</source>
+        <translation>Save this window&apos;s results under another name</translation>
+    </message>
+    <message>
+        <source>Result files (*.qz)</source>
+        <translation>Result files (*.qz)</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results were not saved: %1 is the result file that was changed elsewhere. Please, choose another name.</source>
+        <translation>This window&apos;s results were not saved: %1 is the result file that was changed elsewhere. Please, choose another name.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results, with the changes above, are saved in %1.</source>
+        <translation>This window&apos;s results, with the changes above, are saved in %1.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results are saved in %1. The window now shows the results in %2 as they are.</source>
+        <translation>This window&apos;s results are saved in %1. The window now shows the results in %2 as they are.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4 not saved: the result file keeps %3</source>
+        <translation>%1 %2: %3 → %4 not saved: the result file keeps %3</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>

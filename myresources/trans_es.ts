@@ -1412,6 +1412,46 @@ Resultados sin (NC)
         <source>The changes could not be saved. Close the results and lose them?</source>
         <translation>No se pudieron guardar los cambios. ¿Cerrar los resultados y perderlos?</translation>
     </message>
+    <message>
+        <source>The results in %1 were changed elsewhere since this window read them (by another correction, another copy of the program or another person): this window&apos;s table was not saved over them. Read the results again, dropping the changes of this window that were not saved, or save this window&apos;s table under another name?</source>
+        <translation>Los resultados de %1 se cambiaron en otro lugar desde que esta ventana los leyó (otra corrección, otra copia del programa u otra persona): la tabla de esta ventana no se guardó encima. ¿Leer de nuevo los resultados, descartando los cambios de esta ventana que no se guardaron, o guardar la tabla de esta ventana con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Read the results again</source>
+        <translation>Leer de nuevo los resultados</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Guardar con otro nombre</translation>
+    </message>
+    <message>
+        <source>The results were read again from the result file: the changes above that were not saved are dropped.</source>
+        <translation>Los resultados se leyeron de nuevo del archivo de resultados: los cambios anteriores que no se guardaron se descartan.</translation>
+    </message>
+    <message>
+        <source>Save this window&apos;s results under another name</source>
+        <translation>Guardar los resultados de esta ventana con otro nombre</translation>
+    </message>
+    <message>
+        <source>Result files (*.qz)</source>
+        <translation>Archivos de resultados (*.qz)</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results were not saved: %1 is the result file that was changed elsewhere. Please, choose another name.</source>
+        <translation>Los resultados de esta ventana no se guardaron: %1 es el archivo de resultados que se cambió en otro lugar. Por favor, elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results, with the changes above, are saved in %1.</source>
+        <translation>Los resultados de esta ventana, con los cambios anteriores, se guardaron en %1.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results are saved in %1. The window now shows the results in %2 as they are.</source>
+        <translation>Los resultados de esta ventana se guardaron en %1. La ventana muestra ahora los resultados de %2 tal como están.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4 not saved: the result file keeps %3</source>
+        <translation>%1 %2: %3 → %4 no guardada: el archivo de resultados conserva %3</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>
