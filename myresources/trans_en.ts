@@ -1412,6 +1412,46 @@ Results without (NC)
         <source>The changes could not be saved. Close the results and lose them?</source>
         <translation>The changes could not be saved. Close the results and lose them?</translation>
     </message>
+    <message>
+        <source>The results in %1 were changed elsewhere since this window read them (by another correction, another copy of the program or another person): this window&apos;s table was not saved over them. Read the results again, dropping the changes of this window that were not saved, or save this window&apos;s table under another name?</source>
+        <translation>The results in %1 were changed elsewhere since this window read them (by another correction, another copy of the program or another person): this window&apos;s table was not saved over them. Read the results again, dropping the changes of this window that were not saved, or save this window&apos;s table under another name?</translation>
+    </message>
+    <message>
+        <source>Read the results again</source>
+        <translation>Read the results again</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Save under another name</translation>
+    </message>
+    <message>
+        <source>The results were read again from the result file: the changes above that were not saved are dropped.</source>
+        <translation>The results were read again from the result file: the changes above that were not saved are dropped.</translation>
+    </message>
+    <message>
+        <source>Save this window&apos;s results under another name</source>
+        <translation>Save this window&apos;s results under another name</translation>
+    </message>
+    <message>
+        <source>Result files (*.qz)</source>
+        <translation>Result files (*.qz)</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results were not saved: %1 is the result file that was changed elsewhere. Please, choose another name.</source>
+        <translation>This window&apos;s results were not saved: %1 is the result file that was changed elsewhere. Please, choose another name.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results, with the changes above, are saved in %1.</source>
+        <translation>This window&apos;s results, with the changes above, are saved in %1.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results are saved in %1. The window now shows the results in %2 as they are.</source>
+        <translation>This window&apos;s results are saved in %1. The window now shows the results in %2 as they are.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4 not saved: the result file keeps %3</source>
+        <translation>%1 %2: %3 → %4 not saved: the result file keeps %3</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>
@@ -2223,10 +2263,10 @@ correction file</translation>
         <translation>page number unreadable</translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </source>
+        <source>%n complete ID(s) on more than one sheet, %1 sheets in all (the same paper scanned twice, or an ID misread): </source>
         <translation>
-            <numerusform>%n sheet shares a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
-            <numerusform>%n sheets share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </numerusform>
+            <numerusform>%n complete ID on more than one sheet, %1 sheets in all (the same paper scanned twice, or an ID misread): </numerusform>
+            <numerusform>%n complete IDs on more than one sheet each, %1 sheets in all (the same paper scanned twice, or an ID misread): </numerusform>
         </translation>
     </message>
     <message>
@@ -2273,17 +2313,34 @@ correction file</translation>
         <source>Nothing of this correction was written.</source>
         <translation>Nothing of this correction was written.</translation>
     </message>
-    <message>
-        <source>The correction was cancelled after %1 of %2 sheets.</source>
-        <translation>The correction was cancelled after %1 of %2 sheets.</translation>
+    <message numerus="yes">
+        <source>The correction was cancelled: %n sheet(s) graded and kept.</source>
+        <translation>
+            <numerusform>The correction was cancelled: %n sheet graded and kept.</numerusform>
+            <numerusform>The correction was cancelled: %n sheets graded and kept.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No sheet was corrected before the cancel: nothing of this correction was written.</source>
-        <translation>No sheet was corrected before the cancel: nothing of this correction was written.</translation>
+        <source>The correction was cancelled before any sheet was graded.</source>
+        <translation>The correction was cancelled before any sheet was graded.</translation>
     </message>
     <message>
-        <source>The results of the %1 sheets corrected before the cancel are in %2.</source>
-        <translation>The results of the %1 sheets corrected before the cancel are in %2.</translation>
+        <source>These images were not read: %1.</source>
+        <translation>These images were not read: %1.</translation>
+    </message>
+    <message>
+        <source>Their results are in %1.</source>
+        <translation>Their results are in %1.</translation>
+    </message>
+    <message>
+        <source>The sheets graded and those set aside are listed in %1.</source>
+        <translation>The sheets graded and those set aside are listed in %1.</translation>
+    </message>
+    <message>
+        <source>These images were not graded:
+%1</source>
+        <translation>These images were not graded:
+%1</translation>
     </message>
 </context>
 <context>

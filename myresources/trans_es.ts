@@ -1412,6 +1412,46 @@ Resultados sin (NC)
         <source>The changes could not be saved. Close the results and lose them?</source>
         <translation>No se pudieron guardar los cambios. ¿Cerrar los resultados y perderlos?</translation>
     </message>
+    <message>
+        <source>The results in %1 were changed elsewhere since this window read them (by another correction, another copy of the program or another person): this window&apos;s table was not saved over them. Read the results again, dropping the changes of this window that were not saved, or save this window&apos;s table under another name?</source>
+        <translation>Los resultados de %1 se cambiaron en otro lugar desde que esta ventana los leyó (otra corrección, otra copia del programa u otra persona): la tabla de esta ventana no se guardó encima. ¿Leer de nuevo los resultados, descartando los cambios de esta ventana que no se guardaron, o guardar la tabla de esta ventana con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Read the results again</source>
+        <translation>Leer de nuevo los resultados</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Guardar con otro nombre</translation>
+    </message>
+    <message>
+        <source>The results were read again from the result file: the changes above that were not saved are dropped.</source>
+        <translation>Los resultados se leyeron de nuevo del archivo de resultados: los cambios anteriores que no se guardaron se descartan.</translation>
+    </message>
+    <message>
+        <source>Save this window&apos;s results under another name</source>
+        <translation>Guardar los resultados de esta ventana con otro nombre</translation>
+    </message>
+    <message>
+        <source>Result files (*.qz)</source>
+        <translation>Archivos de resultados (*.qz)</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results were not saved: %1 is the result file that was changed elsewhere. Please, choose another name.</source>
+        <translation>Los resultados de esta ventana no se guardaron: %1 es el archivo de resultados que se cambió en otro lugar. Por favor, elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results, with the changes above, are saved in %1.</source>
+        <translation>Los resultados de esta ventana, con los cambios anteriores, se guardaron en %1.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results are saved in %1. The window now shows the results in %2 as they are.</source>
+        <translation>Los resultados de esta ventana se guardaron en %1. La ventana muestra ahora los resultados de %2 tal como están.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4 not saved: the result file keeps %3</source>
+        <translation>%1 %2: %3 → %4 no guardada: el archivo de resultados conserva %3</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>
@@ -2223,10 +2263,10 @@ con fila de corrección</translation>
         <translation>número de página ilegible</translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread): </source>
+        <source>%n complete ID(s) on more than one sheet, %1 sheets in all (the same paper scanned twice, or an ID misread): </source>
         <translation>
-            <numerusform>%n hoja comparte un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
-            <numerusform>%n hojas comparten un ID completo con otra hoja (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+            <numerusform>%n ID completo en más de una hoja, %1 hojas en total (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
+            <numerusform>%n IDs completos en más de una hoja cada uno, %1 hojas en total (el mismo papel escaneado dos veces, o un ID mal leído): </numerusform>
         </translation>
     </message>
     <message>
@@ -2273,17 +2313,34 @@ con fila de corrección</translation>
         <source>Nothing of this correction was written.</source>
         <translation>No se ha escrito nada de esta corrección.</translation>
     </message>
-    <message>
-        <source>The correction was cancelled after %1 of %2 sheets.</source>
-        <translation>La corrección se canceló tras %1 de %2 hojas.</translation>
+    <message numerus="yes">
+        <source>The correction was cancelled: %n sheet(s) graded and kept.</source>
+        <translation>
+            <numerusform>La corrección se canceló: %n hoja corregida y guardada.</numerusform>
+            <numerusform>La corrección se canceló: %n hojas corregidas y guardadas.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No sheet was corrected before the cancel: nothing of this correction was written.</source>
-        <translation>No se corrigió ninguna hoja antes de cancelar: no se ha escrito nada de esta corrección.</translation>
+        <source>The correction was cancelled before any sheet was graded.</source>
+        <translation>La corrección se canceló antes de corregir ninguna hoja.</translation>
     </message>
     <message>
-        <source>The results of the %1 sheets corrected before the cancel are in %2.</source>
-        <translation>Los resultados de las %1 hojas corregidas antes de cancelar están en %2.</translation>
+        <source>These images were not read: %1.</source>
+        <translation>Estas imágenes no se leyeron: %1.</translation>
+    </message>
+    <message>
+        <source>Their results are in %1.</source>
+        <translation>Sus resultados están en %1.</translation>
+    </message>
+    <message>
+        <source>The sheets graded and those set aside are listed in %1.</source>
+        <translation>Las hojas corregidas y las apartadas se enumeran en %1.</translation>
+    </message>
+    <message>
+        <source>These images were not graded:
+%1</source>
+        <translation>Estas imágenes no se corrigieron:
+%1</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "omr/result_writer.h"
 #include "omr/run_folders.h"
 #include "omr/scan_decoding.h"
+#include "omr/scan_header.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
 #include "omr/unfinished_files.h"
@@ -20,13 +21,11 @@
 #include "results/row_reading.h"
 #include "results/scan_identity.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QThread>
 #include <algorithm>
 #include <exception>
@@ -54,24 +53,15 @@ bool is_unsafe_name(const QString& name) {
            name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
 }
 
-// The size an image's header gives; invalid when the bytes are no image.
-QSize image_header_size(const QByteArray& bytes) {
-    if (bytes.isEmpty())
-        return QSize();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
+// Judged from the file's header alone, whatever its format; a file whose size cannot be read from its
+// header is not decoded (scan_decoding.h).
+bool is_too_large(const ScanHeaderSize& size) {
+    return size.read && size.pixels() > kLargestScanPixels;
 }
 
-// Judged from the file's header alone; a header Qt cannot read leaves the decision to the loader.
-bool is_too_large(const QSize& size) {
-    return size.isValid() && qint64(size.width()) * size.height() > kLargestScanPixels;
-}
-
-bool is_too_small(const QSize& size) {
-    return size.isValid() && (qMin(size.width(), size.height()) < kSmallestScan.width() ||
-                              qMax(size.width(), size.height()) < kSmallestScan.height());
+bool is_too_small(const ScanHeaderSize& size) {
+    return size.read && (qMin(size.width, size.height) < kSmallestScan.width() ||
+                         qMax(size.width, size.height) < kSmallestScan.height());
 }
 
 // A name whose bytes are not valid in the file-name encoding is listed with replacement characters,
@@ -131,7 +121,7 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
     if (!unsafe_name && !not_encodable)
         file = read_regular_file(path, kLargestScanBytes);
     const FileFit fit = file.fit;
-    const QSize header_size = image_header_size(file.bytes);
+    const ScanHeaderSize header_size = scan_header_size(file.bytes);
     if (unsafe_name) {
         report.verdict = SheetVerdict::kUnsafeName;
     } else if (not_encodable) {
@@ -144,7 +134,7 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
         report.verdict = SheetVerdict::kTooLarge;
     } else if (is_too_small(header_size)) {
         report.verdict = SheetVerdict::kTooSmall;
-        report.size = header_size;
+        report.size = QSize(int(header_size.width), int(header_size.height));
     } else if (has_annotated_comment(file.bytes)) {
         // A run's own picture of a sheet it read, without the result file beside it that would
         // have the folder refused as a whole.
@@ -501,16 +491,18 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
         if (callbacks.progress)
             callbacks.progress(handled);
         outcome.handled = handled;
-        if (callbacks.canceled && callbacks.canceled()) {
-            pool.stop();
-            outcome.end = RunEnd::kCanceled;
-            return;
-        }
-
+        // The sheet in hand is kept with the others before a cancel is taken: every sheet counted is
+        // one the run keeps or names as skipped.
         if (report.verdict == SheetVerdict::kCorrected)
             stage_sheet(plan, sheet, name, current.fingerprint, current.result, int(outcome.sheets.size()),
                         pending, outcome);
         outcome.sheets.push_back(report);
+        if (callbacks.canceled && callbacks.canceled()) {
+            pool.stop();
+            outcome.end = RunEnd::kCanceled;
+            outcome.not_read_images = names.mid(index + 1);
+            return;
+        }
     }
     outcome.end = RunEnd::kFinished;
 }

@@ -6,6 +6,7 @@
 #include "model/save_file.h"
 #include "model/test_records.h"
 #include "omr/pending_result_file.h"
+#include "omr/scan_header.h" // kLargestScanPixels
 #include "results/shared_ids.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ struct RunCallbacks {
     std::function<void(int image_count)> started;
     // Once per sheet handled (every listed image but those that cannot be loaded): the number so far.
     std::function<void(int handled)> progress;
-    // Asked right after every progress step; true ends the run before the sheet in hand is written.
+    // Asked once the sheet of every progress step is kept; true ends the run after that sheet.
     std::function<bool()> canceled;
     // Once, when every file of the run is written aside and the run starts changing the results folder:
     // from then on it is no longer cancelled.
@@ -61,9 +62,6 @@ enum class SheetVerdict {
     kResultsNotPlaced,
 };
 
-// The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes
-// several bytes of memory per pixel, so a larger image is not decoded at all.
-constexpr qint64 kLargestScanPixels = 150'000'000;
 // The smallest scan read, as its shorter and its longer side in pixels: an A4 sheet at 80 dpi (661 x
 // 935) or a letter sheet at 80 dpi (680 x 880). Scans of 70 dpi and less misread marks
 // (docs/accuracy.md).
@@ -114,6 +112,7 @@ struct CorrectionOutcome {
     QStringList unwritten_files; // rows, images or box files that could not be written
     QStringList kept_sheets;     // sheets (kEarlierFilesKept) whose earlier files cannot be removed
     QStringList unread_files;    // files of the input folder of kinds a scanner writes that are not read
+    QStringList not_read_images; // kCanceled: the listed images after the cancel, never read
     // Corrected sheets that hold the same complete ID on the same page: the same paper scanned twice.
     QVector<SharedId> shared_ids;
 };

@@ -1,9 +1,9 @@
 #include "omr/reader_budget.h"
 
 #include "omr/image_listing.h"
+#include "omr/scan_header.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -29,6 +29,12 @@ qint64 reader_bytes(qint64 pixels) {
     return kReaderBytes + pixels * kReaderBytesPerPixel;
 }
 
+namespace {
+
+constexpr qint64 kHeaderBytes = 64 * 1024;
+
+} // namespace
+
 qint64 largest_scan_pixels(const QDir& dir, const QStringList& names, qint64 largest_allowed) {
     qint64 largest = 0;
     for (const QString& name : names) {
@@ -36,8 +42,9 @@ qint64 largest_scan_pixels(const QDir& dir, const QStringList& names, qint64 lar
         QFile file;
         if (open_regular_file(dir.absoluteFilePath(name), kLargestScanBytes, file) != FileFit::kFits)
             continue;
-        const QSize size = QImageReader(&file).size();
-        const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
+        // The headers of every format the decoder takes lie in the first bytes, but for a TIFF file
+        // whose directory comes after its pixels: that one is judged when it is read.
+        const qint64 pixels = scan_header_size(file.read(kHeaderBytes)).pixels();
         if (pixels <= largest_allowed)
             largest = std::max(largest, pixels);
     }

@@ -2,6 +2,7 @@
 
 #include "model/regular_file.h"
 #include "omr/image_listing.h"
+#include "omr/scan_header.h"
 
 #include <QFile>
 #include <opencv2/core.hpp>
@@ -173,6 +174,12 @@ void decode_scan(const QString& path, KeptImage& scan) {
 }
 
 void decode_scan_bytes(const QByteArray& bytes, KeptImage& scan) {
+    // Whatever its format, nothing is decoded past the bound, nor a file whose size cannot be told
+    // before decoding it.
+    if (!fits_decoding_bound(scan_header_size(bytes))) {
+        scan.image() = cv::Mat();
+        return;
+    }
     if (starts_as_jpeg(bytes) && decode_jpeg(bytes, scan))
         return;
     scan.image() = bytes.isEmpty() ? cv::Mat() : imdecode_scan(bytes);

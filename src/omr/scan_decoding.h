@@ -13,7 +13,8 @@
 
 // `scan.image()` becomes the image (8-bit, 3 channels, BGR), a JPEG decoded on the kept bytes;
 // empty when the file cannot be loaded.
-// A pipe, a device or a file over kLargestScanBytes gives an empty image at once.
+// A pipe, a device or a file over kLargestScanBytes gives an empty image at once, and so does a file
+// whose header states more than kLargestScanPixels or no size at all (scan_header.h).
 void decode_scan(const QString& path, KeptImage& scan);
 // The same from a scanned file's bytes.
 void decode_scan_bytes(const QByteArray& bytes, KeptImage& scan);

@@ -38,10 +38,12 @@ QString shared_ids_text(const QVector<SharedId>& shared, bool whole) {
         ids << id.id + QStringLiteral(": ") +
                    (whole ? id.names.join(QStringLiteral(", ")) : short_list(id.names, kListedPlaces));
     }
+    // The sentence counts the IDs, as the list does that follows it (and cuts short).
     return QCoreApplication::translate("QObject",
-                                       "%n sheet(s) share a complete ID with another sheet (the same paper "
-                                       "scanned twice, or an ID misread): ",
-                                       nullptr, sheets) +
+                                       "%n complete ID(s) on more than one sheet, %1 sheets in all (the same "
+                                       "paper scanned twice, or an ID misread): ",
+                                       nullptr, int(shared.size()))
+               .arg(sheets) +
            (whole ? ids.join(QStringLiteral("; ")) : short_list(ids, kListedEntries, QStringLiteral("; "))) +
            QLatin1Char('.');
 }

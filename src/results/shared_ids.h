@@ -23,8 +23,8 @@ struct SharedId {
 // read in part, a survey page not known) is never counted.
 QVector<SharedId> sheets_sharing_ids(const QVector<SheetOfId>& sheets, bool survey);
 
-// "2 sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an ID misread):
-// 12345678: a.png, b.png." in the user's language, the first pupils and their first sheets named and the
-// rest counted (every pupil and sheet named when `whole`, as a file that keeps the record does);
+// "1 complete ID(s) on more than one sheet, 2 sheets in all (the same paper scanned twice, or an ID
+// misread): 12345678: a.png, b.png." in the user's language, the first pupils and their first sheets named
+// and the rest counted (every pupil and sheet named when `whole`, as a file that keeps the record does);
 // empty when none do.
 QString shared_ids_text(const QVector<SharedId>& shared, bool whole = false);

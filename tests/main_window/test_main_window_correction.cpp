@@ -470,7 +470,7 @@ private slots:
         QVERIFY(ended >= 0);
         QVERIFY2(lost > ended, "the box of the lost link was shown inside the run");
         QVERIFY(run_ended_ms >= 0 && run_ended_ms < total_ms - 2500);
-        QCOMPARE(prompter.progress_values.last(), 40);
+        QCOMPARE(prompter.progress_values.last(), 41); // every sheet, then the placing of the results
         QCOMPARE(opener.requests.size(), 1);
         int rows = 0;
         for (const QByteArray& line :

@@ -200,9 +200,10 @@ private slots:
         for (int pupil = 1; pupil <= 60; ++pupil)
             class_fed_twice << QStringLiteral("2026%1").arg(pupil, 4, 10, QLatin1Char('0'))
                             << QStringLiteral("2026%1").arg(pupil, 4, 10, QLatin1Char('0'));
-        QTest::newRow("sixty papers twice") << class_fed_twice
-                                            << QStringList{"120 sheet(s) share a complete ID",
-                                                           "20260004: sheet_7.jpg, sheet_8.jpg and 56 more."};
+        QTest::newRow("sixty papers twice")
+            << class_fed_twice
+            << QStringList{"60 complete ID(s) on more than one sheet, 120 sheets in all",
+                           "20260004: sheet_7.jpg, sheet_8.jpg and 56 more."};
     }
     void shows_the_whole_text() {
         QFETCH(QStringList, ids);

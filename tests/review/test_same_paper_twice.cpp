@@ -66,7 +66,7 @@ private slots:
                  0);
         set_results_window_opener({});
         const QString named =
-            QStringLiteral("2 sheet(s) share a complete ID with another sheet (the same paper "
+            QStringLiteral("1 complete ID(s) on more than one sheet, 2 sheets in all (the same paper "
                            "scanned twice, or an ID misread): 20260001: scan_0001.jpg, "
                            "scan_0001_again.jpg.");
         QCOMPARE(prompter.last_text(), QStringLiteral("Tests corrected!!!"));
@@ -118,11 +118,11 @@ private slots:
                  0);
         set_results_window_opener({});
         const QString shown =
-            QStringLiteral("5 sheet(s) share a complete ID with another sheet (the same paper "
+            QStringLiteral("1 complete ID(s) on more than one sheet, 5 sheets in all (the same paper "
                            "scanned twice, or an ID misread): 20260009: feed_1.jpg, "
                            "feed_2.jpg, feed_3.jpg and 2 more.");
         const QString kept =
-            QStringLiteral("5 sheet(s) share a complete ID with another sheet (the same paper "
+            QStringLiteral("1 complete ID(s) on more than one sheet, 5 sheets in all (the same paper "
                            "scanned twice, or an ID misread): 20260009: ") +
             names.join(QStringLiteral(", ")) + QLatin1Char('.');
         QPointer<correction_results> results = open_window<correction_results>();
@@ -171,7 +171,7 @@ private slots:
                  0);
         set_results_window_opener({});
         const QString named =
-            QStringLiteral("2 sheet(s) share a complete ID with another sheet (the same paper "
+            QStringLiteral("1 complete ID(s) on more than one sheet, 2 sheets in all (the same paper "
                            "scanned twice, or an ID misread): 20260001: ana_1.png, "
                            "ana_1_again.png.");
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -275,9 +276,17 @@ private slots:
             shared << id;
         }
         const QString named = shared_ids_text(shared);
-        QVERIFY2(
-            named.startsWith(QStringLiteral("%1 sheet(s) share a complete ID").arg(pupils * sheets_each)),
-            qPrintable(named));
+        QVERIFY2(named.startsWith(QStringLiteral("%1 complete ID(s) on more than one sheet, %2 sheets in all")
+                                      .arg(pupils)
+                                      .arg(pupils * sheets_each)),
+                 qPrintable(named));
+        // The sentence counts what its list names: the IDs named and those counted after them.
+        const QString list = named.section(QStringLiteral("misread): "), 1);
+        const QRegularExpressionMatch more = QRegularExpression(" and (\\d+) more\\.$").match(list);
+        const int shown = int(list.count(QStringLiteral("; "))) + 1;
+        QCOMPARE(shown +
+                     (more.hasMatch() && list.contains(QStringLiteral("; ")) ? more.captured(1).toInt() : 0),
+                 pupils);
         const QString notice_text =
             not_marked ? UnmarkedTestTexts::read_not_marked() + ' ' + UnmarkedTestTexts::why() + '\n' + named
                        : named;

@@ -345,7 +345,7 @@ private slots:
             prompter.progress_labels,
             (QStringList{"Correcting Tests!!!",
                          "Writing the results in the folder: the correction can no longer be cancelled."}));
-        QCOMPARE(prompter.progress_values.last(), 7); // the maximum at the end
+        QCOMPARE(prompter.progress_values.last(), 8); // the maximum at the end: 7 images, then the placing
         QCOMPARE(handed_path, out + "123_scorvo_result_global.qz");
 
         auto* summary = qobject_cast<correction_log*>(top_level("correction_log"));
@@ -374,15 +374,16 @@ private slots:
                                                 QFileInfo(out + "correction_info.txt").absoluteFilePath());
         QCOMPARE(prompter.messages[1].informative_text,
                  QStringLiteral("Find in this file all the files corrected and skipped!!!"));
-        QCOMPARE(read_lines(out + "correction_info.txt"),
-                 (QStringList{
-                     "Corrected Tests: 3", "s01.png", "s02.jpg", "s03.png", "", "", "", "Skipped images: 3",
-                     "odd,name.png (name holds a comma, a quote or a line break)",
-                     "s04.png (sheet of another test)", "s05.png (corner marks not found)", "",
-                     // The three sheets were filled in with one ID.
-                     "3 sheet(s) share a complete ID with another sheet (the same paper scanned twice, or an "
-                     "ID misread): 31415926: s01.png, s02.jpg, s03.png.",
-                     ""}));
+        QCOMPARE(
+            read_lines(out + "correction_info.txt"),
+            (QStringList{
+                "Corrected Tests: 3", "s01.png", "s02.jpg", "s03.png", "", "", "", "Skipped images: 3",
+                "odd,name.png (name holds a comma, a quote or a line break)",
+                "s04.png (sheet of another test)", "s05.png (corner marks not found)", "",
+                // The three sheets were filled in with one ID.
+                "1 complete ID(s) on more than one sheet, 3 sheets in all (the same paper scanned twice, or "
+                "an ID misread): 31415926: s01.png, s02.jpg, s03.png.",
+                ""}));
     }
 
     void omr_run_corrects_the_folder_like_the_program() {
@@ -449,11 +450,11 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("o")));
     }
 
-    // A first grading cancelled keeps the sheets graded before the cancel and says how far it came and
-    // where their results are.
+    // A first grading cancelled keeps the sheets graded up to the cancel, the sheet in hand included,
+    // and says how many, where their results are and which images were not graded.
     void cancel_keeps_the_rows_written() {
         scorvo_test::ScriptedPrompter prompter;
-        prompter.cancel_progress_after = 3; // the fourth sheet handled: s03.png, read but not written
+        prompter.cancel_progress_after = 3; // the fourth sheet handled: s03.png, kept with the others
         const QString out = new_output("cancelled");
         exam_parameters exam = exam_record(kExamCode, kQuestions, kAnswers);
         QVector<permutations_answers> answer_keys = keys();
@@ -464,16 +465,20 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].icon, prompts::Icon::Information);
         QCOMPARE(prompter.messages[0].text,
-                 QStringLiteral("The correction was cancelled after 4 of 7 sheets."));
-        QCOMPARE(prompter.messages[0].informative_text,
-                 QStringLiteral("The results of the 2 sheets corrected before the cancel are in %1.")
-                     .arg(QDir::toNativeSeparators(out + "123_scorvo_result_global.qz")));
+                 QStringLiteral("The correction was cancelled: 3 sheet(s) graded and kept."));
+        QCOMPARE(
+            prompter.messages[0].informative_text,
+            QStringLiteral("Their results are in %1.\n\nThe sheets graded and those set aside are listed "
+                           "in %2.\n\nThese images were not graded:\nodd,name.png\ns04.png\ns05.png")
+                .arg(QDir::toNativeSeparators(out + "123_scorvo_result_global.qz"),
+                     QDir::toNativeSeparators(QFileInfo(out + "correction_info.txt").absoluteFilePath())));
         QVERIFY(!top_level("correction_log"));
         QCOMPARE(data_rows(out + "123_scorvo_result_global.qz"),
-                 (QStringList{expected_exam_row("s01.png", 1), expected_exam_row("s02.jpg", 2)}));
-        QVERIFY(QFile::exists(out + "s02.jpg_corrected.vbx"));
-        QVERIFY(!QFile::exists(out + "s03.png_corrected.jpg"));
-        QVERIFY(!QFile::exists(out + "s03.png_corrected.vbx"));
+                 (QStringList{expected_exam_row("s01.png", 1), expected_exam_row("s02.jpg", 2),
+                              expected_exam_row("s03.png", 3)}));
+        QVERIFY(QFile::exists(out + "s03.png_corrected.jpg"));
+        QVERIFY(QFile::exists(out + "s03.png_corrected.vbx"));
+        QVERIFY(!QFile::exists(out + "s04.png_corrected.jpg"));
     }
 };
 

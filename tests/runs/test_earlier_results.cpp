@@ -166,8 +166,10 @@ private slots:
         callbacks.canceled = [&] { return handled == cancel_at; };
         const CorrectionOutcome outcome = run(folder(scans), results, callbacks);
         QCOMPARE(int(outcome.end), end);
-        if (cancel_at < 2)
-            QVERIFY(outcome.corrected_images.empty());
+        // A cancel keeps the sheet in hand graded with those before it, yet a re-grade that did not end
+        // places none of them.
+        if (cancel_at > 0)
+            QCOMPARE(int(outcome.corrected_images.size()), cancel_at);
         // Byte for byte: the rows, the hand correction, every sheet's image, box and identity file;
         // nothing added, not even a copy of the new file.
         const QMap<QString, QByteArray> after = folder_contents(results);

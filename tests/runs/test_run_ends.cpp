@@ -310,16 +310,55 @@ private slots:
         } prompter;
         const QString output = new_output();
         QCOMPARE(run(false, one_sheet_folder, output), -1);
-        // The press is answered: the box says how far the run came and that it kept nothing.
+        // The press is answered, and the sheet in hand is kept: the box counts the rows written.
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].text,
-                 QStringLiteral("The correction was cancelled after 1 of 1 sheets."));
-        QCOMPARE(prompter.messages[0].informative_text,
-                 QStringLiteral("No sheet was corrected before the cancel: nothing of this correction was "
-                                "written."));
+                 QStringLiteral("The correction was cancelled: 1 sheet(s) graded and kept."));
+        QVERIFY(prompter.messages[0].informative_text.startsWith(
+            QStringLiteral("Their results are in %1.")
+                .arg(QDir::toNativeSeparators(output + "321_scorvo_result_global.qz"))));
         QVERIFY(summaries().isEmpty());
-        QVERIFY(!QFile::exists(output + "exámen ñ.png_corrected.jpg"));
-        QVERIFY(!QFile::exists(output + "321_scorvo_result_global.qz"));
+        QVERIFY(QFile::exists(output + "exámen ñ.png_corrected.jpg"));
+        QCOMPARE(lines_of(output + "321_scorvo_result_global.qz").filter(",exámen ñ.png,").size(), 1);
+    }
+
+    // While a run places its results the program's own progress dialog stays on screen and says that
+    // Cancel is no longer taken; it closes once the run has ended.
+    void the_placing_line_is_on_screen() {
+        struct RealProgress : scorvo_test::ScriptedPrompter {
+            QStringList shown_labels; // the label of the visible dialog at every change of label
+            std::unique_ptr<prompts::Progress> progress(QWidget* parent, const QString& label,
+                                                        const QString& cancel_text, int minimum,
+                                                        int maximum) override {
+                struct Watching : prompts::Progress {
+                    std::unique_ptr<prompts::Progress> real;
+                    QStringList* shown = nullptr;
+                    void set_value(int value) override { real->set_value(value); }
+                    void set_label(const QString& text) override {
+                        real->set_label(text);
+                        for (QWidget* widget : QApplication::topLevelWidgets())
+                            if (auto* dialog = qobject_cast<QProgressDialog*>(widget);
+                                dialog && dialog->isVisible())
+                                *shown << dialog->labelText();
+                    }
+                    bool was_canceled() override { return real->was_canceled(); }
+                };
+                auto watching = std::make_unique<Watching>();
+                watching->shown = &shown_labels;
+                prompts::install(nullptr);
+                watching->real = prompts::current().progress(parent, label, cancel_text, minimum, maximum);
+                prompts::install(this);
+                return watching;
+            }
+        } prompter;
+        const QString output = new_output();
+        QCOMPARE(run(false, one_sheet_folder, output), 0);
+        QCOMPARE(
+            prompter.shown_labels,
+            QStringList{"Writing the results in the folder: the correction can no longer be cancelled."});
+        QCOMPARE(prompter.messages.value(0).text, QStringLiteral("Tests corrected!!!"));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<QProgressDialog*>(widget) && widget->isVisible()));
     }
 
     // A test without code and group takes no answer key: its run ends as any other, and the end box,

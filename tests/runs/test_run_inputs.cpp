@@ -463,7 +463,8 @@ private slots:
                 correct_exam_folder(input, exam, window_out, keys, str_punctuation(), people, false, nullptr),
                 -1);
             QCOMPARE(prompter.messages.size(), 1);
-            QVERIFY2(prompter.messages[0].text.startsWith("The correction was cancelled after "),
+            QVERIFY2(prompter.messages[0].text ==
+                         QStringLiteral("The correction was cancelled before any sheet was graded."),
                      qPrintable(prompter.messages[0].text));
             for (const QString& name : QDir(window_out).entryList(QDir::Files | QDir::Hidden))
                 QVERIFY2(!is_unfinished_copy_name(name), qPrintable(name));

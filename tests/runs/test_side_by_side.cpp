@@ -189,8 +189,9 @@ private slots:
         callbacks.canceled = [&] { return handled == 4; };
         const CorrectionOutcome outcome = run(stopped, 4, callbacks);
         QCOMPARE(outcome.end, RunEnd::kCanceled);
-        QCOMPARE(int(outcome.sheets.size()), 3);
-        // The first three sheets' files, byte for byte as in the whole run, and nothing else.
+        // The sheet in hand at the cancel is kept with the three before it.
+        QCOMPARE(int(outcome.sheets.size()), 4);
+        // The first four sheets' files, byte for byte as in the whole run, and nothing else.
         const QMap<QString, QByteArray> written = folder_bytes(stopped);
         const QMap<QString, QByteArray> all = folder_bytes(full);
         QStringList expected{"123_scorvo_result_global.qz"};

@@ -27,7 +27,11 @@ public:
         dialog_.setValue(value);
         QApplication::processEvents();
     }
-    void set_label(const QString& text) override { dialog_.setLabelText(text); }
+    // Shown at once: a run may go on for a while without turning to the dialog again.
+    void set_label(const QString& text) override {
+        dialog_.setLabelText(text);
+        QApplication::processEvents();
+    }
     bool was_canceled() override {
         QApplication::processEvents();
         return dialog_.wasCanceled();

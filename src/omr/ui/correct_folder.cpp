@@ -4,6 +4,7 @@
 #include "model/short_list.h"
 #include "model/ui/prompts.h"
 #include "model/ui/window_placement.h"
+#include "omr/cancelled_run.h"
 #include "omr/correction_run.h"
 #include "omr/run_folders.h"
 #include "omr/ui/correction_log.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,31 +39,26 @@ QString tr_text(const char* text) {
 // The most unwritten files a warning names one by one.
 constexpr int kListedFailures = 10;
 
-// The progress dialog of a run, opened when the run has counted its images.
+// The progress dialog of a run, opened when the run has counted its images. Its last step is the
+// placing of the results: the dialog reaches its maximum, and closes, only once the run has ended, so
+// that it stays on screen saying Cancel is no longer taken while the results are placed.
 struct RunProgress {
     std::unique_ptr<prompts::Progress> dialog;
     int maximum = 0;
-    bool canceled = false;
 
     RunCallbacks callbacks() {
         RunCallbacks callbacks;
         callbacks.started = [this](int count) {
-            maximum = count;
+            maximum = count + 1;
             dialog = prompts::current().progress(nullptr, tr_text("Correcting Tests!!!"),
-                                                 tr_text("Cancel correction"), 0, count);
+                                                 tr_text("Cancel correction"), 0, maximum);
             QCoreApplication::processEvents();
         };
         callbacks.progress = [this](int handled) {
-            if (!dialog)
-                return;
-            // The last value resets the dialog, which forgets a press of Cancel still queued from
-            // the sheet just read: take that press first.
-            if (handled >= maximum)
-                canceled = dialog->was_canceled();
-            if (!canceled)
-                dialog->set_value(handled);
+            if (dialog)
+                dialog->set_value(std::min(handled, maximum - 1));
         };
-        callbacks.canceled = [this] { return dialog && (canceled || dialog->was_canceled()); };
+        callbacks.canceled = [this] { return dialog && dialog->was_canceled(); };
         // A press of Cancel from here on is not taken: the dialog says so instead of ignoring it.
         callbacks.placing = [this] {
             if (dialog)
@@ -169,26 +167,33 @@ void warn_sheet_files(const CorrectionOutcome& outcome) {
 }
 
 // A cancelled run that found results in the folder says that they are kept and nothing of it was
-// written; without them, the sheets graded before the cancel stay: the box says how far the run came
-// and where their results are.
-void tell_cancel(const CorrectionOutcome& outcome) {
-    if (outcome.earlier_results == EarlierResults::kNone) {
-        const QString text = tr_text("The correction was cancelled after %1 of %2 sheets.")
-                                 .arg(outcome.handled)
-                                 .arg(outcome.image_count);
-        const QString details =
-            outcome.corrected_images.empty()
-                ? tr_text("No sheet was corrected before the cancel: nothing of this correction was written.")
-                : tr_text("The results of the %1 sheets corrected before the cancel are in %2.")
-                      .arg(outcome.corrected_images.size())
-                      .arg(QDir::toNativeSeparators(outcome.result_path));
-        prompts::information_details(nullptr, text, details);
-        warn_sheet_files(outcome);
+// written; without them, the sheets graded up to the cancel stay: the box says how many were graded and
+// kept, where their results are, and names the images not graded. Their summary file is written as
+// after a finished run.
+void tell_cancel(const CorrectionOutcome& outcome, const QString& output_folder) {
+    if (outcome.earlier_results != EarlierResults::kNone) {
+        prompts::information(nullptr, tr_text("The correction was cancelled: the results that were in the "
+                                              "folder are kept as they were, and nothing of this correction "
+                                              "was written."));
         return;
     }
-    prompts::information(nullptr, tr_text("The correction was cancelled: the results that were in the "
-                                          "folder are kept as they were, and nothing of this correction "
-                                          "was written."));
+    const CancelledRun cancelled = cancelled_run(outcome);
+    QStringList details;
+    if (cancelled.kept > 0) {
+        details << tr_text("Their results are in %1.").arg(QDir::toNativeSeparators(outcome.result_path));
+        const QString summary = output_folder + kCorrectionInfoName;
+        if (write_correction_info(summary, outcome.corrected_images, outcome.skipped_images,
+                                  skipped_reasons(outcome), cancelled_notice(outcome)) == SaveOutcome::kSaved)
+            details << tr_text("The sheets graded and those set aside are listed in %1.")
+                           .arg(QDir::toNativeSeparators(QFileInfo(summary).absoluteFilePath()));
+    } else {
+        details << tr_text("Nothing of this correction was written.");
+    }
+    if (!cancelled.not_graded.isEmpty())
+        details << tr_text("These images were not graded:\n%1").arg(listed_files(cancelled.not_graded));
+    prompts::information_details(nullptr, cancelled_text(cancelled.kept),
+                                 details.join(QStringLiteral("\n\n")));
+    warn_sheet_files(outcome);
 }
 
 // The end of a run: the box of its outcome and, after success, the two windows.
@@ -197,7 +202,7 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     switch (outcome.end) {
     case RunEnd::kCanceled:
         progress.dialog.reset();
-        tell_cancel(outcome);
+        tell_cancel(outcome, output_folder);
         return -1;
     case RunEnd::kTestRefused:
         prompts::warning_details(nullptr, tr_text("This test cannot be corrected."),

@@ -120,6 +120,7 @@ void correction_results::build_window(const QVector<permutations_answers>& given
     radioButton_numeric_pressed(true);
 
     _main_window = main_window;
+    people_ = people;
     _b_cursor_on_box = false;
     setWindowIcon(QIcon(QStringLiteral(":/myresources/IconScorvo.png")));
     _b_use_threshold = true;

@@ -6,6 +6,8 @@
 // One class in several files, one per concern:
 //   correction_results.cpp            building the window and wiring its widgets
 //   correction_results_file.cpp       reading, saving and reloading the result file
+//   correction_results_save_check.cpp a save's check that the file is still the one read, and the edit
+//                                     history told as saved or not
 //   correction_results_marking.cpp    counting, marks and the marking panels
 //   correction_results_layout.cpp     placement on resize and the small slots of the window
 //   correction_results_sheet_view.cpp the selected sheet's view with its marks
@@ -19,6 +21,7 @@
 #include "model/ui/image_viewer.h"
 #include "model/ui/my_qscrollarea.h"
 #include "results/marking.h"
+#include "results/read_file_stamp.h"
 #include "results/result_file.h"
 #include "results/result_file_fit.h"
 #include "results/settings_block.h"
@@ -362,6 +365,28 @@ private:
     bool closing_ = false;
     // The file as the window last wrote it, or as the window's state stood once it was built.
     QString saved_text_;
+    // The result file as the window last read or wrote it: a save writes only over that file.
+    ReadFileStamp read_stamp_;
+    // An answer changed in the tree and not yet saved, as the edit history names it.
+    struct UnsavedEdit {
+        QString sheet;
+        QString where;
+        QString from;
+        QString to;
+    };
+    std::vector<UnsavedEdit> unsaved_edits_;
+    size_t unsaved_edits_told_ = 0; // of those, how many the history already names as not saved
+    QVector<evaluated_person> people_;
+    // Writes text as the result file at path; false, said in a box, when it could not be written.
+    bool write_table(const QString& path, const QString& text);
+    // Whether the result file still holds what the window read. When not, a box says so and offers to
+    // read it again or to save the window's table under another name; false then, whatever is chosen.
+    bool file_still_as_read();
+    // Reads the result file again into an emptied tree; the changes not saved are dropped.
+    void read_file_again();
+    void save_table_elsewhere();
+    // The edit history after a save: the changes since the last one, saved or not.
+    void tell_edits_saved(bool saved);
 };
 
 // Opens the results window of the request (exam or survey) as an application-modal window that

@@ -144,9 +144,9 @@ void correction_results::change_answer(QTreeWidgetItem* item, int column, int fi
     if (!sheet_loaded_)
         return;
     const auto shown = [this](const QString& cell) { return cell.trimmed().isEmpty() ? tr("blank") : cell; };
-    textEdit->append(tr("%1 %2: %3 → %4 modified")
-                         .arg(scanned_file_name(item->text(results_columns::kImagePath)), where,
-                              shown(item->text(column)), shown(toggle->cell)));
+    // Named in the edit history once the save that follows has written it, or been refused.
+    unsaved_edits_.push_back(UnsavedEdit{scanned_file_name(item->text(results_columns::kImagePath)), where,
+                                         shown(item->text(column)), shown(toggle->cell)});
     item->setText(column, toggle->cell);
     if (boxes_loaded_) {
         paint_answer_rings(Qim_aux, box_corners, first_box, toggle->rings);

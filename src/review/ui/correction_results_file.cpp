@@ -77,6 +77,8 @@ int correction_results::read_file_results(QString& file_in) {
     MarkingSettings settings = panel_settings();
     QVector<str_discard_questions> records = _vec_discard_questions;
     LoadedResults loaded;
+    // Taken before the file is read: a change made while it is read is seen at the next save.
+    read_stamp_ = read_file_stamp(file_in);
     const ResultLoad outcome =
         ::read_file_results(file_in, _path_results_folder, _vec_permutations, settings, records, loaded);
     if (outcome != ResultLoad::Loaded) {
@@ -217,44 +219,54 @@ QString correction_results::file_text() const {
 
 bool correction_results::save_text_results() {
     // A file that did not load is never written: the window holds none of its rows. Nor is a file of
-    // another test: written in this test's shape it would lose what does not fit.
+    // another test: written in this test's shape it would lose what does not fit. Nor a file another
+    // writer changed since the window read it: its newer rows would be lost.
     if (!_b_file_loaded || read_only_)
         return false;
     const QString text = file_text();
-    switch (write_result_text(_path_file_respuestas, text)) {
-    case SaveOutcome::kSaved:
-        break;
-    case SaveOutcome::kNotAFile:
-        prompts::warning(nullptr,
-                         tr("%1 is a link, a folder or a device, not a result file: the changes were "
-                            "not saved in its place. Please, move it out of the results folder and "
-                            "open the results again!!")
-                             .arg(QDir::toNativeSeparators(_path_file_respuestas)));
+    const bool saved = file_still_as_read() && write_table(_path_file_respuestas, text);
+    tell_edits_saved(saved);
+    if (!saved)
         return false;
-    case SaveOutcome::kDiskFull:
-        prompts::warning(nullptr, tr("The disk is full: the changes were not saved and the result file is as "
-                                     "it was. Please, free some space on the disk of the results folder!!\n "
-                                     "Error in file: ") +
-                                      _path_file_respuestas);
-        return false;
-    case SaveOutcome::kCannotChange:
-        prompts::warning(nullptr, tr("The result file or its folder cannot be changed: you have no right to "
-                                     "change them, or they are locked or read-only. The changes were not "
-                                     "saved and the result file is as it was.\n Error in file: ") +
-                                      _path_file_respuestas);
-        return false;
-    case SaveOutcome::kFailed:
-        prompts::warning(nullptr, tr("The result file could not be written. Please, check that the folder "
-                                     "exists and that there is enough space in the disc.\n Error in file: ") +
-                                      _path_file_respuestas);
-        return false;
-    }
     saved_text_ = text;
+    read_stamp_ = written_file_stamp(text.toUtf8());
     // The file now holds the rows in the tree's order, so the next reading numbers them so.
     const QSignalBlocker blocker(treeWidget);
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
         treeWidget->topLevelItem(i)->setData(results_columns::kId, Qt::UserRole, i);
     return true;
+}
+
+bool correction_results::write_table(const QString& path, const QString& text) {
+    switch (write_result_text(path, text)) {
+    case SaveOutcome::kSaved:
+        return true;
+    case SaveOutcome::kNotAFile:
+        prompts::warning(nullptr,
+                         tr("%1 is a link, a folder or a device, not a result file: the changes were "
+                            "not saved in its place. Please, move it out of the results folder and "
+                            "open the results again!!")
+                             .arg(QDir::toNativeSeparators(path)));
+        return false;
+    case SaveOutcome::kDiskFull:
+        prompts::warning(nullptr, tr("The disk is full: the changes were not saved and the result file is as "
+                                     "it was. Please, free some space on the disk of the results folder!!\n "
+                                     "Error in file: ") +
+                                      path);
+        return false;
+    case SaveOutcome::kCannotChange:
+        prompts::warning(nullptr, tr("The result file or its folder cannot be changed: you have no right to "
+                                     "change them, or they are locked or read-only. The changes were not "
+                                     "saved and the result file is as it was.\n Error in file: ") +
+                                      path);
+        return false;
+    case SaveOutcome::kFailed:
+        break;
+    }
+    prompts::warning(nullptr, tr("The result file could not be written. Please, check that the folder "
+                                 "exists and that there is enough space in the disc.\n Error in file: ") +
+                                  path);
+    return false;
 }
 
 void correction_results::check_file_fits_test(QVector<permutations_answers>& keys) {

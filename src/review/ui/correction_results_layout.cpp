@@ -144,8 +144,10 @@ bool correction_results::close_form() {
         return true;
     // Every applied change is written at once; what is left is what the panel holds unapplied, or an
     // edit whose save was refused. A window in which nothing changed leaves the file as it is; changes
-    // that cannot be saved are dropped only when the user says so.
+    // that cannot be saved are dropped only when the user says so (not when the user chose to read the
+    // file again, or saved the table elsewhere, as the file had been changed by another writer).
     if (_b_file_loaded && !read_only_ && file_text() != saved_text_ && !save_text_results() &&
+        file_text() != saved_text_ &&
         !prompts::confirm(this, tr("The changes could not be saved. Close the results and lose them?")))
         return false;
     closing_ = true;

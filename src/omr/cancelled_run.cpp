@@ -1,0 +1,36 @@
+#include "omr/cancelled_run.h"
+
+#include "results/shared_ids.h"
+
+#include <QCoreApplication>
+
+CancelledRun cancelled_run(const CorrectionOutcome& outcome) {
+    CancelledRun cancelled;
+    cancelled.kept = int(outcome.corrected_images.size());
+    for (const QString& name : outcome.skipped_images)
+        cancelled.not_graded << name;
+    cancelled.not_graded << outcome.not_read_images;
+    return cancelled;
+}
+
+QString cancelled_text(int kept) {
+    if (kept == 0)
+        return QCoreApplication::translate("QObject",
+                                           "The correction was cancelled before any sheet was graded.");
+    return QCoreApplication::translate(
+        "QObject", "The correction was cancelled: %n sheet(s) graded and kept.", nullptr, kept);
+}
+
+QString cancelled_notice(const CorrectionOutcome& outcome) {
+    QStringList lines{cancelled_text(int(outcome.corrected_images.size()))};
+    QStringList not_read;
+    for (const QString& name : outcome.not_read_images)
+        not_read << one_line_name(name);
+    if (!not_read.isEmpty())
+        lines.last() +=
+            QLatin1Char(' ') + QCoreApplication::translate("QObject", "These images were not read: %1.")
+                                   .arg(not_read.join(QStringLiteral(", ")));
+    if (const QString shared = shared_ids_text(outcome.shared_ids, true); !shared.isEmpty())
+        lines << shared;
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What a cancelled first grading tells: the sheets it graded and kept, and the images it did not grade
+// (read and set aside, or never read since the cancel came before them).
+
+#include "omr/correction_run.h"
+
+#include <QString>
+#include <QStringList>
+
+struct CancelledRun {
+    int kept = 0;           // sheets graded whose rows the result file holds
+    QStringList not_graded; // in listing order: the images set aside, then those never read
+};
+
+// Of a run that ended kCanceled in a folder that held no results.
+CancelledRun cancelled_run(const CorrectionOutcome& outcome);
+
+// "The correction was cancelled: N sheet(s) graded and kept." in the user's language.
+QString cancelled_text(int kept);
+
+// The closing notice of a cancelled run's summary file: the cancel, every image never read, and the
+// sheets that share a complete ID, each named whole.
+QString cancelled_notice(const CorrectionOutcome& outcome);
