@@ -1,7 +1,8 @@
 // A re-grade killed while it puts its results in the day's folder, and the folder read before another run
-// comes: the results window and Combine first finish or clear what the kill left, so that no row is read
-// beside another pupil's sheet, and a hand correction saved between the kill and the next run keeps
-// every row beside its own sheet. All through the real run, the real results window and Combine.
+// comes: the results window, Combine and stats-dump first finish or clear what the kill left, so that no
+// row is read beside another pupil's sheet, and a hand correction saved between the kill and the next
+// run keeps every row beside its own sheet. All through the real run, the real results window and
+// Combine.
 
 #include "combine_fixtures.h"
 #include "grading_days.h"
@@ -13,11 +14,13 @@
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -195,6 +198,7 @@ private slots:
         QTest::addColumn<QString>("reader");
         QTest::newRow("results window") << "window";
         QTest::newRow("combine") << "combine";
+        QTest::newRow("stats-dump") << "stats-dump";
     }
     void a_reader_finishes_or_clears_the_placing_first() {
         QFETCH(QString, reader);
@@ -210,6 +214,16 @@ private slots:
                     ids << window->treeWidget->topLevelItem(row)->text(results_columns::kId);
                 window->close();
                 delete window.data();
+            } else if (reader == "stats-dump") {
+                QProcess tool;
+                tool.start(QCoreApplication::applicationDirPath() + "/stats-dump",
+                           {"--record",
+                            "4321;;;4;;;4;;;1;;;1;;;1;;;0;;;Runs;;;1;;;ID;;;Code;;;Group;;;Title;;;Text;;;",
+                            "--keys", "2+++1+++A;B;C;D", "--results", result_in(folder), "--out",
+                            folder + "_statistics"});
+                QVERIFY(tool.waitForFinished(120000));
+                QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+                ids = result_ids(result_in(folder));
             } else {
                 const QString output = folder + "_combined/all.qz";
                 QVERIFY(QDir().mkpath(folder + "_combined"));
