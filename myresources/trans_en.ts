@@ -2231,6 +2231,14 @@ correction file</translation>
         <translation>The new results were not written. Please, move it out of the results folder, or select another results folder!!!</translation>
     </message>
     <message>
+        <source>%1 is a link, a folder, a pipe or a device where the correction puts one of its files: the correction does not write in its place, and nothing of it was placed.</source>
+        <translation>%1 is a link, a folder, a pipe or a device where the correction puts one of its files: the correction does not write in its place, and nothing of it was placed.</translation>
+    </message>
+    <message>
+        <source>A correction was cut short while it put its results in %1, and what it left cannot be finished now: a file or folder there cannot be changed. The results are not read until it is finished. Please, check that you have the right to change the folder and its files, and open them again.</source>
+        <translation>A correction was cut short while it put its results in %1, and what it left cannot be finished now: a file or folder there cannot be changed. The results are not read until it is finished. Please, check that you have the right to change the folder and its files, and open them again.</translation>
+    </message>
+    <message>
         <source>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</source>
         <translation>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</translation>
     </message>

@@ -2231,6 +2231,14 @@ con fila de corrección</translation>
         <translation>Los nuevos resultados no se escribieron. Por favor, ¡¡¡sáquelo de la carpeta de resultados, o seleccione otra carpeta de resultados!!!</translation>
     </message>
     <message>
+        <source>%1 is a link, a folder, a pipe or a device where the correction puts one of its files: the correction does not write in its place, and nothing of it was placed.</source>
+        <translation>%1 es un enlace, una carpeta, una tubería o un dispositivo donde la corrección pone uno de sus archivos: la corrección no escribe en su lugar, y no se colocó nada de ella.</translation>
+    </message>
+    <message>
+        <source>A correction was cut short while it put its results in %1, and what it left cannot be finished now: a file or folder there cannot be changed. The results are not read until it is finished. Please, check that you have the right to change the folder and its files, and open them again.</source>
+        <translation>Una corrección se interrumpió mientras colocaba sus resultados en %1, y lo que dejó no se puede terminar ahora: un archivo o carpeta de allí no se puede cambiar. Los resultados no se leen hasta que se termine. Por favor, compruebe que tiene permiso para cambiar la carpeta y sus archivos, y ábralos de nuevo.</translation>
+    </message>
+    <message>
         <source>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</source>
         <translation>La corrección se canceló: los resultados que había en la carpeta se conservan tal como estaban, y no se ha escrito nada de esta corrección.</translation>
     </message>

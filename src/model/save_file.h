@@ -76,6 +76,7 @@ public:
     SaveOutcome put_in_place();
     // Removes the copy when it has not been put in place.
     void discard();
+    bool placed() const { return placed_; }
     // Whether the copy has been put in place and the file's name still leads to it, not to what took
     // the name since.
     bool still_in_place() const;

@@ -14,11 +14,11 @@
 #include "omr/scan_header.h"
 #include "omr/scanned_sheet.h"
 #include "omr/sheet_template.h"
-#include "omr/unfinished_files.h"
 #include "results/annotated_image_file.h"
 #include "results/graded_sheet.h"
 #include "results/result_file.h"
 #include "results/row_reading.h"
+#include "results/run_placing.h"
 #include "results/scan_identity.h"
 
 #include <QCoreApplication>
@@ -234,8 +234,10 @@ QString stage_sheet(const RunPlan& plan, const SheetTemplate& sheet, const QStri
 }
 
 // Nothing of the run is placed: every copy goes, the earlier results and every sheet's files stay as
-// they were, and every sheet read says so.
-void place_nothing(PendingResultFile& result_file, PendingSheets& pending, CorrectionOutcome& outcome) {
+// they were, and every sheet read says so. A link, a folder, a pipe or a device where a file of the run
+// goes refuses the run, naming that entry.
+void place_nothing(PendingResultFile& result_file, PendingSheets& pending, CorrectionOutcome& outcome,
+                   const QString& in_the_way = QString()) {
     for (const std::unique_ptr<PendingSheet>& staged : pending) {
         staged->discard();
         SheetVerdict& verdict = outcome.sheets[size_t(staged->report_index())].verdict;
@@ -243,11 +245,12 @@ void place_nothing(PendingResultFile& result_file, PendingSheets& pending, Corre
             verdict = SheetVerdict::kResultsNotPlaced;
     }
     result_file.discard();
-    remove_placing_list(result_file.path());
     if (outcome.end == RunEnd::kFinished || outcome.end == RunEnd::kCanceled) {
         if (outcome.failure == SaveOutcome::kNotAFile) {
+            const QString entry = in_the_way.isEmpty() ? outcome.result_path : in_the_way;
             outcome.end = RunEnd::kResultFileRefused;
-            outcome.refusal = result_place_refused_message(outcome.result_path);
+            outcome.refusal = entry == outcome.result_path ? result_place_refused_message(entry)
+                                                           : place_refused_message(entry);
         } else {
             outcome.end = RunEnd::kResultFileFailed;
         }
@@ -261,13 +264,9 @@ void keep_earlier_files(PendingSheet& staged, CorrectionOutcome& outcome) {
     note_failure(outcome, SaveOutcome::kCannotChange);
 }
 
-// Whether everything the run would place is ready before anything of the folder changes: every sheet's
-// copies written, the new result file's copy written whole with every row and flushed, and every
-// earlier file that goes removable, the result file included.
-bool ready_to_place(PendingResultFile& result_file, PendingSheets& pending, CorrectionOutcome& outcome) {
-    for (const std::unique_ptr<PendingSheet>& staged : pending)
-        if (!staged->earlier_files_can_go())
-            keep_earlier_files(*staged, outcome);
+// Whether the new result file's copy is written whole with every row and flushed, and every sheet's
+// copies were written.
+bool results_written(PendingResultFile& result_file, PendingSheets& pending, CorrectionOutcome& outcome) {
     SaveOutcome written = SaveOutcome::kSaved;
     for (const std::unique_ptr<PendingSheet>& staged : pending)
         if (written = result_file.append(staged->row()); written != SaveOutcome::kSaved)
@@ -276,55 +275,47 @@ bool ready_to_place(PendingResultFile& result_file, PendingSheets& pending, Corr
         written = result_file.finish();
     if (written != SaveOutcome::kSaved)
         not_written(outcome, outcome.result_path, written);
-    else if (!is_replaceable_place(outcome.result_path))
-        not_written(outcome, outcome.result_path, SaveOutcome::kNotAFile);
-    else if (!is_removable(outcome.result_path))
-        not_written(outcome, outcome.result_path, SaveOutcome::kCannotChange);
-    return outcome.unwritten_files.isEmpty() && outcome.kept_sheets.isEmpty();
+    return outcome.unwritten_files.isEmpty();
 }
 
-// Puts everything in place, in the order that keeps the folder whole at every step: the placing list
-// first, so that the next run finishes what a kill leaves (unfinished_files.h); the sheets' earlier
-// identity files, so that no row of the new file stands beside another scan's identity; the result
-// file, whole, in one step; then each sheet's files over its earlier ones. Up to the result file
-// nothing placed is new, and after it every row is the new file's.
-void place_results(PendingResultFile& result_file, PendingSheets& pending,
+// What the checks before the placing found, told in the outcome; the first entry in the way, if any.
+QString note_placing_check(const PlacingCheck& check, PendingSheets& pending, CorrectionOutcome& outcome) {
+    for (const int index : check.kept_sheets)
+        keep_earlier_files(*pending[size_t(index)], outcome);
+    for (const QString& path : check.in_the_way)
+        not_written(outcome, path, SaveOutcome::kNotAFile);
+    for (const QString& path : check.cannot_change)
+        not_written(outcome, path, SaveOutcome::kCannotChange);
+    return check.in_the_way.value(0);
+}
+
+// Puts everything in place through the run's placing (results/run_placing.h), which checks first every
+// place a file goes and keeps the folder whole at every step; what did not go as planned is told.
+void place_results(PendingResultFile& result_file, PendingSheets& pending, std::vector<PlacingSheet>& sheets,
                    const std::function<void(const QString&)>& changed, CorrectionOutcome& outcome) {
-    QStringList names;
-    for (const std::unique_ptr<PendingSheet>& staged : pending)
-        for (const QString& path : staged->graded().file_paths())
-            names << QFileInfo(path).fileName();
-    if (const SaveOutcome listed = write_placing_list(outcome.result_path, names);
-        listed != SaveOutcome::kSaved) {
-        not_written(outcome, placing_list_path(outcome.result_path), listed);
+    const RunPlacing placing(outcome.result_path);
+    const PlacingReport report = placing.place(result_file.copy(), sheets, changed);
+    switch (report.stop) {
+    case PlacingReport::kPlaced:
+        break;
+    case PlacingReport::kRefused:
+        place_nothing(result_file, pending, outcome, note_placing_check(report.check, pending, outcome));
+        return;
+    case PlacingReport::kListNotWritten:
+        not_written(outcome, placing.list_path(), report.failure);
+        place_nothing(result_file, pending, outcome);
+        return;
+    case PlacingReport::kEarlierFileStays:
+        keep_earlier_files(*pending[size_t(report.sheet)], outcome);
+        place_nothing(result_file, pending, outcome);
+        return;
+    case PlacingReport::kResultNotPlaced:
+        not_written(outcome, outcome.result_path, report.failure);
         place_nothing(result_file, pending, outcome);
         return;
     }
-    changed(placing_list_path(outcome.result_path));
-    for (const std::unique_ptr<PendingSheet>& staged : pending) {
-        if (!staged->remove_earlier_identity()) {
-            keep_earlier_files(*staged, outcome);
-            place_nothing(result_file, pending, outcome);
-            return;
-        }
-        changed(staged->graded().identity_path());
-    }
-    if (const SaveOutcome placed = result_file.place(); placed != SaveOutcome::kSaved) {
-        not_written(outcome, outcome.result_path, placed);
-        place_nothing(result_file, pending, outcome);
-        return;
-    }
-    changed(outcome.result_path);
-    for (const std::unique_ptr<PendingSheet>& staged : pending) {
-        const GradedSheet& graded = staged->graded();
-        for (const QString& path : {graded.image_path(), graded.box_path(), graded.identity_path()}) {
-            if (!staged->put_in_place(path))
-                not_written(outcome, path);
-            changed(path);
-        }
-    }
-    remove_placing_list(outcome.result_path);
-    changed(placing_list_path(outcome.result_path));
+    for (const QString& path : report.unplaced)
+        not_written(outcome, path);
     // Something took the result file's name meanwhile: the rows are in no file of the folder.
     if (!result_file.still_in_place())
         not_written(outcome, outcome.result_path);
@@ -333,7 +324,7 @@ void place_results(PendingResultFile& result_file, PendingSheets& pending,
 // What the run leaves in the results folder once it has read its sheets: all of its results or none.
 // A run that did not end (cancelled, or cut short) leaves earlier results whole; where the folder held
 // none, a cancelled run keeps the sheets graded before the cancel. Nothing is placed unless every file
-// of the run is written aside and every earlier file that goes can go.
+// of the run is written aside and every place a file goes can take it.
 void settle_results(PendingResultFile& result_file, PendingSheets& pending, const RunCallbacks& callbacks,
                     CorrectionOutcome& outcome) {
     // A run that graded no sheet leaves earlier results as they are.
@@ -345,14 +336,19 @@ void settle_results(PendingResultFile& result_file, PendingSheets& pending, cons
         result_file.discard();
         return;
     }
-    if (!ready_to_place(result_file, pending, outcome)) {
-        place_nothing(result_file, pending, outcome);
+    std::vector<PlacingSheet> sheets;
+    for (const std::unique_ptr<PendingSheet>& staged : pending)
+        sheets.push_back(staged->placing());
+    const PlacingCheck check = RunPlacing(outcome.result_path).check(sheets);
+    const QString in_the_way = note_placing_check(check, pending, outcome);
+    if (!results_written(result_file, pending, outcome) || !check.passed()) {
+        place_nothing(result_file, pending, outcome, in_the_way);
         return;
     }
     if (callbacks.placing)
         callbacks.placing();
     place_results(
-        result_file, pending,
+        result_file, pending, sheets,
         [&callbacks](const QString& path) {
             if (callbacks.sheet_file_changed)
                 callbacks.sheet_file_changed(path);
@@ -425,7 +421,12 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
         callbacks.started(outcome.image_count);
 
     // What a run killed while placing left is finished first: the folder is then whole.
-    remove_unfinished_run_files(plan.output_folder);
+    if (!clear_left_run_files(plan.output_folder)) {
+        outcome.end = RunEnd::kResultFileFailed;
+        const QString list = RunPlacing(outcome.result_path).list_path();
+        not_written(outcome, list, unchangeable_reason(list));
+        return;
+    }
     note_earlier_results(plan.output_folder, plan.test_code_text, outcome);
     PendingResultFile result_file(outcome.result_path);
     if (const SaveOutcome started = result_file.start(plan.header); started != SaveOutcome::kSaved) {

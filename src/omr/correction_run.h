@@ -29,7 +29,8 @@ struct RunCallbacks {
     // After each change the run's end makes in the results folder, with the path it changed: its placing
     // list written, every corrected sheet's earlier identity file taken away, the new result file put in
     // place whole, every sheet's image, box file and identity file put in place, the placing list removed.
-    // A run cut short there leaves just this, which the next run finishes (unfinished_files.h).
+    // A run cut short there leaves just this, which the next run or reader of the folder finishes or
+    // clears (results/run_placing.h).
     std::function<void(const QString& path)> sheet_file_changed;
 };
 

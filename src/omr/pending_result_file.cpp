@@ -22,21 +22,12 @@ SaveOutcome PendingResultFile::finish() {
     return copy_.finish();
 }
 
-SaveOutcome PendingResultFile::place() {
-    if (placed_)
-        return SaveOutcome::kSaved;
-    const SaveOutcome outcome = copy_.put_in_place();
-    placed_ = outcome == SaveOutcome::kSaved;
-    return outcome;
-}
-
 void PendingResultFile::discard() {
-    if (!placed_)
-        copy_.discard();
+    copy_.discard();
 }
 
 EarlierResults PendingResultFile::earlier_results() const {
     if (!had_earlier_)
         return EarlierResults::kNone;
-    return placed_ ? EarlierResults::kReplaced : EarlierResults::kKept;
+    return copy_.placed() ? EarlierResults::kReplaced : EarlierResults::kKept;
 }

@@ -30,9 +30,8 @@ public:
     SaveOutcome append(const QString& row);
     // The copy is whole: flushed to the disk and closed.
     SaveOutcome finish();
-    // Puts the finished copy in the place of the result file, through the checked save that replaces a
-    // regular file only.
-    SaveOutcome place();
+    // The finished copy, for the run's placing (results/run_placing.h) to put in place.
+    UnfinishedCopy& copy() { return copy_; }
     // Whether the placed file is still the one the result file's name leads to.
     bool still_in_place() const { return copy_.still_in_place(); }
     // Removes the copy while it has not been placed.
@@ -42,5 +41,4 @@ public:
 private:
     UnfinishedCopy copy_;
     bool had_earlier_ = false;
-    bool placed_ = false;
 };

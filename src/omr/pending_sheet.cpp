@@ -1,8 +1,5 @@
 #include "omr/pending_sheet.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 PendingSheet::PendingSheet(const GradedSheet& graded, const QString& row, int report_index)
     : graded_(graded), row_(row), report_index_(report_index) {}
 
@@ -21,27 +18,19 @@ SaveOutcome PendingSheet::stage(const QString& path, const QByteArray& bytes) {
     return SaveOutcome::kSaved;
 }
 
-bool PendingSheet::earlier_files_can_go() const {
-    if (!is_plain_sheet_name(graded_.name))
-        return true;
-    for (const QString& path : {graded_.identity_path(), graded_.image_path(), graded_.box_path()})
-        if (!is_removable(path))
-            return false;
-    return true;
-}
-
-bool PendingSheet::remove_earlier_identity() const {
-    if (!is_plain_sheet_name(graded_.name))
-        return true;
-    const QFileInfo there(graded_.identity_path());
-    return (!there.exists() && !there.isSymLink()) || QFile::remove(graded_.identity_path());
-}
-
-bool PendingSheet::put_in_place(const QString& path) {
-    for (const std::unique_ptr<UnfinishedCopy>& copy : copies_)
-        if (copy->path() == path)
-            return copy->put_in_place() == SaveOutcome::kSaved;
-    return false;
+PlacingSheet PendingSheet::placing() {
+    PlacingSheet sheet;
+    // A name with a folder part is never one of the folder's files: nothing of it is taken away.
+    if (is_plain_sheet_name(graded_.name))
+        sheet.earlier_identity = graded_.identity_path();
+    for (const QString& path : {graded_.image_path(), graded_.box_path(), graded_.identity_path()}) {
+        PlacingFile file{path, nullptr};
+        for (const std::unique_ptr<UnfinishedCopy>& copy : copies_)
+            if (copy->path() == path)
+                file.copy = copy.get();
+        sheet.files.push_back(file);
+    }
+    return sheet;
 }
 
 void PendingSheet::discard() {

@@ -88,6 +88,14 @@ QString result_place_refused_message(const QString& result_path) {
         .arg(QDir::toNativeSeparators(result_path));
 }
 
+QString place_refused_message(const QString& path) {
+    return QCoreApplication::translate("QObject",
+                                       "%1 is a link, a folder, a pipe or a device where the correction puts "
+                                       "one of its files: the correction does not write in its place, and "
+                                       "nothing of it was placed.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString result_place_refused_advice() {
     return QCoreApplication::translate("QObject", "The new results were not written. Please, move it out of "
                                                   "the results folder, or select another results folder!!!");

@@ -21,3 +21,6 @@ QString scans_hold_results_advice();
 // what to do instead.
 QString result_place_refused_message(const QString& result_path);
 QString result_place_refused_advice();
+// The same for any other file of the run (a sheet's image, box file or identity file, the placing list):
+// the entry in the way named.
+QString place_refused_message(const QString& path);

@@ -4,6 +4,7 @@
 #include "results/merge_texts.h"
 #include "results/result_file.h"
 #include "results/result_file_fit.h"
+#include "results/run_placing.h"
 #include "results/text_lines.h"
 #include "results/whole_file_write.h"
 
@@ -39,6 +40,7 @@ int ResultFileCheck::result() const {
     case CannotOpen:
     case NoFileType:
     case NotAFile:
+    case PlacingLeft:
         break;
     }
     return 0;
@@ -97,6 +99,11 @@ void check_file_fit(const QString& path, const QString& test_code, int test_kind
 ResultFileCheck check_result_file(const QString& path, const QString& test_code, int test_kind,
                                   int num_questions, int num_answers, int boxes_per_subject) {
     ResultFileCheck check;
+    // A run cut short while placing in the file's folder is finished or cleared before its rows are read.
+    if (!settle_left_placing(QFileInfo(path).absolutePath())) {
+        check.outcome = ResultFileCheck::PlacingLeft;
+        return check;
+    }
     const int kind = is_results_file(path);
     if (kind == -3) {
         check.outcome = ResultFileCheck::NotAFile;
@@ -198,6 +205,8 @@ QString check_message(const ResultFileCheck& check, const QString& path) {
         return QString();
     case ResultFileCheck::NotAFile:
         return unfit_result_file_message(path);
+    case ResultFileCheck::PlacingLeft:
+        return placing_left_message(QFileInfo(path).absolutePath());
     case ResultFileCheck::CannotOpen:
         return tr_combine(QT_TRANSLATE_NOOP(
                    "combine_results",

@@ -21,7 +21,8 @@ struct ResultFileCheck {
         CountDiffers,
         ShapeDiffers,
         BoxesDiffer,
-        NotAFile
+        NotAFile,
+        PlacingLeft // a correction cut short while placing in the file's folder cannot be finished now
     };
     Outcome outcome = CannotOpen;
     bool probed = false;             // the file has a first line, so its layout is known

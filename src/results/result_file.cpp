@@ -4,10 +4,12 @@
 #include "model/short_list.h"
 #include "results/graded_sheet.h"
 #include "results/row_reading.h"
+#include "results/run_placing.h"
 #include "results/text_lines.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -256,6 +258,10 @@ int process_line(const QString& line, const QString& result_folder, const QVecto
 ResultLoad read_file_results(const QString& path, const QString& result_folder,
                              const QVector<permutations_answers>& keys, MarkingSettings& settings,
                              QVector<str_discard_questions>& records, LoadedResults& results) {
+    // Rows beside the files of another run's sheets are never shown: a run cut short while placing is
+    // finished or cleared first.
+    if (!settle_left_placing(QFileInfo(path).absolutePath()))
+        return ResultLoad::PlacingLeft;
     const int kind = is_results_file(path);
     if (kind == -3)
         return ResultLoad::NotAFile;
@@ -331,6 +337,8 @@ QString result_load_message(ResultLoad outcome, const QString& path) {
         return QString();
     case ResultLoad::NotAFile:
         return unfit_result_file_message(path);
+    case ResultLoad::PlacingLeft:
+        return placing_left_message(QFileInfo(path).absolutePath());
     case ResultLoad::CannotOpen:
         text = QT_TRANSLATE_NOOP(
             "correction_results",

@@ -94,9 +94,13 @@ enum class ResultLoad {
     UnknownType,   // no settings block, and its first line is no test code: not a result file
     NoResultsLine, // a settings block without its exact "TEST RESULTS:" line: no row can be told
     NotAFile,      // is_results_file gave -3: never opened
+    // A correction killed while it put its results in the file's folder left there what cannot be
+    // finished now (results/run_placing.h): the folder is not read.
+    PlacingLeft,
 };
 
-// Loads a result file of either layout. On Loaded, settings and records hold what the block set and
+// Loads a result file of either layout, once a placing a killed run left in its folder is finished or
+// cleared. On Loaded, settings and records hold what the block set and
 // results the rows; on any other outcome nothing given is changed.
 ResultLoad read_file_results(const QString& path, const QString& result_folder,
                              const QVector<permutations_answers>& keys, MarkingSettings& settings,

@@ -1,8 +1,10 @@
 #include "results/result_file_fit.h"
 
 #include "results/result_file.h"
+#include "results/run_placing.h"
 #include "results/text_lines.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
@@ -90,6 +92,10 @@ bool survey_boxes_fit(const ResultFileShape& file, const TestShape& test) {
 
 ResultFileShape read_result_file_shape(const QString& path) {
     ResultFileShape shape;
+    // Its first sheet's box file is read too: a run cut short while placing is finished or cleared first,
+    // and a folder where that cannot be done now is left to the loader to refuse.
+    if (!settle_left_placing(QFileInfo(path).absolutePath()))
+        return shape;
     const int kind = is_results_file(path);
     QStringList lines;
     if (kind < 0 || !read_text_lines(path, lines))

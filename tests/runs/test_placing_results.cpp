@@ -5,10 +5,11 @@
 
 #include "immutable_file.h"
 #include "model/save_file.h"
+#include "named_pipes.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correct_folder.h"
-#include "omr/unfinished_files.h"
 #include "results/result_file.h"
+#include "results/run_placing.h"
 #include "run_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,13 +45,23 @@ QByteArray read_all(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// Every entry of a folder, hidden ones too, with its bytes.
+// Every entry of a folder, hidden ones too, with its bytes; a link, a folder or a pipe by what it is,
+// never opened.
 QMap<QString, QByteArray> folder_contents(const QString& folder) {
     QMap<QString, QByteArray> contents;
     const QDir dir(folder);
     for (const QString& name :
-         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        contents.insert(name, read_all(dir.filePath(name)));
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QFileInfo entry(dir.filePath(name));
+        if (entry.isSymLink())
+            contents.insert(name, "<link to " + entry.symLinkTarget().toUtf8() + ">");
+        else if (entry.isDir())
+            contents.insert(name, "<folder>");
+        else if (!entry.isFile())
+            contents.insert(name, "<not a file>");
+        else
+            contents.insert(name, read_all(entry.filePath()));
+    }
     return contents;
 }
 
@@ -226,6 +238,70 @@ private slots:
         QCOMPARE(folder_contents(results), before);
     }
 
+    // A link, a folder or a pipe where a file of the run goes (a shared link, a sync tool's placeholder, a
+    // folder made by mistake) refuses the run before anything is removed or placed: the day stays byte
+    // for byte and the refusal names the entry in the way.
+    void an_entry_in_the_way_refuses_the_run_data() {
+        QTest::addColumn<QString>("name"); // in the results folder; "<list>": the hidden placing list's
+        QTest::addColumn<QString>("kind"); // "folder", "link" or "pipe"
+        const QStringList names{"s1.png_corrected.jpg", "s2.png_corrected.vbx", "s3.png_corrected.scan",
+                                "<list>"};
+        for (const QString& name : names)
+            for (const QString& kind : {"folder", "link", "pipe"})
+                QTest::newRow(qPrintable(name + " " + kind)) << name << kind;
+    }
+    void an_entry_in_the_way_refuses_the_run() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        // The list's name as a run writes it: hidden, beside the result file.
+        const QString entry = name == "<list>" ? results + "." + result_name() + ".~placing" : results + name;
+        QVERIFY(!QFileInfo::exists(entry) || QFile::remove(entry));
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(entry));
+        else if (kind == "link")
+            QVERIFY(scorvo_test::make_link(folder("first") + "s1.png", entry));
+        else
+            QVERIFY(scorvo_test::make_named_pipe(entry));
+        const QMap<QString, QByteArray> before = folder_contents(results);
+
+        const CorrectionOutcome outcome = run(folder("second"), results);
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileRefused));
+        QVERIFY2(outcome.refusal.startsWith(QDir::toNativeSeparators(entry) + " is a link, a folder, a pipe "
+                                                                              "or a device"),
+                 qPrintable(outcome.refusal));
+        QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kKept));
+        QVERIFY(outcome.corrected_images.empty());
+        QCOMPARE(folder_contents(results), before);
+    }
+
+    // An earlier image or box file that cannot be removed (immutable here) keeps the day as the earlier
+    // identity file does: nothing is placed and the sheet is named.
+    void an_earlier_image_or_box_file_that_cannot_go_keeps_the_day_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("image") << "s2.png_corrected.jpg";
+        QTest::newRow("box file") << "s2.png_corrected.vbx";
+    }
+    void an_earlier_image_or_box_file_that_cannot_go_keeps_the_day() {
+        QFETCH(QString, name);
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        CorrectionOutcome outcome;
+        {
+            ImmutableFile lock(results + name);
+            if (!lock.locked())
+                QSKIP("The system cannot make a file immutable here.");
+            outcome = run(folder("second"), results);
+        }
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(int(outcome.failure), int(SaveOutcome::kCannotChange));
+        QCOMPARE(outcome.kept_sheets, QStringList{"s2.png"});
+        QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kKept));
+        QCOMPARE(folder_contents(results), before);
+    }
+
     // The run killed after any change it makes to the folder: the folder copied as it stands there.
     void every_kill_point_leaves_a_whole_folder() {
         const QString results = graded_day();
@@ -256,7 +332,7 @@ private slots:
                      qPrintable(cut + ": " + wrong));
 
             // The next run's start finishes or clears what was left.
-            remove_unfinished_run_files(cut);
+            QVERIFY(clear_left_run_files(cut));
             const QMap<QString, QByteArray> settled = folder_contents(cut);
             if (earlier) {
                 for (const QString& name : settled.keys())

@@ -257,19 +257,22 @@ private slots:
         }
     }
 
-    void unwritten_sheet_files_are_named_before_the_success_box() {
+    // Folders in the way of the sheet's image and box file: the run places nothing, and its one box
+    // names the first entry in the way instead of a success box.
+    void an_entry_in_the_way_of_a_sheet_file_refuses_the_run() {
         scorvo_test::ScriptedPrompter prompter;
         const QString output = new_output();
-        // Folders in the way of the sheet's image and box file.
         QVERIFY(QDir().mkpath(output + "exámen ñ.png_corrected.jpg"));
         QVERIFY(QDir().mkpath(output + "exámen ñ.png_corrected.vbx"));
         QCOMPARE(run(false, one_sheet_folder, output), 0);
-        QCOMPARE(prompter.messages.size(), 2);
-        QCOMPARE(prompter.messages[0].text, QStringLiteral("Some result files could not be written."));
-        QVERIFY(prompter.messages[0].informative_text.contains(output + "exámen ñ.png_corrected.jpg\n" +
-                                                               output + "exámen ñ.png_corrected.vbx"));
-        QCOMPARE(prompter.messages[1].text, QStringLiteral("Tests corrected!!!"));
-        QCOMPARE(summaries().size(), 1);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(int(prompter.messages[0].icon), int(prompts::Icon::Warning));
+        QVERIFY2(prompter.messages[0].text.startsWith(
+                     QDir::toNativeSeparators(output + "exámen ñ.png_corrected.jpg") +
+                     " is a link, a folder, a pipe or a device where the correction puts one of its files"),
+                 qPrintable(prompter.messages[0].text));
+        QCOMPARE(summaries().size(), 0);
+        QCOMPARE(QDir(output).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void cancel_pressed_during_the_last_sheet_ends_the_run() {

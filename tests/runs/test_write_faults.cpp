@@ -1,3 +1,4 @@
+#include "immutable_file.h"
 #include "model/save_file.h"
 #include "omr/box_file_writer.h"
 #include "omr/correction_run.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 using namespace runs_test;
 
@@ -238,9 +240,36 @@ private slots:
         QVERIFY(!QFile::exists(output + "654_scorvo_result_global.qz"));
     }
 
+    // What stands where the sheet's image goes: a folder refuses the run before anything is placed
+    // (exit 2, the entry named); an earlier image that cannot be removed (immutable here) keeps the day
+    // and the run fails (exit 1). Neither writes a result file.
+    void omr_run_fails_when_an_output_is_not_written_data() {
+        QTest::addColumn<QString>("in_the_way"); // "folder" or "immutable file"
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a folder in the image's way")
+            << "folder" << 2 << "sheet.png_corrected.jpg is a link, a folder, a pipe or a device";
+        QTest::newRow("an earlier image that cannot be removed")
+            << "immutable file" << 1
+            << "the earlier files of sheet.png cannot be removed: nothing of the correction was placed";
+    }
     void omr_run_fails_when_an_output_is_not_written() {
+        QFETCH(QString, in_the_way);
+        QFETCH(int, exit_code);
+        QFETCH(QString, said);
         const QString output = new_output();
-        QVERIFY(QDir().mkpath(output + "sheet.png_corrected.jpg")); // a folder in the image's way
+        const QString image = output + "sheet.png_corrected.jpg";
+        std::unique_ptr<scorvo_test::ImmutableFile> lock;
+        if (in_the_way == "folder") {
+            QVERIFY(QDir().mkpath(image));
+        } else {
+            QFile earlier(image);
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier image") > 0);
+            earlier.close();
+            lock = std::make_unique<scorvo_test::ImmutableFile>(image);
+            if (!lock->locked())
+                QSKIP("The system cannot make a file immutable here.");
+        }
         QProcess tool;
         tool.start(QCoreApplication::applicationDirPath() + "/omr-run",
                    {"--record",
@@ -248,9 +277,10 @@ private slots:
                     "Surname;;;Date;;;0",
                     "--keys", "", "--in", sheet_folder, "--out", output});
         QVERIFY(tool.waitForFinished(60000));
-        QCOMPARE(tool.exitCode(), 1);
-        QVERIFY(tool.readAllStandardOutput().startsWith("sheet.png corrected\n"));
-        QVERIFY(tool.readAllStandardError().contains("cannot write"));
+        const QString err = QString::fromLocal8Bit(tool.readAllStandardError());
+        QCOMPARE(tool.exitCode(), exit_code);
+        QVERIFY2(err.contains(said), qPrintable(err));
+        QVERIFY(!QFile::exists(output + "654_scorvo_result_global.qz"));
     }
 };
 

@@ -217,9 +217,11 @@ void combine_results::doSomething() {
         const QString& path = input_paths.at(i);
         const int result = check_result_file(path);
         input_has_settings_block[i] = has_settings_block;
-        // A file of another shape is named by the check's own box, which says how it differs.
+        // A file of another shape is named by the check's own box, which says how it differs; so is a
+        // folder where a killed correction's placing stays.
         if (last_check_.outcome == ResultFileCheck::ShapeDiffers ||
-            last_check_.outcome == ResultFileCheck::BoxesDiffer)
+            last_check_.outcome == ResultFileCheck::BoxesDiffer ||
+            last_check_.outcome == ResultFileCheck::PlacingLeft)
             return;
         QString refusal;
         if (result == 0)

@@ -1,0 +1,330 @@
+#include "results/run_placing.h"
+
+#include "model/regular_file.h"
+#include "results/text_lines.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <limits>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Marks the placing list: not the mark of an unfinished copy, so that it is never cleared as one.
+const QString kPlacingMark = QStringLiteral(".~placing");
+
+// How long a reader waits for a run that is placing its files right now before it gives up.
+constexpr int kLivePlacingWaitMs = 10'000;
+
+// What a file is: its size and the digest of its bytes.
+struct FileMark {
+    qint64 size = -1;
+    QByteArray digest; // hexadecimal
+    bool operator==(const FileMark& other) const { return size == other.size && digest == other.digest; }
+};
+
+// One line of a placing list: a file of the run by its name in the folder and what it is.
+struct ListedFile {
+    QString name;
+    FileMark mark;
+};
+
+// The mark of the regular file at path itself (never what a link leads to); empty when there is none.
+FileMark mark_of(const QString& path) {
+    if (!is_replaceable_place(path) || !QFileInfo(path).isFile())
+        return {};
+    QFile file;
+    if (open_regular_file(path, std::numeric_limits<qint64>::max(), file) != FileFit::kFits)
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return FileMark{file.size(), hash.result().toHex()};
+}
+
+bool is_marked(const QString& path, const FileMark& mark) {
+    if (mark.size < 0 || QFileInfo(path).size() != mark.size)
+        return false;
+    return mark_of(path) == mark;
+}
+
+// A listed name is a plain file name of the folder, never a path out of it.
+bool is_plain_name(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+
+QString list_path_of(const QString& result_path) {
+    const QFileInfo result(result_path);
+    return result.dir().filePath(QLatin1Char('.') + result.fileName() + kPlacingMark);
+}
+
+// The result file a placing list speaks for: its name without the leading "." and the mark.
+QString listed_result_name(const QString& list_name) {
+    return list_name.mid(1, list_name.size() - 1 - kPlacingMark.size());
+}
+
+QByteArray list_line(const QString& name, const FileMark& mark) {
+    return mark.digest + ' ' + QByteArray::number(mark.size) + ' ' + QFile::encodeName(name) + '\n';
+}
+
+// The files a list names, the result file first; empty when the list is not one this program wrote
+// whole, with what every file is.
+QList<ListedFile> read_list(const QString& list_path) {
+    if (!is_replaceable_place(list_path))
+        return {};
+    const FileBytes file = read_regular_file(list_path, kLargestTextFileBytes);
+    if (file.fit != FileFit::kFits)
+        return {};
+    QList<ListedFile> files;
+    for (const QByteArray& line : file.bytes.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const int first = line.indexOf(' ');
+        const int second = first < 0 ? -1 : line.indexOf(' ', first + 1);
+        bool number = false;
+        const qint64 size = second < 0 ? -1 : line.mid(first + 1, second - first - 1).toLongLong(&number);
+        if (second < 0 || !number || size < 0 || first == 0)
+            return {};
+        files << ListedFile{QFile::decodeName(line.mid(second + 1)), FileMark{size, line.left(first)}};
+    }
+    return files;
+}
+
+// Holds the lock a placing list is written under while its run places: a reader of the folder waits
+// for it rather than taking a placing under way for one left. The lock goes with the process.
+class ListLock {
+public:
+    ListLock() = default;
+    ~ListLock() { release(); }
+    ListLock(const ListLock&) = delete;
+    ListLock& operator=(const ListLock&) = delete;
+
+    // Takes the lock on the file at path (a placing list or its unfinished copy); kWouldWait when
+    // another process holds it.
+    enum Taken { kTaken, kGone, kWouldWait };
+    Taken take(const QString& path, bool wait) {
+        release();
+#ifdef Q_OS_UNIX
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd_ < 0)
+            return kGone;
+        const QDeadlineTimer deadline(wait ? kLivePlacingWaitMs : 0);
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                release();
+                return kWouldWait;
+            }
+            QThread::msleep(20);
+        }
+#else
+        Q_UNUSED(path);
+        Q_UNUSED(wait);
+#endif
+        return kTaken;
+    }
+    void release() {
+#ifdef Q_OS_UNIX
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+#endif
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Whether every listed copy could take its file's place now: the place free or a regular file that can
+// be removed.
+bool copies_can_be_placed(const QDir& folder, const QList<ListedFile>& sheet_files) {
+    for (const ListedFile& listed : sheet_files) {
+        const QString path = folder.filePath(listed.name);
+        if (is_marked(unfinished_copy_path(path), listed.mark) &&
+            (!is_replaceable_place(path) || !is_removable(path)))
+            return false;
+    }
+    return true;
+}
+
+// Finishes or clears the placing one list speaks for; false when it stays.
+bool settle_list(const QDir& folder, const QString& list_path) {
+    ListLock lock;
+    const ListLock::Taken taken = lock.take(list_path, true);
+    if (taken == ListLock::kWouldWait)
+        return false;
+    if (taken == ListLock::kGone)
+        return true; // the run that held it finished meanwhile
+    QList<ListedFile> files = read_list(list_path);
+    const QString result_name = listed_result_name(QFileInfo(list_path).fileName());
+    // A list that does not say what its files are cannot tell the run's files from another writer's:
+    // nothing is placed by it.
+    if (files.isEmpty() || files.first().name != result_name)
+        return QFile::remove(list_path) || !QFileInfo::exists(list_path);
+    const QString result_path = folder.filePath(result_name);
+    const FileMark result_mark = files.takeFirst().mark;
+    if (is_marked(result_path, result_mark)) {
+        // The run's new result file stands: its sheets' files follow it.
+        if (!copies_can_be_placed(folder, files))
+            return false;
+        bool whole = true;
+        for (const ListedFile& listed : files) {
+            const QString path = folder.filePath(listed.name);
+            if (is_plain_name(listed.name) && is_marked(unfinished_copy_path(path), listed.mark))
+                whole = put_in_place(unfinished_copy_path(path), path) == SaveOutcome::kSaved && whole;
+        }
+        return whole && QFile::remove(list_path);
+    }
+    // The earlier result file stands, whole: the run's copies go, whatever else bears their names stays.
+    for (const ListedFile& listed : files) {
+        const QString copy = unfinished_copy_path(folder.filePath(listed.name));
+        if (is_plain_name(listed.name) && is_marked(copy, listed.mark))
+            QFile::remove(copy);
+    }
+    if (is_marked(unfinished_copy_path(result_path), result_mark))
+        QFile::remove(unfinished_copy_path(result_path));
+    QFile::remove(list_path);
+    return true;
+}
+
+void tell(const std::function<void(const QString&)>& changed, const QString& path) {
+    if (changed)
+        changed(path);
+}
+
+} // namespace
+
+RunPlacing::RunPlacing(const QString& result_path) : result_path_(result_path) {}
+
+QString RunPlacing::list_path() const {
+    return list_path_of(result_path_);
+}
+
+PlacingCheck RunPlacing::check(const std::vector<PlacingSheet>& sheets) const {
+    PlacingCheck check;
+    for (size_t index = 0; index < sheets.size(); ++index) {
+        bool kept = false;
+        for (const PlacingFile& file : sheets[index].files) {
+            if (!is_replaceable_place(file.path))
+                check.in_the_way << file.path;
+            else if (!is_removable(file.path))
+                kept = true;
+        }
+        if (kept)
+            check.kept_sheets.push_back(int(index));
+    }
+    for (const QString& path : {result_path_, list_path()}) {
+        if (!is_replaceable_place(path))
+            check.in_the_way << path;
+        else if (!is_removable(path))
+            check.cannot_change << path;
+    }
+    return check;
+}
+
+PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet>& sheets,
+                                const std::function<void(const QString&)>& changed) const {
+    PlacingReport report;
+    report.check = check(sheets);
+    if (!report.check.passed()) {
+        report.stop = PlacingReport::kRefused;
+        return report;
+    }
+    // The list says what every file is, read back from the whole copies about to be placed.
+    bool marked = true;
+    const auto line_of = [&marked](const QString& path, const QString& copy_path) {
+        const FileMark mark = mark_of(copy_path);
+        marked = marked && mark.size >= 0;
+        return list_line(QFileInfo(path).fileName(), mark);
+    };
+    QByteArray list = line_of(result_path_, result.copy_path());
+    for (const PlacingSheet& sheet : sheets)
+        for (const PlacingFile& file : sheet.files)
+            if (file.copy)
+                list += line_of(file.path, file.copy->copy_path());
+    UnfinishedCopy list_copy(list_path());
+    ListLock lock;
+    SaveOutcome listed = marked ? list_copy.create() : SaveOutcome::kFailed;
+    if (listed == SaveOutcome::kSaved && lock.take(list_copy.copy_path(), false) != ListLock::kTaken)
+        listed = SaveOutcome::kFailed;
+    if (listed == SaveOutcome::kSaved)
+        listed = list_copy.write(list);
+    if (listed == SaveOutcome::kSaved)
+        listed = list_copy.finish();
+    if (listed == SaveOutcome::kSaved)
+        listed = list_copy.put_in_place();
+    if (listed != SaveOutcome::kSaved) {
+        report.stop = PlacingReport::kListNotWritten;
+        report.failure = listed;
+        return report;
+    }
+    tell(changed, list_path());
+    for (size_t index = 0; index < sheets.size(); ++index) {
+        const QString& identity = sheets[index].earlier_identity;
+        const QFileInfo there(identity);
+        if (!identity.isEmpty() && (there.exists() || there.isSymLink()) && !QFile::remove(identity)) {
+            QFile::remove(list_path());
+            report.stop = PlacingReport::kEarlierFileStays;
+            report.sheet = int(index);
+            return report;
+        }
+        tell(changed, identity);
+    }
+    if (const SaveOutcome placed = result.put_in_place(); placed != SaveOutcome::kSaved) {
+        QFile::remove(list_path());
+        report.stop = PlacingReport::kResultNotPlaced;
+        report.failure = placed;
+        return report;
+    }
+    tell(changed, result_path_);
+    for (PlacingSheet& sheet : sheets) {
+        for (const PlacingFile& file : sheet.files) {
+            if (!file.copy || file.copy->put_in_place() != SaveOutcome::kSaved)
+                report.unplaced << file.path;
+            tell(changed, file.path);
+        }
+    }
+    QFile::remove(list_path());
+    tell(changed, list_path());
+    return report;
+}
+
+bool settle_left_placing(const QString& results_folder) {
+    const QDir folder(results_folder);
+    bool settled = true;
+    const QFileInfoList lists = folder.entryInfoList({QStringLiteral(".*") + kPlacingMark},
+                                                     QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& list : lists)
+        settled = settle_list(folder, list.filePath()) && settled;
+    return settled;
+}
+
+bool clear_left_run_files(const QString& results_folder) {
+    const bool settled = settle_left_placing(results_folder);
+    const QDir folder(results_folder);
+    for (const QFileInfo& info : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (is_unfinished_copy_name(info.fileName()))
+            QFile::remove(info.filePath());
+    return settled;
+}
+
+QString placing_left_message(const QString& results_folder) {
+    return QCoreApplication::translate(
+               "QObject", "A correction was cut short while it put its results in %1, and what "
+                          "it left cannot be finished now: a file or folder there cannot be "
+                          "changed. The results are not read until it is finished. Please, check "
+                          "that you have the right to change the folder and its files, and open "
+                          "them again.")
+        .arg(QDir::toNativeSeparators(results_folder));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The one owner of the moment a correction run changes its results folder: the places its files go are
+// checked, its hidden placing list is written, its files are put in place in an order that keeps the
+// folder whole at every step, and what a run killed on the way left is finished or cleared. The list
+// says what every file it speaks for is (its size and the digest of its bytes), so that the files the
+// run placed, or still has to, are known by their content and never by a name another writer uses too
+// (the results window saves through the same unfinished copy names).
+
+#include "model/save_file.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// One file of a sheet the run places: where it goes and its whole copy written aside (none when it
+// could not be written).
+struct PlacingFile {
+    QString path;
+    UnfinishedCopy* copy = nullptr;
+};
+
+// A sheet the run places: its earlier identity file, taken away before the result file takes its place,
+// and its files (image, box file, identity file), put in place after it in this order.
+struct PlacingSheet {
+    QString earlier_identity;
+    std::vector<PlacingFile> files;
+};
+
+// What the checks before anything changes found: every place a file goes must be free, or hold a
+// regular file this user can remove. Nothing is placed unless all three lists are empty.
+struct PlacingCheck {
+    QStringList in_the_way;       // a link, a folder, a pipe or a device where a file goes
+    QStringList cannot_change;    // the result file or the list's own place: a file that cannot be removed
+    std::vector<int> kept_sheets; // sheets (by index) whose earlier image, box or identity file cannot go
+    bool passed() const { return in_the_way.isEmpty() && cannot_change.isEmpty() && kept_sheets.empty(); }
+};
+
+// How a placing ended.
+struct PlacingReport {
+    enum Stop {
+        kPlaced,           // the result file took its place; `unplaced` names the sheet files that did not
+        kRefused,          // a check failed (`check`): nothing changed
+        kListNotWritten,   // the placing list could not be written: nothing changed
+        kEarlierFileStays, // a sheet's earlier identity file could not be taken away: the result file stays
+        kResultNotPlaced,  // the result file could not take its place
+    };
+    Stop stop = kPlaced;
+    SaveOutcome failure = SaveOutcome::kSaved; // kListNotWritten, kResultNotPlaced: why
+    PlacingCheck check;
+    int sheet = -1;       // kEarlierFileStays: the sheet's index
+    QStringList unplaced; // kPlaced: sheet files not put in place
+};
+
+class RunPlacing {
+public:
+    // The placing of a run whose result file goes at result_path.
+    explicit RunPlacing(const QString& result_path);
+
+    // The hidden list a run writes before it changes anything, beside the result file.
+    QString list_path() const;
+
+    // Checks every place the run changes: each sheet's image, box and identity file, the result file and
+    // the list's own name.
+    PlacingCheck check(const std::vector<PlacingSheet>& sheets) const;
+
+    // Checks, then puts everything in place: the list first, so that a kill is finished or cleared by the
+    // next reader of the folder; each sheet's earlier identity file, so that no row of the new file stands
+    // beside another scan's identity; the result file, whole, in one step; each sheet's files over its
+    // earlier ones; the list removed. `changed` is told of every change with its path. Up to the result
+    // file nothing placed is new, and after it every row is the new file's.
+    PlacingReport place(UnfinishedCopy& result, std::vector<PlacingSheet>& sheets,
+                        const std::function<void(const QString& path)>& changed) const;
+
+private:
+    QString result_path_;
+};
+
+// Finishes or clears every placing a killed run left in the folder: where the file at the result file's
+// name is the run's new result file, byte for byte, the listed copies that are still the run's are put in
+// place; otherwise the run's copies are removed and the earlier files stand. False when a placing stays
+// there (its files or list cannot be changed now): its folder must not be read until it is finished.
+bool settle_left_placing(const QString& results_folder);
+
+// What a run does first: settles a left placing, then removes every unfinished copy from the folder and
+// leaves every other file as it is, however like a file of the run its name is (a teacher's
+// "….qz.backup" or "….jpg.151226"). False when a placing stays there.
+bool clear_left_run_files(const QString& results_folder);
+
+// What a reader says when a placing stays in the folder (context "QObject").
+QString placing_left_message(const QString& results_folder);
