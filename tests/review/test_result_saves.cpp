@@ -208,6 +208,34 @@ private slots:
         QCOMPARE(read_file(path), re_graded);
     }
 
+    // An answer changed over a file re-graded underneath: whatever the box's answer, the sheet's
+    // corrected image stays as the re-grade drew it, so that no picture shows a change its row lacks.
+    void a_ring_is_drawn_only_on_a_saved_change_data() {
+        a_file_re_graded_underneath_is_not_written_over_data();
+    }
+    void a_ring_is_drawn_only_on_a_saved_change() {
+        QFETCH(QString, choice);
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        QVERIFY(!results.isEmpty());
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        QVERIFY(grade("class_less", results));
+        const QString image = results + "s1.png_corrected.jpg";
+        const QByteArray re_graded_image = read_file(image);
+        QVERIFY(re_graded_image != "<missing>");
+
+        if (!choice.isEmpty())
+            prompter.button_choices << choice;
+        prompter.file_answers << results + "mine.qz";
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(read_file(image), re_graded_image);
+        if (!choice.isEmpty())
+            QVERIFY(w->close());
+        QCOMPARE(read_file(image), re_graded_image);
+    }
+
     // The window's own saves, one after another, and a rewrite of the file with the bytes it holds, are
     // no change: every correction is saved without a box.
     void the_window_s_own_saves_are_no_change() {
@@ -233,6 +261,8 @@ private slots:
         const QString path = result_path(results);
         Opened w{open_results(path)};
         const QByteArray before = read_file(path);
+        const QString image = results + "s1.png_corrected.jpg";
+        const QByteArray image_before = read_file(image);
         // A link in the result file's place, to the same bytes: the save is refused, not written through.
         QVERIFY(QFile::rename(path, results + "moved.qz"));
         QVERIFY(QFile::link(results + "moved.qz", path));
@@ -242,6 +272,8 @@ private slots:
         QCOMPARE(read_file(results + "moved.qz"), before);
         QCOMPARE(w->textEdit->toPlainText(),
                  QStringLiteral("s1.png question 1: A → D not saved: the result file keeps A"));
+        // The picture keeps the earlier answer with the file, and is ringed once the change is saved.
+        QCOMPARE(read_file(image), image_before);
 
         QVERIFY(QFile::remove(path) && QFile::rename(results + "moved.qz", path));
         w->button_apply_threshold->click();
@@ -250,6 +282,7 @@ private slots:
                  QStringLiteral("s1.png question 1: A → D not saved: the result file keeps A\n"
                                 "s1.png question 1: A → D modified"));
         QVERIFY(read_file(path) != before);
+        QVERIFY(read_file(image) != image_before);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "folder_lock.h"
+#include "immutable_file.h"
 #include "omr/ui/correct_folder.h"
 #include "results/annotated_image_file.h"
 #include "results/result_file.h"
@@ -498,7 +499,8 @@ private slots:
         QVERIFY(!QFile::exists(f.image_of("missing.png")));
         w->checkBox_mod_res->click();
 
-        // A folder that takes no file: the change stays in the tree, both writes are reported.
+        // A folder that takes no file: the change stays in the tree, the refused save is reported, and
+        // the picture is not ringed for a change the result file does not hold.
         select_row(w.window, 0);
         const QByteArray image = read_file(f.image_of("a.png"));
         {
@@ -507,12 +509,24 @@ private slots:
                 QSKIP("this system lets every file of the folder be replaced");
             click_box(w.window, 6);
             QCOMPARE(cell(w.window, 0, kFirstAnswer + 1), QString("B"));
-            QCOMPARE(prompter.messages.size(), 3);
-            QVERIFY(prompter.messages.at(1).text.startsWith("The corrected image could not be written"));
+            QCOMPARE(prompter.messages.size(), 2);
             QVERIFY(
-                prompter.messages.at(2).text.startsWith("The result file or its folder cannot be changed"));
+                prompter.messages.at(1).text.startsWith("The result file or its folder cannot be changed"));
         }
         QCOMPARE(read_file(f.image_of("a.png")), image);
+
+        // The result file saved but the picture cannot be replaced: that write is reported.
+        const QByteArray unsaved_file = read_file(f.result_path);
+        {
+            scorvo_test::ImmutableFile locked(f.image_of("a.png"));
+            if (!locked.locked())
+                QSKIP("this system lets every file be replaced");
+            w->button_apply_threshold->click();
+            QCOMPARE(prompter.messages.size(), 3);
+            QVERIFY(prompter.messages.at(2).text.startsWith("The corrected image could not be written"));
+        }
+        QCOMPARE(read_file(f.image_of("a.png")), image);
+        QVERIFY(read_file(f.result_path) != unsaved_file);
     }
 
     // The image path comes from the file: a corrected image outside the file's folder is not written.

@@ -40,6 +40,7 @@
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -296,7 +297,10 @@ private:
     // image cannot be read.
     void change_answer(QTreeWidgetItem* item, int column, int first_box, int options, int answer,
                        const QString& where);
-    void store_corrected_image(const QTreeWidgetItem* item);
+    // Keeps the ringed image of the sheet in `item` until the result file holds its change.
+    void keep_ringed_image(const QTreeWidgetItem* item);
+    // Writes the ringed images kept, now that the result file holds their changes.
+    void store_ringed_images();
     // Writes the tree to the result file and reads it back with its marks.
     void save_and_reload();
     bool apply_identity_edits();
@@ -376,6 +380,9 @@ private:
     };
     std::vector<UnsavedEdit> unsaved_edits_;
     size_t unsaved_edits_told_ = 0; // of those, how many the history already names as not saved
+    // The corrected images ringed for changes not yet saved, by path: written only once the result file
+    // holds the changes, so that a sheet's picture never shows what its row does not.
+    std::map<QString, QImage> unsaved_images_;
     QVector<evaluated_person> people_;
     // Writes text as the result file at path; false, said in a box, when it could not be written.
     bool write_table(const QString& path, const QString& text);

@@ -150,14 +150,14 @@ void correction_results::change_answer(QTreeWidgetItem* item, int column, int fi
     item->setText(column, toggle->cell);
     if (boxes_loaded_) {
         paint_answer_rings(Qim_aux, box_corners, first_box, toggle->rings);
-        store_corrected_image(item);
+        keep_ringed_image(item);
     }
     show_sheet_picture();
     if (has_permutations)
         draw_sheet(item);
 }
 
-void correction_results::store_corrected_image(const QTreeWidgetItem* item) {
+void correction_results::keep_ringed_image(const QTreeWidgetItem* item) {
     const QString path = item->text(results_columns::kImagePath);
     // The path comes from the result file: only a corrected image of the file's own folder is written.
     if (!is_file_in_folder(path, _path_results_folder)) {
@@ -166,11 +166,17 @@ void correction_results::store_corrected_image(const QTreeWidgetItem* item) {
                                       path);
         return;
     }
-    if (save_annotated_image(path, Qim_aux) != SaveOutcome::kSaved)
-        prompts::warning(nullptr, tr("The corrected image could not be written, so it does not show the "
-                                     "change. Please, check that the folder exists and that there is enough "
-                                     "space in the disc.\n Error in file: ") +
-                                      path);
+    unsaved_images_[path] = Qim_aux;
+}
+
+void correction_results::store_ringed_images() {
+    for (const auto& [path, image] : unsaved_images_)
+        if (save_annotated_image(path, image) != SaveOutcome::kSaved)
+            prompts::warning(nullptr, tr("The corrected image could not be written, so it does not show the "
+                                         "change. Please, check that the folder exists and that there is "
+                                         "enough space in the disc.\n Error in file: ") +
+                                          path);
+    unsaved_images_.clear();
 }
 
 void correction_results::change_result_exam(int answer, int row) {

@@ -230,6 +230,7 @@ bool correction_results::save_text_results() {
         return false;
     saved_text_ = text;
     read_stamp_ = written_file_stamp(text.toUtf8());
+    store_ringed_images();
     // The file now holds the rows in the tree's order, so the next reading numbers them so.
     const QSignalBlocker blocker(treeWidget);
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)

@@ -51,6 +51,8 @@ void correction_results::read_file_again() {
                             "not saved are dropped."));
     unsaved_edits_.clear();
     unsaved_edits_told_ = 0;
+    // The rings of changes dropped are never drawn on the folder's images.
+    unsaved_images_.clear();
 }
 
 void correction_results::save_table_elsewhere() {

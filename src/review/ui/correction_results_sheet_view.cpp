@@ -128,7 +128,9 @@ void correction_results::load_exam_at_label(QTreeWidgetItem* item) {
     zero_boxes(box_corners);
     boxes_loaded_ = false;
     const QString path = item->text(results_columns::kImagePath);
-    const QImage image = load_sheet_image(path);
+    // A sheet with changes not yet saved is shown, and ringed again, as the window drew it.
+    const auto unsaved = unsaved_images_.find(path);
+    const QImage image = unsaved != unsaved_images_.end() ? unsaved->second : load_sheet_image(path);
     sheet_loaded_ = !image.isNull();
     if (sheet_loaded_) {
         Qim_aux = image;
