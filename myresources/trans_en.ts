@@ -2345,9 +2345,15 @@ correction file</translation>
         <translation>The sheets graded and those set aside are listed in %1.</translation>
     </message>
     <message>
-        <source>These images were not graded:
+        <source>These images were not read: the cancel came before them.
 %1</source>
-        <translation>These images were not graded:
+        <translation>These images were not read: the cancel came before them.
+%1</translation>
+    </message>
+    <message>
+        <source>These images were read and set aside:
+%1</source>
+        <translation>These images were read and set aside:
 %1</translation>
     </message>
 </context>

@@ -2345,9 +2345,15 @@ con fila de corrección</translation>
         <translation>Las hojas corregidas y las apartadas se enumeran en %1.</translation>
     </message>
     <message>
-        <source>These images were not graded:
+        <source>These images were not read: the cancel came before them.
 %1</source>
-        <translation>Estas imágenes no se corrigieron:
+        <translation>Estas imágenes no se leyeron: la cancelación llegó antes.
+%1</translation>
+    </message>
+    <message>
+        <source>These images were read and set aside:
+%1</source>
+        <translation>Estas imágenes se leyeron y se apartaron:
 %1</translation>
     </message>
 </context>

@@ -7,9 +7,9 @@
 CancelledRun cancelled_run(const CorrectionOutcome& outcome) {
     CancelledRun cancelled;
     cancelled.kept = int(outcome.corrected_images.size());
+    cancelled.not_read = outcome.not_read_images;
     for (const QString& name : outcome.skipped_images)
-        cancelled.not_graded << name;
-    cancelled.not_graded << outcome.not_read_images;
+        cancelled.set_aside << name;
     return cancelled;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a cancelled first grading tells: the sheets it graded and kept, and the images it did not grade
-// (read and set aside, or never read since the cancel came before them).
+// (never read since the cancel came before them, or read and set aside).
 
 #include "omr/correction_run.h"
 
@@ -8,8 +8,9 @@
 #include <QStringList>
 
 struct CancelledRun {
-    int kept = 0;           // sheets graded whose rows the result file holds
-    QStringList not_graded; // in listing order: the images set aside, then those never read
+    int kept = 0;          // sheets graded whose rows the result file holds
+    QStringList not_read;  // images the cancel came before, in listing order
+    QStringList set_aside; // images read and not graded (of another test, crooked, no sheet…)
 };
 
 // Of a run that ended kCanceled in a folder that held no results.

@@ -130,12 +130,16 @@ private slots:
             QStringLiteral("The correction was cancelled: %1 sheet(s) graded and kept.").arg(kept.size());
         QCOMPARE(prompter.messages[0].text, cancelled);
         const QString summary = QFileInfo(output + "correction_info.txt").absoluteFilePath();
-        QCOMPARE(prompter.messages[0].informative_text,
-                 QStringLiteral("Their results are in %1.\n\n"
-                                "The sheets graded and those set aside are listed in %2.\n\n"
-                                "These images were not graded:\n%3")
-                     .arg(QDir::toNativeSeparators(result_path(output)), QDir::toNativeSeparators(summary),
-                          (skipped + not_read).join('\n')));
+        // The images not graded, in two lists: those the cancel came before, then those set aside.
+        QStringList details{
+            QStringLiteral("Their results are in %1.").arg(QDir::toNativeSeparators(result_path(output))),
+            QStringLiteral("The sheets graded and those set aside are listed in %1.")
+                .arg(QDir::toNativeSeparators(summary))};
+        if (!not_read.isEmpty())
+            details << "These images were not read: the cancel came before them.\n" + not_read.join('\n');
+        if (!skipped.isEmpty())
+            details << "These images were read and set aside:\n" + skipped.join('\n');
+        QCOMPARE(prompter.messages[0].informative_text, details.join("\n\n"));
         for (const QString& name : kept)
             QVERIFY(QFile::exists(output + name + "_corrected.jpg"));
 
@@ -174,7 +178,8 @@ private slots:
                  QStringLiteral("The correction was cancelled before any sheet was graded."));
         QCOMPARE(prompter.messages[0].informative_text,
                  QStringLiteral("Nothing of this correction was written.\n\n"
-                                "These images were not graded:\nb.png\nz.png"));
+                                "These images were not read: the cancel came before them.\nz.png\n\n"
+                                "These images were read and set aside:\nb.png"));
         QVERIFY(QDir(output).isEmpty());
     }
 

@@ -189,8 +189,12 @@ void tell_cancel(const CorrectionOutcome& outcome, const QString& output_folder)
     } else {
         details << tr_text("Nothing of this correction was written.");
     }
-    if (!cancelled.not_graded.isEmpty())
-        details << tr_text("These images were not graded:\n%1").arg(listed_files(cancelled.not_graded));
+    if (!cancelled.not_read.isEmpty())
+        details << tr_text("These images were not read: the cancel came before them.\n%1")
+                       .arg(listed_files(cancelled.not_read));
+    if (!cancelled.set_aside.isEmpty())
+        details
+            << tr_text("These images were read and set aside:\n%1").arg(listed_files(cancelled.set_aside));
     prompts::information_details(nullptr, cancelled_text(cancelled.kept),
                                  details.join(QStringLiteral("\n\n")));
     warn_sheet_files(outcome);
