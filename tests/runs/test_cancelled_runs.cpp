@@ -3,6 +3,7 @@
 // images not graded, and a first grading writes its summary file as a finished one does. A re-grade
 // cancelled at any sheet leaves the earlier results byte for byte.
 
+#include "folder_bytes.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 
 using namespace runs_test;
+using scorvo_test::folder_contents;
+using scorvo_test::read_all;
 
 namespace {
 
@@ -27,20 +30,6 @@ ExamMarks marks_of(int sheet, int printed_code = kCode) {
     QStringList answers{"A", "B", "C", "D", "A", "B", "C", "D", "A", "B"};
     answers[1] = QString(QChar('A' + sheet % 4));
     return ExamMarks{printed_code, QStringLiteral("2718281%1").arg(sheet), "2", "07", answers};
-}
-
-QByteArray read_all(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QMap<QString, QByteArray> folder_contents(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    const QDir dir(folder);
-    for (const QString& name :
-         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        contents.insert(name, read_all(dir.filePath(name)));
-    return contents;
 }
 
 // The scan names of a result file's rows, in order.

@@ -4,6 +4,7 @@
 // earlier files cannot be removed keeps them and is named. The files the run puts in place are never
 // written through what takes their names afterwards, and names a save file's temporary name fitted fit.
 
+#include "folder_bytes.h"
 #include "immutable_file.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correct_folder.h"
@@ -23,7 +24,9 @@
 #include <sys/stat.h>
 
 using namespace runs_test;
+using scorvo_test::folder_contents;
 using scorvo_test::ImmutableFile;
+using scorvo_test::read_all;
 
 namespace {
 
@@ -35,21 +38,6 @@ ExamMarks marks_of(int sheet, int printed_code = kCode) {
     QStringList answers{"A", "B", "C", "D", "A", "B", "C", "D", "A", "B"};
     answers[0] = QString(QChar('A' + sheet));
     return ExamMarks{printed_code, QStringLiteral("3141592%1").arg(sheet), "2", "07", answers};
-}
-
-QByteArray read_all(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Every entry of a folder, hidden ones too, with its bytes.
-QMap<QString, QByteArray> folder_contents(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    const QDir dir(folder);
-    for (const QString& name :
-         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        contents.insert(name, read_all(dir.filePath(name)));
-    return contents;
 }
 
 // The data rows of a result file: the lines after its column header.

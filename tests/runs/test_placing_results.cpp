@@ -3,6 +3,7 @@
 // any step of the placing, the folder holds the earlier result file or the new one whole, no row stands
 // beside another scan's identity file, and the next run finishes or clears what the kill left.
 
+#include "folder_bytes.h"
 #include "immutable_file.h"
 #include "model/save_file.h"
 #include "named_pipes.h"
@@ -25,7 +26,9 @@
 #include <QTest>
 
 using namespace runs_test;
+using scorvo_test::folder_contents;
 using scorvo_test::ImmutableFile;
+using scorvo_test::read_all;
 
 namespace {
 
@@ -38,31 +41,6 @@ ExamMarks marks_of(int sheet, bool second_class) {
     answers[1] = QString(QChar('A' + sheet));
     return ExamMarks{kCode, QStringLiteral("%1271828%2").arg(second_class ? 5 : 2).arg(sheet), "2", "07",
                      answers};
-}
-
-QByteArray read_all(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Every entry of a folder, hidden ones too, with its bytes; a link, a folder or a pipe by what it is,
-// never opened.
-QMap<QString, QByteArray> folder_contents(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    const QDir dir(folder);
-    for (const QString& name :
-         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        const QFileInfo entry(dir.filePath(name));
-        if (entry.isSymLink())
-            contents.insert(name, "<link to " + entry.symLinkTarget().toUtf8() + ">");
-        else if (entry.isDir())
-            contents.insert(name, "<folder>");
-        else if (!entry.isFile())
-            contents.insert(name, "<not a file>");
-        else
-            contents.insert(name, read_all(entry.filePath()));
-    }
-    return contents;
 }
 
 bool copy_folder(const QString& from, const QString& to) {
