@@ -1,5 +1,6 @@
 // scorvo-server: the test server of ScorVO, or one of its account commands.
 
+#include "database_entries.h"
 #include "database_lock.h"
 #include "server_command.h"
 #include "server_store.h"
@@ -112,6 +113,13 @@ int main(int argc, char** argv) {
     if (!command) {
         err << "scorvo-server: " << error << '\n' << server_usage();
         return 2;
+    }
+    // A pipe, a folder or a link where the server keeps its own files is named before anything opens it.
+    const QString odd_entry = odd_database_entry(
+        command->database, command->command.isEmpty() ? kServerEntrySuffixes : kDatabaseEntrySuffixes);
+    if (!odd_entry.isEmpty()) {
+        err << "scorvo-server: " << odd_entry << '\n';
+        return 1;
     }
     ServerStore store;
     if (!store.open(command->database)) {

@@ -10,7 +10,8 @@
 namespace {
 
 const QStringList kAccountCommands{QStringLiteral("add-user"), QStringLiteral("set-password"),
-                                   QStringLiteral("delete-user"), QStringLiteral("list-users")};
+                                   QStringLiteral("delete-user"), QStringLiteral("list-users"),
+                                   QStringLiteral("backup")};
 
 // A name or a password as the client puts it on the wire: Latin-1 bytes.
 std::optional<QByteArray> to_wire(const QString& text) {
@@ -51,6 +52,7 @@ QString server_usage() {
                "       scorvo-server [--db FILE] set-password NAME   (password on standard input)\n"
                "       scorvo-server [--db FILE] delete-user NAME\n"
                "       scorvo-server [--db FILE] list-users\n"
+               "       scorvo-server [--db FILE] backup COPY         (a new file only its owner reads)\n"
                "Serves on 127.0.0.1:7777 by default; FILE defaults to %1 (\":memory:\" keeps nothing).\n"
                "At most %2 connections at once, %3 from one address; each user may store %4 MiB of texts.\n"
                "Every login is answered within %5 s: one that cannot be checked by then is told the server\n"
@@ -126,11 +128,15 @@ std::optional<ServerCommand> parse_server_command(const QStringList& arguments, 
     }
     const int wanted = out.command == QLatin1String("list-users") ? 0 : 1;
     if (positional.size() != wanted) {
-        error = out.command +
-                (wanted ? QStringLiteral(" needs one user name") : QStringLiteral(" takes no name"));
+        error = out.command + (out.command == QLatin1String("backup")
+                                   ? QStringLiteral(" needs the copy's file name")
+                               : wanted ? QStringLiteral(" needs one user name")
+                                        : QStringLiteral(" takes no name"));
         return std::nullopt;
     }
-    if (wanted)
+    if (out.command == QLatin1String("backup"))
+        out.backup_copy = positional.first();
+    else if (wanted)
         out.user = positional.first();
     return out;
 }
@@ -140,6 +146,14 @@ int run_account_command(const ServerCommand& command, ServerStore& store, QIODev
     if (command.command == QLatin1String("list-users")) {
         for (const UserSummary& user : store.list_users())
             out << QString::fromLatin1(user.name) << '\t' << user.tests << '\n';
+        return 0;
+    }
+    if (command.command == QLatin1String("backup")) {
+        if (!store.back_up(command.backup_copy)) {
+            err << "scorvo-server: " << store.error() << '\n';
+            return 1;
+        }
+        out << "scorvo-server: " << store.path() << " backed up into " << command.backup_copy << '\n';
         return 0;
     }
     const std::optional<QByteArray> name = to_wire(command.user);

@@ -15,8 +15,10 @@ class ServerStore;
 constexpr quint16 kDefaultServerPort = 7777;
 
 struct ServerCommand {
-    QString command; // empty to serve, else "add-user", "set-password", "delete-user" or "list-users"
+    // Empty to serve, else "add-user", "set-password", "delete-user", "list-users" or "backup".
+    QString command;
     QString user;
+    QString backup_copy; // the file "backup" writes
     QHostAddress bind = QHostAddress(QHostAddress::LocalHost);
     quint16 port = kDefaultServerPort;
     QString database;
@@ -32,7 +34,7 @@ QString server_usage();
 // reason in `error`, when they make no sense.
 std::optional<ServerCommand> parse_server_command(const QStringList& arguments, QString& error);
 
-// Runs an account command on the open store; the passwords are read from `input`, one line each.
-// Returns the program's exit status.
+// Runs an account command, or the backup, on the open store; the passwords are read from `input`, one line
+// each. Returns the program's exit status.
 int run_account_command(const ServerCommand& command, ServerStore& store, QIODevice& input, QTextStream& out,
                         QTextStream& err);

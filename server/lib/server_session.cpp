@@ -2,7 +2,9 @@
 
 #include "password_hash.h"
 #include "test_definition.h"
+#include "test_saves.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 #ifdef Q_OS_UNIX
@@ -71,9 +73,9 @@ LoginLimits login_limits(const ServerOptions& options) {
 }
 
 ServerSession::ServerSession(QTcpSocket* socket, ServerStore& store, LoginGate& gate,
-                             const ServerOptions& options, QObject* parent)
-    : QObject(parent), socket_(socket), store_(store), gate_(gate), options_(options),
-      peer_(socket->peerAddress()), framer_(options.login_limits) {
+                             const ServerOptions& options, StoreSaves saves, QObject* parent)
+    : QObject(parent), socket_(socket), store_(store), saves_(std::move(saves)), gate_(gate),
+      options_(options), peer_(socket->peerAddress()), framer_(options.login_limits) {
     socket_->setParent(this);
     socket_->setReadBufferSize(kLoginReadChunk);
     // Replies are small and awaited one by one; no reason to hold them back for coalescing.
@@ -101,8 +103,9 @@ void ServerSession::read_socket() {
         if (!process_frames() || state_ == State::Closed || socket_->bytesAvailable() <= 0)
             return;
         // While the password is checked, what the client sends next stays in the socket, whose buffer
-        // is bounded, instead of piling up here for a client that has not signed in.
-        if (state_ == State::Checking)
+        // is bounded, instead of piling up here for a client that has not signed in; while a save is
+        // stored, the requests behind it wait there too.
+        if (state_ == State::Checking || state_ == State::Saving)
             return;
         const QByteArray bytes = socket_->read(kReadChunk);
         // A refused connection is only waiting for its answer; what it sends meanwhile is dropped.
@@ -376,80 +379,26 @@ void ServerSession::send_answer_keys(const QByteArray& code, bool people) {
     send(key, join_rows(*rows));
 }
 
+SaveBounds ServerSession::save_bounds() const {
+    return SaveBounds{options_.max_list_bytes, options_.max_user_bytes, options_.today()};
+}
+
 void ServerSession::save_definition(TestKind kind, bool create, const QByteArray& payload) {
     const CheckedDefinition definition = check_definition(kind, payload);
     if (!definition.ok) {
         send_notice(definition.notice);
         return send_test_list();
     }
-    QByteArray refusal;
-    {
-        StoreTransaction transaction(store_);
-        const std::optional<StoredTest> existing = store_.find_test(user_id_, definition.code);
-        const QByteArray code = definition.code;
-        if (!transaction.ok()) {
-            refusal = "Test not saved: the server could not store it.";
-        } else if (create && existing) {
-            refusal = "Test not saved: the code " + code + " is already in use.";
-        } else if (!create && !existing) {
-            refusal = "Test not saved: there is no test with the code " + code + ".";
-        } else if (!create && existing->kind != kind) {
-            refusal = "Test not saved: the test with the code " + code + " is of another kind.";
-        } else if (list_bytes_with(definition, existing ? existing->id : 0) > options_.max_list_bytes) {
-            refusal = "Test not saved: the list of tests would grow too long.";
-        } else if (const std::optional<bool> full =
-                       over_quota(definition.stored().size() - (existing ? existing->definition.size() : 0));
-                   !full || *full) {
-            refusal = full ? "Test not saved: the storage of this account is full."
-                           : "Test not saved: the server could not store it.";
-        } else {
-            const bool stored = create ? store_.create_test(user_id_, kind, definition, options_.today())
-                                       : store_.update_test(existing->id, definition, options_.today());
-            if (!stored || !transaction.commit()) {
-                qCWarning(lcServer) << store_.error();
-                refusal = "Test not saved: the server could not store it.";
-            }
-        }
-    }
-    send_notice(refusal);
-    send_test_list();
-}
-
-// Whether storing `added_bytes` more would pass the user's quota; nothing when the store cannot tell.
-// What shrinks the user's texts is never refused, even past a lowered quota.
-std::optional<bool> ServerSession::over_quota(qint64 added_bytes) {
-    if (added_bytes <= 0)
-        return false;
-    const std::optional<qint64> stored = store_.stored_bytes(user_id_);
-    if (!stored)
-        return std::nullopt;
-    return *stored + added_bytes > options_.max_user_bytes;
-}
-
-qsizetype ServerSession::list_bytes_with(const CheckedDefinition& definition, qint64 replaced_test) {
-    qsizetype bytes = definition.stored().size();
-    for (const StoredTest& test : store_.tests(user_id_))
-        if (test.id != replaced_test)
-            bytes += test.definition.size() + kUserSeparator.size();
-    return bytes;
+    run_save(
+        [user = user_id_, kind, create, definition, bounds = save_bounds()](ServerStore* store) {
+            return save_test_definition(store, user, kind, create, definition, bounds);
+        },
+        true);
 }
 
 void ServerSession::delete_test(const QByteArray& code) {
-    QByteArray refusal;
-    {
-        StoreTransaction transaction(store_);
-        const std::optional<StoredTest> test = store_.find_test(user_id_, code);
-        if (!transaction.ok()) {
-            refusal = "Test not deleted: the server could not delete it.";
-        } else if (!test) {
-            refusal = "Test not deleted: there is no test with the code " + code + ".";
-        } else if (!store_.delete_test(test->id) || !transaction.commit()) {
-            qCWarning(lcServer) << store_.error();
-            refusal = "Test not deleted: the server could not delete it.";
-        }
-    }
-    send_notice(refusal);
-    send_test_list();
+    run_save([user = user_id_, code](ServerStore* store) { return delete_stored_test(store, user, code); },
+             true);
 }
 
 void ServerSession::save_rows(bool people, const QByteArray& argument) {
@@ -462,25 +411,37 @@ void ServerSession::save_rows(bool people, const QByteArray& argument) {
     const std::optional<PayloadRows> rows = split_rows(argument.mid(split + kUserSeparator.size()), cells);
     if (!rows)
         return send_notice(what + "every row needs " + QByteArray::number(cells) + " cells.");
-    StoreTransaction transaction(store_);
-    const std::optional<StoredTest> test = store_.find_test(user_id_, code);
-    if (!transaction.ok())
-        return send_notice(what + "the server could not store them.");
-    if (!test)
-        return send_notice(what + "there is no test with the code " + code + ".");
-    const std::optional<qint64> replaced = store_.row_bytes(test->id, people);
-    const std::optional<bool> full = replaced ? over_quota(payload_bytes(*rows) - *replaced) : std::nullopt;
-    if (!full)
-        return send_notice(what + "the server could not store them.");
-    if (*full)
-        return send_notice(what + "the storage of this account is full.");
-    const bool stored = people ? store_.set_people(test->id, *rows) : store_.set_answer_keys(test->id, *rows);
-    if (!stored || !transaction.commit()) {
-        qCWarning(lcServer) << store_.error();
-        return send_notice(what + "the server could not store them.");
-    }
     // An empty notice confirms the save, as after a test's definition.
-    send_notice({});
+    run_save([user = user_id_, people, code, rows = *rows, bounds = save_bounds()](
+                 ServerStore* store) { return save_test_rows(store, user, people, code, rows, bounds); },
+             false);
+}
+
+void ServerSession::run_save(std::function<QByteArray(ServerStore*)> save, bool then_list) {
+    state_ = State::Saving;
+    if (!saves_) {
+        saving_at_once_ = true;
+        saved(save(&store_), then_list);
+        saving_at_once_ = false;
+        return;
+    }
+    saves_(std::move(save), [session = QPointer<ServerSession>(this), then_list](const QByteArray& notice) {
+        if (session)
+            session->saved(notice, then_list);
+    });
+}
+
+void ServerSession::saved(const QByteArray& notice, bool then_list) {
+    if (state_ != State::Saving)
+        return;
+    state_ = State::SignedIn;
+    send_notice(notice);
+    if (then_list)
+        send_test_list();
+    // The requests that came behind the save wait in the framer and the socket; a save answered at once
+    // is followed by the frames that were being read.
+    if (!saving_at_once_ && state_ == State::SignedIn)
+        read_socket();
 }
 
 void ServerSession::send(const QByteArray& key, const QByteArray& payload) {

@@ -9,6 +9,7 @@
 #include "password_hash.h"
 #include "row_payload.h"
 #include "server_store.h"
+#include "test_saves.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -76,12 +77,17 @@ inline const QByteArray
 
 class QTcpSocket;
 
+// Runs a save on the store's one writer and hands back the notice it returns (empty when stored) by
+// calling `done` on the thread that asked, later. Without it a session saves on its own store at once.
+using StoreSaves = std::function<void(std::function<QByteArray(ServerStore*)> save,
+                                      std::function<void(const QByteArray& notice)> done)>;
+
 class ServerSession : public QObject {
     Q_OBJECT
 public:
     // Takes the socket over; the session deletes itself once the socket has disconnected.
     ServerSession(QTcpSocket* socket, ServerStore& store, LoginGate& gate, const ServerOptions& options,
-                  QObject* parent = nullptr);
+                  StoreSaves saves = {}, QObject* parent = nullptr);
     ~ServerSession() override;
 
     QByteArray user() const { return user_name_; }
@@ -92,7 +98,8 @@ public:
     void turn_away();
 
 private:
-    enum class State { AwaitPassword, AwaitVersion, AwaitUser, Checking, Refusing, SignedIn, Closed };
+    // Saving: a save is with the store's writer; the requests behind it wait for its answer.
+    enum class State { AwaitPassword, AwaitVersion, AwaitUser, Checking, Refusing, SignedIn, Saving, Closed };
 
     void read_socket();
     bool process_frames();
@@ -111,9 +118,11 @@ private:
     void send_answer_keys(const QByteArray& code, bool people);
     void save_definition(TestKind kind, bool create, const QByteArray& payload);
     void delete_test(const QByteArray& code);
-    qsizetype list_bytes_with(const CheckedDefinition& definition, qint64 replaced_test);
-    std::optional<bool> over_quota(qint64 added_bytes);
     void save_rows(bool people, const QByteArray& argument);
+    // Hands the save to the writer; the notice it returns is sent, then the test list when asked.
+    void run_save(std::function<QByteArray(ServerStore*)> save, bool then_list);
+    void saved(const QByteArray& notice, bool then_list);
+    SaveBounds save_bounds() const;
 
     void send(const QByteArray& key, const QByteArray& payload);
     void send_notice(const QByteArray& notice);
@@ -122,6 +131,8 @@ private:
 
     QTcpSocket* socket_;
     ServerStore& store_;
+    StoreSaves saves_;
+    bool saving_at_once_ = false; // a save without a writer is answered inside run_save
     LoginGate& gate_;
     ServerOptions options_;
     QHostAddress peer_;

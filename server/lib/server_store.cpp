@@ -7,9 +7,14 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +37,16 @@ QString cell_bytes(const char* table, const QString& alias) {
     for (int i = 0; i < cells; ++i)
         lengths << QStringLiteral("LENGTH(%1.%2)").arg(alias, QString::fromLatin1(columns[i]));
     return QStringLiteral("COALESCE(SUM(%1), 0)").arg(lengths.join(QLatin1String(" + ")));
+}
+
+// Below this much room, a database that cannot be opened is taken for one on a full disk: SQLite needs
+// its write-ahead log and the log's index beside the file before it reads a page.
+constexpr qint64 kRoomToOpen = 1 << 20;
+
+// Gives a file of the database its owner's rights alone; nothing for a file that is not there.
+void keep_owner_only(const QString& path) {
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QByteArray blob(const QVariant& value) {
@@ -74,12 +89,33 @@ ServerStore::Result ServerStore::failed(const QString& what, const QString& why)
 }
 
 bool ServerStore::open(const QString& path) {
-    path_ = path;
+    if (open_file(path))
+        return true;
+    // SQLite says "disk I/O error" where it found no room for the files it keeps beside the database.
     if (path != QLatin1String(":memory:")) {
+        const QStorageInfo disk(QFileInfo(path).absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() < kRoomToOpen)
+            error_ = QStringLiteral("the disk that holds %1 is full (%2 bytes free): the database cannot be "
+                                    "opened; make room on it (%3)")
+                         .arg(path)
+                         .arg(disk.bytesAvailable())
+                         .arg(error_);
+    }
+    return false;
+}
+
+bool ServerStore::open_file(const QString& path) {
+    path_ = path;
+    const bool in_memory = path == QLatin1String(":memory:");
+    if (!in_memory) {
         const QFileInfo info(path);
         if (!QDir().mkpath(info.absolutePath()))
             return fail(QStringLiteral("cannot create the folder"), info.absolutePath());
     }
+    // The file holds the password hashes: only its owner reads it, nor the files SQLite makes beside it,
+    // which take its mode as they are made.
+    if (!in_memory)
+        keep_owner_only(path);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name_);
     db_.setDatabaseName(path);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -87,14 +123,37 @@ bool ServerStore::open(const QString& path) {
         return fail(QStringLiteral("cannot open ") + path, db_.lastError());
     if (!create_schema())
         return false;
-    // The file holds the password hashes: only its owner reads it.
-    if (path != QLatin1String(":memory:"))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!in_memory)
+        keep_owner_only(path);
     // Readers and the one writer do not wait for each other: a backup, a report or an administrator's
-    // session holding the file leaves the logins readable. The journal files SQLite makes beside the
-    // database take the database's permissions; a file system that cannot share the journal keeps its
-    // own mode.
+    // session holding the file leaves the logins readable.
     QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // The write-ahead log and its index are part of the database while it is open, whatever mode they
+    // were made with.
+    if (!in_memory)
+        for (const char* suffix : {"-wal", "-shm"})
+            keep_owner_only(path + QLatin1String(suffix));
+    return true;
+}
+
+bool ServerStore::back_up(const QString& copy) {
+    const QByteArray name = QFile::encodeName(copy);
+    // Made here, owner-only and empty, before SQLite fills it: a file SQLite made would take the umask.
+    const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made < 0)
+        return fail(QStringLiteral("cannot back the database up into %1").arg(copy),
+                    errno == EEXIST
+                        ? QStringLiteral("the file is there already; a backup goes into a new file")
+                        : QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(made);
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("VACUUM INTO ?"));
+    query.addBindValue(copy);
+    if (!query.exec()) {
+        const QSqlError why = query.lastError();
+        QFile::remove(copy);
+        return fail(QStringLiteral("cannot back the database up into %1").arg(copy), why);
+    }
     return true;
 }
 
@@ -260,9 +319,13 @@ bool ServerStore::keep_logins(const KeptLogins& changes, qint64 trusted_since_ms
     return transaction.commit();
 }
 
+// Every transaction here writes, so it takes the file's write lock as it begins, waiting its turn
+// within the busy wait: one that began by reading could not write once another connection had committed
+// since its read, and would fail at once ("database is locked") instead of waiting.
 bool ServerStore::begin() {
-    if (!db_.transaction())
-        return fail(QStringLiteral("cannot begin a transaction"), db_.lastError().text());
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(QStringLiteral("cannot begin a transaction"), query.lastError().text());
     return true;
 }
 

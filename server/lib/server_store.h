@@ -43,11 +43,17 @@ public:
     ServerStore(const ServerStore&) = delete;
     ServerStore& operator=(const ServerStore&) = delete;
 
-    // Opens or creates the database file (":memory:" keeps it in memory) and its tables.
+    // Opens or creates the database file (":memory:" keeps it in memory) and its tables; the file, its
+    // write-ahead log and the log's index are made its owner's alone. A disk too full to open it on is
+    // named so in error().
     bool open(const QString& path);
     void close();
     QString path() const { return path_; }
     QString error() const { return error_; }
+    // Writes a copy of the whole database, as it stands now, into the new file `copy`, which only its
+    // owner may read or write whatever the umask (the file holds every password hash). A file already
+    // there is never written over: false, with the reason in error().
+    bool back_up(const QString& copy);
     // Whether SQLite finds the file sound (its quick check): false, with what it found in error(), for a
     // damaged file.
     bool check_integrity();
@@ -89,11 +95,13 @@ public:
     std::optional<KeptLogins> kept_logins();
     bool keep_logins(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms);
 
+    // Begins a transaction that writes: it waits for the file's write lock within the busy wait.
     bool begin();
     bool commit();
     void rollback();
 
 private:
+    bool open_file(const QString& path);
     bool create_schema();
     std::optional<PayloadRows> rows(const char* table, int cells, qint64 test_id);
     bool replace_rows(const char* table, int cells, qint64 test_id, const PayloadRows& rows);

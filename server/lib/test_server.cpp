@@ -50,7 +50,7 @@ void TestServer::restore_kept_logins() {
     const FailedLoginLimits limits = options_.wrong_passwords;
     const qint64 now = gate_.kept_clock_ms();
     if (store_.path() != QLatin1String(":memory:")) {
-        writer_ = std::make_unique<KeptLoginsWriter>(store_.path(), [this, now, limits](ServerStore* store) {
+        writer_ = std::make_unique<StoreWriter>(store_.path(), [this, now, limits](ServerStore* store) {
             auto read = std::make_shared<ReadKeptLogins>();
             if (!store || !store->read_failed_addresses(now, limits, *read)) {
                 qCWarning(lcServer) << (store ? store->error()
@@ -137,6 +137,20 @@ bool TestServer::make_room() {
     return false;
 }
 
+// Over a file, the sessions' saves go to the writer, whose answers come back on this thread; a store in
+// memory has one connection, which the sessions write on at once.
+StoreSaves TestServer::saves() {
+    if (!writer_)
+        return {};
+    return [this](std::function<QByteArray(ServerStore*)> save, std::function<void(const QByteArray&)> done) {
+        writer_->save([this, save = std::move(save), done = std::move(done)](ServerStore* store) {
+            const QByteArray notice = save(store);
+            QMetaObject::invokeMethod(
+                this, [done, notice] { done(notice); }, Qt::QueuedConnection);
+        });
+    };
+}
+
 int TestServer::session_count() const {
     return int(findChildren<ServerSession*>().size());
 }
@@ -154,7 +168,7 @@ void TestServer::accept_connections() {
         }
         ++connections_;
         ++from_address;
-        auto* session = new ServerSession(socket, store_, gate_, options_, this);
+        auto* session = new ServerSession(socket, store_, gate_, options_, saves(), this);
         connect(session, &QObject::destroyed, this, [this, address] {
             --connections_;
             if (--connections_by_address_[address] <= 0)

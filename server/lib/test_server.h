@@ -1,9 +1,9 @@
 #pragma once
 // The test server: accepts client connections and gives each its session over one shared store.
 
-#include "kept_logins_writer.h"
 #include "login_gate.h"
 #include "server_session.h"
+#include "store_writer.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -55,14 +55,16 @@ private:
     void accept_connections();
     void turn_away(QTcpSocket* socket);
     bool make_room();
+    StoreSaves saves();
 
     ServerStore& store_;
     ServerOptions options_;
     LoginGate gate_;
     QTcpServer server_;
     QTimer keep_logins_;
-    // Writes them on a thread of its own; none for a store in memory, which is written at once.
-    std::unique_ptr<KeptLoginsWriter> writer_;
+    // Writes them, and the sessions' saves, on a thread of its own; none for a store in memory, which is
+    // written at once.
+    std::unique_ptr<StoreWriter> writer_;
     int connections_ = 0;
     QHash<QString, int> connections_by_address_;
 };

@@ -1,8 +1,10 @@
 #pragma once
-// Writes what the bounds of wrong passwords keep across a restart on a thread and a connection of its
-// own, so that the thread that reads and answers never waits on the database for it: another program
-// holding the file (a backup, a report, an administrator's session) holds up these writes only. What a
-// write could not store stays owed, under what changed since, and is tried again a moment later.
+// The one writer of a database file served: the teachers' saves, and what the bounds of wrong passwords
+// keep across a restart, are written on a thread and a connection of its own, one transaction after the
+// other, so that the thread that reads and answers never waits on the database: another program holding
+// the file (a backup, a report, an administrator's session) holds up the writes only. A save waits for
+// the file within the store's busy wait; what the bounds keep and could not be stored stays owed, under
+// what changed since, and is tried again a moment later.
 
 #include "failed_logins.h"
 
@@ -10,6 +12,7 @@
 #include <QString>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -18,21 +21,24 @@
 
 class ServerStore;
 
-class KeptLoginsWriter {
+class StoreWriter {
 public:
     // Opens its own connection to the database file, on its thread, and runs `first` over it before
     // any write (with nothing when the file cannot be opened).
-    explicit KeptLoginsWriter(QString database, std::function<void(ServerStore*)> first = {});
-    // Writes what is still owed (see flush), then closes its connection.
-    ~KeptLoginsWriter();
-    KeptLoginsWriter(const KeptLoginsWriter&) = delete;
-    KeptLoginsWriter& operator=(const KeptLoginsWriter&) = delete;
+    explicit StoreWriter(QString database, std::function<void(ServerStore*)> first = {});
+    // Runs the saves handed over, writes what is still owed (see flush), then closes its connection.
+    ~StoreWriter();
+    StoreWriter(const StoreWriter&) = delete;
+    StoreWriter& operator=(const StoreWriter&) = delete;
 
     // Changes to write, newer than all handed over before; rows older than `trusted_since_ms` and
     // `failed_since_ms` go with them. Returns at once.
     void owe(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms);
-    // Waits until all that is owed is written, trying again while the file is held, for up to
-    // `wait_ms`; false when something is still owed then.
+    // Runs `save` on the writer's connection (with nothing when the file cannot be opened), after the
+    // saves handed over before it and before what the bounds owe. Returns at once.
+    void save(std::function<void(ServerStore*)> save);
+    // Waits until the saves handed over have run and all that is owed is written, trying again while
+    // the file is held, for up to `wait_ms`; false when something is still owed then.
     bool flush(int wait_ms);
 
 private:
@@ -60,6 +66,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable written_;
     Owed owed_;
+    std::deque<std::function<void(ServerStore*)>> saves_;
     bool writing_ = false;
     bool stopping_ = false;
     bool hurry_ = false; // a flush waits: try again after a shorter pause

@@ -1,4 +1,4 @@
-#include "kept_logins_writer.h"
+#include "store_writer.h"
 
 #include "server_session.h"
 #include "server_store.h"
@@ -16,7 +16,7 @@ constexpr auto kHurriedPause = std::chrono::milliseconds(100);
 
 } // namespace
 
-void KeptLoginsWriter::Owed::add(const KeptLogins& changes, qint64 trusted_since, qint64 failed_since) {
+void StoreWriter::Owed::add(const KeptLogins& changes, qint64 trusted_since, qint64 failed_since) {
     for (const TrustedAddress& trust : changes.trusted)
         trusted.insert({trust.account, trust.address}, trust);
     for (const auto& gone : changes.untrusted)
@@ -30,7 +30,7 @@ void KeptLoginsWriter::Owed::add(const KeptLogins& changes, qint64 trusted_since
     any = true;
 }
 
-void KeptLoginsWriter::Owed::add_under(Owed older) {
+void StoreWriter::Owed::add_under(Owed older) {
     for (auto it = trusted.cbegin(); it != trusted.cend(); ++it)
         older.trusted.insert(it.key(), it.value());
     for (auto it = failed.cbegin(); it != failed.cend(); ++it)
@@ -41,7 +41,7 @@ void KeptLoginsWriter::Owed::add_under(Owed older) {
     *this = std::move(older);
 }
 
-KeptLogins KeptLoginsWriter::Owed::changes() const {
+KeptLogins StoreWriter::Owed::changes() const {
     KeptLogins out;
     for (auto it = trusted.cbegin(); it != trusted.cend(); ++it) {
         if (it.value())
@@ -58,10 +58,10 @@ KeptLogins KeptLoginsWriter::Owed::changes() const {
     return out;
 }
 
-KeptLoginsWriter::KeptLoginsWriter(QString database, std::function<void(ServerStore*)> first)
+StoreWriter::StoreWriter(QString database, std::function<void(ServerStore*)> first)
     : database_(std::move(database)), first_(std::move(first)), thread_([this] { run(); }) {}
 
-KeptLoginsWriter::~KeptLoginsWriter() {
+StoreWriter::~StoreWriter() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -70,7 +70,7 @@ KeptLoginsWriter::~KeptLoginsWriter() {
     thread_.join();
 }
 
-void KeptLoginsWriter::owe(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms) {
+void StoreWriter::owe(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         owed_.add(changes, trusted_since_ms, failed_since_ms);
@@ -78,18 +78,26 @@ void KeptLoginsWriter::owe(const KeptLogins& changes, qint64 trusted_since_ms, q
     wake_.notify_all();
 }
 
-bool KeptLoginsWriter::flush(int wait_ms) {
+void StoreWriter::save(std::function<void(ServerStore*)> save) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        saves_.push_back(std::move(save));
+    }
+    wake_.notify_all();
+}
+
+bool StoreWriter::flush(int wait_ms) {
     std::unique_lock<std::mutex> lock(mutex_);
     hurry_ = true;
     next_try_ = Clock::now();
     wake_.notify_all();
     const bool done = written_.wait_for(lock, std::chrono::milliseconds(wait_ms),
-                                        [this] { return !owed_.any && !writing_; });
+                                        [this] { return !owed_.any && saves_.empty() && !writing_; });
     hurry_ = false;
     return done;
 }
 
-void KeptLoginsWriter::run() {
+void StoreWriter::run() {
     ServerStore store;
     bool open = store.open(database_);
     if (!open)
@@ -99,6 +107,20 @@ void KeptLoginsWriter::run() {
     bool failing = false;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
+        if (!saves_.empty()) {
+            const std::function<void(ServerStore*)> save = std::move(saves_.front());
+            saves_.pop_front();
+            writing_ = true;
+            lock.unlock();
+            open = open || store.open(database_);
+            if (!open)
+                qCWarning(lcServer) << "cannot open the database to save:" << store.error();
+            save(open ? &store : nullptr);
+            lock.lock();
+            writing_ = false;
+            written_.notify_all();
+            continue;
+        }
         if (owed_.any && (stopping_ || Clock::now() >= next_try_)) {
             Owed batch = std::move(owed_);
             owed_ = Owed{};

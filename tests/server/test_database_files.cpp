@@ -1,0 +1,204 @@
+// The database's own files: its backup, its write-ahead log and the log's index are kept as carefully as
+// the file itself; a start over odd entries where they go, or on a full disk, says what is wrong.
+
+#include "file_modes.h"
+#include "named_pipes.h"
+#include "raw_client.h"
+#include "served_database.h"
+#include "test_registry.h"
+#include "write_faults.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+// Runs the server program over the database with these arguments to its end, for up to `wait_ms`;
+// its error output, or nothing when it had not ended by then (it is killed).
+std::optional<QByteArray> run_to_end(const QString& database, const QStringList& arguments, int* status,
+                                     int wait_ms = 20000) {
+    QProcess program;
+    program.start(server_program_path(), QStringList{QStringLiteral("--db"), database} + arguments);
+    if (!program.waitForStarted(10000))
+        return std::nullopt;
+    if (!program.waitForFinished(wait_ms)) {
+        program.kill();
+        program.waitForFinished(5000);
+        return std::nullopt;
+    }
+    *status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    return program.readAllStandardError() + program.readAllStandardOutput();
+}
+
+// The arguments that serve on a port free now.
+QStringList serving() {
+    QTcpServer probe;
+    probe.listen(QHostAddress(QHostAddress::LocalHost), 0);
+    return {QStringLiteral("--port"), QString::number(probe.serverPort())};
+}
+
+} // namespace
+
+class TestDatabaseFiles : public QObject {
+    Q_OBJECT
+private slots:
+    // Under the usual umask the backup command writes a copy only its owner reads, with every account
+    // in it, beside a running server too; a file already at the copy's name is never written over.
+    void a_backup_is_its_owners_alone() {
+        scorvo_test::UsualUmask umask;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error), qPrintable(error));
+        const QString copy = folder.filePath(QStringLiteral("copy.sqlite"));
+        int status = -1;
+        std::optional<QByteArray> said = run_to_end(database, {QStringLiteral("backup"), copy}, &status);
+        QVERIFY(said);
+        QVERIFY2(status == 0, said->constData());
+        QCOMPARE(scorvo_test::file_mode(copy), 0600);
+        {
+            ServerStore copied;
+            QVERIFY(copied.open(copy));
+            QVERIFY(copied.find_user("ana"));
+        }
+        // A second backup onto the same name is refused, the first copy kept.
+        QFile::remove(copy + QStringLiteral("-wal"));
+        QFile::remove(copy + QStringLiteral("-shm"));
+        const QByteArray before = [&] {
+            QFile file(copy);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        said = run_to_end(database, {QStringLiteral("backup"), copy}, &status);
+        QVERIFY(said);
+        QCOMPARE(status, 1);
+        QVERIFY2(said->contains("there already"), said->constData());
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    // A database the administrator left readable by all, or whose log and index were made so, is its
+    // owner's alone once the server has opened it: the file, its log and the log's index.
+    void the_log_and_its_index_are_the_owners_alone() {
+        scorvo_test::UsualUmask umask;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        QVERIFY(!QFile::exists(database + QStringLiteral("-shm")));
+        QVERIFY(QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error), qPrintable(error));
+        RawClient teacher;
+        QVERIFY(teacher.sign_in(server.port(), "ana", "s3cret"));
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const QString file = database + QLatin1String(suffix);
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QVERIFY2(scorvo_test::file_mode(file) == 0600,
+                     qPrintable(file + QStringLiteral(": %1").arg(scorvo_test::file_mode(file), 0, 8)));
+        }
+        QVERIFY(server.end_with(SIGTERM));
+        // A log and an index made readable by all while no server ran.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            QFile file(database + QLatin1String(suffix));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        ServerStore store;
+        QVERIFY(store.open(database));
+        for (const char* suffix : {"-wal", "-shm"})
+            QCOMPARE(scorvo_test::file_mode(database + QLatin1String(suffix)), 0600);
+        QVERIFY(store.find_user("ana"));
+    }
+
+    void odd_entries_are_named_at_the_start_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("kind");
+        for (const char* suffix : {".lock", "-wal", "-shm"})
+            for (const char* kind : {"pipe", "folder", "link", "link to nowhere"})
+                QTest::addRow("%s %s", kind, suffix)
+                    << QString::fromLatin1(suffix) << QString::fromLatin1(kind);
+    }
+    // A pipe, a folder, a link to a file or a link to nowhere where the server keeps its lock, its log or
+    // the log's index: the start is refused at once, naming the entry and what it is (it used to hang on
+    // a pipe at the lock, and to serve a read-only database over a folder at the index); the entry is
+    // left as it was, and the server starts once it is gone.
+    void odd_entries_are_named_at_the_start() {
+        QFETCH(QString, suffix);
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QString entry = database + suffix;
+        const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
+        if (kind == QLatin1String("pipe")) {
+            QVERIFY(scorvo_test::make_named_pipe(entry));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(entry));
+        } else {
+            if (kind == QLatin1String("link")) {
+                QFile target(elsewhere);
+                QVERIFY(target.open(QIODevice::WriteOnly));
+            }
+            QVERIFY(scorvo_test::make_link(elsewhere, entry));
+        }
+        int status = -1;
+        const std::optional<QByteArray> said = run_to_end(database, serving(), &status);
+        QVERIFY2(said, "the server did not end");
+        QVERIFY2(status == 1, said->constData());
+        QVERIFY2(said->contains(QFile::encodeName(entry)), said->constData());
+        const QByteArray named = kind.startsWith(QLatin1String("link")) ? "a link" : "a " + kind.toLatin1();
+        QVERIFY2(said->contains(" is " + named), said->constData());
+        QVERIFY(QFileInfo(entry).isSymLink() || QFileInfo::exists(entry));
+        if (QFileInfo(entry).isDir())
+            QVERIFY(QDir(entry).removeRecursively());
+        else
+            QVERIFY(QFile::remove(entry));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error), qPrintable(error));
+        RawClient teacher;
+        QVERIFY(teacher.sign_in(server.port(), "ana", "s3cret"));
+    }
+
+    // After a clean stop on a disk that has filled up since, the start says the disk is full (it used
+    // to say "disk I/O error"); with room made, the server starts over the same data.
+    void a_full_disk_is_named_at_the_start() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString small = folder.filePath(QStringLiteral("small"));
+        scorvo_test::SmallFilesystem disk(small, 512);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why_not()));
+        const QString database = small + QStringLiteral("/school.sqlite");
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        QVERIFY(!QFile::exists(database + QStringLiteral("-wal")));
+        QVERIFY(disk.fill());
+        int status = -1;
+        const std::optional<QByteArray> said = run_to_end(database, serving(), &status);
+        QVERIFY2(said, "the server did not end");
+        QVERIFY2(status == 1, said->constData());
+        QVERIFY2(said->contains("is full"), said->constData());
+        QVERIFY2(said->contains(QFile::encodeName(database)), said->constData());
+        QVERIFY(QFile::remove(small + QStringLiteral("/filler")));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error), qPrintable(error));
+        RawClient teacher;
+        QVERIFY(teacher.sign_in(server.port(), "ana", "s3cret"));
+    }
+};
+
+SCORVO_TEST_CLASS(TestDatabaseFiles)
+#include "test_database_files.moc"
