@@ -255,8 +255,11 @@ void FailedLogins::settle(const LoginAttempt& attempt, qint64 now, bool failure)
         if (pair.signed_in_ms)
             changed_pairs_.insert(key);
         accounts_[attempt.account].failed_ms = now;
+        const int before = failures_in_a_row(attempt.address, now);
         FailedAddress& address = failed_addresses_[attempt.address];
-        address.in_a_row = std::min(failures_in_a_row(attempt.address, now), kMostCountedFailures - 1) + 1;
+        if (before == 0)
+            address.first_in_a_row_ms = now;
+        address.in_a_row = std::min(before, kMostCountedFailures - 1) + 1;
         address.failed_ms = now;
         changed_addresses_.insert(attempt.address);
         if (failed_addresses_.size() > limits_.failed_addresses_kept)
@@ -336,14 +339,21 @@ void FailedLogins::restore(const KeptLogins& kept, qint64 now) {
             pairs_.insert(pair_key(trust.account, trust.address), pair);
     }
     for (auto it = kept.failed.cbegin(); it != kept.failed.cend(); ++it) {
-        // What failed since the start is newer than what was kept.
-        const auto known = failed_addresses_.constFind(it.key());
-        if (known != failed_addresses_.constEnd() && known->failed_ms >= it->failed_ms)
+        const qint64 kept_ms = std::min(it->failed_ms, now);
+        const int kept_in_a_row = std::clamp(it->in_a_row, 0, kMostCountedFailures);
+        // What failed since the start is newer than what was kept, and goes on from it when the two
+        // are one run of failures.
+        const auto known = failed_addresses_.find(it.key());
+        if (known != failed_addresses_.end() && known->failed_ms >= kept_ms) {
+            if (known->first_in_a_row_ms - kept_ms <= limits_.failures_in_a_row_ms) {
+                known->in_a_row = std::min(known->in_a_row + kept_in_a_row, kMostCountedFailures);
+                known->first_in_a_row_ms = std::min(known->first_in_a_row_ms, kept_ms);
+                changed_addresses_.insert(it.key());
+            }
             continue;
-        if (now - it->failed_ms < limits_.fresh_memory_ms)
-            failed_addresses_.insert(it.key(),
-                                     FailedAddress{std::min(it->failed_ms, now),
-                                                   std::clamp(it->in_a_row, 0, kMostCountedFailures)});
+        }
+        if (now - kept_ms < limits_.fresh_memory_ms)
+            failed_addresses_.insert(it.key(), FailedAddress{kept_ms, kept_in_a_row, kept_ms});
     }
     if (failed_addresses_.size() > limits_.failed_addresses_kept)
         forget_quiet_failed_addresses();

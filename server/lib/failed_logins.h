@@ -53,6 +53,8 @@ struct TrustedAddress {
 struct FailedAddress {
     qint64 failed_ms = 0;
     int in_a_row = 0;
+    // When the failures in a row began, as far as this server has seen them (not kept).
+    qint64 first_in_a_row_ms = 0;
 };
 
 // What the bounds keep across a restart, or what changed of it: entries to keep and entries to forget.
@@ -120,8 +122,9 @@ public:
 
     // What has changed of what is kept across a restart since the last call; times on this clock.
     KeptLogins take_changes(qint64 now_ms);
-    // Takes back what was kept (times on this clock); what is too old for its bound is left out, and a
-    // failed address that failed since is kept as it is now.
+    // Takes back what was kept (times on this clock); what is too old for its bound is left out. An
+    // address that failed since the start has one count: its failures in a row since then go on from
+    // those it had kept when they follow them within failures_in_a_row_ms.
     void restore(const KeptLogins& kept, qint64 now_ms);
 
     int remembered() const {

@@ -6,6 +6,7 @@
 #include "checked_login.h"
 #include "failed_logins.h"
 #include "link/wrong_passwords_notice.h"
+#include "login_gate.h"
 #include "login_presses.h"
 #include "password_hash.h"
 #include "server_process.h"
@@ -14,6 +15,7 @@
 #include "test_registry.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -31,6 +33,22 @@ std::optional<LoginAttempt> let_in(FailedLogins& failures, const QByteArray& acc
     if (!std::holds_alternative<LoginAttempt>(begun))
         return std::nullopt;
     return std::get<LoginAttempt>(begun);
+}
+
+// A wrong password of the account from the address, taken through the gate to its verdict.
+bool failed_login(LoginGate& gate, const QByteArray& account, const QHostAddress& from) {
+    auto begun = gate.begin_login(account, from);
+    if (!std::holds_alternative<LoginAttempt>(begun))
+        return false;
+    QObject owner;
+    std::optional<bool> verdict;
+    if (!gate.submit(
+            from, &owner, [] { return false; }, [&verdict](bool accepted) { verdict = accepted; }, {},
+            std::get<LoginAttempt>(std::move(begun))))
+        return false;
+    const bool done = QTest::qWaitFor([&] { return verdict.has_value(); }, 10000);
+    gate.release(from, &owner);
+    return done && !*verdict;
 }
 
 } // namespace
@@ -97,6 +115,51 @@ private slots:
                                   month - limits.trust_ms, month - limits.fresh_memory_ms));
         QVERIFY(store.kept_logins()->trusted.isEmpty());
         QVERIFY(store.kept_logins()->failed.isEmpty());
+    }
+
+    // Ten wrong passwords in a row from an address before a restart, one after it before the kept rows
+    // are read back: one count of eleven, the longest hold, and so it is kept for the next restart.
+    // Failures after a quarter of an hour's quiet start a count of their own.
+    void failures_since_the_start_go_on_from_those_kept() {
+        const FailedLoginLimits limits;
+        const QString guessing = QStringLiteral("10.0.1.1");
+        const QString quiet = QStringLiteral("10.0.1.2");
+        qint64 now = 1000;
+        FailedLogins before(limits);
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(checked(before, "bob" + QByteArray::number(i), guessing, now += 1000, false));
+            QVERIFY(checked(before, "bob" + QByteArray::number(i), quiet, now, false));
+        }
+        const KeptLogins kept = before.take_changes(now);
+        QCOMPARE(kept.failed.value(guessing).in_a_row, 10);
+
+        FailedLogins after(limits);
+        QVERIFY(checked(after, "carl", guessing, now += 5000, false));
+        QVERIFY(checked(after, "carl", quiet, now + limits.failures_in_a_row_ms + 1000, false));
+        (void)after.take_changes(now);
+        after.restore(kept, now += 1000);
+        QCOMPARE(after.failures_in_a_row(guessing, now), 11);
+        QCOMPARE(after.failures_in_a_row(quiet, now + limits.failures_in_a_row_ms + 1000), 1);
+        // The one count is what the next write keeps.
+        const KeptLogins changes = after.take_changes(now);
+        QVERIFY(changes.failed.contains(guessing));
+        QCOMPARE(changes.failed.value(guessing).in_a_row, 11);
+    }
+
+    // The same through the gate: the refusal after the restart is held as the eleventh in a row.
+    void a_refusal_after_a_restart_is_held_as_the_count_goes_on() {
+        LoginLimits limits;
+        limits.failure_delay_ms = 100;
+        limits.max_failure_delay_ms = 10000;
+        const QHostAddress from(QStringLiteral("10.0.1.3"));
+        KeptLogins kept;
+        kept.failed.insert(QStringLiteral("10.0.1.3"),
+                           FailedAddress{QDateTime::currentMSecsSinceEpoch() - 2000, 10});
+        LoginGate gate(limits);
+        QVERIFY(failed_login(gate, "dora", from));
+        QCOMPARE(gate.refusal_hold_ms(from), 100);
+        gate.restore_kept(kept);
+        QCOMPARE(gate.refusal_hold_ms(from), qMin(10000, 100 << 10));
     }
 
     void a_trusted_teacher_is_served_after_a_restart_during_a_flood_data() {
