@@ -2,6 +2,7 @@
 // naming it, a lookup that fails is told to the client as the server unable to read its data (never as
 // a wrong password), and a lock left by a server that has died is named stale and taken over.
 
+#include "database_lock.h"
 #include "login_presses.h"
 #include "served_database.h"
 #include "server_session.h"
@@ -9,8 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -123,6 +126,73 @@ private slots:
         QVERIFY2(next.start_output().contains("stale") && !next.start_output().contains("another server"),
                  next.start_output().constData());
         QCOMPARE(press(next.port(), QHostAddress(QStringLiteral("127.0.0.2"))), QByteArray("signed in"));
+    }
+
+    void a_file_that_is_no_sound_database_is_named_damaged_data() {
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<qint64>("bytes");
+        // The first page's tree, past the file's header: SQLite finds the file malformed.
+        QTest::newRow("the schema's page overwritten") << qint64(100) << qint64(3996);
+        // The header itself: SQLite does not take the file for a database.
+        QTest::newRow("the header overwritten") << qint64(0) << qint64(100);
+    }
+    // A file SQLite finds malformed, or does not take for a database at all, as it opens: the start is
+    // refused naming the file damaged, never as a fault of some other kind.
+    void a_file_that_is_no_sound_database_is_named_damaged() {
+        QFETCH(qint64, from);
+        QFETCH(qint64, bytes);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("malformed.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        {
+            QFile file(database);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(from));
+            QCOMPARE(file.write(QByteArray(int(bytes), char(0x5a))), bytes);
+        }
+        ServerProcess server(server_program_path(), database);
+        QVERIFY(!server.start(&error, {QStringLiteral("--max-queued-logins"), QStringLiteral("64")}));
+        QVERIFY2(error.contains(QStringLiteral("the database %1 is damaged").arg(database)),
+                 qPrintable(error));
+    }
+
+    // A lock written by a server on another machine sharing the folder is never taken over, even when
+    // its process number is free on this one: that server may be running.
+    void a_lock_of_another_machine_is_not_taken_over() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("shared.sqlite"));
+        QProcess ended;
+        ended.start(QStringLiteral("true"));
+        QVERIFY(ended.waitForStarted(5000));
+        const qint64 free_pid = ended.processId();
+        QVERIFY(ended.waitForFinished(5000));
+        const QByteArray written =
+            QByteArray::number(free_pid) + "\nscorvo-server\nanother-machine.example\n";
+        {
+            QFile lock(database + QStringLiteral(".lock"));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            QCOMPARE(lock.write(written), qint64(written.size()));
+        }
+        DatabaseLock lock;
+        QVERIFY(!lock.lock(database));
+        QVERIFY2(lock.error().contains(QStringLiteral("another server is using")), qPrintable(lock.error()));
+        QVERIFY(!lock.took_over_stale());
+        QFile kept(database + QStringLiteral(".lock"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), written);
+        // The same lock written on this machine by that ended process is stale, and taken over.
+        const QByteArray here =
+            QByteArray::number(free_pid) + "\nscorvo-server\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+        kept.close();
+        {
+            QFile lock(database + QStringLiteral(".lock"));
+            QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(lock.write(here), qint64(here.size()));
+        }
+        DatabaseLock mine;
+        QVERIFY2(mine.lock(database), qPrintable(mine.error()));
     }
 };
 

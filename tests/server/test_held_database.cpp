@@ -2,10 +2,13 @@
 // report) holds up no sign-in: the server writes what its login bounds keep beside its answers, and
 // what could not be written while the file was held is written once it is free.
 
+#include "held_file.h"
 #include "login_presses.h"
 #include "served_database.h"
+#include "store_writer.h"
 #include "test_registry.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -99,6 +102,34 @@ private slots:
                 return true;
             },
             15000));
+    }
+
+    // What the bounds keep changes while a write of theirs waits on a file held past the busy wait: the
+    // write that failed goes back under what changed since, never over it, so a trust spent meanwhile is
+    // not written back as whole (it would return after a restart).
+    void a_write_held_up_goes_under_what_changed_since() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("held_write.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QString home = QStringLiteral("10.5.0.1");
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        {
+            StoreWriter writer(database);
+            HeldFile held(database, 6500);
+            QVERIFY(QTest::qWaitFor([&] { return held.held(); }, 10000));
+            KeptLogins trusted;
+            trusted.trusted.append(TrustedAddress{"ana", home, now, 0});
+            writer.owe(trusted, 0, 0);
+            QTest::qWait(1000);
+            KeptLogins spent;
+            spent.untrusted.append({QByteArray("ana"), home});
+            writer.owe(spent, 0, 0);
+            QVERIFY(writer.flush(20000));
+            QVERIFY(held.over());
+        }
+        QVERIFY(!keeps_trust(database, home));
     }
 };
 

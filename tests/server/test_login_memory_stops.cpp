@@ -2,6 +2,7 @@
 // or SIGINT writes what changed in its last second, and a trust spent by wrong passwords stays spent
 // whether the server was stopped or killed.
 
+#include "held_file.h"
 #include "link/wrong_passwords_notice.h"
 #include "login_presses.h"
 #include "served_database.h"
@@ -50,6 +51,30 @@ private slots:
         QVERIFY2(server.exited_normally() && server.exit_code() == 0, server.output().constData());
         QVERIFY2(server.output().contains("stopping on"), server.output().constData());
         QVERIFY(keeps_trust(database, at));
+        QVERIFY(!QFile::exists(database + QStringLiteral(".lock")));
+    }
+
+    // The file is held by another program when the teacher signs in and the server is stopped, and
+    // for longer than one write waits: the stop tries again until the file is free, within its time,
+    // and the last second's trust is in the file.
+    void a_stop_while_the_database_is_held_keeps_the_last_second() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("held_stop.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error, kServeOptions), qPrintable(error));
+        const QString at = QStringLiteral("127.0.0.8");
+        {
+            HeldFile held(database, 7000);
+            QVERIFY(QTest::qWaitFor([&] { return held.held(); }, 10000));
+            QCOMPARE(press(server.port(), QHostAddress(at)), QByteArray("signed in"));
+            QVERIFY(server.end_with(SIGTERM));
+            QVERIFY(held.over());
+        }
+        QVERIFY2(server.exited_normally() && server.exit_code() == 0, server.output().constData());
+        QVERIFY2(keeps_trust(database, at), server.output().constData());
         QVERIFY(!QFile::exists(database + QStringLiteral(".lock")));
     }
 

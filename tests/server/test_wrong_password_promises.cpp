@@ -93,6 +93,59 @@ private slots:
         QVERIFY(!trusted(failures, "alice", at, now));
     }
 
+    // A teacher at an address she trusts who types a wrong password is counted, from that password on,
+    // in the bounds of the address as any other login, not in her pair's alone: with the address one
+    // failure short of its bound, her typo fills it.
+    void a_trusted_login_that_fails_counts_for_its_address() {
+        const FailedLoginLimits limits;
+        const QString home = QStringLiteral("10.1.0.1");
+        qint64 now = 1000;
+        FailedLogins failures(limits);
+        QVERIFY(checked(failures, "alice", home, now, true));
+        QVERIFY(trusted(failures, "alice", home, now));
+        for (int i = 0; i < limits.per_address - 1; ++i)
+            QVERIFY(checked(failures, "guess" + QByteArray::number(i), home, now += 10, false));
+        QVERIFY(std::holds_alternative<LoginAttempt>(failures.begin("someone", home, now)));
+        QVERIFY(checked(failures, "alice", home, now += 10, false));
+        QVERIFY2(std::holds_alternative<TooManyFailures>(failures.begin("someone", home, now)),
+                 "the trusted login's failure was not counted for its address");
+    }
+
+    // The failures of an address in a row are forgotten once it has failed nothing for their time: the
+    // next refusal is held as the first again.
+    void failures_in_a_row_are_forgotten_after_a_quiet_time() {
+        const FailedLoginLimits limits;
+        const QString from = QStringLiteral("10.4.0.1");
+        qint64 now = 1000;
+        FailedLogins failures(limits);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(checked(failures, "carol" + QByteArray::number(i), from, now += kMinute, false));
+        QCOMPARE(failures.failures_in_a_row(from, now + limits.failures_in_a_row_ms), 4);
+        QCOMPARE(failures.failures_in_a_row(from, now + limits.failures_in_a_row_ms + 1), 0);
+        QVERIFY(checked(failures, "carol", from, now += limits.failures_in_a_row_ms + 1000, false));
+        QCOMPARE(failures.failures_in_a_row(from, now), 1);
+        // Through the gate: the hold of the next refusal starts over.
+        LoginLimits gate_limits;
+        gate_limits.failure_delay_ms = 100;
+        gate_limits.wrong_passwords.failures_in_a_row_ms = 300;
+        LoginGate gate(gate_limits);
+        const QHostAddress address(from);
+        for (int i = 0; i < 3; ++i) {
+            auto begun = gate.begin_login("dave" + QByteArray::number(i), address);
+            QVERIFY(std::holds_alternative<LoginAttempt>(begun));
+            QObject owner;
+            bool done = false;
+            QVERIFY(gate.submit(
+                address, &owner, [] { return false; }, [&done](bool) { done = true; }, {},
+                std::get<LoginAttempt>(std::move(begun))));
+            QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+            gate.release(address, &owner);
+        }
+        QCOMPARE(gate.refusal_hold_ms(address), 400);
+        QTest::qWait(500);
+        QCOMPARE(gate.refusal_hold_ms(address), 100);
+    }
+
     void the_time_to_try_again_counts_from_the_failure_that_frees_the_bound_data() {
         QTest::addColumn<bool>("one_address");
         QTest::newRow("one account from one address") << false;
