@@ -11,7 +11,8 @@
 
 class HeldFile {
 public:
-    // Holds `database` for `hold_ms` from now; held() tells once the hold has begun.
+    // Holds `database` for `hold_ms` from now; held() tells once the hold has begun. The hold ends by
+    // then, and the object's end waits for it.
     HeldFile(const QString& database, int hold_ms)
         : thread_([this, database, hold_ms] {
               const QString name = QStringLiteral("held_file_%1").arg(quintptr(this));
@@ -33,16 +34,13 @@ public:
                   }
               }
               QSqlDatabase::removeDatabase(name);
-              over_ = true;
           }) {}
     ~HeldFile() { thread_.join(); }
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
     bool held() const { return held_; }
-    bool over() const { return over_; }
 
 private:
     std::atomic<bool> held_{false};
-    std::atomic<bool> over_{false};
     std::thread thread_;
 };

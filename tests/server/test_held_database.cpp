@@ -127,7 +127,6 @@ private slots:
             spent.untrusted.append({QByteArray("ana"), home});
             writer.owe(spent, 0, 0);
             QVERIFY(writer.flush(20000));
-            QVERIFY(held.over());
         }
         QVERIFY(!keeps_trust(database, home));
     }

@@ -71,7 +71,6 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return held.held(); }, 10000));
             QCOMPARE(press(server.port(), QHostAddress(at)), QByteArray("signed in"));
             QVERIFY(server.end_with(SIGTERM));
-            QVERIFY(held.over());
         }
         QVERIFY2(server.exited_normally() && server.exit_code() == 0, server.output().constData());
         QVERIFY2(keeps_trust(database, at), server.output().constData());

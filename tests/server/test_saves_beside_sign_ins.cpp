@@ -85,7 +85,7 @@ std::optional<QByteArray> save(RawClient& teacher, ColleagueSignIns& colleague, 
 
 QByteArray answer_key_rows(int round) {
     QList<QByteArray> rows;
-    for (int row = 0; row < 300; ++row)
+    for (int row = 0; row < 1500; ++row)
         rows << QByteArray::number(row) + "+++" + QByteArray::number(row % 4) + "+++" +
                     QByteArray("ABCD").repeated(10) + QByteArray::number(round);
     return rows.join('|');
@@ -93,7 +93,7 @@ QByteArray answer_key_rows(int round) {
 
 QByteArray people_rows(int round) {
     QList<QByteArray> rows;
-    for (int row = 0; row < 200; ++row)
+    for (int row = 0; row < 1000; ++row)
         rows << "Name" + QByteArray::number(row) + "+++Surname+++" + QByteArray::number(1000 + row) +
                     "+++1+++A+++" + QByteArray::number(round) + "+++pupil@school.example";
     return rows.join('|');
