@@ -123,17 +123,26 @@ private slots:
     // computer starts at once, while the others wait; a guess never takes that thread.
     void a_thread_is_kept_for_trusted_sign_ins_data() {
         QTest::addColumn<bool>("teacher_trusted");
+        QTest::addColumn<int>("typos");
         QTest::addColumn<QByteArrayList>("starting");
-        QTest::newRow("a teacher at her usual computer") << true << QByteArrayList{"T"};
-        QTest::newRow("a teacher at a new computer") << false << QByteArrayList{};
+        QTest::newRow("a teacher at her usual computer") << true << 0 << QByteArrayList{"T"};
+        QTest::newRow("a teacher at her usual computer after a typo") << true << 1 << QByteArrayList{"T"};
+        QTest::newRow("a teacher at her usual computer after two typos") << true << 2 << QByteArrayList{"T"};
+        QTest::newRow("a teacher at her usual computer after three typos") << true << 3 << QByteArrayList{};
+        QTest::newRow("a teacher at a new computer") << false << 0 << QByteArrayList{};
     }
     void a_thread_is_kept_for_trusted_sign_ins() {
         QFETCH(bool, teacher_trusted);
+        QFETCH(int, typos);
         QFETCH(QByteArrayList, starting);
         Queue queue;
         queue.threads = CheckThreads{2, 1, {{queue.now, false}, {queue.now, false}}};
         if (teacher_trusted)
             queue.checked(kTeacher, "teacher", true);
+        for (int typo = 0; typo < typos; ++typo) {
+            queue.now += 1000;
+            queue.checked(kTeacher, "teacher", false);
+        }
         queue.checked(kA, "warm", false);
         for (int i = 0; i < 4; ++i)
             queue.come(kA, "s" + QByteArray::number(i), "S" + QByteArray::number(i));
@@ -270,6 +279,26 @@ private slots:
         queue.order.follow(plan);
         queue.threads.running = {{queue.now, false}, {queue.now, false}};
         QCOMPARE(queue.turns(queue.order.plan(queue.at())), (QByteArrayList{"C", "A1", "B1"}));
+    }
+
+    // The waiting logins are looked at again before the first of them could no longer be checked in
+    // time: one check before its answer time runs out, whichever lane and line it waits at the head of.
+    void the_waiting_logins_are_looked_at_before_the_first_is_due() {
+        Queue queue;
+        QVERIFY(!queue.order.first_due_ms(queue.answer_ms, queue.check_ms));
+        queue.come(kA, "a0", "A0");
+        queue.now += 300;
+        queue.come(kA, "a1", "A1");
+        queue.come(kB, "b", "B");
+        queue.checked(kC, "warm", false);
+        queue.now += 200;
+        queue.come(kC, "c", "C");
+        QCOMPARE(*queue.order.first_due_ms(queue.answer_ms, queue.check_ms), qint64(1000 + 10000 - 100));
+        queue.order.take(queue.order.plan(queue.at()),
+                         [&](const LoginQueuePlan::Placed& placed) { return queue.name_of(placed) == "A0"; });
+        QCOMPARE(*queue.order.first_due_ms(queue.answer_ms, 250.5), qint64(1300 + 10000 - 251));
+        // Nothing is foreseen while no check has been timed.
+        QVERIFY(!queue.order.first_due_ms(queue.answer_ms, 0));
     }
 };
 
