@@ -2321,6 +2321,14 @@ correction file</translation>
         <source>Nothing of this correction was written.</source>
         <translation>Nothing of this correction was written.</translation>
     </message>
+    <message>
+        <source>No result file was written.</source>
+        <translation>No result file was written.</translation>
+    </message>
+    <message>
+        <source>The images set aside are listed in %1.</source>
+        <translation>The images set aside are listed in %1.</translation>
+    </message>
     <message numerus="yes">
         <source>The correction was cancelled: %n sheet(s) graded and kept.</source>
         <translation>

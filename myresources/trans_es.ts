@@ -2321,6 +2321,14 @@ con fila de corrección</translation>
         <source>Nothing of this correction was written.</source>
         <translation>No se ha escrito nada de esta corrección.</translation>
     </message>
+    <message>
+        <source>No result file was written.</source>
+        <translation>No se ha escrito ningún archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>The images set aside are listed in %1.</source>
+        <translation>Las imágenes apartadas se enumeran en %1.</translation>
+    </message>
     <message numerus="yes">
         <source>The correction was cancelled: %n sheet(s) graded and kept.</source>
         <translation>

@@ -505,6 +505,14 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
             return;
         }
     }
+    // Images that cannot be loaded, read after the last sheet, ask nothing: a press made meanwhile is
+    // taken here, and from here on none can be made.
+    if (callbacks.canceled && callbacks.canceled()) {
+        outcome.end = RunEnd::kCanceled;
+        return;
+    }
+    if (callbacks.cancel_closed)
+        callbacks.cancel_closed();
     outcome.end = RunEnd::kFinished;
 }
 

@@ -21,8 +21,13 @@ struct RunCallbacks {
     std::function<void(int image_count)> started;
     // Once per sheet handled (every listed image but those that cannot be loaded): the number so far.
     std::function<void(int handled)> progress;
-    // Asked once the sheet of every progress step is kept; true ends the run after that sheet.
+    // Asked once the sheet of every progress step is kept; true ends the run after that sheet. Asked
+    // once more when every image has been read, so that a press made while the last ones were read is
+    // still taken.
     std::function<bool()> canceled;
+    // Once, right after that last question: from then on the run is no longer cancelled, and nothing
+    // may ask for a cancel.
+    std::function<void()> cancel_closed;
     // Once, when every file of the run is written aside and the run starts changing the results folder:
     // from then on it is no longer cancelled.
     std::function<void()> placing;
