@@ -2239,6 +2239,22 @@ correction file</translation>
         <translation>A correction was cut short while it put its results in %1, and what it left cannot be finished now: a file or folder there cannot be changed. The results are not read until it is finished. Please, check that you have the right to change the folder and its files, and open them again.</translation>
     </message>
     <message>
+        <source>A correction is still writing its results in %1; open them again in a moment.</source>
+        <translation>A correction is still writing its results in %1; open them again in a moment.</translation>
+    </message>
+    <message>
+        <source>A correction was cut short while it put its results in %1, and the list of what it was putting in place cannot be read whole, so what it left cannot be finished. The results there are not read until the tests are corrected into this folder again.</source>
+        <translation>A correction was cut short while it put its results in %1, and the list of what it was putting in place cannot be read whole, so what it left cannot be finished. The results there are not read until the tests are corrected into this folder again.</translation>
+    </message>
+    <message>
+        <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>
+        <translation>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</translation>
+    </message>
+    <message>
+        <source>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</source>
+        <translation>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</translation>
+    </message>
+    <message>
         <source>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</source>
         <translation>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</translation>
     </message>

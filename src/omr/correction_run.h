@@ -96,11 +96,15 @@ enum class RunEnd {
     // A link, a folder or a device stands where the result file goes: nothing written, or, when one
     // took that place during the run, nothing of the run put in place at its end; refusal says so.
     kResultFileRefused,
+    // Another correction is putting its results in the results folder right now: nothing written;
+    // refusal says so.
+    kPlacingRunning,
 };
 
 struct CorrectionOutcome {
     RunEnd end = RunEnd::kFinished;
-    QString refusal;     // kTestRefused, kFoldersOverlap, kScansHoldResults, kResultFileRefused: translated
+    QString refusal; // kTestRefused, kFoldersOverlap, kScansHoldResults, kResultFileRefused, kPlacingRunning:
+                     // translated
     QString result_path; // output folder, the test code in decimal, "_scorvo_result_global.qz"
     // What became of the result file the results folder held: replaced only by a run that ended and
     // placed its results.

@@ -192,8 +192,9 @@ void tell_cancel(const CorrectionOutcome& outcome, const QString& output_folder)
         const QString summary = output_folder + kCorrectionInfoName;
         if (write_correction_info(summary, outcome.corrected_images, outcome.skipped_images,
                                   skipped_reasons(outcome), cancelled_notice(outcome)) == SaveOutcome::kSaved)
-            details << (cancelled.kept > 0 ? tr_text("The sheets graded and those set aside are listed in %1.")
-                                           : tr_text("The images set aside are listed in %1."))
+            details << (cancelled.kept > 0
+                            ? tr_text("The sheets graded and those set aside are listed in %1.")
+                            : tr_text("The images set aside are listed in %1."))
                            .arg(QDir::toNativeSeparators(QFileInfo(summary).absoluteFilePath()));
     }
     if (!cancelled.not_read.isEmpty())
@@ -236,6 +237,10 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     case RunEnd::kResultFileFailed:
         progress.dialog.reset();
         warn_not_placed(outcome);
+        return 0;
+    case RunEnd::kPlacingRunning:
+        progress.dialog.reset();
+        prompts::warning_details(nullptr, outcome.refusal, earlier_results_text(outcome.earlier_results));
         return 0;
     case RunEnd::kInputFolderMissing:
         progress.dialog.reset();
