@@ -2250,6 +2250,17 @@ correction file</translation>
         <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>
         <translation>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</translation>
     </message>
+    <message numerus="yes">
+        <source>They hold %n correction(s) made by hand, on the sheets of: %1. Correcting again replaces them with what is read from the sheets.</source>
+        <translation>
+            <numerusform>They hold %n correction made by hand, on the sheets of: %1. Correcting again replaces it with what is read from the sheets.</numerusform>
+            <numerusform>They hold %n corrections made by hand, on the sheets of: %1. Correcting again replaces them with what is read from the sheets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</source>
+        <translation>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</translation>
+    </message>
     <message>
         <source>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</source>
         <translation>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</translation>

@@ -2250,6 +2250,17 @@ con fila de corrección</translation>
         <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>
         <translation>Una corrección interrumpida el %1 mientras ponía sus resultados en %2 se ha terminado: se muestran sus resultados.</translation>
     </message>
+    <message numerus="yes">
+        <source>They hold %n correction(s) made by hand, on the sheets of: %1. Correcting again replaces them with what is read from the sheets.</source>
+        <translation>
+            <numerusform>Contienen %n corrección hecha a mano, en las hojas de: %1. Corregir de nuevo la sustituye por lo que se lea de las hojas.</numerusform>
+            <numerusform>Contienen %n correcciones hechas a mano, en las hojas de: %1. Corregir de nuevo las sustituye por lo que se lea de las hojas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</source>
+        <translation>Para conservarlas, corrija las hojas nuevas en una carpeta aparte y junte los dos ficheros de resultados con Combinar.</translation>
+    </message>
     <message>
         <source>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</source>
         <translation>Otra corrección está escribiendo sus resultados en %1 en este momento: esta corrección no ha empezado. Por favor, corrija los tests de nuevo dentro de un momento.</translation>

@@ -179,12 +179,13 @@ private slots:
                                 "These images were read and set aside:\nb.png (sheet of another test)")
                      .arg(QDir::toNativeSeparators(summary)));
         QCOMPARE(QDir(output).entryList(QDir::Files | QDir::Hidden), QStringList{"correction_info.txt"});
-        QCOMPARE(QString::fromUtf8(read_all(summary)).split('\n'),
-                 (QStringList{"Corrected Tests: 0", "", "", "", "Skipped images: 1", "b.png (sheet of another test)",
-                              "",
-                              "The correction was cancelled before any sheet was graded. These images were not "
-                              "read: z.png.",
-                              "", ""}));
+        QCOMPARE(
+            QString::fromUtf8(read_all(summary)).split('\n'),
+            (QStringList{"Corrected Tests: 0", "", "", "", "Skipped images: 1",
+                         "b.png (sheet of another test)", "",
+                         "The correction was cancelled before any sheet was graded. These images were not "
+                         "read: z.png.",
+                         "", ""}));
     }
 
     // A re-grade cancelled at any sheet keeps the earlier results, hand correction included, byte for

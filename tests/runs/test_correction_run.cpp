@@ -474,10 +474,11 @@ private slots:
                  QStringLiteral("The correction was cancelled: 3 sheet(s) graded and kept."));
         QCOMPARE(
             prompter.messages[0].informative_text,
-            QStringLiteral("Their results are in %1.\n\nThe sheets graded and those set aside are listed "
-                           "in %2.\n\nThese images were not read: the cancel came before them.\ns04.png\n"
-                           "s05.png\n\nThese images were read and set aside:\nodd,name.png (name holds a comma, a quote "
-                           "or a line break)")
+            QStringLiteral(
+                "Their results are in %1.\n\nThe sheets graded and those set aside are listed "
+                "in %2.\n\nThese images were not read: the cancel came before them.\ns04.png\n"
+                "s05.png\n\nThese images were read and set aside:\nodd,name.png (name holds a comma, a quote "
+                "or a line break)")
                 .arg(QDir::toNativeSeparators(out + "123_scorvo_result_global.qz"),
                      QDir::toNativeSeparators(QFileInfo(out + "correction_info.txt").absoluteFilePath())));
         QVERIFY(!top_level("correction_log"));

@@ -374,10 +374,10 @@ private slots:
     // results are being written.
     void cancel_cannot_be_pressed_once_every_sheet_is_read() {
         struct RealProgress : scorvo_test::ScriptedPrompter {
-            int pressed = 0;   // tries to press Cancel once it was closed
-            int disabled = 0;  // of them, those that met a disabled button
-            int canceled = 0;  // of them, those after which the dialog said it was cancelled
-            QString label;     // the dialog's label at that moment
+            int pressed = 0;  // tries to press Cancel once it was closed
+            int disabled = 0; // of them, those that met a disabled button
+            int canceled = 0; // of them, those after which the dialog said it was cancelled
+            QString label;    // the dialog's label at that moment
             std::unique_ptr<prompts::Progress> progress(QWidget* parent, const QString& label_text,
                                                         const QString& cancel_text, int minimum,
                                                         int maximum) override {
@@ -416,7 +416,8 @@ private slots:
                 auto pressing = std::make_unique<Pressing>();
                 pressing->owner = this;
                 prompts::install(nullptr);
-                pressing->real = prompts::current().progress(parent, label_text, cancel_text, minimum, maximum);
+                pressing->real =
+                    prompts::current().progress(parent, label_text, cancel_text, minimum, maximum);
                 prompts::install(this);
                 return pressing;
             }
@@ -426,8 +427,9 @@ private slots:
         QCOMPARE(prompter.pressed, 1);
         QCOMPARE(prompter.disabled, 1);
         QCOMPARE(prompter.canceled, 0);
-        QCOMPARE(prompter.label,
-                 QStringLiteral("Writing the results in the folder: the correction can no longer be cancelled."));
+        QCOMPARE(
+            prompter.label,
+            QStringLiteral("Writing the results in the folder: the correction can no longer be cancelled."));
         QCOMPARE(prompter.messages.value(0).text, QStringLiteral("Tests corrected!!!"));
     }
 
