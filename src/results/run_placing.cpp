@@ -98,7 +98,7 @@ QByteArray whole_list(const QByteArray& lines) {
 // whole as this program wrote it: its last line missing or not the digest of the lines before, a line
 // that is not a file's, or a name that is not a plain file name of the folder.
 std::optional<QList<ListedFile>> read_list(const QByteArray& bytes) {
-    const int end = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+    const qsizetype end = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
     const QByteArray lines = bytes.left(end);
     if (!bytes.endsWith('\n') || bytes.mid(end) != kListEnd + sha256_hex(lines) + '\n')
         return std::nullopt;
