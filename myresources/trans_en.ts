@@ -2239,6 +2239,33 @@ correction file</translation>
         <translation>A correction was cut short while it put its results in %1, and what it left cannot be finished now: a file or folder there cannot be changed. The results are not read until it is finished. Please, check that you have the right to change the folder and its files, and open them again.</translation>
     </message>
     <message>
+        <source>A correction is still writing its results in %1; open them again in a moment.</source>
+        <translation>A correction is still writing its results in %1; open them again in a moment.</translation>
+    </message>
+    <message>
+        <source>A correction was cut short while it put its results in %1, and the list of what it was putting in place cannot be read whole, so what it left cannot be finished. The results there are not read until the tests are corrected into this folder again.</source>
+        <translation>A correction was cut short while it put its results in %1, and the list of what it was putting in place cannot be read whole, so what it left cannot be finished. The results there are not read until the tests are corrected into this folder again.</translation>
+    </message>
+    <message>
+        <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>
+        <translation>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</translation>
+    </message>
+    <message numerus="yes">
+        <source>They hold %n correction(s) made by hand, on the sheets of: %1. Correcting again replaces them with what is read from the sheets.</source>
+        <translation>
+            <numerusform>They hold %n correction made by hand, on the sheets of: %1. Correcting again replaces it with what is read from the sheets.</numerusform>
+            <numerusform>They hold %n corrections made by hand, on the sheets of: %1. Correcting again replaces them with what is read from the sheets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</source>
+        <translation>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</translation>
+    </message>
+    <message>
+        <source>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</source>
+        <translation>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</translation>
+    </message>
+    <message>
         <source>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</source>
         <translation>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</translation>
     </message>
@@ -2320,6 +2347,14 @@ correction file</translation>
     <message>
         <source>Nothing of this correction was written.</source>
         <translation>Nothing of this correction was written.</translation>
+    </message>
+    <message>
+        <source>No result file was written.</source>
+        <translation>No result file was written.</translation>
+    </message>
+    <message>
+        <source>The images set aside are listed in %1.</source>
+        <translation>The images set aside are listed in %1.</translation>
     </message>
     <message numerus="yes">
         <source>The correction was cancelled: %n sheet(s) graded and kept.</source>

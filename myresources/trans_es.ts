@@ -2239,6 +2239,33 @@ con fila de corrección</translation>
         <translation>Una corrección se interrumpió mientras colocaba sus resultados en %1, y lo que dejó no se puede terminar ahora: un archivo o carpeta de allí no se puede cambiar. Los resultados no se leen hasta que se termine. Por favor, compruebe que tiene permiso para cambiar la carpeta y sus archivos, y ábralos de nuevo.</translation>
     </message>
     <message>
+        <source>A correction is still writing its results in %1; open them again in a moment.</source>
+        <translation>Una corrección todavía está escribiendo sus resultados en %1; ábralos de nuevo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>A correction was cut short while it put its results in %1, and the list of what it was putting in place cannot be read whole, so what it left cannot be finished. The results there are not read until the tests are corrected into this folder again.</source>
+        <translation>Una corrección se interrumpió mientras ponía sus resultados en %1, y la lista de lo que estaba poniendo en su sitio no se puede leer entera, así que lo que dejó no se puede terminar. Los resultados de esa carpeta no se leen hasta que se corrijan de nuevo los tests en ella.</translation>
+    </message>
+    <message>
+        <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>
+        <translation>Una corrección interrumpida el %1 mientras ponía sus resultados en %2 se ha terminado: se muestran sus resultados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>They hold %n correction(s) made by hand, on the sheets of: %1. Correcting again replaces them with what is read from the sheets.</source>
+        <translation>
+            <numerusform>Contienen %n corrección hecha a mano, en las hojas de: %1. Corregir de nuevo la sustituye por lo que se lea de las hojas.</numerusform>
+            <numerusform>Contienen %n correcciones hechas a mano, en las hojas de: %1. Corregir de nuevo las sustituye por lo que se lea de las hojas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</source>
+        <translation>Para conservarlas, corrija las hojas nuevas en una carpeta aparte y junte los dos ficheros de resultados con Combinar.</translation>
+    </message>
+    <message>
+        <source>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</source>
+        <translation>Otra corrección está escribiendo sus resultados en %1 en este momento: esta corrección no ha empezado. Por favor, corrija los tests de nuevo dentro de un momento.</translation>
+    </message>
+    <message>
         <source>The correction was cancelled: the results that were in the folder are kept as they were, and nothing of this correction was written.</source>
         <translation>La corrección se canceló: los resultados que había en la carpeta se conservan tal como estaban, y no se ha escrito nada de esta corrección.</translation>
     </message>
@@ -2320,6 +2347,14 @@ con fila de corrección</translation>
     <message>
         <source>Nothing of this correction was written.</source>
         <translation>No se ha escrito nada de esta corrección.</translation>
+    </message>
+    <message>
+        <source>No result file was written.</source>
+        <translation>No se ha escrito ningún archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>The images set aside are listed in %1.</source>
+        <translation>Las imágenes apartadas se enumeran en %1.</translation>
     </message>
     <message numerus="yes">
         <source>The correction was cancelled: %n sheet(s) graded and kept.</source>

@@ -8,8 +8,15 @@ CancelledRun cancelled_run(const CorrectionOutcome& outcome) {
     CancelledRun cancelled;
     cancelled.kept = int(outcome.corrected_images.size());
     cancelled.not_read = outcome.not_read_images;
-    for (const QString& name : outcome.skipped_images)
+    const std::vector<QString> reasons = skipped_reasons(outcome);
+    for (size_t i = 0; i < outcome.skipped_images.size(); ++i) {
+        const QString& name = outcome.skipped_images[i];
         cancelled.set_aside << name;
+        const QString reason = i < reasons.size() ? reasons[i] : QString();
+        cancelled.set_aside_told << (reason.isEmpty() ? one_line_name(name)
+                                                      : one_line_name(name) + QStringLiteral(" (") + reason +
+                                                            QLatin1Char(')'));
+    }
     return cancelled;
 }
 

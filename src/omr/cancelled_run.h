@@ -11,6 +11,8 @@ struct CancelledRun {
     int kept = 0;          // sheets graded whose rows the result file holds
     QStringList not_read;  // images the cancel came before, in listing order
     QStringList set_aside; // images read and not graded (of another test, crooked, no sheet…)
+    // The same, each followed by why it was set aside: "b.png (sheet of another test)".
+    QStringList set_aside_told;
 };
 
 // Of a run that ended kCanceled in a folder that held no results.

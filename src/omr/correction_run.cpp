@@ -420,8 +420,15 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     if (callbacks.started)
         callbacks.started(outcome.image_count);
 
-    // What a run killed while placing left is finished first: the folder is then whole.
-    if (!clear_left_run_files(plan.output_folder)) {
+    // What a run killed while placing left is finished first: the folder is then whole. A placing
+    // another run is making there now is left to it, and one that cannot be finished is never run over.
+    const LeftPlacing left = clear_left_run_files(plan.output_folder);
+    if (left.state == LeftPlacing::kRunning) {
+        outcome.end = RunEnd::kPlacingRunning;
+        outcome.refusal = placing_running_message(plan.output_folder);
+        return;
+    }
+    if (left.state == LeftPlacing::kCannotFinish) {
         outcome.end = RunEnd::kResultFileFailed;
         const QString list = RunPlacing(outcome.result_path).list_path();
         not_written(outcome, list, unchangeable_reason(list));
@@ -505,6 +512,14 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
             return;
         }
     }
+    // Images that cannot be loaded, read after the last sheet, ask nothing: a press made meanwhile is
+    // taken here, and from here on none can be made.
+    if (callbacks.canceled && callbacks.canceled()) {
+        outcome.end = RunEnd::kCanceled;
+        return;
+    }
+    if (callbacks.cancel_closed)
+        callbacks.cancel_closed();
     outcome.end = RunEnd::kFinished;
 }
 

@@ -21,8 +21,13 @@ struct RunCallbacks {
     std::function<void(int image_count)> started;
     // Once per sheet handled (every listed image but those that cannot be loaded): the number so far.
     std::function<void(int handled)> progress;
-    // Asked once the sheet of every progress step is kept; true ends the run after that sheet.
+    // Asked once the sheet of every progress step is kept; true ends the run after that sheet. Asked
+    // once more when every image has been read, so that a press made while the last ones were read is
+    // still taken.
     std::function<bool()> canceled;
+    // Once, right after that last question: from then on the run is no longer cancelled, and nothing
+    // may ask for a cancel.
+    std::function<void()> cancel_closed;
     // Once, when every file of the run is written aside and the run starts changing the results folder:
     // from then on it is no longer cancelled.
     std::function<void()> placing;
@@ -91,11 +96,15 @@ enum class RunEnd {
     // A link, a folder or a device stands where the result file goes: nothing written, or, when one
     // took that place during the run, nothing of the run put in place at its end; refusal says so.
     kResultFileRefused,
+    // Another correction is putting its results in the results folder right now: nothing written;
+    // refusal says so.
+    kPlacingRunning,
 };
 
 struct CorrectionOutcome {
     RunEnd end = RunEnd::kFinished;
-    QString refusal;     // kTestRefused, kFoldersOverlap, kScansHoldResults, kResultFileRefused: translated
+    QString refusal; // kTestRefused, kFoldersOverlap, kScansHoldResults, kResultFileRefused, kPlacingRunning:
+                     // translated
     QString result_path; // output folder, the test code in decimal, "_scorvo_result_global.qz"
     // What became of the result file the results folder held: replaced only by a run that ended and
     // placed its results.

@@ -100,3 +100,10 @@ QString result_place_refused_advice() {
     return QCoreApplication::translate("QObject", "The new results were not written. Please, move it out of "
                                                   "the results folder, or select another results folder!!!");
 }
+
+QString placing_running_message(const QString& results_folder) {
+    return QCoreApplication::translate(
+               "QObject", "Another correction is writing its results in %1 right now: this "
+                          "correction did not start. Please, correct the tests again in a moment.")
+        .arg(QDir::toNativeSeparators(results_folder));
+}

@@ -24,3 +24,5 @@ QString result_place_refused_advice();
 // The same for any other file of the run (a sheet's image, box file or identity file, the placing list):
 // the entry in the way named.
 QString place_refused_message(const QString& path);
+// Why a run does not start while another correction is putting its results in the same folder.
+QString placing_running_message(const QString& results_folder);

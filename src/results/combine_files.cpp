@@ -100,10 +100,14 @@ ResultFileCheck check_result_file(const QString& path, const QString& test_code,
                                   int num_questions, int num_answers, int boxes_per_subject) {
     ResultFileCheck check;
     // A run cut short while placing in the file's folder is finished or cleared before its rows are read.
-    if (!settle_left_placing(QFileInfo(path).absolutePath())) {
+    const QString folder = QFileInfo(path).absolutePath();
+    const LeftPlacing left = settle_left_placing(folder);
+    if (!left.readable()) {
         check.outcome = ResultFileCheck::PlacingLeft;
+        check.placing = left.state;
         return check;
     }
+    check.placing_notice = left_placing_notice(left, folder);
     const int kind = is_results_file(path);
     if (kind == -3) {
         check.outcome = ResultFileCheck::NotAFile;
@@ -206,7 +210,7 @@ QString check_message(const ResultFileCheck& check, const QString& path) {
     case ResultFileCheck::NotAFile:
         return unfit_result_file_message(path);
     case ResultFileCheck::PlacingLeft:
-        return placing_left_message(QFileInfo(path).absolutePath());
+        return left_placing_refusal(check.placing, QFileInfo(path).absolutePath());
     case ResultFileCheck::CannotOpen:
         return tr_combine(QT_TRANSLATE_NOOP(
                    "combine_results",

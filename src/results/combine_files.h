@@ -4,6 +4,7 @@
 
 #include "results/graded_sheet.h"
 #include "results/merge_plan.h"
+#include "results/run_placing.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,13 +23,17 @@ struct ResultFileCheck {
         ShapeDiffers,
         BoxesDiffer,
         NotAFile,
-        PlacingLeft // a correction cut short while placing in the file's folder cannot be finished now
+        PlacingLeft // a correction's placing in the file's folder is running or cannot be finished now
     };
     Outcome outcome = CannotOpen;
     bool probed = false;             // the file has a first line, so its layout is known
     bool has_settings_block = false; // its first line holds "%YAML"
     QString found;                   // the file's code or count, as the message shows it
     QString expected;                // the test's code or count
+    // PlacingLeft: why the folder is not read (a placing running, damaged or that cannot be finished).
+    LeftPlacing::State placing = LeftPlacing::kNone;
+    // Said once by the check that finished a killed correction's placing in the file's folder.
+    QString placing_notice;
     // 1 accepted, 0 unreadable, -1 code differs, -2 count or shape differs.
     int result() const;
 };

@@ -260,8 +260,19 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
                              QVector<str_discard_questions>& records, LoadedResults& results) {
     // Rows beside the files of another run's sheets are never shown: a run cut short while placing is
     // finished or cleared first.
-    if (!settle_left_placing(QFileInfo(path).absolutePath()))
+    const QString folder = QFileInfo(path).absolutePath();
+    const LeftPlacing left = settle_left_placing(folder);
+    switch (left.state) {
+    case LeftPlacing::kNone:
+    case LeftPlacing::kFinished:
+        break;
+    case LeftPlacing::kRunning:
+        return ResultLoad::PlacingRunning;
+    case LeftPlacing::kDamaged:
+        return ResultLoad::PlacingDamaged;
+    case LeftPlacing::kCannotFinish:
         return ResultLoad::PlacingLeft;
+    }
     const int kind = is_results_file(path);
     if (kind == -3)
         return ResultLoad::NotAFile;
@@ -315,6 +326,7 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
         if (matched == 1)
             ++loaded.record.num_overall_exams_has_permutation;
     }
+    loaded.placing_notice = left_placing_notice(left, folder);
     settings = new_settings;
     records = new_records;
     results = loaded;
@@ -338,7 +350,11 @@ QString result_load_message(ResultLoad outcome, const QString& path) {
     case ResultLoad::NotAFile:
         return unfit_result_file_message(path);
     case ResultLoad::PlacingLeft:
-        return placing_left_message(QFileInfo(path).absolutePath());
+        return left_placing_refusal(LeftPlacing::kCannotFinish, QFileInfo(path).absolutePath());
+    case ResultLoad::PlacingRunning:
+        return left_placing_refusal(LeftPlacing::kRunning, QFileInfo(path).absolutePath());
+    case ResultLoad::PlacingDamaged:
+        return left_placing_refusal(LeftPlacing::kDamaged, QFileInfo(path).absolutePath());
     case ResultLoad::CannotOpen:
         text = QT_TRANSLATE_NOOP(
             "correction_results",

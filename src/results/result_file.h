@@ -61,6 +61,8 @@ struct LoadedResults {
     // file name, or "line N" when the row is cut before it. Those with seven fields or more are loaded,
     // their missing answers blank; shorter ones are passed over.
     QStringList torn_rows;
+    // Said once by the reader that finished a killed correction's placing in the folder; empty otherwise.
+    QString placing_notice;
     LoadedResults();
 };
 
@@ -97,6 +99,8 @@ enum class ResultLoad {
     // A correction killed while it put its results in the file's folder left there what cannot be
     // finished now (results/run_placing.h): the folder is not read.
     PlacingLeft,
+    PlacingRunning, // a correction is putting its results in the folder now: read it again in a moment
+    PlacingDamaged, // a killed correction's placing list cannot be read whole: not read until a run
 };
 
 // Loads a result file of either layout, once a placing a killed run left in its folder is finished or

@@ -9,13 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QThread>
 #include <limits>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -79,16 +82,28 @@ QByteArray list_line(const QString& name, const FileMark& mark) {
     return mark.digest + ' ' + QByteArray::number(mark.size) + ' ' + QFile::encodeName(name) + '\n';
 }
 
-// The files a list names, the result file first; empty when the list is not one this program wrote
-// whole, with what every file is.
-QList<ListedFile> read_list(const QString& list_path) {
-    if (!is_replaceable_place(list_path))
-        return {};
-    const FileBytes file = read_regular_file(list_path, kLargestTextFileBytes);
-    if (file.fit != FileFit::kFits)
-        return {};
+// The list's last line: the digest of every line before it, so that a list cut short or changed since
+// it was written is known as such.
+const QByteArray kListEnd = QByteArrayLiteral("end ");
+
+QByteArray sha256_hex(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray whole_list(const QByteArray& lines) {
+    return lines + kListEnd + sha256_hex(lines) + '\n';
+}
+
+// The files a list names, the result file first, with what every file is; none when the list is not
+// whole as this program wrote it: its last line missing or not the digest of the lines before, a line
+// that is not a file's, or a name that is not a plain file name of the folder.
+std::optional<QList<ListedFile>> read_list(const QByteArray& bytes) {
+    const qsizetype end = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+    const QByteArray lines = bytes.left(end);
+    if (!bytes.endsWith('\n') || bytes.mid(end) != kListEnd + sha256_hex(lines) + '\n')
+        return std::nullopt;
     QList<ListedFile> files;
-    for (const QByteArray& line : file.bytes.split('\n')) {
+    for (const QByteArray& line : lines.split('\n')) {
         if (line.isEmpty())
             continue;
         const int first = line.indexOf(' ');
@@ -96,9 +111,14 @@ QList<ListedFile> read_list(const QString& list_path) {
         bool number = false;
         const qint64 size = second < 0 ? -1 : line.mid(first + 1, second - first - 1).toLongLong(&number);
         if (second < 0 || !number || size < 0 || first == 0)
-            return {};
-        files << ListedFile{QFile::decodeName(line.mid(second + 1)), FileMark{size, line.left(first)}};
+            return std::nullopt;
+        const QString name = QFile::decodeName(line.mid(second + 1));
+        if (!is_plain_name(name))
+            return std::nullopt;
+        files << ListedFile{name, FileMark{size, line.left(first)}};
     }
+    if (files.isEmpty())
+        return std::nullopt;
     return files;
 }
 
@@ -112,28 +132,86 @@ public:
     ListLock& operator=(const ListLock&) = delete;
 
     // Takes the lock on the file at path (a placing list or its unfinished copy); kWouldWait when
-    // another process holds it.
+    // another process holds it. The lock taken is that of the file still at path once it is held: the
+    // run that held it may have removed its list meanwhile, and the next run put its own at the name.
     enum Taken { kTaken, kGone, kWouldWait };
     Taken take(const QString& path, bool wait) {
         release();
 #ifdef Q_OS_UNIX
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd_ < 0)
-            return kGone;
+        const QByteArray name = QFile::encodeName(path);
         const QDeadlineTimer deadline(wait ? kLivePlacingWaitMs : 0);
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-                release();
-                return kWouldWait;
+        for (;;) {
+            fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            if (fd_ < 0)
+                return kGone;
+            while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+                if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                    release();
+                    return kWouldWait;
+                }
+                QThread::msleep(20);
             }
-            QThread::msleep(20);
+            struct stat held {};
+            struct stat named {};
+            const bool same = ::fstat(fd_, &held) == 0 && ::lstat(name.constData(), &named) == 0 &&
+                              held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+            if (same)
+                return kTaken;
+            release();
+            if (::lstat(name.constData(), &named) != 0)
+                return kGone;
+            if (deadline.hasExpired())
+                return kWouldWait;
         }
 #else
-        Q_UNUSED(path);
+        path_ = path;
         Q_UNUSED(wait);
+        return QFileInfo::exists(path) ? kTaken : kGone;
 #endif
-        return kTaken;
     }
+
+    // The bytes of the file locked, read from what was locked; none when it is no regular file, cannot
+    // be read or holds more than `largest` bytes.
+    std::optional<QByteArray> bytes(qint64 largest) const {
+#ifdef Q_OS_UNIX
+        struct stat held {};
+        if (fd_ < 0 || ::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode) || held.st_size > largest ||
+            ::lseek(fd_, 0, SEEK_SET) != 0)
+            return std::nullopt;
+        QByteArray bytes;
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return std::nullopt;
+            if (got == 0)
+                return bytes;
+            bytes.append(buffer, int(got));
+            if (bytes.size() > largest)
+                return std::nullopt;
+        }
+#else
+        const FileBytes file = read_regular_file(path_, largest);
+        if (file.fit != FileFit::kFits)
+            return std::nullopt;
+        return file.bytes;
+#endif
+    }
+
+    // When the file locked was last written.
+    QDateTime modified() const {
+#ifdef Q_OS_UNIX
+        struct stat held {};
+        if (fd_ >= 0 && ::fstat(fd_, &held) == 0)
+            return QDateTime::fromSecsSinceEpoch(held.st_mtime);
+        return QDateTime();
+#else
+        return QFileInfo(path_).lastModified();
+#endif
+    }
+
     void release() {
 #ifdef Q_OS_UNIX
         if (fd_ >= 0)
@@ -144,6 +222,9 @@ public:
 
 private:
     int fd_ = -1;
+#ifndef Q_OS_UNIX
+    QString path_;
+#endif
 };
 
 // Whether every listed copy could take its file's place now: the place free or a regular file that can
@@ -158,44 +239,51 @@ bool copies_can_be_placed(const QDir& folder, const QList<ListedFile>& sheet_fil
     return true;
 }
 
-// Finishes or clears the placing one list speaks for; false when it stays.
-bool settle_list(const QDir& folder, const QString& list_path) {
+// Finishes or clears the placing one list speaks for.
+LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
     ListLock lock;
-    const ListLock::Taken taken = lock.take(list_path, true);
-    if (taken == ListLock::kWouldWait)
-        return false;
-    if (taken == ListLock::kGone)
-        return true; // the run that held it finished meanwhile
-    QList<ListedFile> files = read_list(list_path);
+    switch (lock.take(list_path, true)) {
+    case ListLock::kWouldWait:
+        return LeftPlacing{LeftPlacing::kRunning, {}};
+    case ListLock::kGone:
+        return LeftPlacing{}; // the run that held it finished meanwhile
+    case ListLock::kTaken:
+        break;
+    }
+    const std::optional<QByteArray> bytes = lock.bytes(kLargestTextFileBytes);
+    const std::optional<QList<ListedFile>> listed = bytes ? read_list(*bytes) : std::nullopt;
     const QString result_name = listed_result_name(QFileInfo(list_path).fileName());
-    // A list that does not say what its files are cannot tell the run's files from another writer's:
-    // nothing is placed by it.
-    if (files.isEmpty() || files.first().name != result_name)
-        return QFile::remove(list_path) || !QFileInfo::exists(list_path);
+    // A list that does not say whole what its files are cannot tell what the killed run placed: the
+    // folder is left to a run, and the earlier files are never taken to stand.
+    if (!listed || listed->first().name != result_name)
+        return LeftPlacing{LeftPlacing::kDamaged, {}};
+    QList<ListedFile> files = *listed;
     const QString result_path = folder.filePath(result_name);
     const FileMark result_mark = files.takeFirst().mark;
     if (is_marked(result_path, result_mark)) {
         // The run's new result file stands: its sheets' files follow it.
         if (!copies_can_be_placed(folder, files))
-            return false;
+            return LeftPlacing{LeftPlacing::kCannotFinish, {}};
         bool whole = true;
-        for (const ListedFile& listed : files) {
-            const QString path = folder.filePath(listed.name);
-            if (is_plain_name(listed.name) && is_marked(unfinished_copy_path(path), listed.mark))
+        for (const ListedFile& listed_file : files) {
+            const QString path = folder.filePath(listed_file.name);
+            if (is_marked(unfinished_copy_path(path), listed_file.mark))
                 whole = put_in_place(unfinished_copy_path(path), path) == SaveOutcome::kSaved && whole;
         }
-        return whole && QFile::remove(list_path);
+        if (!whole || !QFile::remove(list_path))
+            return LeftPlacing{LeftPlacing::kCannotFinish, {}};
+        return LeftPlacing{LeftPlacing::kFinished, lock.modified()};
     }
     // The earlier result file stands, whole: the run's copies go, whatever else bears their names stays.
-    for (const ListedFile& listed : files) {
-        const QString copy = unfinished_copy_path(folder.filePath(listed.name));
-        if (is_plain_name(listed.name) && is_marked(copy, listed.mark))
+    for (const ListedFile& listed_file : files) {
+        const QString copy = unfinished_copy_path(folder.filePath(listed_file.name));
+        if (is_marked(copy, listed_file.mark))
             QFile::remove(copy);
     }
     if (is_marked(unfinished_copy_path(result_path), result_mark))
         QFile::remove(unfinished_copy_path(result_path));
     QFile::remove(list_path);
-    return true;
+    return LeftPlacing{};
 }
 
 void tell(const std::function<void(const QString&)>& changed, const QString& path) {
@@ -259,7 +347,7 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
     if (listed == SaveOutcome::kSaved && lock.take(list_copy.copy_path(), false) != ListLock::kTaken)
         listed = SaveOutcome::kFailed;
     if (listed == SaveOutcome::kSaved)
-        listed = list_copy.write(list);
+        listed = list_copy.write(whole_list(list));
     if (listed == SaveOutcome::kSaved)
         listed = list_copy.finish();
     if (listed == SaveOutcome::kSaved)
@@ -300,31 +388,68 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
     return report;
 }
 
-bool settle_left_placing(const QString& results_folder) {
+LeftPlacing settle_left_placing(const QString& results_folder) {
     const QDir folder(results_folder);
-    bool settled = true;
+    LeftPlacing left;
     const QFileInfoList lists = folder.entryInfoList({QStringLiteral(".*") + kPlacingMark},
                                                      QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& list : lists)
-        settled = settle_list(folder, list.filePath()) && settled;
-    return settled;
+    for (const QFileInfo& list : lists) {
+        const LeftPlacing settled = settle_list(folder, list.filePath());
+        if (settled.state > left.state)
+            left.state = settled.state;
+        if (settled.state == LeftPlacing::kFinished)
+            left.cut_short_at = settled.cut_short_at;
+    }
+    return left;
 }
 
-bool clear_left_run_files(const QString& results_folder) {
-    const bool settled = settle_left_placing(results_folder);
+LeftPlacing clear_left_run_files(const QString& results_folder) {
+    const LeftPlacing left = settle_left_placing(results_folder);
+    // The copies of a placing under way, or of one still to be finished, are what it places.
+    if (left.state == LeftPlacing::kRunning || left.state == LeftPlacing::kCannotFinish)
+        return left;
     const QDir folder(results_folder);
     for (const QFileInfo& info : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
         if (is_unfinished_copy_name(info.fileName()))
             QFile::remove(info.filePath());
-    return settled;
+    return left;
 }
 
-QString placing_left_message(const QString& results_folder) {
+QString left_placing_refusal(LeftPlacing::State state, const QString& results_folder) {
+    const QString folder = QDir::toNativeSeparators(results_folder);
+    switch (state) {
+    case LeftPlacing::kNone:
+    case LeftPlacing::kFinished:
+        return QString();
+    case LeftPlacing::kRunning:
+        return QCoreApplication::translate(
+                   "QObject", "A correction is still writing its results in %1; open them again in a moment.")
+            .arg(folder);
+    case LeftPlacing::kDamaged:
+        return QCoreApplication::translate(
+                   "QObject", "A correction was cut short while it put its results in %1, and the list of "
+                              "what it was putting in place cannot be read whole, so what it left cannot be "
+                              "finished. The results there are not read until the tests are corrected into "
+                              "this folder again.")
+            .arg(folder);
+    case LeftPlacing::kCannotFinish:
+        break;
+    }
     return QCoreApplication::translate(
                "QObject", "A correction was cut short while it put its results in %1, and what "
                           "it left cannot be finished now: a file or folder there cannot be "
                           "changed. The results are not read until it is finished. Please, check "
                           "that you have the right to change the folder and its files, and open "
                           "them again.")
-        .arg(QDir::toNativeSeparators(results_folder));
+        .arg(folder);
+}
+
+QString left_placing_notice(const LeftPlacing& left, const QString& results_folder) {
+    if (left.state != LeftPlacing::kFinished)
+        return QString();
+    return QCoreApplication::translate("QObject",
+                                       "A correction cut short on %1 while it put its results in %2 "
+                                       "was finished: its results are shown.")
+        .arg(QLocale().toString(left.cut_short_at, QLocale::ShortFormat),
+             QDir::toNativeSeparators(results_folder));
 }

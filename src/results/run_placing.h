@@ -8,6 +8,7 @@
 
 #include "model/save_file.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -76,16 +77,42 @@ private:
     QString result_path_;
 };
 
+// What a reader or a run found of the placings left in a results folder, and what became of them. The
+// states are in the order of their weight: a folder of several lists is told by the heaviest.
+struct LeftPlacing {
+    enum State {
+        kNone,     // nothing was left, or what was left is cleared: the earlier results stand
+        kFinished, // a killed run's placing was finished here: its results stand now
+        // A placing list that cannot be read whole (cut short, its digest not that of its lines, over the
+        // size bound, or naming a path out of the folder): what the killed run placed is not known, so the
+        // folder is not read until a run places its own results over it.
+        kDamaged,
+        kRunning,      // a run is placing its results there now: read the folder again in a moment
+        kCannotFinish, // a killed run's placing cannot be finished now: a file or folder cannot be changed
+    };
+    State state = kNone;
+    QDateTime cut_short_at; // kFinished: when the run that was cut short began to place its results
+    // Whether the folder's results may be read.
+    bool readable() const { return state == kNone || state == kFinished; }
+};
+
 // Finishes or clears every placing a killed run left in the folder: where the file at the result file's
 // name is the run's new result file, byte for byte, the listed copies that are still the run's are put in
-// place; otherwise the run's copies are removed and the earlier files stand. False when a placing stays
-// there (its files or list cannot be changed now): its folder must not be read until it is finished.
-bool settle_left_placing(const QString& results_folder);
+// place; otherwise the run's copies are removed and the earlier files stand. A placing a run is making
+// now is waited for a few seconds; a list is read from the very file that was locked, never again by its
+// name, which the next run may have given to its own list meanwhile.
+LeftPlacing settle_left_placing(const QString& results_folder);
 
 // What a run does first: settles a left placing, then removes every unfinished copy from the folder and
 // leaves every other file as it is, however like a file of the run its name is (a teacher's
-// "….qz.backup" or "….jpg.151226"). False when a placing stays there.
-bool clear_left_run_files(const QString& results_folder);
+// "….qz.backup" or "….jpg.151226"). The copies stay where a placing is running or cannot be finished, and
+// the run must not go on (kRunning, kCannotFinish); a damaged list stays until the run's own placing
+// takes its place, so that a run that places nothing leaves the folder refused as it found it.
+LeftPlacing clear_left_run_files(const QString& results_folder);
 
-// What a reader says when a placing stays in the folder (context "QObject").
-QString placing_left_message(const QString& results_folder);
+// Why a reader does not read a folder where a placing stays (context "QObject"); empty when it is
+// readable.
+QString left_placing_refusal(LeftPlacing::State state, const QString& results_folder);
+// What the reader that finished a killed run's placing says, once (context "QObject"); empty when it
+// finished none.
+QString left_placing_notice(const LeftPlacing& left, const QString& results_folder);

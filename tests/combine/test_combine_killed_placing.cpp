@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QPointer>
 #include <QProcess>
@@ -206,8 +207,20 @@ private slots:
             const QString folder = killed_at(point, reader);
             QVERIFY(!folder.isEmpty());
             const bool placed = point >= kFirstAfterResult;
+            // The reader that finishes a killed run's placing says so, once; one that clears it says
+            // nothing.
+            const QString list = QDir(folder).entryList({".*.~placing"}, QDir::Files | QDir::Hidden).value(0);
+            QVERIFY(!list.isEmpty());
+            const QString notice =
+                QStringLiteral(
+                    "A correction cut short on %1 while it put its results in %2 was finished: its "
+                    "results are shown.")
+                    .arg(QLocale().toString(QFileInfo(folder + "/" + list).lastModified(),
+                                            QLocale::ShortFormat),
+                         QDir::toNativeSeparators(QDir(folder).absolutePath()));
             ScriptedPrompter prompter;
             QStringList ids;
+            QString told; // the tool's error output
             if (reader == "window") {
                 QPointer<correction_results> window(open_results(folder));
                 for (int row = 0; row < window->treeWidget->topLevelItemCount(); ++row)
@@ -222,7 +235,8 @@ private slots:
                             "--keys", "2+++1+++A;B;C;D", "--results", result_in(folder), "--out",
                             folder + "_statistics"});
                 QVERIFY(tool.waitForFinished(120000));
-                QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+                told = QString::fromUtf8(tool.readAllStandardError());
+                QVERIFY2(tool.exitCode() == 0, qPrintable(told));
                 ids = result_ids(result_in(folder));
             } else {
                 const QString output = folder + "_combined/all.qz";
@@ -238,6 +252,11 @@ private slots:
                 QVERIFY2(sheets_of(folder + "_combined", placed ? class_b_day : class_a_day, wrong),
                          qPrintable(QString::number(point) + ": " + wrong));
             }
+            QStringList notices = told.contains(notice) ? QStringList{notice} : QStringList();
+            for (const auto& message : prompter.messages)
+                if (message.text.startsWith("A correction cut short on"))
+                    notices << message.text;
+            QCOMPARE(notices, placed ? QStringList{notice} : QStringList());
             ids.sort();
             const QStringList expected = placed ? QStringList{class_b_id(1), class_b_id(2), class_b_id(3)}
                                                 : QStringList{pupil_id(1), pupil_id(2), pupil_id(3)};

@@ -1460,6 +1460,44 @@ private slots:
             QVERIFY2(!is_unfinished_copy_name(name), qPrintable(name));
     }
 
+    // Over a day whose answers were corrected by hand the question counts the corrections, names the
+    // pupil and says how to keep them; Cancel, its default, leaves the day as it was.
+    void the_question_counts_the_corrections_made_by_hand() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path(QStringLiteral("scans")),
+                     session.folder.path(QStringLiteral("out")));
+        QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        RecordingResultsOpener opener;
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), QStringLiteral("Tests corrected!!!"));
+        // The pupil's ID corrected by hand, as the results window saves it.
+        const QString result = QStringLiteral("out/") + kResultName;
+        QByteArray day = session.folder.read(result);
+        QVERIFY(day.contains(",31415926,"));
+        day.replace(",31415926,", ",31415927,");
+        QVERIFY(session.folder.write(result, day));
+        prompter.messages.clear();
+        const int dialogs = int(prompter.progress_labels.size());
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("The results folder already holds the results of "
+                                                           "this test. Correcting again replaces them."));
+        QCOMPARE(
+            prompter.messages[0].informative_text,
+            QStringLiteral("They hold 1 correction made by hand, on the sheets of: 31415927. Correcting "
+                           "again replaces it with what is read from the sheets.\n\nTo keep them, grade the "
+                           "new sheets into a folder of their own, and put the two result files together "
+                           "with Combine.\n\nDo you want to continue?"));
+        QCOMPARE(int(prompter.progress_labels.size()), dialogs);
+        QCOMPARE(session.folder.read(result), day);
+    }
+
     // A link in the result file's place, to a file of the test's own folder, is not written through:
     // correcting again refuses before it reads a sheet, and says why.
     void a_result_file_that_is_a_link_is_not_written_through() {

@@ -126,8 +126,12 @@ private slots:
                 .arg(QDir::toNativeSeparators(summary))};
         if (!not_read.isEmpty())
             details << "These images were not read: the cancel came before them.\n" + not_read.join('\n');
+        // Each image set aside with its reason, as the summary file names it.
+        QStringList skipped_told;
+        for (const QString& name : skipped)
+            skipped_told << name + " (sheet of another test)";
         if (!skipped.isEmpty())
-            details << "These images were read and set aside:\n" + skipped.join('\n');
+            details << "These images were read and set aside:\n" + skipped_told.join('\n');
         QCOMPARE(prompter.messages[0].informative_text, details.join("\n\n"));
         for (const QString& name : kept)
             QVERIFY(QFile::exists(output + name + "_corrected.jpg"));
@@ -148,8 +152,10 @@ private slots:
         QCOMPARE(QString::fromUtf8(read_all(summary)).split('\n'), expected);
     }
 
-    // Cancelled before any sheet was read into a row: nothing is written, and the box says so.
-    void a_cancel_before_any_graded_sheet_writes_nothing() {
+    // Cancelled before any sheet was read into a row: no result file is written, and the box says so;
+    // the image set aside is named with its reason in the box and in the summary file, the one file
+    // written.
+    void a_cancel_before_any_graded_sheet_writes_only_its_summary() {
         scorvo_test::ScriptedPrompter prompter;
         const QString output = dir.filePath("nothing") + "/";
         QVERIFY(QDir().mkpath(output));
@@ -165,11 +171,21 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].text,
                  QStringLiteral("The correction was cancelled before any sheet was graded."));
+        const QString summary = QFileInfo(output + "correction_info.txt").absoluteFilePath();
         QCOMPARE(prompter.messages[0].informative_text,
-                 QStringLiteral("Nothing of this correction was written.\n\n"
+                 QStringLiteral("No result file was written.\n\n"
+                                "The images set aside are listed in %1.\n\n"
                                 "These images were not read: the cancel came before them.\nz.png\n\n"
-                                "These images were read and set aside:\nb.png"));
-        QVERIFY(QDir(output).isEmpty());
+                                "These images were read and set aside:\nb.png (sheet of another test)")
+                     .arg(QDir::toNativeSeparators(summary)));
+        QCOMPARE(QDir(output).entryList(QDir::Files | QDir::Hidden), QStringList{"correction_info.txt"});
+        QCOMPARE(
+            QString::fromUtf8(read_all(summary)).split('\n'),
+            (QStringList{"Corrected Tests: 0", "", "", "", "Skipped images: 1",
+                         "b.png (sheet of another test)", "",
+                         "The correction was cancelled before any sheet was graded. These images were not "
+                         "read: z.png.",
+                         "", ""}));
     }
 
     // A re-grade cancelled at any sheet keeps the earlier results, hand correction included, byte for

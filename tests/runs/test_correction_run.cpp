@@ -346,6 +346,12 @@ private slots:
             (QStringList{"Correcting Tests!!!",
                          "Writing the results in the folder: the correction can no longer be cancelled."}));
         QCOMPARE(prompter.progress_values.last(), 8); // the maximum at the end: 7 images, then the placing
+        // Cancel is closed right after the run's last question, as the dialog's label changes, and
+        // nothing asks for a cancel after it.
+        QVERIFY(prompter.canceled_checks > 0);
+        QCOMPARE(prompter.cancel_closed_after, prompter.canceled_checks);
+        QCOMPARE(prompter.checks_after_cancel_closed, 0);
+        QCOMPARE(prompter.labels_at_cancel_closed, 1);
         QCOMPARE(handed_path, out + "123_scorvo_result_global.qz");
 
         auto* summary = qobject_cast<correction_log*>(top_level("correction_log"));
@@ -468,9 +474,11 @@ private slots:
                  QStringLiteral("The correction was cancelled: 3 sheet(s) graded and kept."));
         QCOMPARE(
             prompter.messages[0].informative_text,
-            QStringLiteral("Their results are in %1.\n\nThe sheets graded and those set aside are listed "
-                           "in %2.\n\nThese images were not read: the cancel came before them.\ns04.png\n"
-                           "s05.png\n\nThese images were read and set aside:\nodd,name.png")
+            QStringLiteral(
+                "Their results are in %1.\n\nThe sheets graded and those set aside are listed "
+                "in %2.\n\nThese images were not read: the cancel came before them.\ns04.png\n"
+                "s05.png\n\nThese images were read and set aside:\nodd,name.png (name holds a comma, a quote "
+                "or a line break)")
                 .arg(QDir::toNativeSeparators(out + "123_scorvo_result_global.qz"),
                      QDir::toNativeSeparators(QFileInfo(out + "correction_info.txt").absoluteFilePath())));
         QVERIFY(!top_level("correction_log"));

@@ -9,6 +9,7 @@
 #include "named_pipes.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correct_folder.h"
+#include "results/marking.h"
 #include "results/result_file.h"
 #include "results/run_placing.h"
 #include "run_fixtures.h"
@@ -16,6 +17,7 @@
 #include "test_registry.h"
 #include "write_faults.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace runs_test;
 using scorvo_test::folder_contents;
@@ -74,6 +77,41 @@ class TestPlacingResults : public QObject {
 
     CorrectionOutcome run(const QString& scans, const QString& results, const RunCallbacks& callbacks = {}) {
         return run_exam_correction(ExamRunInput{scans, results, exam, {}, false}, callbacks);
+    }
+
+    QStringList cuts; // the folder as the second class's re-grade over a day left it at every change
+
+    // The changes a placing makes: its list, each earlier identity file taken away, the result file, each
+    // sheet's three files, its list gone; the first after the result file took its place.
+    static constexpr int kFirstAfterResult = 1 + kSheets + 1;
+
+    // A copy of the folder as a re-grade killed at change `point` (from 1) left it.
+    QString killed_at(int point) {
+        if (cuts.isEmpty()) {
+            const QString results = graded_day();
+            if (results.isEmpty())
+                return QString();
+            RunCallbacks callbacks;
+            callbacks.sheet_file_changed = [&](const QString&) {
+                const QString cut = folder(QStringLiteral("kill_%1").arg(cuts.size() + 1));
+                if (copy_folder(results, cut))
+                    cuts << cut;
+            };
+            if (run(folder("second"), results, callbacks).end != RunEnd::kFinished)
+                return QString();
+        }
+        const QString copy = folder(QStringLiteral("killed_%1_%2").arg(point).arg(++days));
+        return copy_folder(cuts.value(point - 1), copy) ? copy : QString();
+    }
+
+    QString list_in(const QString& results) const { return results + "." + result_name() + ".~placing"; }
+
+    // What the core reader makes of the folder's result file.
+    ResultLoad load(const QString& results) const {
+        MarkingSettings settings;
+        QVector<str_discard_questions> records;
+        LoadedResults loaded;
+        return read_file_results(results + result_name(), results, {}, settings, records, loaded);
     }
 
     // The second class corrected into results as the correction window starts it.
@@ -280,6 +318,186 @@ private slots:
         QCOMPARE(folder_contents(results), before);
     }
 
+    // A placing a killed run left that cannot be finished now (a folder stands where a sheet's image
+    // goes) is never run over: a run that would not touch that sheet is refused all the same, and the
+    // folder, its list and its copies, stays byte for byte for the placing to be finished.
+    void a_run_does_not_carry_on_over_a_placing_it_cannot_finish() {
+        const QString results = killed_at(kFirstAfterResult);
+        QVERIFY(!results.isEmpty());
+        const QString image = results + "s2.png_corrected.jpg";
+        QVERIFY(QFile::remove(image) && QDir().mkpath(image));
+        const QString one_sheet = folder("second_s1");
+        QVERIFY(QDir().mkpath(one_sheet));
+        QVERIFY(QFile::exists(one_sheet + "s1.png") ||
+                QFile::copy(folder("second") + "s1.png", one_sheet + "s1.png"));
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        QVERIFY(before.contains("." + result_name() + ".~placing"));
+
+        const CorrectionOutcome outcome = run(one_sheet, results);
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(outcome.unwritten_files, QStringList{list_in(results)});
+        QCOMPARE(folder_contents(results), before);
+        QCOMPARE(int(load(results)), int(ResultLoad::PlacingLeft));
+    }
+
+    // A placing list that cannot be written (the disk full as the run starts to place) stops the
+    // placing before anything is changed: the day stays byte for byte.
+    void a_placing_list_that_cannot_be_written_stops_the_placing() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        std::optional<scorvo_test::FileSizeLimit> full;
+        RunCallbacks callbacks;
+        callbacks.placing = [&] { full.emplace(64); };
+        const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
+        QVERIFY(full && full->active());
+        full.reset();
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(int(outcome.failure), int(SaveOutcome::kDiskFull));
+        QVERIFY2(outcome.unwritten_files.contains(list_in(results)),
+                 qPrintable(outcome.unwritten_files.join(", ")));
+        QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kKept));
+        QCOMPARE(folder_contents(results), before);
+    }
+
+    // A list whose lines are whole and whose end line is their digest, but which names a file out of the
+    // folder ("../"), is not one this program wrote: nothing is put in place by it, not even where the
+    // copy it names is there, and the folder is refused as damaged.
+    void a_placing_list_naming_a_path_out_of_the_folder_is_not_followed() {
+        const QString results = folder("escape/day");
+        QVERIFY(QDir().mkpath(results));
+        const QString outside = folder("escape") + "outside.jpg";
+        const QByteArray own = "the teacher's own file";
+        const QByteArray intruder = "bytes a list put out of its folder";
+        const QByteArray result = "the result file as the list says it";
+        QVERIFY(save_file_outcome(outside, own) == SaveOutcome::kSaved);
+        QVERIFY(save_file_outcome(results + result_name(), result) == SaveOutcome::kSaved);
+        QFile copy(unfinished_copy_path(results + "../outside.jpg"));
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(intruder) == intruder.size());
+        copy.close();
+        const auto line = [](const QByteArray& bytes, const QByteArray& name) {
+            return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' +
+                   QByteArray::number(bytes.size()) + ' ' + name + '\n';
+        };
+        const QByteArray lines = line(result, result_name().toUtf8()) + line(intruder, "../outside.jpg");
+        QVERIFY(save_file_outcome(list_in(results),
+                                  lines + "end " +
+                                      QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex() +
+                                      '\n') == SaveOutcome::kSaved);
+
+        QCOMPARE(int(settle_left_placing(results).state), int(LeftPlacing::kDamaged));
+        QCOMPARE(read_all(outside), own);
+        QCOMPARE(read_all(copy.fileName()), intruder);
+        QVERIFY(QFile::exists(list_in(results)));
+    }
+
+    // A placing list that cannot be read whole, once the new result file stood and the sheets' copies
+    // waited, is never taken for "nothing to do": readers refuse the folder, which stays byte for byte
+    // (a run that places nothing leaves it so), until a run places its own results over it.
+    void a_damaged_placing_list_refuses_the_folder_until_a_run_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("result digest differs") << "digest";
+        QTest::newRow("cut short at a line end") << "lines";
+        QTest::newRow("cut short in a line") << "cut";
+        QTest::newRow("over the size bound") << "large";
+    }
+    void a_damaged_placing_list_refuses_the_folder_until_a_run() {
+        QFETCH(QString, damage);
+        const QString results = killed_at(kFirstAfterResult);
+        QVERIFY(!results.isEmpty());
+        QByteArray list = read_all(list_in(results));
+        QVERIFY(list.contains("\nend "));
+        if (damage == "digest")
+            list[3] = list[3] == 'a' ? 'b' : 'a';
+        else if (damage == "lines")
+            list = list.left(list.indexOf('\n', list.indexOf('\n') + 1) + 1);
+        else if (damage == "cut")
+            list.chop(list.size() - list.lastIndexOf('\n', list.size() - 2) - 20);
+        else
+            list += QByteArray(33 << 20, '\n');
+        QFile file(list_in(results));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(list) == list.size());
+        file.close();
+        const QMap<QString, QByteArray> before = folder_contents(results);
+
+        QCOMPARE(int(load(results)), int(ResultLoad::PlacingDamaged));
+        QVERIFY(result_load_message(ResultLoad::PlacingDamaged, results + result_name())
+                    .startsWith("A correction was cut short while it put its results in " +
+                                QDir::toNativeSeparators(QDir(results).absolutePath())));
+        QCOMPARE(folder_contents(results), before);
+        RunCallbacks cancel_at_once;
+        cancel_at_once.canceled = [] { return true; };
+        QCOMPARE(int(run(folder("second"), results, cancel_at_once).end), int(RunEnd::kCanceled));
+        QVERIFY(QFile::exists(list_in(results)));
+        QCOMPARE(int(load(results)), int(ResultLoad::PlacingDamaged));
+
+        const CorrectionOutcome outcome = run(folder("first"), results);
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.unwritten_files, QStringList());
+        QCOMPARE(int(load(results)), int(ResultLoad::Loaded));
+        const QMap<QString, QByteArray> after = folder_contents(results);
+        for (const QString& name : after.keys())
+            QVERIFY2(!name.startsWith('.'), qPrintable(name));
+        QString wrong;
+        QVERIFY2(rows_beside_their_own_identity(after, result_name(), wrong), qPrintable(wrong));
+        QCOMPARE(data_rows(after.value(result_name())).size(), kSheets);
+    }
+
+    // A reader that meets a placing under way (here in the run's own change callback, the list written
+    // and locked) says a correction is still writing its results there, and takes nothing of it: the
+    // run places every file of its own.
+    void a_reader_beside_a_running_placing_says_it_is_running() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        QStringList said;
+        int changes = 0;
+        RunCallbacks callbacks;
+        callbacks.sheet_file_changed = [&](const QString&) {
+            if (++changes != 1)
+                return;
+            const ResultLoad loaded = load(results);
+            said << QString::number(int(loaded)) << result_load_message(loaded, results + result_name());
+        };
+        const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
+        QCOMPARE(said.value(0), QString::number(int(ResultLoad::PlacingRunning)));
+        QCOMPARE(said.value(1), QStringLiteral("A correction is still writing its results in %1; open them "
+                                               "again in a moment.")
+                                    .arg(QDir::toNativeSeparators(QDir(results).absolutePath())));
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.unwritten_files, QStringList());
+        QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kReplaced));
+        const QMap<QString, QByteArray> after = folder_contents(results);
+        for (const QString& name : after.keys())
+            QVERIFY2(!name.startsWith('.'), qPrintable(name));
+        QString wrong;
+        QVERIFY2(rows_beside_their_own_identity(after, result_name(), wrong), qPrintable(wrong));
+        for (int sheet = 1; sheet <= kSheets; ++sheet)
+            QVERIFY(after.value(QStringLiteral("s%1.png_corrected.scan").arg(sheet)).contains("GRADED_ROW:"));
+    }
+
+    // A run started while another is placing its results in the same folder does not start: it says so,
+    // and takes none of the other's copies.
+    void a_run_beside_a_running_placing_does_not_start() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        CorrectionOutcome second;
+        int changes = 0;
+        RunCallbacks callbacks;
+        callbacks.sheet_file_changed = [&](const QString&) {
+            if (++changes == 1)
+                second = run(folder("first"), results);
+        };
+        const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
+        QCOMPARE(int(second.end), int(RunEnd::kPlacingRunning));
+        QCOMPARE(second.refusal,
+                 QStringLiteral("Another correction is writing its results in %1 right now: this "
+                                "correction did not start. Please, correct the tests again in a "
+                                "moment.")
+                     .arg(QDir::toNativeSeparators(results)));
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(outcome.unwritten_files, QStringList());
+    }
+
     // The run killed after any change it makes to the folder: the folder copied as it stands there.
     void every_kill_point_leaves_a_whole_folder() {
         const QString results = graded_day();
@@ -310,7 +528,7 @@ private slots:
                      qPrintable(cut + ": " + wrong));
 
             // The next run's start finishes or clears what was left.
-            QVERIFY(clear_left_run_files(cut));
+            QVERIFY(clear_left_run_files(cut).readable());
             const QMap<QString, QByteArray> settled = folder_contents(cut);
             if (earlier) {
                 for (const QString& name : settled.keys())

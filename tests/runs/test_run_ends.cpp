@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -303,6 +304,7 @@ private slots:
                         click();
                         return real->was_canceled();
                     }
+                    void close_cancel() override { real->close_cancel(); }
                 };
                 auto clicking = std::make_unique<Clicking>();
                 prompts::install(nullptr);
@@ -325,6 +327,112 @@ private slots:
         QCOMPARE(lines_of(output + "321_scorvo_result_global.qz").filter(",exámen ñ.png,").size(), 1);
     }
 
+    // A press of Cancel made after the last sheet's question, while files that are no image are read
+    // after it, is taken: the run asks once more before it closes Cancel, and the sheet read is kept.
+    void cancel_pressed_after_the_last_sheet_is_taken() {
+        const QString input = dir.filePath("last_sheet_then_broken") + "/";
+        QVERIFY(QDir().mkpath(input));
+        QVERIFY(QFile::copy(one_sheet_folder + "exámen ñ.png", input + "a.png"));
+        write_bytes(input + "z.png", "no picture");
+        struct RealProgress : scorvo_test::ScriptedPrompter {
+            std::unique_ptr<prompts::Progress> progress(QWidget* parent, const QString& label,
+                                                        const QString& cancel_text, int minimum,
+                                                        int maximum) override {
+                // The press is queued right after the run's question at its last sheet is answered.
+                struct Clicking : prompts::Progress {
+                    std::unique_ptr<prompts::Progress> real;
+                    int questions = 0;
+                    void set_value(int value) override { real->set_value(value); }
+                    void set_label(const QString& text) override { real->set_label(text); }
+                    bool was_canceled() override {
+                        const bool canceled = real->was_canceled();
+                        if (++questions == 1)
+                            for (QWidget* widget : QApplication::topLevelWidgets())
+                                if (auto* dialog = qobject_cast<QProgressDialog*>(widget))
+                                    QMetaObject::invokeMethod(dialog, "cancel", Qt::QueuedConnection);
+                        return canceled;
+                    }
+                    void close_cancel() override { real->close_cancel(); }
+                };
+                auto clicking = std::make_unique<Clicking>();
+                prompts::install(nullptr);
+                clicking->real = prompts::current().progress(parent, label, cancel_text, minimum, maximum);
+                prompts::install(this);
+                return clicking;
+            }
+        } prompter;
+        const QString output = new_output();
+        QCOMPARE(run(false, input, output), -1);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("The correction was cancelled: 1 sheet(s) graded and kept."));
+        QCOMPARE(lines_of(output + "321_scorvo_result_global.qz").filter(",a.png,").size(), 1);
+    }
+
+    // Once every sheet is read the program's own progress dialog takes no press of Cancel: its button is
+    // disabled, and neither a click, Escape nor closing the dialog asks for a cancel; it says the
+    // results are being written.
+    void cancel_cannot_be_pressed_once_every_sheet_is_read() {
+        struct RealProgress : scorvo_test::ScriptedPrompter {
+            int pressed = 0;  // tries to press Cancel once it was closed
+            int disabled = 0; // of them, those that met a disabled button
+            int canceled = 0; // of them, those after which the dialog said it was cancelled
+            QString label;    // the dialog's label at that moment
+            std::unique_ptr<prompts::Progress> progress(QWidget* parent, const QString& label_text,
+                                                        const QString& cancel_text, int minimum,
+                                                        int maximum) override {
+                struct Pressing : prompts::Progress {
+                    std::unique_ptr<prompts::Progress> real;
+                    RealProgress* owner = nullptr;
+                    void set_value(int value) override { real->set_value(value); }
+                    void set_label(const QString& text) override {
+                        real->set_label(text);
+                        for (QWidget* widget : QApplication::topLevelWidgets())
+                            if (auto* dialog = qobject_cast<QProgressDialog*>(widget);
+                                dialog && dialog->isVisible() && owner->pressed > 0)
+                                owner->label = dialog->labelText();
+                    }
+                    bool was_canceled() override { return real->was_canceled(); }
+                    void close_cancel() override {
+                        real->close_cancel();
+                        for (QWidget* widget : QApplication::topLevelWidgets()) {
+                            auto* dialog = qobject_cast<QProgressDialog*>(widget);
+                            if (!dialog || !dialog->isVisible())
+                                continue;
+                            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                                ++owner->pressed;
+                                owner->disabled += button->isEnabled() ? 0 : 1;
+                                QTest::mouseClick(button, Qt::LeftButton);
+                                QTest::keyClick(button, Qt::Key_Space);
+                            }
+                            QTest::keyClick(dialog, Qt::Key_Escape);
+                            dialog->close();
+                            QApplication::processEvents();
+                            owner->canceled += dialog->wasCanceled() ? 1 : 0;
+                            owner->canceled += dialog->isVisible() ? 0 : 1;
+                        }
+                    }
+                };
+                auto pressing = std::make_unique<Pressing>();
+                pressing->owner = this;
+                prompts::install(nullptr);
+                pressing->real =
+                    prompts::current().progress(parent, label_text, cancel_text, minimum, maximum);
+                prompts::install(this);
+                return pressing;
+            }
+        } prompter;
+        const QString output = new_output();
+        QCOMPARE(run(false, one_sheet_folder, output), 0);
+        QCOMPARE(prompter.pressed, 1);
+        QCOMPARE(prompter.disabled, 1);
+        QCOMPARE(prompter.canceled, 0);
+        QCOMPARE(
+            prompter.label,
+            QStringLiteral("Writing the results in the folder: the correction can no longer be cancelled."));
+        QCOMPARE(prompter.messages.value(0).text, QStringLiteral("Tests corrected!!!"));
+    }
+
     // While a run places its results the program's own progress dialog stays on screen and says that
     // Cancel is no longer taken; it closes once the run has ended.
     void the_placing_line_is_on_screen() {
@@ -345,6 +453,7 @@ private slots:
                                 *shown << dialog->labelText();
                     }
                     bool was_canceled() override { return real->was_canceled(); }
+                    void close_cancel() override { real->close_cancel(); }
                 };
                 auto watching = std::make_unique<Watching>();
                 watching->shown = &shown_labels;

@@ -17,8 +17,15 @@ public:
     }
     void set_label(const QString& text) override { owner_.progress_labels.append(text); }
     bool was_canceled() override {
+        if (owner_.cancel_closed_after >= 0)
+            ++owner_.checks_after_cancel_closed;
         ++owner_.canceled_checks;
         return owner_.cancel_progress_after >= 0 && owner_.canceled_checks > owner_.cancel_progress_after;
+    }
+
+    void close_cancel() override {
+        owner_.cancel_closed_after = owner_.canceled_checks;
+        owner_.labels_at_cancel_closed = owner_.progress_labels.size();
     }
 
 private:

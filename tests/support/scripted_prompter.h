@@ -72,6 +72,9 @@ public:
                                                 int) override;
 
     int canceled_checks = 0;
+    int cancel_closed_after = -1;        // the was_canceled() calls made when Cancel was closed; -1: never
+    int checks_after_cancel_closed = 0;  // was_canceled() calls made once Cancel was closed
+    int labels_at_cancel_closed = -1;    // progress_labels' size when Cancel was closed
 };
 
 } // namespace scorvo_test

@@ -117,6 +117,7 @@ int report(const CorrectionOutcome& outcome) {
     case RunEnd::kFoldersOverlap:
     case RunEnd::kScansHoldResults:
     case RunEnd::kResultFileRefused:
+    case RunEnd::kPlacingRunning:
         return refuse(outcome.refusal);
     case RunEnd::kResultFileFailed:
         return kExitWriteFailed;

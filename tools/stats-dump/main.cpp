@@ -180,6 +180,8 @@ int main(int argc, char** argv) {
     const ResultLoad outcome = read_file_results(path, folder, keys, settings, discards, loaded);
     if (outcome != ResultLoad::Loaded)
         return fail(kExitFailed, result_load_message(outcome, path));
+    if (!loaded.placing_notice.isEmpty())
+        err() << "stats-dump: " << loaded.placing_notice << Qt::endl;
 
     if (survey) {
         SurveyStatisticsInput input;

@@ -7,6 +7,7 @@
 #include "model/ui/my_qscrollarea.h"
 #include "model/ui/prompts.h"
 #include "omr/ui/correct_folder.h"
+#include "results/hand_corrections.h"
 #include "results/result_file.h"
 #include "results/text_lines.h"
 
@@ -124,14 +125,17 @@ bool VentanaPrincipal::correction_folders_ready() {
     if (refuse_unusable_sheet())
         return false;
     // The run writes its result file anew: the rows of an earlier run and every edit made to them since
-    // would be lost.
-    if (!QFileInfo::exists(lineEdit_2->text() + result_file_name(current_test.code)))
+    // would be lost. The corrections made by hand are counted and named, with the way to keep them.
+    const QString results = lineEdit_2->text() + result_file_name(current_test.code);
+    if (!QFileInfo::exists(results))
         return true;
+    const QString hand = hand_corrections_warning(hand_corrected_sheets(results), persons);
+    const QString details = hand.isEmpty() ? tr("Do you want to continue?")
+                                           : hand + QStringLiteral("\n\n") + tr("Do you want to continue?");
     return prompts::current().message_with_details(this, prompts::Icon::Warning, QStringLiteral("ScorVO"),
                                                    tr("The results folder already holds the results of this "
                                                       "test. Correcting again replaces them."),
-                                                   tr("Do you want to continue?"),
-                                                   QMessageBox::Ok | QMessageBox::Cancel,
+                                                   details, QMessageBox::Ok | QMessageBox::Cancel,
                                                    QMessageBox::Cancel) == QMessageBox::Ok;
 }
 

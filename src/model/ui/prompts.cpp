@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMenu>
@@ -12,6 +14,22 @@
 
 namespace prompts {
 namespace {
+
+// Eats what would still ask a dialog for a cancel once none is taken: Escape and closing it.
+class CancelClosed : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 class DesktopProgress : public Progress {
 public:
@@ -35,6 +53,11 @@ public:
     bool was_canceled() override {
         QApplication::processEvents();
         return dialog_.wasCanceled();
+    }
+    void close_cancel() override {
+        for (QPushButton* button : dialog_.findChildren<QPushButton*>())
+            button->setEnabled(false);
+        dialog_.installEventFilter(new CancelClosed(&dialog_));
     }
 
 private:

@@ -27,6 +27,9 @@ public:
     virtual void set_value(int value) = 0;
     virtual void set_label(const QString& text) = 0;
     virtual bool was_canceled() = 0;
+    // From now on the work cannot be cancelled: Cancel is shown disabled, and neither it, Escape nor
+    // closing the dialog asks for a cancel that would not be taken.
+    virtual void close_cancel() = 0;
 };
 
 class Prompter {

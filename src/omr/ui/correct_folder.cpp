@@ -59,11 +59,14 @@ struct RunProgress {
                 dialog->set_value(std::min(handled, maximum - 1));
         };
         callbacks.canceled = [this] { return dialog && dialog->was_canceled(); };
-        // A press of Cancel from here on is not taken: the dialog says so instead of ignoring it.
-        callbacks.placing = [this] {
-            if (dialog)
-                dialog->set_label(tr_text("Writing the results in the folder: the correction can no longer "
-                                          "be cancelled."));
+        // Once every sheet is read a cancel is no longer taken: Cancel cannot be pressed, and the dialog
+        // says the results are being written.
+        callbacks.cancel_closed = [this] {
+            if (!dialog)
+                return;
+            dialog->close_cancel();
+            dialog->set_label(tr_text("Writing the results in the folder: the correction can no longer "
+                                      "be cancelled."));
         };
         return callbacks;
     }
@@ -168,8 +171,8 @@ void warn_sheet_files(const CorrectionOutcome& outcome) {
 
 // A cancelled run that found results in the folder says that they are kept and nothing of it was
 // written; without them, the sheets graded up to the cancel stay: the box says how many were graded and
-// kept, where their results are, and names the images not graded. Their summary file is written as
-// after a finished run.
+// kept, where their results are, and names the images not graded, each set-aside one with its reason.
+// Their summary file is written as after a finished run, also when only images set aside are in it.
 void tell_cancel(const CorrectionOutcome& outcome, const QString& output_folder) {
     if (outcome.earlier_results != EarlierResults::kNone) {
         prompts::information(nullptr, tr_text("The correction was cancelled: the results that were in the "
@@ -179,22 +182,27 @@ void tell_cancel(const CorrectionOutcome& outcome, const QString& output_folder)
     }
     const CancelledRun cancelled = cancelled_run(outcome);
     QStringList details;
-    if (cancelled.kept > 0) {
+    if (cancelled.kept > 0)
         details << tr_text("Their results are in %1.").arg(QDir::toNativeSeparators(outcome.result_path));
+    else if (!cancelled.set_aside.isEmpty())
+        details << tr_text("No result file was written.");
+    else
+        details << tr_text("Nothing of this correction was written.");
+    if (cancelled.kept > 0 || !cancelled.set_aside.isEmpty()) {
         const QString summary = output_folder + kCorrectionInfoName;
         if (write_correction_info(summary, outcome.corrected_images, outcome.skipped_images,
                                   skipped_reasons(outcome), cancelled_notice(outcome)) == SaveOutcome::kSaved)
-            details << tr_text("The sheets graded and those set aside are listed in %1.")
+            details << (cancelled.kept > 0
+                            ? tr_text("The sheets graded and those set aside are listed in %1.")
+                            : tr_text("The images set aside are listed in %1."))
                            .arg(QDir::toNativeSeparators(QFileInfo(summary).absoluteFilePath()));
-    } else {
-        details << tr_text("Nothing of this correction was written.");
     }
     if (!cancelled.not_read.isEmpty())
         details << tr_text("These images were not read: the cancel came before them.\n%1")
                        .arg(listed_files(cancelled.not_read));
     if (!cancelled.set_aside.isEmpty())
-        details
-            << tr_text("These images were read and set aside:\n%1").arg(listed_files(cancelled.set_aside));
+        details << tr_text("These images were read and set aside:\n%1")
+                       .arg(listed_files(cancelled.set_aside_told));
     prompts::information_details(nullptr, cancelled_text(cancelled.kept),
                                  details.join(QStringLiteral("\n\n")));
     warn_sheet_files(outcome);
@@ -229,6 +237,10 @@ int finish_run(CorrectionOutcome& outcome, bool survey, RunProgress& progress, Q
     case RunEnd::kResultFileFailed:
         progress.dialog.reset();
         warn_not_placed(outcome);
+        return 0;
+    case RunEnd::kPlacingRunning:
+        progress.dialog.reset();
+        prompts::warning_details(nullptr, outcome.refusal, earlier_results_text(outcome.earlier_results));
         return 0;
     case RunEnd::kInputFolderMissing:
         progress.dialog.reset();

@@ -131,6 +131,8 @@ int combine_results::check_result_file(const QString& path) {
     last_check_ = check;
     if (check.probed)
         has_settings_block = check.has_settings_block;
+    if (!check.placing_notice.isEmpty())
+        prompts::information(nullptr, check.placing_notice);
     if (check.outcome != ResultFileCheck::Accepted)
         prompts::warning(nullptr, check_message(check, path));
     return check.result();

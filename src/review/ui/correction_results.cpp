@@ -142,6 +142,7 @@ void correction_results::build_window(const QVector<permutations_answers>& given
     _legend_type = 2;
     _b_inspector_tab = true;
     _path_file_respuestas = path_file_respuestas;
+    settle_folder_placing();
     // Before anything is sized by the test's questions: a file of another shape is shown in its own.
     check_file_fits_test(answer_keys);
     if (exam) {

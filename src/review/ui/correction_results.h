@@ -141,6 +141,10 @@ public:
     bool read_only_ = false;
     // Such a file's answer keys do not fit it: the window shows no mark and exports none.
     bool marks_withheld_ = false;
+    // Why the file's folder is not read (a correction's placing there is running, damaged or cannot be
+    // finished): found once as the window opens, and said in place of the rows.
+    QString placing_refusal_;
+    bool placing_refusal_told_ = false;
 
     // The marking panel as the settings block writes it.
     MarkingSettings panel_settings() const;
@@ -322,6 +326,9 @@ private:
     QString file_text() const;
     // Whether the result file states this window's test. When not, the window is read-only, takes the
     // layout the file states and keeps only answer keys that fit it, and says so.
+    // Finishes or clears what a killed correction left in the file's folder before anything is read
+    // from it, saying once that a killed one was finished; notes why the folder is not read otherwise.
+    void settle_folder_placing();
     void check_file_fits_test(QVector<permutations_answers>& keys);
     // What the window says of a file that does not fit its test, naming only what the file states.
     QString misfit_notice(const ResultFileShape& file, const TestShape& test,

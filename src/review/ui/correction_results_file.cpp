@@ -5,11 +5,13 @@
 #include "results/box_file.h"
 #include "results/result_file.h"
 #include "results/result_file_fit.h"
+#include "results/run_placing.h"
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
 #include "review/verdict_texts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 namespace {
@@ -74,6 +76,14 @@ int correction_results::read_file_results(QString& file_in) {
     _exam_params.num_overall_exams = 0;
     _exam_params.num_overall_exams_has_permutation = 0;
 
+    // The folder was found unreadable as the window opened: it is said instead of rows, once.
+    if (!placing_refusal_.isEmpty()) {
+        if (!placing_refusal_told_)
+            prompts::warning(nullptr, placing_refusal_);
+        placing_refusal_told_ = true;
+        setCursor(Qt::ArrowCursor);
+        return 0;
+    }
     MarkingSettings settings = panel_settings();
     QVector<str_discard_questions> records = _vec_discard_questions;
     LoadedResults loaded;
@@ -270,7 +280,17 @@ bool correction_results::write_table(const QString& path, const QString& text) {
     return false;
 }
 
+void correction_results::settle_folder_placing() {
+    const QString folder = QFileInfo(_path_file_respuestas).absolutePath();
+    const LeftPlacing left = settle_left_placing(folder);
+    placing_refusal_ = left_placing_refusal(left.state, folder);
+    if (const QString notice = left_placing_notice(left, folder); !notice.isEmpty())
+        prompts::information(nullptr, notice);
+}
+
 void correction_results::check_file_fits_test(QVector<permutations_answers>& keys) {
+    if (!placing_refusal_.isEmpty())
+        return;
     const ResultFileShape file = read_result_file_shape(_path_file_respuestas);
     const TestShape test =
         test_kind == 2 ? survey_test_shape(_encuesta_parameters_in) : exam_test_shape(_exam_parameters_in);

@@ -1,0 +1,78 @@
+#include "results/hand_corrections.h"
+
+#include "model/short_list.h"
+#include "results/merge_plan.h"
+#include "results/result_file.h"
+#include "results/row_reading.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString tr_text(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+// Whose sheet it is, as the teacher knows the pupil.
+QString pupil_of(const HandCorrectedSheet& sheet, const QVector<evaluated_person>& people) {
+    if (is_complete_id(sheet.id)) {
+        for (const evaluated_person& person : people) {
+            if (person.id == sheet.id) {
+                const QString name = (person.name + QLatin1Char(' ') + person.surname).trimmed();
+                if (!name.isEmpty())
+                    return name;
+            }
+        }
+        return sheet.id;
+    }
+    return sheet.sheet;
+}
+
+} // namespace
+
+QVector<HandCorrectedSheet> hand_corrected_sheets(const QString& result_path) {
+    // Read as the file says it is laid out: its settings block, when it has one, ends before the header.
+    const int kind = is_results_file(result_path);
+    if (kind < 0)
+        return {};
+    const QFileInfo file(result_path);
+    MergeInput input;
+    input.path = result_path;
+    input.folder = file.absolutePath() + QLatin1Char('/');
+    input.has_settings_block = kind == 1;
+    InputRows read;
+    QString failed;
+    if (!read_input_rows({input}, read, failed))
+        return {};
+    QVector<HandCorrectedSheet> sheets;
+    for (const InputRow& row : read.rows) {
+        if (row.graded_row.isEmpty())
+            continue;
+        const QStringList fields = row.line.split(QLatin1Char(','));
+        const int changed = int(differing_fields(fields, row.graded_row.split(QLatin1Char(','))).size());
+        if (changed > 0)
+            sheets << HandCorrectedSheet{row.name, fields.value(row_fields::kId), changed};
+    }
+    return sheets;
+}
+
+QString hand_corrections_warning(const QVector<HandCorrectedSheet>& sheets,
+                                 const QVector<evaluated_person>& people) {
+    if (sheets.isEmpty())
+        return QString();
+    int count = 0;
+    QStringList pupils;
+    for (const HandCorrectedSheet& sheet : sheets) {
+        count += sheet.fields;
+        pupils << pupil_of(sheet, people);
+    }
+    return QCoreApplication::translate("QObject",
+                                       "They hold %n correction(s) made by hand, on the sheets of: %1. "
+                                       "Correcting again replaces them with what is read from the sheets.",
+                                       nullptr, count)
+               .arg(short_list(pupils)) +
+           QStringLiteral("\n\n") +
+           tr_text("To keep them, grade the new sheets into a folder of their own, and put the two result "
+                   "files together with Combine.");
+}

@@ -1,0 +1,95 @@
+// A re-grade replaces a day's results with the sheets as read: before it, the question counts the
+// corrections made by hand in the day's result file, names the pupils whose sheets hold them, and says
+// how to keep them, in the teacher's language. Through the real run and the real results window.
+
+#include "combine_fixtures.h"
+#include "grading_days.h"
+#include "results/hand_corrections.h"
+#include "review/ui/correction_results.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using namespace grading_days;
+using scorvo_test::ScriptedPrompter;
+
+class TestRegradeQuestion : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString result;    // the day's result file, three corrections made by hand in it
+    QString untouched; // a day graded from the same scans, nothing corrected
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        const QString scans = dir.filePath("scans") + "/";
+        QVERIFY(QDir().mkpath(scans));
+        for (int pupil = 1; pupil <= 3; ++pupil)
+            QVERIFY(write_pupil_scan(scans + scan_name(pupil), pupil, unsigned(pupil)));
+        untouched = grade(scans, dir.filePath("untouched") + "/");
+        QVERIFY(!untouched.isEmpty());
+        ScriptedPrompter prompter;
+        result = grade(scans, dir.filePath("day") + "/", true);
+        QPointer<correction_results> window = open_results_window_of_run();
+        QVERIFY(!result.isEmpty() && window);
+        // Pupil 1: one answer; pupil 3: two answers; pupil 2 as read.
+        correct_answer(window, 1, 4, 0);
+        correct_answer(window, 3, 1, 1);
+        correct_answer(window, 3, 2, 0);
+        window->close();
+        delete window.data();
+    }
+
+    void the_corrections_are_counted_by_sheet() {
+        const QVector<HandCorrectedSheet> sheets = hand_corrected_sheets(result);
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets[0].sheet, scan_name(1));
+        QCOMPARE(sheets[0].id, pupil_id(1));
+        QCOMPARE(sheets[0].fields, 1);
+        QCOMPARE(sheets[1].sheet, scan_name(3));
+        QCOMPARE(sheets[1].fields, 2);
+        QVERIFY(hand_corrected_sheets(untouched).isEmpty());
+        QCOMPARE(hand_corrections_warning({}, {}), QString());
+    }
+
+    void the_warning_says_how_many_whose_and_how_to_keep_them_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English")
+            << "en"
+            << "They hold 3 corrections made by hand, on the sheets of: 20260001, Ana Ruiz. "
+               "Correcting again replaces them with what is read from the sheets.\n\n"
+               "To keep them, grade the new sheets into a folder of their own, and put the "
+               "two result files together with Combine.";
+        QTest::newRow("Spanish")
+            << "es"
+            << "Contienen 3 correcciones hechas a mano, en las hojas de: 20260001, Ana Ruiz. "
+               "Corregir de nuevo las sustituye por lo que se lea de las hojas.\n\n"
+               "Para conservarlas, corrija las hojas nuevas en una carpeta aparte y junte los "
+               "dos ficheros de resultados con Combinar.";
+    }
+    void the_warning_says_how_many_whose_and_how_to_keep_them() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QTranslator translator;
+        QVERIFY(translator.load(":/myresources/trans_" + language));
+        QCoreApplication::installTranslator(&translator);
+        evaluated_person ana;
+        ana.name = "Ana";
+        ana.surname = "Ruiz";
+        ana.id = pupil_id(3);
+        const QString warning = hand_corrections_warning(hand_corrected_sheets(result), {ana});
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(warning, text);
+    }
+};
+
+SCORVO_TEST_CLASS(TestRegradeQuestion)
+#include "test_regrade_question.moc"
