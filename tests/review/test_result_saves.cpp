@@ -2,7 +2,9 @@
 // window (another copy of the program, the command-line run, a colleague on a shared folder) is never
 // written over by the window's older table; a box says so and each of its choices does what it says.
 // The window's own saves, and a rewrite with the same bytes, are no change. The edit history says
-// which answer changes were saved and which were not.
+// which answer changes were saved and which were not. Reading the file again drops the changes not
+// saved and their rings before anything is shown; a copy of the table is proposed beside the day's
+// folder and never made over the result file; the row corrected stays in view under every box.
 
 #include "omr/correction_run.h"
 #include "results/result_file.h"
