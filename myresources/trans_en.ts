@@ -1425,8 +1425,8 @@ Results without (NC)
         <translation>Save under another name</translation>
     </message>
     <message>
-        <source>The results were read again from the result file: the changes above that were not saved are dropped.</source>
-        <translation>The results were read again from the result file: the changes above that were not saved are dropped.</translation>
+        <source>The results were read again from the result file as another writer left it: the table shows what the file holds now, and each change above, saved or not, stands only where the file still holds it.</source>
+        <translation>The results were read again from the result file as another writer left it: the table shows what the file holds now, and each change above, saved or not, stands only where the file still holds it.</translation>
     </message>
     <message>
         <source>Save this window&apos;s results under another name</source>

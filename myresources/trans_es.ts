@@ -1425,8 +1425,8 @@ Resultados sin (NC)
         <translation>Guardar con otro nombre</translation>
     </message>
     <message>
-        <source>The results were read again from the result file: the changes above that were not saved are dropped.</source>
-        <translation>Los resultados se leyeron de nuevo del archivo de resultados: los cambios anteriores que no se guardaron se descartan.</translation>
+        <source>The results were read again from the result file as another writer left it: the table shows what the file holds now, and each change above, saved or not, stands only where the file still holds it.</source>
+        <translation>Los resultados se leyeron de nuevo del archivo de resultados tal como lo dejó otro programa o persona: la tabla muestra lo que el archivo contiene ahora, y cada cambio anterior, guardado o no, solo se mantiene donde el archivo aún lo contiene.</translation>
     </message>
     <message>
         <source>Save this window&apos;s results under another name</source>

@@ -9,6 +9,7 @@
 #include "session_fixture.h"
 #include "test_registry.h"
 
+#include <QActionGroup>
 #include <QApplication>
 
 namespace {
@@ -520,6 +521,23 @@ private slots:
         QCOMPARE(w.label_4->text(), QStringLiteral("Test to correct: %1 ;   #%2")
                                         .arg(type == 1 ? "A" : "Poll", type == 1 ? "1111" : "1200"));
         first_question_field = 21;
+    }
+
+    // The correction panel keeps naming the current test when the language changes.
+    void the_correction_title_follows_the_language() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Zoology")));
+        const auto switch_to = [&w](const QString& code) {
+            for (QAction* action : w.language_group->actions())
+                if (action->data().toString() == code)
+                    action->trigger();
+        };
+        switch_to(QStringLiteral("es"));
+        QTRY_COMPARE(w.label_4->text(), QStringLiteral("Test a corregir: Zoology ;   #1111"));
+        switch_to(QStringLiteral("en"));
+        QTRY_COMPARE(w.label_4->text(), QStringLiteral("Test to correct: Zoology ;   #1111"));
     }
 
     void field_rows_and_records_the_sheets_refuse() {

@@ -2,7 +2,9 @@
 // window (another copy of the program, the command-line run, a colleague on a shared folder) is never
 // written over by the window's older table; a box says so and each of its choices does what it says.
 // The window's own saves, and a rewrite with the same bytes, are no change. The edit history says
-// which answer changes were saved and which were not.
+// which answer changes were saved and which were not. Reading the file again drops the changes not
+// saved and their rings before anything is shown; a copy of the table is proposed beside the day's
+// folder and never made over the result file; the row corrected stays in view under every box.
 
 #include "omr/correction_run.h"
 #include "results/result_file.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,9 +89,9 @@ void correct_first_id(correction_results* window, const QString& id) {
     window->button_edit_res_apply->click();
 }
 
-// A hand correction of the first row's first answer through the edit panel (3: D).
-void correct_first_answer(correction_results* window, int answer) {
-    window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(0));
+// A hand correction of a row's first answer through the edit panel (3: D).
+void correct_answer(correction_results* window, int row, int answer) {
+    window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(row));
     if (window->frame_edit->isHidden())
         window->button_edit_res->click();
     if (window->checkBox_mod_id->isChecked())
@@ -98,6 +101,30 @@ void correct_first_answer(correction_results* window, int answer) {
     window->spinBox_ques->setValue(1);
     window->comboBox_res->setCurrentIndex(answer);
     window->button_edit_res_apply->click();
+}
+
+void correct_first_answer(correction_results* window, int answer) {
+    correct_answer(window, 0, answer);
+}
+
+// The picture of a row as a fresh showing draws it from the results folder, with another row shown
+// between.
+QImage freshly_shown(correction_results* window, int row, int other_row) {
+    window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(other_row));
+    window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(row));
+    return window->Qim_aux;
+}
+
+// Whether the table shows the current row from its ID on.
+bool row_in_view(const correction_results* window) {
+    const QTreeWidget* tree = window->treeWidget;
+    if (tree->currentItem() == nullptr)
+        return false;
+    const QRect viewport = tree->viewport()->rect();
+    const QRect row = tree->visualItemRect(tree->currentItem());
+    const QHeaderView* header = tree->header();
+    return row.top() >= 0 && row.bottom() <= viewport.bottom() && header->sectionViewportPosition(kId) == 0 &&
+           header->sectionSize(kId) <= viewport.width();
 }
 
 } // namespace
@@ -196,6 +223,10 @@ private slots:
             QCOMPARE(row_ids(elsewhere),
                      (QStringList{"10000009 s1.png", "10000002 s2.png", "10000003 s3.png"}));
             QCOMPARE(prompter.file_captions, QStringList{"Save this window's results under another name"});
+            // The name first proposed lies beside the day's folder, not among the re-graded pictures.
+            QCOMPARE(prompter.file_dirs,
+                     QStringList{QDir::cleanPath(results) + "_" + QString::number(kTestCode) +
+                                 "_scorvo_result_global_copy.qz"});
             QCOMPARE(prompter.messages.size(), 2);
             QCOMPARE(
                 prompter.messages[1].text,
@@ -283,6 +314,137 @@ private slots:
                                 "s1.png question 1: A → D modified"));
         QVERIFY(read_file(path) != before);
         QVERIFY(read_file(image) != image_before);
+    }
+
+    // Reading the file again, by itself or after the table was saved under another name, drops the
+    // change's ring at once: the sheet shown is the re-graded picture, and the next save, of another
+    // row's change, writes no ring of the dropped one.
+    void a_dropped_change_leaves_no_ring_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("read again") << kReadAgain;
+        QTest::newRow("save under another name") << kSaveElsewhere;
+    }
+    void a_dropped_change_leaves_no_ring() {
+        QFETCH(QString, choice);
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        QVERIFY(!results.isEmpty());
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        QVERIFY(grade("class_less", results));
+        const QString first_image = results + "s1.png_corrected.jpg";
+        const QString second_image = results + "s2.png_corrected.jpg";
+        const QByteArray first_re_graded = read_file(first_image);
+        const QByteArray second_re_graded = read_file(second_image);
+
+        prompter.button_choices << choice;
+        prompter.file_answers << dir.filePath(QStringLiteral("copy_%1.qz").arg(days));
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(tree_ids(w.window), (QStringList{"10000001", "10000002"}));
+        QCOMPARE(w->treeWidget->currentItem(), w->treeWidget->topLevelItem(0));
+        const QImage shown = w->Qim_aux;
+        QVERIFY(shown == freshly_shown(w.window, 0, 1));
+
+        correct_answer(w.window, 1, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QVERIFY(read_file(second_image) != second_re_graded);
+        QCOMPARE(read_file(first_image), first_re_graded);
+        QVERIFY(w->close());
+        QCOMPARE(read_file(first_image), first_re_graded);
+    }
+
+    // Reading the file again as another writer left it: the history does not let a saved change read
+    // as standing, nor a change not saved.
+    void reading_again_tells_that_saved_changes_give_way() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        correct_first_answer(w.window, 3);
+        QVERIFY(grade("class_less", results));
+        prompter.button_choices << kReadAgain;
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(w->textEdit->toPlainText(),
+                 QStringLiteral("s1.png question 1: A → D modified\n"
+                                "s1.png question 1: D → blank not saved: the result file keeps D\n"
+                                "The results were read again from the result file as another writer left "
+                                "it: the table shows what the file holds now, and each change above, saved "
+                                "or not, stands only where the file still holds it."));
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("A"));
+    }
+
+    // Under the box, and after each of its answers, the table shows the row corrected from its ID on.
+    void the_row_stays_in_view_under_the_box_data() {
+        a_file_re_graded_underneath_is_not_written_over_data();
+    }
+    void the_row_stays_in_view_under_the_box() {
+        QFETCH(QString, choice);
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        w->resize(1024, 768);
+        QVERIFY(grade("class_less", results));
+        if (!choice.isEmpty())
+            prompter.button_choices << choice;
+        prompter.file_answers << dir.filePath(QStringLiteral("copy_%1.qz").arg(days));
+        QList<bool> in_view;
+        prompter.on_choice = [&](const scorvo_test::ShownMessage&) { in_view << row_in_view(w.window); };
+        prompter.on_message = [&](const scorvo_test::ShownMessage&) { in_view << row_in_view(w.window); };
+        correct_answer(w.window, 1, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(in_view, QList<bool>(prompter.messages.size(), true));
+        QVERIFY(row_in_view(w.window));
+    }
+
+    // What the box's second way refuses or cannot do leaves the re-graded file, its pictures and the
+    // window's table as they were, the change told as not saved.
+    void a_copy_that_cannot_be_made_keeps_the_table_data() {
+        QTest::addColumn<QString>("chosen"); // relative to the results folder; empty: no name chosen
+        QTest::addColumn<QString>("warning");
+        const QString itself = QString::number(kTestCode) + kResultFileSuffix;
+        const QString same_file = "is the result file that was changed elsewhere";
+        QTest::newRow("the result file") << itself << same_file;
+        QTest::newRow("the result file written another way")
+            << "./../" + QStringLiteral("day_%1/") + itself << same_file;
+        QTest::newRow("a link to the result file") << "../link_%1.qz" << same_file;
+        QTest::newRow("no name chosen") << QString() << QString();
+        QTest::newRow("a folder") << "../folder_%1.qz"
+                                  << "is a link, a folder or a device";
+    }
+    void a_copy_that_cannot_be_made_keeps_the_table() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, warning);
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        QVERIFY(grade("class_less", results));
+        const QByteArray re_graded = read_file(path);
+        const QString image = results + "s1.png_corrected.jpg";
+        const QByteArray re_graded_image = read_file(image);
+        const QString target = chosen.isEmpty() ? QString() : results + chosen.arg(days);
+        if (chosen.contains("link"))
+            QVERIFY(QFile::link(path, target));
+        if (chosen.contains("folder"))
+            QVERIFY(QDir().mkpath(target));
+
+        prompter.button_choices << kSaveElsewhere;
+        prompter.file_answers << target;
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(prompter.file_captions.size(), 1);
+        QCOMPARE(prompter.messages.size(), warning.isEmpty() ? 1 : 2);
+        if (!warning.isEmpty())
+            QVERIFY2(prompter.messages[1].text.contains(warning), qPrintable(prompter.messages[1].text));
+        QCOMPARE(read_file(path), re_graded);
+        QCOMPARE(read_file(image), re_graded_image);
+        QCOMPARE(tree_ids(w.window), (QStringList{"10000001", "10000002", "10000003"}));
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("D"));
+        QCOMPARE(w->textEdit->toPlainText(),
+                 QStringLiteral("s1.png question 1: A → D not saved: the result file keeps A"));
     }
 };
 

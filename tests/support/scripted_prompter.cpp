@@ -107,6 +107,8 @@ int ScriptedPrompter::choose_button(QWidget*, const QString& title, const QStrin
                                     const QStringList& buttons) {
     messages.append({prompts::Icon::Question, title, text});
     buttons_shown.append(buttons);
+    if (on_choice)
+        on_choice(messages.last());
     return int(buttons.indexOf(button_choices.isEmpty() ? QString() : button_choices.dequeue()));
 }
 

@@ -34,6 +34,7 @@ public:
     std::function<void(int)> on_progress_value;          // run when a progress dialog is given a value
     std::function<void(const ShownMessage&)> on_message; // run when a box shows, before it is answered
     std::function<void(const QString&)> on_file_dialog;  // run with its caption when a file dialog shows
+    std::function<void(const ShownMessage&)> on_choice;  // run when a choose_button box shows
     QQueue<QString> menu_answers;                        // exec_menu: the entry's text; default: none
     QQueue<QString> button_choices;                      // choose_button: the button's name; default: Cancel
     QQueue<bool> check_choices;                          // choose_button_with_check: default unchecked

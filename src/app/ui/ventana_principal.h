@@ -243,6 +243,8 @@ private:
     // Shows text ("Test name: …") in the test's name label, elided to the label's frame, whole in its
     // tool tip.
     void show_test_name(const QString& text);
+    // Names the current test in the correction panel's title, in the language shown.
+    void show_correction_title();
 
     // Server messages, one handler a key.
     void show_server_notice(const QString& notice);

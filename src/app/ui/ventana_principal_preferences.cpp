@@ -102,6 +102,9 @@ void VentanaPrincipal::changeEvent(QEvent* event) {
             show_test_name(tr("Test name: ") + exam_name);
             label_test_code->setText(tr("Test code: #") +
                                      QString::fromLatin1(exam_code.data(), qsizetype(exam_code.size())));
+            // The form's own title is the generic one; the panel names the test it corrects.
+            if (has_current_test())
+                show_correction_title();
         }
     } else if (event->type() == QEvent::LocaleChange) {
         load_language(language_code_of_locale(QLocale::system().name()));

@@ -340,8 +340,7 @@ void VentanaPrincipal::load_selected_exam(QTreeWidgetItem* item) {
     use_group = current_test.use_group;
     exam_code = current_test.code.toLatin1().toStdString();
 
-    label_4->setText(tr("Test to correct: ") + current_test.name + QStringLiteral(" ;   #") +
-                     current_test.code);
+    show_correction_title();
     show_test_name(tr("Test name: ") + exam_name);
     label_test_code->setText(tr("Test code: #") + current_test.code);
     frame_4->setEnabled(true);

@@ -54,6 +54,11 @@ void VentanaPrincipal::show_test_name(const QString& text) {
     label->setToolTip(text);
 }
 
+void VentanaPrincipal::show_correction_title() {
+    label_4->setText(tr("Test to correct: ") + current_test.name + QStringLiteral(" ;   #") +
+                     current_test.code);
+}
+
 void VentanaPrincipal::set_up_test_tree() {
     pushButton_NEncuesta->setGeometry(380, 340, 191, 51);
     pushButton_NEncuesta->setEnabled(false);

@@ -280,7 +280,7 @@ void correction_results::build_window(const QVector<permutations_answers>& given
     name_inputs();
     reach_toolbox_by_keyboard();
     connect_widgets();
-    saved_text_ = file_text();
+    table_save_.table_as_read(file_text());
     setCursor(Qt::ArrowCursor);
 }
 

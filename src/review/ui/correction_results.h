@@ -21,12 +21,12 @@
 #include "model/ui/image_viewer.h"
 #include "model/ui/my_qscrollarea.h"
 #include "results/marking.h"
-#include "results/read_file_stamp.h"
 #include "results/result_file.h"
 #include "results/result_file_fit.h"
 #include "results/settings_block.h"
 #include "review/results_alerts.h"
 #include "review/sheet_score.h"
+#include "review/table_save.h"
 #include "review/ui/my_qscrollarea_corr_res.h"
 #include "stats/draw_record.h"
 #include "stats/statistics_build.h"
@@ -301,10 +301,11 @@ private:
     // image cannot be read.
     void change_answer(QTreeWidgetItem* item, int column, int first_box, int options, int answer,
                        const QString& where);
-    // Keeps the ringed image of the sheet in `item` until the result file holds its change.
-    void keep_ringed_image(const QTreeWidgetItem* item);
-    // Writes the ringed images kept, now that the result file holds their changes.
-    void store_ringed_images();
+    // The path of the sheet's corrected image in `item` when a ring may be written on it, else empty
+    // (said in a box).
+    QString ringed_image_path(const QTreeWidgetItem* item);
+    // Writes the ringed images given, now that the result file holds their changes.
+    void store_ringed_images(const std::map<QString, QImage>& images);
     // Writes the tree to the result file and reads it back with its marks.
     void save_and_reload();
     bool apply_identity_edits();
@@ -374,33 +375,23 @@ private:
     // The form's smallest sizes of the window and of the parts that give way on a small screen.
     std::vector<std::pair<QWidget*, QSize>> form_minimum_sizes_;
     bool closing_ = false;
-    // The file as the window last wrote it, or as the window's state stood once it was built.
-    QString saved_text_;
-    // The result file as the window last read or wrote it: a save writes only over that file.
-    ReadFileStamp read_stamp_;
-    // An answer changed in the tree and not yet saved, as the edit history names it.
-    struct UnsavedEdit {
-        QString sheet;
-        QString where;
-        QString from;
-        QString to;
-    };
-    std::vector<UnsavedEdit> unsaved_edits_;
-    size_t unsaved_edits_told_ = 0; // of those, how many the history already names as not saved
-    // The corrected images ringed for changes not yet saved, by path: written only once the result file
-    // holds the changes, so that a sheet's picture never shows what its row does not.
-    std::map<QString, QImage> unsaved_images_;
+    // What of the table the result file holds, what it does not yet, and the pictures ringed for it.
+    TableSave table_save_;
     QVector<evaluated_person> people_;
+    // Shows the current row from its ID on, as a save leaves it: a box of the save path, or one about
+    // the change just made, comes up over the row the teacher was correcting.
+    void keep_row_in_view();
     // Writes text as the result file at path; false, said in a box, when it could not be written.
     bool write_table(const QString& path, const QString& text);
     // Whether the result file still holds what the window read. When not, a box says so and offers to
     // read it again or to save the window's table under another name; false then, whatever is chosen.
     bool file_still_as_read();
-    // Reads the result file again into an emptied tree; the changes not saved are dropped.
-    void read_file_again();
+    // Reads the result file again into an emptied tree, once the save state has dropped the changes
+    // not saved, and tells the history news of that step.
+    void read_file_again(const HistoryNews& news);
     void save_table_elsewhere();
-    // The edit history after a save: the changes since the last one, saved or not.
-    void tell_edits_saved(bool saved);
+    // Tells in the edit history what a step of the table's save did.
+    void tell(const HistoryNews& news);
 };
 
 // Opens the results window of the request (exam or survey) as an application-modal window that

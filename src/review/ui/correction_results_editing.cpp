@@ -145,38 +145,40 @@ void correction_results::change_answer(QTreeWidgetItem* item, int column, int fi
         return;
     const auto shown = [this](const QString& cell) { return cell.trimmed().isEmpty() ? tr("blank") : cell; };
     // Named in the edit history once the save that follows has written it, or been refused.
-    unsaved_edits_.push_back(UnsavedEdit{scanned_file_name(item->text(results_columns::kImagePath)), where,
-                                         shown(item->text(column)), shown(toggle->cell)});
+    const TableEdit edit{scanned_file_name(item->text(results_columns::kImagePath)), where,
+                         shown(item->text(column)), shown(toggle->cell)};
     item->setText(column, toggle->cell);
+    QString ringed_path;
     if (boxes_loaded_) {
         paint_answer_rings(Qim_aux, box_corners, first_box, toggle->rings);
-        keep_ringed_image(item);
+        ringed_path = ringed_image_path(item);
     }
+    table_save_.change(edit, ringed_path, Qim_aux);
     show_sheet_picture();
     if (has_permutations)
         draw_sheet(item);
 }
 
-void correction_results::keep_ringed_image(const QTreeWidgetItem* item) {
+QString correction_results::ringed_image_path(const QTreeWidgetItem* item) {
     const QString path = item->text(results_columns::kImagePath);
     // The path comes from the result file: only a corrected image of the file's own folder is written.
     if (!is_file_in_folder(path, _path_results_folder)) {
+        keep_row_in_view();
         prompts::warning(nullptr, tr("The corrected image is not in the folder of the result file, so the "
                                      "change was not drawn on it.\n Error in file: ") +
                                       path);
-        return;
+        return QString();
     }
-    unsaved_images_[path] = Qim_aux;
+    return path;
 }
 
-void correction_results::store_ringed_images() {
-    for (const auto& [path, image] : unsaved_images_)
+void correction_results::store_ringed_images(const std::map<QString, QImage>& images) {
+    for (const auto& [path, image] : images)
         if (save_annotated_image(path, image) != SaveOutcome::kSaved)
             prompts::warning(nullptr, tr("The corrected image could not be written, so it does not show the "
                                          "change. Please, check that the folder exists and that there is "
                                          "enough space in the disc.\n Error in file: ") +
                                           path);
-    unsaved_images_.clear();
 }
 
 void correction_results::change_result_exam(int answer, int row) {

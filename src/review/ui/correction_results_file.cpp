@@ -88,7 +88,7 @@ int correction_results::read_file_results(QString& file_in) {
     QVector<str_discard_questions> records = _vec_discard_questions;
     LoadedResults loaded;
     // Taken before the file is read: a change made while it is read is seen at the next save.
-    read_stamp_ = read_file_stamp(file_in);
+    table_save_.file_read(read_file_stamp(file_in));
     const ResultLoad outcome =
         ::read_file_results(file_in, _path_results_folder, _vec_permutations, settings, records, loaded);
     if (outcome != ResultLoad::Loaded) {
@@ -233,14 +233,17 @@ bool correction_results::save_text_results() {
     // writer changed since the window read it: its newer rows would be lost.
     if (!_b_file_loaded || read_only_)
         return false;
+    keep_row_in_view();
     const QString text = file_text();
-    const bool saved = file_still_as_read() && write_table(_path_file_respuestas, text);
-    tell_edits_saved(saved);
-    if (!saved)
+    if (!file_still_as_read())
         return false;
-    saved_text_ = text;
-    read_stamp_ = written_file_stamp(text.toUtf8());
-    store_ringed_images();
+    if (!write_table(_path_file_respuestas, text)) {
+        tell(table_save_.refused());
+        return false;
+    }
+    const TableSave::Saved saved = table_save_.saved(text);
+    tell(saved.news);
+    store_ringed_images(saved.pictures);
     // The file now holds the rows in the tree's order, so the next reading numbers them so.
     const QSignalBlocker blocker(treeWidget);
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)

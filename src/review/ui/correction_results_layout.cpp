@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -138,6 +139,15 @@ void correction_results::scroll_to_item(QTreeWidgetItem* item, int column) {
     treeWidget->setCurrentItem(item, column);
 }
 
+void correction_results::keep_row_in_view() {
+    QTreeWidgetItem* row = treeWidget->currentItem();
+    if (row == nullptr)
+        return;
+    // Changing an answer made its cell current, far to the right; the row stays selected and shown.
+    const QSignalBlocker blocker(treeWidget);
+    treeWidget->setCurrentItem(row, results_columns::kId);
+}
+
 bool correction_results::close_form() {
     // The close event that close() raises comes back here; the file is written once.
     if (closing_)
@@ -146,8 +156,8 @@ bool correction_results::close_form() {
     // edit whose save was refused. A window in which nothing changed leaves the file as it is; changes
     // that cannot be saved are dropped only when the user says so (not when the user chose to read the
     // file again, or saved the table elsewhere, as the file had been changed by another writer).
-    if (_b_file_loaded && !read_only_ && file_text() != saved_text_ && !save_text_results() &&
-        file_text() != saved_text_ &&
+    if (_b_file_loaded && !read_only_ && table_save_.holds_unsaved(file_text()) && !save_text_results() &&
+        table_save_.holds_unsaved(file_text()) &&
         !prompts::confirm(this, tr("The changes could not be saved. Close the results and lose them?")))
         return false;
     closing_ = true;

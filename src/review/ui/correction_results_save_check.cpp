@@ -8,11 +8,10 @@
 #include "review/ui/correction_results.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSignalBlocker>
 
 bool correction_results::file_still_as_read() {
-    if (!changed_since(_path_file_respuestas, read_stamp_))
+    if (!table_save_.changed_elsewhere(_path_file_respuestas))
         return true;
     const QString path = QDir::toNativeSeparators(_path_file_respuestas);
     const int choice = prompts::current().choose_button(
@@ -24,13 +23,17 @@ bool correction_results::file_still_as_read() {
             .arg(path),
         {tr("Read the results again"), tr("Save under another name")});
     if (choice == 0)
-        read_file_again();
+        read_file_again(table_save_.read_again());
     else if (choice == 1)
         save_table_elsewhere();
+    else
+        tell(table_save_.refused());
     return false;
 }
 
-void correction_results::read_file_again() {
+void correction_results::read_file_again(const HistoryNews& news) {
+    // The changes dropped and their rings are gone from the save state already: the table and the
+    // sheet shown below come from the file alone.
     {
         const QSignalBlocker blocker(treeWidget);
         treeWidget->clear();
@@ -44,60 +47,47 @@ void correction_results::read_file_again() {
         treeWidget->setCurrentItem(first);
         show_exam(first);
     }
-    saved_text_ = file_text();
-    tell_edits_saved(false);
-    if (!unsaved_edits_.empty())
-        textEdit->append(tr("The results were read again from the result file: the changes above that were "
-                            "not saved are dropped."));
-    unsaved_edits_.clear();
-    unsaved_edits_told_ = 0;
-    // The rings of changes dropped are never drawn on the folder's images.
-    unsaved_images_.clear();
+    table_save_.table_as_read(file_text());
+    tell(news);
 }
 
 void correction_results::save_table_elsewhere() {
-    const QFileInfo file(_path_file_respuestas);
-    const QString chosen = prompts::current().save_file(
-        this, tr("Save this window's results under another name"),
-        _path_results_folder + file.completeBaseName() + QStringLiteral("_copy.qz"),
-        tr("Result files (*.qz)"));
-    if (chosen.isEmpty())
+    const QString chosen =
+        prompts::current().save_file(this, tr("Save this window's results under another name"),
+                                     proposed_table_copy(_path_file_respuestas), tr("Result files (*.qz)"));
+    if (chosen.isEmpty()) {
+        tell(table_save_.refused());
         return;
-    const QFileInfo target(chosen);
-    if (target.absoluteFilePath() == file.absoluteFilePath() ||
-        (target.exists() && target.canonicalFilePath() == file.canonicalFilePath())) {
+    }
+    if (is_result_file_itself(chosen, _path_file_respuestas)) {
+        tell(table_save_.refused());
         prompts::warning(this, tr("This window's results were not saved: %1 is the result file that was "
                                   "changed elsewhere. Please, choose another name.")
                                    .arg(QDir::toNativeSeparators(chosen)));
         return;
     }
-    const QString text = file_text();
-    if (!write_table(chosen, text))
+    if (!write_table(chosen, file_text())) {
+        tell(table_save_.refused());
         return;
-    tell_edits_saved(false);
-    textEdit->append(tr("This window's results, with the changes above, are saved in %1.")
-                         .arg(QDir::toNativeSeparators(chosen)));
-    unsaved_edits_.clear();
-    unsaved_edits_told_ = 0;
+    }
+    read_file_again(table_save_.saved_elsewhere(chosen));
     prompts::information(
         this, tr("This window's results are saved in %1. The window now shows the results "
                  "in %2 as they are.")
-                  .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(file.filePath())));
-    read_file_again();
+                  .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(_path_file_respuestas)));
 }
 
-void correction_results::tell_edits_saved(bool saved) {
-    if (saved) {
-        for (const UnsavedEdit& edit : unsaved_edits_)
-            textEdit->append(tr("%1 %2: %3 → %4 modified").arg(edit.sheet, edit.where, edit.from, edit.to));
-        unsaved_edits_.clear();
-        unsaved_edits_told_ = 0;
-        return;
-    }
-    for (size_t i = unsaved_edits_told_; i < unsaved_edits_.size(); ++i) {
-        const UnsavedEdit& edit = unsaved_edits_[i];
+void correction_results::tell(const HistoryNews& news) {
+    for (const TableEdit& edit : news.saved)
+        textEdit->append(tr("%1 %2: %3 → %4 modified").arg(edit.sheet, edit.where, edit.from, edit.to));
+    for (const TableEdit& edit : news.not_saved)
         textEdit->append(tr("%1 %2: %3 → %4 not saved: the result file keeps %3")
                              .arg(edit.sheet, edit.where, edit.from, edit.to));
-    }
-    unsaved_edits_told_ = unsaved_edits_.size();
+    if (!news.copy_path.isEmpty())
+        textEdit->append(tr("This window's results, with the changes above, are saved in %1.")
+                             .arg(QDir::toNativeSeparators(news.copy_path)));
+    if (news.read_again)
+        textEdit->append(tr("The results were read again from the result file as another writer left it: "
+                            "the table shows what the file holds now, and each change above, saved or not, "
+                            "stands only where the file still holds it."));
 }

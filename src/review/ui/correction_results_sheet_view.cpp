@@ -129,8 +129,8 @@ void correction_results::load_exam_at_label(QTreeWidgetItem* item) {
     boxes_loaded_ = false;
     const QString path = item->text(results_columns::kImagePath);
     // A sheet with changes not yet saved is shown, and ringed again, as the window drew it.
-    const auto unsaved = unsaved_images_.find(path);
-    const QImage image = unsaved != unsaved_images_.end() ? unsaved->second : load_sheet_image(path);
+    const QImage ringed = table_save_.picture(path);
+    const QImage image = !ringed.isNull() ? ringed : load_sheet_image(path);
     sheet_loaded_ = !image.isNull();
     if (sheet_loaded_) {
         Qim_aux = image;

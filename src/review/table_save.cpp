@@ -1,0 +1,98 @@
+#include "review/table_save.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void TableSave::file_read(const ReadFileStamp& stamp) {
+    stamp_ = stamp;
+}
+
+void TableSave::table_as_read(const QString& table_text) {
+    saved_text_ = table_text;
+}
+
+void TableSave::change(const TableEdit& edit, const QString& picture_path, const QImage& ringed) {
+    unsaved_.push_back(edit);
+    if (!picture_path.isEmpty() && !ringed.isNull())
+        pictures_[picture_path] = ringed;
+}
+
+QImage TableSave::picture(const QString& path) const {
+    const auto kept = pictures_.find(path);
+    return kept != pictures_.end() ? kept->second : QImage();
+}
+
+bool TableSave::changed_elsewhere(const QString& path) const {
+    return changed_since(path, stamp_);
+}
+
+bool TableSave::holds_unsaved(const QString& table_text) const {
+    return table_text != saved_text_;
+}
+
+TableSave::Saved TableSave::saved(const QString& table_text) {
+    Saved done;
+    done.news.saved = std::move(unsaved_);
+    done.pictures = std::move(pictures_);
+    unsaved_.clear();
+    pictures_.clear();
+    unsaved_told_ = 0;
+    history_told_ = history_told_ || !done.news.saved.empty();
+    saved_text_ = table_text;
+    stamp_ = written_file_stamp(table_text.toUtf8());
+    return done;
+}
+
+HistoryNews TableSave::refused() {
+    HistoryNews news;
+    news.not_saved.assign(unsaved_.begin() + qsizetype(unsaved_told_), unsaved_.end());
+    unsaved_told_ = unsaved_.size();
+    history_told_ = history_told_ || !news.not_saved.empty();
+    return news;
+}
+
+HistoryNews TableSave::drop_changes() {
+    HistoryNews news = refused();
+    unsaved_.clear();
+    unsaved_told_ = 0;
+    pictures_.clear();
+    return news;
+}
+
+HistoryNews TableSave::read_again() {
+    HistoryNews news = drop_changes();
+    news.read_again = history_told_;
+    history_told_ = false;
+    return news;
+}
+
+HistoryNews TableSave::saved_elsewhere(const QString& copy_path) {
+    HistoryNews news = read_again();
+    news.copy_path = copy_path;
+    return news;
+}
+
+QString proposed_table_copy(const QString& result_path) {
+    const QFileInfo file(result_path);
+    const QString folder = QDir::cleanPath(file.absolutePath());
+    const QFileInfo folder_info(folder);
+    const QString copy_name = file.completeBaseName() + QStringLiteral("_copy.") + file.suffix();
+    if (folder_info.fileName().isEmpty())
+        return QDir(folder).filePath(copy_name);
+    return QDir(folder_info.absolutePath()).filePath(folder_info.fileName() + QLatin1Char('_') + copy_name);
+}
+
+bool is_result_file_itself(const QString& chosen, const QString& result_path) {
+    const QFileInfo target(chosen);
+    const QFileInfo file(result_path);
+    if (QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(file.absoluteFilePath()))
+        return true;
+    // A link to the file, or a folder reached another way, writes the same bytes.
+    const QString canonical = file.canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    if (target.exists())
+        return target.canonicalFilePath() == canonical;
+    const QString target_folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    return !target_folder.isEmpty() && QDir(target_folder).filePath(target.fileName()) == canonical;
+}

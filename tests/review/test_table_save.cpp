@@ -1,0 +1,198 @@
+// The results window's save state as one value: reading the result file, changing answers, saving,
+// a refused save, reading the file again and saving the table under another name each leave the
+// stamp, the changes not saved, their pictures and the history's news in agreement.
+
+#include "results/result_file.h"
+#include "review/table_save.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const TableEdit kFirst{"s1.png", "question 1", "A", "D"};
+const TableEdit kSecond{"s2.png", "question 3", "blank", "B"};
+
+bool write_file(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QImage ringed(Qt::GlobalColor colour) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+class TestTableSave : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString result_path() const { return dir.filePath("day/4321" + kResultFileSuffix); }
+
+    // A save state that has read the file as it is now, its table as text.
+    TableSave read_state(const QByteArray& bytes, const QString& table_text = "table as read") {
+        write_file(result_path(), bytes);
+        TableSave state;
+        state.file_read(read_file_stamp(result_path()));
+        state.table_as_read(table_text);
+        return state;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir().mkpath(dir.filePath("day")));
+    }
+
+    void a_file_as_read_is_no_change() {
+        TableSave state = read_state("rows");
+        QVERIFY(!state.changed_elsewhere(result_path()));
+        QVERIFY(!state.holds_unsaved("table as read"));
+        QVERIFY(state.holds_unsaved("table with a change"));
+        QVERIFY(state.unsaved().empty());
+        // The same bytes written again are no change; other bytes, or no file, are.
+        QVERIFY(write_file(result_path(), "rows"));
+        QVERIFY(!state.changed_elsewhere(result_path()));
+        QVERIFY(write_file(result_path(), "re-graded rows"));
+        QVERIFY(state.changed_elsewhere(result_path()));
+        QVERIFY(QFile::remove(result_path()));
+        QVERIFY(state.changed_elsewhere(result_path()));
+    }
+
+    void a_save_gives_out_the_changes_and_their_pictures_once() {
+        TableSave state = read_state("rows");
+        state.change(kFirst, "/day/s1.png_corrected.jpg", ringed(Qt::red));
+        state.change(kSecond);
+        QCOMPARE(state.picture("/day/s1.png_corrected.jpg"), ringed(Qt::red));
+        QVERIFY(state.picture("/day/s2.png_corrected.jpg").isNull());
+
+        const TableSave::Saved saved = state.saved("table saved");
+        QCOMPARE(saved.news.saved, (std::vector<TableEdit>{kFirst, kSecond}));
+        QVERIFY(saved.news.not_saved.empty() && saved.news.copy_path.isEmpty() && !saved.news.read_again);
+        QCOMPARE(saved.pictures.size(), size_t(1));
+        QCOMPARE(saved.pictures.at("/day/s1.png_corrected.jpg"), ringed(Qt::red));
+        // Nothing is left to save; the file as written is the file as last seen.
+        QVERIFY(state.unsaved().empty());
+        QVERIFY(state.picture("/day/s1.png_corrected.jpg").isNull());
+        QVERIFY(!state.holds_unsaved("table saved"));
+        QVERIFY(write_file(result_path(), "table saved"));
+        QVERIFY(!state.changed_elsewhere(result_path()));
+        const TableSave::Saved again = state.saved("table saved");
+        QVERIFY(again.news.saved.empty() && again.pictures.empty());
+    }
+
+    void a_refused_save_keeps_the_changes_and_tells_each_once() {
+        TableSave state = read_state("rows");
+        state.change(kFirst, "/day/s1.png_corrected.jpg", ringed(Qt::red));
+        HistoryNews news = state.refused();
+        QCOMPARE(news.not_saved, std::vector<TableEdit>{kFirst});
+        QVERIFY(news.saved.empty() && !news.read_again);
+        QCOMPARE(state.unsaved(), std::vector<TableEdit>{kFirst});
+        QCOMPARE(state.picture("/day/s1.png_corrected.jpg"), ringed(Qt::red));
+        QVERIFY(state.holds_unsaved("table with a change"));
+        // The file keeps what the window read: the refusal took no stamp.
+        QVERIFY(!state.changed_elsewhere(result_path()));
+
+        state.change(kSecond);
+        news = state.refused();
+        QCOMPARE(news.not_saved, std::vector<TableEdit>{kSecond});
+        QVERIFY(state.refused().not_saved.empty());
+
+        // A later save writes both, told once more as saved, with the picture kept.
+        const TableSave::Saved saved = state.saved("table saved");
+        QCOMPARE(saved.news.saved, (std::vector<TableEdit>{kFirst, kSecond}));
+        QCOMPARE(saved.pictures.size(), size_t(1));
+    }
+
+    void reading_again_drops_the_changes_and_their_rings() {
+        TableSave state = read_state("rows");
+        state.change(kFirst, "/day/s1.png_corrected.jpg", ringed(Qt::red));
+        QCOMPARE(state.refused().not_saved, std::vector<TableEdit>{kFirst});
+        state.change(kSecond, "/day/s2.png_corrected.jpg", ringed(Qt::blue));
+
+        const HistoryNews news = state.read_again();
+        // Only the change not told yet is named; the note covers every change above.
+        QCOMPARE(news.not_saved, std::vector<TableEdit>{kSecond});
+        QVERIFY(news.read_again);
+        QVERIFY(state.unsaved().empty());
+        QVERIFY(state.picture("/day/s1.png_corrected.jpg").isNull());
+        QVERIFY(state.picture("/day/s2.png_corrected.jpg").isNull());
+        // The next save writes no ring of a dropped change.
+        QVERIFY(write_file(result_path(), "re-graded rows"));
+        state.file_read(read_file_stamp(result_path()));
+        state.table_as_read("re-graded table");
+        QVERIFY(!state.changed_elsewhere(result_path()));
+        QVERIFY(!state.holds_unsaved("re-graded table"));
+        const TableSave::Saved saved = state.saved("re-graded table");
+        QVERIFY(saved.pictures.empty());
+        QVERIFY(saved.news.saved.empty());
+    }
+
+    // Saved changes are replaced as well when the file is read again as another writer left it.
+    void reading_again_after_saves_says_the_saved_changes_may_be_gone() {
+        TableSave state = read_state("rows");
+        state.change(kFirst);
+        QCOMPARE(state.saved("table saved").news.saved, std::vector<TableEdit>{kFirst});
+        HistoryNews news = state.read_again();
+        QVERIFY(news.read_again);
+        QVERIFY(news.not_saved.empty());
+        // Once said, it is not said again for the same changes.
+        QVERIFY(!state.read_again().read_again);
+    }
+
+    void reading_again_with_nothing_told_says_nothing() {
+        TableSave state = read_state("rows");
+        const HistoryNews news = state.read_again();
+        QVERIFY(news.saved.empty() && news.not_saved.empty() && news.copy_path.isEmpty() && !news.read_again);
+    }
+
+    void saving_under_another_name_names_the_copy_and_reads_again() {
+        TableSave state = read_state("rows");
+        state.change(kFirst, "/day/s1.png_corrected.jpg", ringed(Qt::red));
+        const HistoryNews news = state.saved_elsewhere("/elsewhere/mine.qz");
+        QCOMPARE(news.not_saved, std::vector<TableEdit>{kFirst});
+        QCOMPARE(news.copy_path, QStringLiteral("/elsewhere/mine.qz"));
+        QVERIFY(news.read_again);
+        QVERIFY(state.unsaved().empty());
+        QVERIFY(state.picture("/day/s1.png_corrected.jpg").isNull());
+    }
+
+    void a_copy_is_proposed_beside_the_results_folder_data() {
+        QTest::addColumn<QString>("result_path");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("day folder")
+            << "/tests/4321_Final/results/16_12_2026/4321" + kResultFileSuffix
+            << "/tests/4321_Final/results/16_12_2026_4321_scorvo_result_global_copy.qz";
+        QTest::newRow("folder with a final dot") << "/tests/results/./day/x.qz"
+                                                 << "/tests/results/day_x_copy.qz";
+        QTest::newRow("results at the root") << "/4321.qz"
+                                             << "/4321_copy.qz";
+    }
+    void a_copy_is_proposed_beside_the_results_folder() {
+        QFETCH(QString, result_path);
+        QTEST(proposed_table_copy(result_path), "proposed");
+    }
+
+    void the_result_file_itself_is_told_apart() {
+        const QString path = result_path();
+        QVERIFY(write_file(path, "rows"));
+        QVERIFY(is_result_file_itself(path, path));
+        QVERIFY(is_result_file_itself(dir.filePath("day/./../day/4321" + kResultFileSuffix), path));
+        QVERIFY(QFile::link(path, dir.filePath("link.qz")));
+        QVERIFY(is_result_file_itself(dir.filePath("link.qz"), path));
+        QVERIFY(QFile::link(dir.filePath("day"), dir.filePath("day_link")));
+        QVERIFY(is_result_file_itself(dir.filePath("day_link/4321" + kResultFileSuffix), path));
+        QVERIFY(!is_result_file_itself(dir.filePath("day/mine.qz"), path));
+        QVERIFY(!is_result_file_itself(dir.filePath("day_copy.qz"), path));
+    }
+};
+
+SCORVO_TEST_CLASS(TestTableSave)
+#include "test_table_save.moc"
