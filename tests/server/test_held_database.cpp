@@ -5,6 +5,7 @@
 #include "held_file.h"
 #include "login_presses.h"
 #include "served_database.h"
+#include "server_fixture.h"
 #include "store_writer.h"
 #include "test_registry.h"
 
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -102,6 +104,50 @@ private slots:
                 return true;
             },
             15000));
+    }
+
+    // A teacher saves a test while another program holds the file for four seconds: the save waits for
+    // the file within the busy wait and is stored, while colleagues signing in meanwhile are answered as
+    // fast as with the file free (the save waits on the writer's thread, not on the one that answers).
+    void a_save_waits_for_a_held_file_beside_quick_sign_ins() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("held_save.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error, {QStringLiteral("--max-queued-logins"), QStringLiteral("64")}),
+                 qPrintable(error));
+        RawClient saving;
+        QVERIFY(saving.sign_in(server.port(), "ana", "s3cret", teacher(20)));
+        bool signed_in = false;
+        const qint64 free_ms = timed_sign_in(server.port(), teacher(21), signed_in);
+        QVERIFY(signed_in);
+        QElapsedTimer clock;
+        {
+            HeldFile held(database, 4000);
+            QVERIFY(QTest::qWaitFor([&] { return held.held(); }, 10000));
+            clock.start();
+            saving.send_line(request("CIN:", "ana", joined(exam_fields("4242"))));
+            qint64 held_ms = 0;
+            for (int i = 0; i < 3; ++i) {
+                QTest::qWait(700);
+                held_ms = std::max(held_ms, timed_sign_in(server.port(), teacher(22 + i), signed_in));
+                QVERIFY(signed_in);
+            }
+            qInfo("sign-ins answered within %lld ms with the file free, %lld ms while a save waited for it",
+                  free_ms, held_ms);
+            QVERIFY2(held_ms <= free_ms + 2000,
+                     qPrintable(QStringLiteral("%1 ms against %2 ms").arg(held_ms).arg(free_ms)));
+        }
+        const std::optional<QByteArray> notice = saving.take("VALIDATION", 15000);
+        QVERIFY(notice);
+        QVERIFY2(notice->isEmpty(), notice->constData());
+        QVERIFY2(clock.elapsed() >= 3000, qPrintable(QString::number(clock.elapsed())));
+        const std::optional<QByteArray> list = saving.take("USER_EXAMS");
+        QVERIFY(list && list->startsWith("4242;;;"));
+        QVERIFY(server.end_with(SIGTERM));
+        QVERIFY2(!server.output().contains("database is locked"), server.output().constData());
     }
 
     // What the bounds keep changes while a write of theirs waits on a file held past the busy wait: the
