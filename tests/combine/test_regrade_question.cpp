@@ -33,9 +33,9 @@ private slots:
         QVERIFY(QDir().mkpath(scans));
         for (int pupil = 1; pupil <= 3; ++pupil)
             QVERIFY(write_pupil_scan(scans + scan_name(pupil), pupil, unsigned(pupil)));
+        ScriptedPrompter prompter;
         untouched = grade(scans, dir.filePath("untouched") + "/");
         QVERIFY(!untouched.isEmpty());
-        ScriptedPrompter prompter;
         result = grade(scans, dir.filePath("day") + "/", true);
         QPointer<correction_results> window = open_results_window_of_run();
         QVERIFY(!result.isEmpty() && window);

@@ -1488,12 +1488,12 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].text, QStringLiteral("The results folder already holds the results of "
                                                            "this test. Correcting again replaces them."));
-        QCOMPARE(
-            prompter.messages[0].informative_text,
-            QStringLiteral("They hold 1 correction made by hand, on the sheets of: 31415927. Correcting "
-                           "again replaces it with what is read from the sheets.\n\nTo keep them, grade the "
-                           "new sheets into a folder of their own, and put the two result files together "
-                           "with Combine.\n\nDo you want to continue?"));
+        QCOMPARE(prompter.messages[0].informative_text,
+                 QStringLiteral(
+                     "They hold 1 correction(s) made by hand, on the sheets of: 31415927. Correcting "
+                     "again replaces them with what is read from the sheets.\n\nTo keep them, grade the "
+                     "new sheets into a folder of their own, and put the two result files together "
+                     "with Combine.\n\nDo you want to continue?"));
         QCOMPARE(int(prompter.progress_labels.size()), dialogs);
         QCOMPARE(session.folder.read(result), day);
     }

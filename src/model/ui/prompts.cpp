@@ -5,12 +5,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QFileDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace prompts {
 namespace {
@@ -24,8 +25,7 @@ public:
             event->ignore();
             return true;
         }
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
             return true;
         return QObject::eventFilter(watched, event);
     }
@@ -57,6 +57,9 @@ public:
     void close_cancel() override {
         for (QPushButton* button : dialog_.findChildren<QPushButton*>())
             button->setEnabled(false);
+        // The dialog's own Escape shortcut would ask for a cancel past its button.
+        for (QShortcut* shortcut : dialog_.findChildren<QShortcut*>())
+            shortcut->setEnabled(false);
         dialog_.installEventFilter(new CancelClosed(&dialog_));
     }
 
