@@ -394,14 +394,14 @@ private:
     cv::Mat known_;
 };
 
-// Whether the band of `line`, a line of dirt across the row through `box`, is darker on average inside
-// the box (off its outline) than where the line crosses the paper on both sides of it by `filled`
-// luminance steps: the line's grey edges, paper beside the box, lie on a fill inside it.
+// Whether the band of `line`, a line of dirt across the row through `box`, lies on a fill inside the
+// box: row by row of the band (counted from its edge), off the box's outline and its blur, the box is
+// darker on average than where the line crosses the paper on both sides of it, by `filled` luminance
+// steps over those rows. The line's grey edges, paper beside the box, lie on the fill inside it; over
+// a blank box they lie on its paper and its printed digit.
 bool fill_under_band(const box_rect& box, const BoxLine& line, const cv::Mat& image) {
-    double inside = 0.0;
-    double beside = 0.0;
-    int inside_count = 0;
-    int beside_count = 0;
+    std::vector<double> inside, beside;
+    std::vector<int> inside_count, beside_count;
     for (int x = std::max(box.x1 - kFarthest, 0); x <= std::min(box.x2 + kFarthest, image.cols - 1); ++x) {
         const bool in_box = x >= box.x1 + kOffOutline && x <= box.x2 - kOffOutline;
         const bool on_paper = (x >= box.x1 - kFarthest && x <= box.x1 - kNearest) ||
@@ -410,17 +410,27 @@ bool fill_under_band(const box_rect& box, const BoxLine& line, const cv::Mat& im
             continue;
         const auto [from, to] = band_at(line, x);
         for (int y = std::max(from, 0); y <= std::min(to, image.rows - 1); ++y) {
-            const double level = image.at<cv::Vec3b>(y, x)[0];
-            if (in_box) {
-                inside += level;
-                ++inside_count;
-            } else {
-                beside += level;
-                ++beside_count;
+            if (in_box && (y < box.y1 + kOffOutline || y > box.y2 - kOffOutline))
+                continue;
+            const size_t r = size_t(y - from);
+            std::vector<double>& sums = in_box ? inside : beside;
+            std::vector<int>& counts = in_box ? inside_count : beside_count;
+            if (sums.size() <= r) {
+                sums.resize(r + 1, 0.0);
+                counts.resize(r + 1, 0);
             }
+            sums[r] += image.at<cv::Vec3b>(y, x)[0];
+            ++counts[r];
         }
     }
-    return inside_count > 0 && beside_count > 0 && inside / inside_count < beside / beside_count - kFilled;
+    double darker = 0.0;
+    int rows = 0;
+    for (size_t r = 0; r < inside.size() && r < beside.size(); ++r)
+        if (inside_count[r] > 0 && beside_count[r] > 0) {
+            darker += inside[r] / inside_count[r] - beside[r] / beside_count[r];
+            ++rows;
+        }
+    return rows > 0 && darker / rows < -kFilled;
 }
 
 // Takes the ink of `box_lines` out of `box` and the paper about it (up to kFarthest off its outline)
