@@ -90,6 +90,8 @@ struct DigitGridTuning {
     // under it to be carried into the band where nothing beside it lies inside the box: a fill or
     // pencil over most of the box is (pencil of grey 150 lies 100 below the paper); the strokes of a
     // tick are lighter (spread over the band, their darkening would be a film, taken for residue).
+    // Under a line of dirt along a row, whose band leaves little of the box beside it, the same step
+    // between the band inside the box and the band over the paper beside it tells a fill under it.
     int filled = 64;
     // A line's band in a box reaches this far past where it crosses the paper beside the box: the
     // grey edges of its blur, and a pixel of drift; a pixel across a box only 9 pixels tall.
