@@ -209,10 +209,10 @@ bool runs_into(const BoxCrossings& box, bool near, const Run& run, int run_at) {
 // no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
 // one that starts or ends inside a box or stops just past one, a pupil's pen line through the same
 // digit of two columns. A stroke that only reaches the other box's outline is its own box's mark. A
-// line of dirt that ends inside the box (a hair along the row running past the row's end by less
-// than the paper beside its outer box) lies in it as dirt. The band runs through the box from where
-// the line crosses the paper beside it, at its slant through the box beside (level when nothing else
-// of it is seen), to the paper on the other side.
+// line of dirt that runs across the box to its other outline and stops there (a hair along the row
+// running past the row's end by less than the paper beside its outer box) lies in it as dirt. The band runs
+// through the box from where the line crosses the paper beside it, at its slant through the box beside (level
+// when nothing else of it is seen), to the paper on the other side.
 void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<BoxLine>& lines) {
     const int others = kDigitGridTuning.least_boxes_crossed - 1;
     const BoxCrossings& box = boxes[size_t(b)];
@@ -241,10 +241,13 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             });
             if (dirt)
                 continue;
-            // A line of dirt that ends in this box (it runs on through enough boxes the other way) is
-            // dirt here too, wherever it stops; else the line must run into both boxes past their
-            // outlines.
-            const bool ends_dirt = boxes_run_through(boxes, b, step, run, toward_at, others) >= others;
+            // A line of dirt that runs on across this box to its other outline and stops there (it
+            // runs on through enough boxes the other way) is dirt here too; else the line must run
+            // into both boxes past their outlines.
+            const std::vector<Run>& away_inside = step > 0 ? box.near_inside : box.far_inside;
+            const int away_inside_at = step > 0 ? box.near_inside_at : box.far_inside_at;
+            const bool ends_dirt = boxes_run_through(boxes, b, step, run, toward_at, others) >= others &&
+                                   run_in_line(away_inside, away_inside_at, run, toward_at);
             if (!ends_dirt && (!runs_into(box, step < 0, run, toward_at) ||
                                !runs_into(beside, step > 0, *across_the_gap, facing_at)))
                 continue;

@@ -1081,12 +1081,14 @@ private slots:
         add_column_columns();
         for (double weight : {1.0, 2.0})
             for (int dpi : {150, 200, 300}) {
-                // (On print 2 at 150 dpi the group's 1 beside the streak's end may read "?".)
+                // (On print 2 the group's 1 beside the line's end may read "?", and at 300 dpi an ID
+                // column of zeros under the streak.)
                 QTest::addRow("streak of 2.4 units, grey 60, print %.0f, %d dpi", weight, dpi)
-                    << dpi << zeros_with_a_line_along_row(2.4, 60, 0.2) << (weight == 2.0 ? 10 : 11) << weight
+                    << dpi << zeros_with_a_line_along_row(2.4, 60, 0.2) << (weight == 2.0 ? 9 : 11) << weight
                     << -1;
                 QTest::addRow("hair of 1.2 units, grey 30, print %.0f, %d dpi", weight, dpi)
-                    << dpi << zeros_with_a_line_along_row(1.2, 30, -0.3) << 11 << weight << -1;
+                    << dpi << zeros_with_a_line_along_row(1.2, 30, -0.3) << (weight == 2.0 ? 9 : 11) << weight
+                    << -1;
             }
     }
     void zeros_under_a_line_along_their_row() { read_drawn_columns(); }
@@ -1098,9 +1100,10 @@ private slots:
         add_column_columns();
         for (double weight : {1.0, 2.0})
             for (int dpi : {150, 200, 300})
-                // (On print 2 the group's 1 beside the streak's end may read "?".)
+                // (On print 2 the group's 1 beside the streak's end may read "?", at 300 dpi an ID
+                // column of zeros too.)
                 QTest::addRow("streak of 2.4 units, grey 60, print %.0f, %d dpi", weight, dpi)
-                    << dpi << zeros_with_a_line_along_row(2.4, 60, 0.2, {0, 5}) << (weight == 2.0 ? 10 : 11)
+                    << dpi << zeros_with_a_line_along_row(2.4, 60, 0.2, {0, 5}) << (weight == 2.0 ? 9 : 11)
                     << weight << -1;
     }
     void second_mark_under_a_line_along_its_row() { read_drawn_columns(); }
@@ -1530,6 +1533,18 @@ private slots:
         const QVariantMap residue_180_2_300{
             {"weight", 2.0}, {"dpi", 300.0}, {"digit_residue", 1.0}, {"residue", 180.0}};
         const QVariantMap weak_2_300{{"weight", 2.0}, {"dpi", 300.0}, {"style", 0.0}, {"digit_weak", 0.3}};
+        // A pupil's thin pen line through the same digit of the ID's fourth and fifth columns beside
+        // their solid digits (bench/accuracy/row_slices.sh, thinpen): both read "?" (the engine before
+        // read the solid digits, 9 and 0 at 150 dpi, 0 at 300).
+        for (int dpi : {150, 300})
+            QTest::addRow("thin pen line through the ID's middle, print 1, %d dpi, sheet 3", dpi)
+                << 524u << 3
+                << QVariantMap{{"style", 0.0},
+                               {"weight", 1.0},
+                               {"dpi", double(dpi)},
+                               {"pen_past_ends", 1.0},
+                               {"pen_thin", 1.0}}
+                << QStringLiteral("??1??5535??");
         // Residue of grey 200-235 beside the code's digit on print twice as heavy: its film measures
         // 0.57 of its clear paper (residue_film, 0.5 at 0.6: "?").
         QTest::addRow("film over residue, print 2, 150 dpi, sheet 10")
