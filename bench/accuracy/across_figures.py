@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Digit columns under a line across two boxes of a row and beside none, as two engines read them.
+"""Digit columns under a line across two boxes of a row (or a pupil's dash, or a line along the
+whole row) and beside none, as two engines read them.
 
     bench/accuracy/across_figures.py WORK_DIR TAG_BEFORE TAG_AFTER [PREFIX]
 
@@ -26,11 +27,19 @@ def row_columns(t):
 
 
 def crossed_columns(t):
-    """The (field, column) pairs lines across lie over: "id7-8" -> ("id", 7) and the next column."""
+    """The (field, column) pairs lines across lie over: "id7-8" -> ("id", 7) and the next column; a
+    pupil's dash ("dash:id2-3", omr-synth's digit_dashes) over the two columns it lies in or touches;
+    a line along the whole row ("row:id0", row_line) over every column. A pupil's blob under a line
+    along the row ("blob:id5") lies under that line already."""
     order = row_columns(t)
     out = set()
-    for item in t.get("across", "").split():
-        _, _, what = item.partition(":")
+    for item in (t.get("across", "") + " " + t.get("rowmarks", "")).split():
+        kind, _, what = item.partition(":")
+        if kind == "blob":
+            continue
+        if kind == "row":
+            out.update(order)
+            continue
         where = what.split("-on")[0]
         first = where.split("-")[0]
         field = first.rstrip("0123456789")

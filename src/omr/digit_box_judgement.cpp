@@ -45,7 +45,7 @@ DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
     const DigitBox judged = judge_what_is_left(box, sheet_threshold);
     if (!box.under_short_line || judged == DigitBox::kMark || judged == DigitBox::kDoubt)
         return judged;
-    return box.line_alone_a_mark ? DigitBox::kDoubt : judged;
+    return box.line_alone_a_mark || box.line_darker_than_print ? DigitBox::kDoubt : judged;
 }
 
 bool known_blank(const DigitBoxMeasures& box, double sheet_threshold) {

@@ -21,7 +21,8 @@ struct DigitBoxMeasures {
     double cover_in_sight = 0.0;   // paper_ink_shares_in_sight, beside the band of the line through it
     double share = 0.0;            // how far it lies from its digit's blank boxes towards the dark reference
     bool under_short_line = false; // a line across its row that is no dirt lies in it (BoxLine)
-    bool line_alone_a_mark = false; // measured with that line's ink left in, a mark or a doubt
+    bool line_alone_a_mark = false;      // measured with that line's ink left in, a mark or a doubt
+    bool line_darker_than_print = false; // that line's ink in it is darker than its row's blank print
 };
 
 // The box judged against the sheet's threshold (kDigitGridTuning):
@@ -46,8 +47,9 @@ struct DigitBoxMeasures {
 //   as well as a speck) too.
 // Under a line across its row that is no dirt (a glass hair over two boxes, or a pupil's pen line
 // through the same digit of two columns), the box is judged with the line taken out: a mark or a doubt left
-// by it is one; else, when the line's ink left in would make a mark or a doubt of the box, a doubt (ink alone
-// does not tell such a line from a pupil's stroke), and when it would not, what is left beside the
+// by it is one; else, when the line's ink left in would make a mark or a doubt of the box, or the line
+// lies in it darker than its row's blank print (a pupil's pen line, however thin), a doubt (ink alone
+// does not tell such a line from a pupil's stroke), and when neither holds, what is left beside the
 // band (a clear mark elsewhere in the column decides it; a blank column stays unread).
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);
 

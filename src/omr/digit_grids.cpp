@@ -44,18 +44,31 @@ struct ColumnMeasures {
     LuminanceTable shares;                      // answer_shares: from the digit's blank boxes to dark
     // Per box: measured with the ink of the lines through it left in, a mark or a doubt.
     std::vector<std::vector<bool>> line_alone_a_mark;
+    // Per box: a line across its row that is no dirt lies in it darker than its row's blank print.
+    std::vector<std::vector<bool>> line_darker_than_print;
 
     DigitBoxMeasures box(size_t k, size_t j) const {
         const std::vector<BoxLine>& through = lines[k][j];
         const bool short_of_dirt = std::any_of(through.begin(), through.end(),
                                                [](const BoxLine& line) { return line.short_of_dirt; });
-        const bool alone_a_mark =
-            k < line_alone_a_mark.size() && j < line_alone_a_mark[k].size() && line_alone_a_mark[k][j];
-        return {luminance[k][j],   as_printed[k][j], thresholds[k][j],
-                answer_rule[k][j], cover[k][j],      film[k][j],
-                span[k][j],        core[k][j],       double(drops_beside[k][j]),
-                !through.empty(),  in_sight[k][j],   shares[k][j],
-                short_of_dirt,     alone_a_mark};
+        const auto holds = [k, j](const std::vector<std::vector<bool>>& table) {
+            return k < table.size() && j < table[k].size() && table[k][j];
+        };
+        return {luminance[k][j],
+                as_printed[k][j],
+                thresholds[k][j],
+                answer_rule[k][j],
+                cover[k][j],
+                film[k][j],
+                span[k][j],
+                core[k][j],
+                double(drops_beside[k][j]),
+                !through.empty(),
+                in_sight[k][j],
+                shares[k][j],
+                short_of_dirt,
+                holds(line_alone_a_mark),
+                holds(line_darker_than_print)};
     }
 };
 
@@ -116,6 +129,7 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
         measure_boxes(columns, lines, without_lines(columns, lines, blank, working),
                       without_lines(columns, lines, blank, measuring), inset, sheet_threshold, dark);
     after.line_alone_a_mark = std::move(alone_a_mark);
+    after.line_darker_than_print = short_lines_darker_than_print(columns, lines, blank, measuring);
     return after;
 }
 

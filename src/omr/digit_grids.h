@@ -14,7 +14,9 @@
 // fill, a tick or a cross over its outline, the program's own X) is no line and no spatter: it is a
 // mark or a doubt, and so is a tick or a light fill under a streak. A line across two boxes of a row
 // is neither dirt nor a pupil's mark for sure: the boxes it lies in are doubts where the line alone
-// would be a mark, and a column under it reads its one clear mark, or "?".
+// would be a mark or lies darker than the print, and a column under it reads its one clear mark, or
+// "?". A pupil's stroke through its box that only reaches the outline of the box beside is its own
+// box's mark.
 // A column reads the row of its one mark when it holds no doubt; none, two marks and more, or a
 // doubt give -1: "?" in the place of a digit, never a digit in the place of "?".
 
@@ -69,6 +71,12 @@ struct DigitGridTuning {
     // `paper_farthest`, short of the next box's outline: the digit rows lie 6 pixels apart.
     int paper_nearest = 2;
     int paper_farthest = 4;
+    // A line across a row runs on into a box where it is seen `inside_nearest` to `inside_farthest`
+    // pixels inside its side's outline (or crosses the paper on its other side): a hair ending 4 units
+    // and more inside the box does; a pupil's dash through the box beside that stops 0.3 to 1.5 units
+    // inside this box's outline, with its round end and the outline's blur, does not.
+    int inside_nearest = 3;
+    int inside_farthest = 5;
     // How far past a line's run across the paper its grey edge may reach before the paper shows.
     int line_edge = 1;
     // How far two crossings of one line may lie out of line: a pixel, and one more per 12 pixels
@@ -82,6 +90,8 @@ struct DigitGridTuning {
     // under it to be carried into the band where nothing beside it lies inside the box: a fill or
     // pencil over most of the box is (pencil of grey 150 lies 100 below the paper); the strokes of a
     // tick are lighter (spread over the band, their darkening would be a film, taken for residue).
+    // Under a line of dirt along a row, whose band leaves little of the box beside it, the same step
+    // between the band inside the box and the band over the paper beside it tells a fill under it.
     int filled = 64;
     // A line's band in a box reaches this far past where it crosses the paper beside the box: the
     // grey edges of its blur, and a pixel of drift; a pixel across a box only 9 pixels tall.

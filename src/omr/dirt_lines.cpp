@@ -23,6 +23,9 @@ constexpr int kBandMarginAcross = kDigitGridTuning.band_margin_across;
 constexpr int kOffOutline = kDigitGridTuning.off_outline;
 constexpr int kDropReach = kDigitGridTuning.drop_reach;
 constexpr int kDropBody = kDigitGridTuning.drop_body;
+constexpr int kInsideNearest = kDigitGridTuning.inside_nearest;
+constexpr int kInsideFarthest = kDigitGridTuning.inside_farthest;
+constexpr int kInsideMiddle = (kInsideNearest + kInsideFarthest) / 2;
 
 bool inked(const cv::Mat& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.cols && y < image.rows && image.ptr<uchar>(y)[3 * x] != kWhite;
@@ -88,6 +91,22 @@ std::vector<Run> runs_across(const cv::Mat& image, const box_rect& box, int dx, 
         [&](int y) { return !inked(image, edge + dx * kMiddle, y); });
 }
 
+// Inside the box, past its left (dx -1) or right (dx 1) outline, crossed from top to bottom between
+// its top and bottom outlines, with the box's own paper on both sides: where a line runs on into the
+// box rather than stopping at its outline (a fill over the box leaves no paper beside it).
+std::vector<Run> runs_inside(const cv::Mat& image, const box_rect& box, int dx, int widest) {
+    const int edge = dx < 0 ? box.x1 : box.x2;
+    return line_runs(
+        box.y1 + 1, box.y2 - 1, widest,
+        [&](int y) {
+            for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
+                if (!inked(image, edge - dx * d, y))
+                    return false;
+            return true;
+        },
+        [&](int y) { return y > box.y1 && y < box.y2 && !inked(image, edge - dx * kInsideMiddle, y); });
+}
+
 bool in_line(const Run& a, const Run& b, int distance) {
     const int drift = 1 + int(std::abs(distance) * kDriftPerPixel);
     return a.from - drift <= b.to && b.from - drift <= a.to;
@@ -105,6 +124,11 @@ struct BoxCrossings {
     int near_at = 0;
     std::vector<Run> far_runs;
     int far_at = 0;
+    // Across a row: the runs inside the box past its near and far outlines (runs_inside).
+    std::vector<Run> near_inside;
+    int near_inside_at = 0;
+    std::vector<Run> far_inside;
+    int far_inside_at = 0;
 };
 
 // How many boxes beyond box `b` of `boxes`, `step` (-1 before it, 1 after it) at a time, a line
@@ -162,13 +186,35 @@ double middle(const Run& run) {
     return 0.5 * (run.from + run.to);
 }
 
+// Whether a line crossing the paper on the `near` side of `box` (else its far side) at `run` (at
+// `run_at`) runs on into the box past its outline: it crosses the paper on the box's other side, or
+// runs on inside it, in line. A pupil's dash through the box beside that stops in this box's outline
+// does neither.
+bool runs_into(const BoxCrossings& box, bool near, const Run& run, int run_at) {
+    const std::vector<Run>& other_side = near ? box.far_runs : box.near_runs;
+    const int other_at = near ? box.far_at : box.near_at;
+    const std::vector<Run>& inside = near ? box.near_inside : box.far_inside;
+    const int inside_at = near ? box.near_inside_at : box.far_inside_at;
+    if (run_in_line(other_side, other_at, run, run_at))
+        return true;
+    // Inside the box the line is no wider than where it crosses the paper, but for its grey edges: a
+    // patch of fill it touches is.
+    return std::any_of(inside.begin(), inside.end(), [&](const Run& in) {
+        return in_line(in, run, inside_at - run_at) && in.to - in.from <= run.to - run.from + 2 * kLineEdge;
+    });
+}
+
 // The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
-// the box beside it, in line with that box's crossing, and are no dirt (no line of `lines` crosses
-// that paper in line with them): a glass hair across two boxes, one that starts or ends inside a box
-// or stops just past one, a pupil's pen line through the same digit of two columns. The band runs
-// through the box from where the line crosses the paper beside it, at its slant through the box
-// beside (level when nothing else of it is seen), to the paper on the other side.
+// the box beside it, in line with that box's crossing, into both boxes past their outlines, and are
+// no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
+// one that starts or ends inside a box or stops just past one, a pupil's pen line through the same
+// digit of two columns. A stroke that only reaches the other box's outline is its own box's mark. A
+// line of dirt that runs across the box to its other outline and stops there (a hair along the row
+// running past the row's end by less than the paper beside its outer box) lies in it as dirt. The band runs
+// through the box from where the line crosses the paper beside it, at its slant through the box beside (level
+// when nothing else of it is seen), to the paper on the other side.
 void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<BoxLine>& lines) {
+    const int others = kDigitGridTuning.least_boxes_crossed - 1;
     const BoxCrossings& box = boxes[size_t(b)];
     std::vector<BoxLine> found;
     for (int step : {-1, 1}) {
@@ -195,6 +241,16 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             });
             if (dirt)
                 continue;
+            // A line of dirt that runs on across this box to its other outline and stops there (it
+            // runs on through enough boxes the other way) is dirt here too; else the line must run
+            // into both boxes past their outlines.
+            const std::vector<Run>& away_inside = step > 0 ? box.near_inside : box.far_inside;
+            const int away_inside_at = step > 0 ? box.near_inside_at : box.far_inside_at;
+            const bool ends_dirt = boxes_run_through(boxes, b, step, run, toward_at, others) >= others &&
+                                   run_in_line(away_inside, away_inside_at, run, toward_at);
+            if (!ends_dirt && (!runs_into(box, step < 0, run, toward_at) ||
+                               !runs_into(beside, step > 0, *across_the_gap, facing_at)))
+                continue;
             Run other_side = run;
             if (const auto through = run_in_line(away, away_at, run, toward_at)) {
                 other_side = *through;
@@ -205,7 +261,8 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             }
             const Run& near = step > 0 ? other_side : run;
             const Run& far = step > 0 ? run : other_side;
-            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, true});
+            found.push_back(
+                {false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, !ends_dirt});
         }
     }
     lines.insert(lines.end(), found.begin(), found.end());
@@ -340,6 +397,45 @@ private:
     cv::Mat known_;
 };
 
+// Whether the band of `line`, a line of dirt across the row through `box`, lies on a fill inside the
+// box: row by row of the band (counted from its edge), off the box's outline and its blur, the box is
+// darker on average than where the line crosses the paper on both sides of it, by `filled` luminance
+// steps over those rows. The line's grey edges, paper beside the box, lie on the fill inside it; over
+// a blank box they lie on its paper and its printed digit.
+bool fill_under_band(const box_rect& box, const BoxLine& line, const cv::Mat& image) {
+    std::vector<double> inside, beside;
+    std::vector<int> inside_count, beside_count;
+    for (int x = std::max(box.x1 - kFarthest, 0); x <= std::min(box.x2 + kFarthest, image.cols - 1); ++x) {
+        const bool in_box = x >= box.x1 + kOffOutline && x <= box.x2 - kOffOutline;
+        const bool on_paper = (x >= box.x1 - kFarthest && x <= box.x1 - kNearest) ||
+                              (x >= box.x2 + kNearest && x <= box.x2 + kFarthest);
+        if (!in_box && !on_paper)
+            continue;
+        const auto [from, to] = band_at(line, x);
+        for (int y = std::max(from, 0); y <= std::min(to, image.rows - 1); ++y) {
+            if (in_box && (y < box.y1 + kOffOutline || y > box.y2 - kOffOutline))
+                continue;
+            const size_t r = size_t(y - from);
+            std::vector<double>& sums = in_box ? inside : beside;
+            std::vector<int>& counts = in_box ? inside_count : beside_count;
+            if (sums.size() <= r) {
+                sums.resize(r + 1, 0.0);
+                counts.resize(r + 1, 0);
+            }
+            sums[r] += image.at<cv::Vec3b>(y, x)[0];
+            ++counts[r];
+        }
+    }
+    double darker = 0.0;
+    int rows = 0;
+    for (size_t r = 0; r < inside.size() && r < beside.size(); ++r)
+        if (inside_count[r] > 0 && beside_count[r] > 0) {
+            darker += inside[r] / inside_count[r] - beside[r] / beside_count[r];
+            ++rows;
+        }
+    return rows > 0 && darker / rows < -kFilled;
+}
+
 // Takes the ink of `box_lines` out of `box` and the paper about it (up to kFarthest off its outline)
 // on `clean`: a pixel of a line's band gets the row's blank print (`print`; paper where it is
 // unknown), darkened by what a mark under the line shows on either side of the band.
@@ -385,6 +481,12 @@ void take_out_lines(const box_rect& box, const RowPrint& print, const std::vecto
         // a pixel off from box to box, is darker than the row's print as a fill is: there a fill is
         // carried from beside the band alone.
         const double fill_shift = line.down && darker < -kFilled ? darker : 0.0;
+        // A line of dirt along a row runs through the fills of every column that marks the row's
+        // digit, and its band leaves little or nothing of the box beside it: where the band is much
+        // darker in the box than where the line crosses the paper on both sides of it, a fill or a
+        // pupil's blob lies under the line, and the band is left as it is.
+        if (!line.down && !line.short_of_dirt && fill_under_band(box, line, image))
+            continue;
         // The band is taken out of the paper about the box too, where drops beside it are looked for.
         // In the box, a mark beside the band (a tick's stroke, a fill) is carried into it: the darkest
         // of the pixels just beside the band and of those as far beside it as the pixel lies in it;
@@ -471,7 +573,9 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
             std::vector<BoxCrossings> across;
             for (const box_rect& box : row)
                 across.push_back({runs_across(measuring, box, -1, widest), box.x1 - kMiddle,
-                                  runs_across(measuring, box, 1, widest), box.x2 + kMiddle});
+                                  runs_across(measuring, box, 1, widest), box.x2 + kMiddle,
+                                  runs_inside(measuring, box, -1, widest), box.x1 + kInsideMiddle,
+                                  runs_inside(measuring, box, 1, widest), box.x2 - kInsideMiddle});
             add_lines(false, across, b, through);
             add_short_lines(across, b, through);
         }
@@ -495,6 +599,56 @@ cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const B
                                lines[c][k], image, clean);
         }
     return clean;
+}
+
+std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& columns,
+                                                             const ColumnLines& lines,
+                                                             const BlankBoxes& blank,
+                                                             const cv::Mat& measuring) {
+    std::vector<std::vector<bool>> darker(lines.size());
+    for (size_t c = 0; c < lines.size() && c < size_t(columns.size()); ++c)
+        for (size_t k = 0; k < lines[c].size() && k < size_t(columns[int(c)].size()); ++k) {
+            const std::vector<BoxLine>& box_lines = lines[c][k];
+            const bool any_short = std::any_of(box_lines.begin(), box_lines.end(),
+                                               [](const BoxLine& line) { return line.short_of_dirt; });
+            darker[c].push_back(false);
+            if (!any_short || measuring.type() != CV_8UC3)
+                continue;
+            const box_rect& box = columns[int(c)][int(k)];
+            const RowPrint print(columns, lines, blank, int(k), box, measuring);
+            const int x1 = std::max(box.x1 + kOffOutline, 0);
+            const int x2 = std::min(box.x2 - kOffOutline, measuring.cols - 1);
+            const int y1 = std::max(box.y1 + 1, 0);
+            const int y2 = std::min(box.y2 - 1, measuring.rows - 1);
+            // The printed digit, off the outline and its blur.
+            int darkest_print = kWhite;
+            for (int y = std::max(box.y1 + kOffOutline, 0);
+                 y <= std::min(box.y2 - kOffOutline, measuring.rows - 1); ++y)
+                for (int x = x1; x <= x2; ++x)
+                    darkest_print =
+                        std::min(darkest_print, int(print.at(x, y).value_or(cv::Vec3b::all(kWhite))[0]));
+            for (const BoxLine& line : box_lines) {
+                if (!line.short_of_dirt)
+                    continue;
+                // Per pixel column of the box, the darkest pixel of the line's run across it.
+                std::vector<int> ridge;
+                for (int x = x1; x <= x2; ++x) {
+                    const auto [from, to] = band_at(line, x);
+                    int darkest = kWhite;
+                    for (int y = std::max(from + kBandMarginAcross, y1);
+                         y <= std::min(to - kBandMarginAcross, y2); ++y)
+                        darkest = std::min(darkest, int(measuring.at<cv::Vec3b>(y, x)[0]));
+                    ridge.push_back(darkest);
+                }
+                if (ridge.empty())
+                    continue;
+                const auto middle = ridge.begin() + long(ridge.size() / 2);
+                std::nth_element(ridge.begin(), middle, ridge.end());
+                if (*middle < darkest_print)
+                    darker[c].back() = true;
+            }
+        }
+    return darker;
 }
 
 cv::Mat line_bands(const box_rows& columns, const ColumnLines& lines, cv::Size size, int wider) {

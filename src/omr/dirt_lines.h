@@ -39,7 +39,9 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // (kDigitGridTuning): dirt. Across a row, a line that runs over the paper between two boxes, in line
 // with both, and is no dirt is kept too, marked `short_of_dirt`, in each box it lies in (crossed, or
 // entered from that paper: it may start or end inside one, or stop just past one): a glass hair across
-// two boxes and a pupil's pen line through the same digit of two columns look alike. Past the row's
+// two boxes and a pupil's pen line through the same digit of two columns look alike. Such a line runs
+// into both boxes past their outlines (`inside_nearest` to `inside_farthest` inside it, or across it):
+// a pupil's dash through one box that stops in the next box's outline is no line. Past the row's
 // outer box lies paper, no box: a line running on over it has crossed no more boxes than those it
 // ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
@@ -56,6 +58,16 @@ using BlankBoxes = std::vector<std::vector<bool>>;
 // when no line runs through any box.
 cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const BlankBoxes& blank,
                       const cv::Mat& image);
+
+// Per column, per box of the column: a line across its row that is no dirt (BoxLine::short_of_dirt)
+// lies in it darker than the print of the row's blank boxes (`blank`, as without_lines paints a band)
+// on `measuring`: along the line through the box, the darkest pixel across it lies, in the median,
+// darker than the darkest of that print in the box (paper where no blank box shows it). A pupil's
+// pen line, however thin, is; the grey edge of a faint hair is not.
+std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& columns,
+                                                             const ColumnLines& lines,
+                                                             const BlankBoxes& blank,
+                                                             const cv::Mat& measuring);
 
 // The bands of the lines in the boxes they run through (as without_lines takes them out), `wider`
 // pixels wider on each side: 255 in the band, 0 elsewhere, CV_8UC1 of `size`.

@@ -54,6 +54,8 @@ struct Column {
     bool pen_line_to_next = false;
     double pen_past = 4.0;
     double pen_tilt = 1.0;
+    double pen_width = 1.5;
+    int pen_grey = 20;
     bool crossed = false; // the pen line of the column before runs through this one: "?"
     // A line across the row through this column's box of `across_digit` (-1: none) and on through the
     // boxes of the same digit of the next `across_boxes` - 1 columns (of the eleven, whatever their
@@ -72,6 +74,15 @@ struct Column {
     double across_tilt = 0.0;
     bool across_pen = false;
     double across_inside = 0.0;
+    // The column's mark drawn as a pupil's dash instead of a fill (`dash_width` > 0, design units): a
+    // level stroke of grey `dash_grey` through the middle of its box, from 1 unit before its left
+    // outline to `dash_into` units past the next column's left outline (negative: short of it, in
+    // the paper between); `dash_back`, from `dash_into` units short of the previous column's right
+    // outline to 1 unit past its own right outline.
+    double dash_width = 0.0;
+    int dash_grey = 20;
+    double dash_into = 1.0;
+    bool dash_back = false;
 };
 using Columns = QVector<Column>; // ID columns, then code, then group: 11 in all
 
@@ -149,6 +160,33 @@ void add_lines_across(const Columns& columns, const SheetTemplate& sheet, SheetP
     }
 }
 
+// The pupils' dashes that `columns` draw (Column::dash_width) as their marks, as a pen line is drawn.
+void add_dashes(const Columns& columns, const SheetTemplate& sheet, SheetPlan& plan) {
+    for (int i = 0; i < columns.size(); ++i) {
+        const Column& col = columns[i];
+        if (col.dash_width <= 0.0 || col.digit < 0)
+            continue;
+        const QVector<box_rect> boxes = row_boxes(sheet, digit_row(col.digit));
+        const int beside = col.dash_back ? i - 1 : i + 1;
+        if (beside < 0 || beside >= boxes.size())
+            qFatal("a dash runs past the grids");
+        const double start = col.dash_back ? boxes[beside].x2 - col.dash_into : boxes[i].x1 - 1.0;
+        const double end = col.dash_back ? boxes[i].x2 + 1.0 : boxes[beside].x1 + col.dash_into;
+        Column line = col;
+        line.across_digit = col.digit;
+        line.across_boxes = 1;
+        line.across_start = start - boxes[i].x1;
+        line.across_end = end - boxes[i].x2;
+        line.across_width = col.dash_width;
+        line.across_grey = col.dash_grey;
+        line.across_tilt = 0.0;
+        line.across_inside = 0.0;
+        Columns one(columns.size());
+        one[i] = line;
+        add_lines_across(one, sheet, plan);
+    }
+}
+
 // The sheet with its digit grids filled as `columns` say, and what each field must read.
 struct Drawn {
     cv::Mat scan;
@@ -178,6 +216,7 @@ Drawn draw(const Case& c) {
     TruthRow truth;
     SheetPlan plan = plan_sheet(settings, test, layout, index, truth);
     add_lines_across(c.columns, drawn.sheet, plan);
+    add_dashes(c.columns, drawn.sheet, plan);
     QVector<bool> under_pen(c.columns.size(), false);
     for (int i = 0; i < c.columns.size(); ++i)
         if (c.columns[i].across_digit >= 0 && c.columns[i].across_pen)
@@ -193,7 +232,7 @@ Drawn draw(const Case& c) {
     for (int g = 0; g < 3; ++g)
         for (int column = 0; column < counts[g]; ++column) {
             const Column& col = c.columns.value(next++);
-            if (col.digit >= 0)
+            if (col.digit >= 0 && col.dash_width <= 0.0)
                 plan.fills.push_back(
                     fill_of(grids[g], column, col.digit, col.style, col.grey, col.fraction, col.stroke));
             if (col.pen_line_to_next) {
@@ -202,8 +241,8 @@ Drawn draw(const Case& c) {
                 pen.grid = grids[g];
                 pen.index = column;
                 pen.row = digit_row(col.second_digit);
-                pen.grey = 20;
-                pen.width = 1.5;
+                pen.grey = col.pen_grey;
+                pen.width = col.pen_width;
                 pen.dx = (layout.digit_box_width + layout.digit_gap_across) / 2.0;
                 pen.length = 2.0 * layout.digit_box_width + layout.digit_gap_across + 2.0 * col.pen_past;
                 pen.angle = col.pen_tilt;
@@ -573,11 +612,12 @@ Columns hairs_across_two_boxes(const QVector<HairAcross>& hairs, bool inside, do
     return columns;
 }
 
-// Every column filled solid; a pupil's pen line through the same digit of the first two ID columns,
-// `id_past` mm past the ID's outer box and 5 units past the second, and one through both group
-// columns, 5 units before the first and `group_past` mm past the group's outer box: those four
-// columns read "?".
-Columns solid_beside_pen_lines_past_the_ends(double id_past, double group_past) {
+// Every column filled solid; a pupil's pen line (`width` units, grey `grey`, tilted `tilt` degrees,
+// `group_tilt` in the group) through the same digit of the first two ID columns, `id_past` mm past
+// the ID's outer box and 5 units past the second, and one through both group columns, 5 units before
+// the first and `group_past` mm past the group's outer box: those four columns read "?".
+Columns solid_beside_pen_lines_past_the_ends(double id_past, double group_past, double width = 1.5,
+                                             int grey = 20, double tilt = 1.0, double group_tilt = -1.5) {
     Columns columns = single_marks(MarkStyle::kSolid);
     for (int first : {0, 9}) {
         Column& column = columns[first];
@@ -586,12 +626,72 @@ Columns solid_beside_pen_lines_past_the_ends(double id_past, double group_past) 
             digit = (digit + 1) % 10;
         column.across_digit = digit;
         column.across_pen = true;
-        column.across_width = 1.5;
-        column.across_grey = 20;
-        column.across_tilt = first == 0 ? 1.0 : -1.5;
+        column.across_width = width;
+        column.across_grey = grey;
+        column.across_tilt = first == 0 ? tilt : group_tilt;
         column.across_start = first == 0 ? -id_past * kUnitsPerMm : -5.0;
         column.across_end = first == 0 ? 5.0 : group_past * kUnitsPerMm;
     }
+    return columns;
+}
+
+// The ID "89442636", the code 7 and the group "15", five columns marked by a pupil's dash of grey
+// `grey` (2 to 4 units thick) instead of a fill, each running 0.3 to 1.5 units into the outline of
+// the box beside (`short_by` > 0: stopping that far short of it, in the paper between): the ID's
+// first 4 into the second 4's box, which is filled solid; its 6s into the blank boxes of the next
+// columns (the second one into the code's); the 8 into the blank box of the next column; the group's
+// 1 back from the code's blank box.
+Columns dashes_into_the_next_box(int grey, double short_by = 0.0) {
+    const int digits[] = {8, 9, 4, 4, 2, 6, 3, 6, 7, 1, 5};
+    Columns columns;
+    for (int digit : digits)
+        columns.append(Column{digit, MarkStyle::kSolid});
+    const struct {
+        int column;
+        bool back;
+        double width;
+        double into;
+    } dashes[] = {{2, false, 3.0, 1.0},
+                  {5, false, 2.0, 1.5},
+                  {7, false, 4.0, 0.3},
+                  {0, false, 2.5, 0.8},
+                  {9, true, 3.5, 0.5}};
+    for (const auto& dash : dashes) {
+        Column& column = columns[dash.column];
+        column.dash_width = dash.width;
+        column.dash_grey = grey;
+        column.dash_into = short_by > 0.0 ? -short_by : dash.into;
+        column.dash_back = dash.back;
+    }
+    return columns;
+}
+
+// An ID of zeros with one column left blank ("0000?000"), the code 3 and the group "01": the row of 0
+// marked in eight columns of the eleven, and a line of dirt (`width` units, grey `grey`, tilted
+// `tilt` degrees) along the whole row of 0, 4 units past the row's outer boxes. In `blobs`, the ID
+// column marks another digit solid and holds a pupil's dark blob over 62 % of its 0 under the line:
+// a second mark, that column reads "?".
+Columns zeros_with_a_line_along_row(double width, int grey, double tilt, const QVector<int>& blobs = {}) {
+    const int digits[] = {0, 0, 0, 0, -1, 0, 0, 0, 3, 0, 1};
+    Columns columns;
+    for (int i = 0; i < 11; ++i) {
+        Column column{digits[i], MarkStyle::kSolid};
+        if (blobs.contains(i)) {
+            column.digit = 5 + i % 4;
+            column.second_digit = 0;
+            column.second_style = MarkStyle::kPartial;
+            column.second_fraction = 0.62;
+        }
+        columns.append(column);
+    }
+    Column& first = columns[0];
+    first.across_digit = 0;
+    first.across_boxes = 11;
+    first.across_start = -4.0;
+    first.across_end = 4.0;
+    first.across_width = width;
+    first.across_grey = grey;
+    first.across_tilt = tilt;
     return columns;
 }
 
@@ -956,6 +1056,108 @@ private slots:
     }
     void pen_line_past_the_row_ends() { read_drawn_columns(); }
 
+    // A pupil's dash across its box that runs into the outline of the box beside, without crossing
+    // that box, is the mark of its own box and no line across two boxes: every column reads its
+    // digit, also the one beside whose box it touches and that marks the same digit (the engine
+    // before read those columns "?").
+    void dash_into_the_next_box_data() {
+        add_column_columns();
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 200, 300}) {
+                QTest::addRow("pen, print %.0f, %d dpi", weight, dpi)
+                    << dpi << dashes_into_the_next_box(20) << 11 << weight << -1;
+                QTest::addRow("pencil of grey 90, print %.0f, %d dpi", weight, dpi)
+                    << dpi << dashes_into_the_next_box(90) << 11 << weight << -1;
+                QTest::addRow("pen stopping 1 unit short, print %.0f, %d dpi", weight, dpi)
+                    << dpi << dashes_into_the_next_box(20, 1.0) << 11 << weight << -1;
+            }
+    }
+    void dash_into_the_next_box() { read_drawn_columns(); }
+
+    // A line of dirt along the whole row of 0 on zero-padded numbers, where the row's boxes are marked
+    // in most columns: a fill under the line is still a mark, every marked column reads its digit and
+    // the blank column "?" (the engine before read every column under it "?").
+    void zeros_under_a_line_along_their_row_data() {
+        add_column_columns();
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 200, 300}) {
+                // (On print 2 the group's 1 beside the line's end may read "?", and at 300 dpi an ID
+                // column of zeros under the streak.)
+                QTest::addRow("streak of 2.4 units, grey 60, print %.0f, %d dpi", weight, dpi)
+                    << dpi << zeros_with_a_line_along_row(2.4, 60, 0.2) << (weight == 2.0 ? 9 : 11) << weight
+                    << -1;
+                QTest::addRow("hair of 1.2 units, grey 30, print %.0f, %d dpi", weight, dpi)
+                    << dpi << zeros_with_a_line_along_row(1.2, 30, -0.3) << (weight == 2.0 ? 9 : 11) << weight
+                    << -1;
+            }
+    }
+    void zeros_under_a_line_along_their_row() { read_drawn_columns(); }
+
+    // A pupil's second mark (a dark blob over 62 % of the box) on the 0 of a column marking another
+    // digit, under a line of dirt along the row of 0 that most columns mark: the column reads "?",
+    // never its other digit (the engine before read the other digit).
+    void second_mark_under_a_line_along_its_row_data() {
+        add_column_columns();
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 200, 300})
+                // (On print 2 the group's 1 beside the streak's end may read "?", at 300 dpi an ID
+                // column of zeros too.)
+                QTest::addRow("streak of 2.4 units, grey 60, print %.0f, %d dpi", weight, dpi)
+                    << dpi << zeros_with_a_line_along_row(2.4, 60, 0.2, {0, 5}) << (weight == 2.0 ? 9 : 11)
+                    << weight << -1;
+    }
+    void second_mark_under_a_line_along_its_row() { read_drawn_columns(); }
+
+    // A thin pupil's pen line through the same digit of the first two ID columns or of both group
+    // columns, past the row's outer box, of any grey darker than the print: the line alone is no mark
+    // by the ordinary rule, yet those columns read "?", never their solid digit (the engine before
+    // read the solid digits). In the middle of the ID the same.
+    void thin_pen_line_at_the_row_ends_data() {
+        add_column_columns();
+        const struct {
+            double width;
+            int grey;
+            double tilt;
+        } pens[] = {{1.2, 60, 3.0}, {1.2, 140, -2.5}, {2.0, 150, 1.0}, {2.5, 30, -3.0}};
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 200, 300})
+                for (const auto& pen : pens)
+                    QTest::addRow("%.1f units, grey %d, %.1f degrees, print %.0f, %d dpi", pen.width,
+                                  pen.grey, pen.tilt, weight, dpi)
+                        << dpi
+                        << solid_beside_pen_lines_past_the_ends(2.0, 3.0, pen.width, pen.grey, pen.tilt,
+                                                                -pen.tilt)
+                        << 11 << weight << -1;
+        for (int dpi : {150, 300}) {
+            Columns middle = solid_beside_pen_lines(5.0, 2.0);
+            for (Column& column : middle) {
+                column.pen_width = 1.2;
+                column.pen_grey = 120;
+            }
+            QTest::addRow("1.2 units, grey 120, in the ID's middle, %d dpi", dpi)
+                << dpi << middle << 11 << 1.0 << -1;
+        }
+    }
+    void thin_pen_line_at_the_row_ends() { read_drawn_columns(); }
+
+    // A streak down a column and a pupil's pen line through the same digit of it and the next column:
+    // the box under both is under the line across two boxes, both columns read "?".
+    void pen_line_across_a_streak_data() {
+        add_column_columns();
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 300}) {
+                Columns columns = solid_beside_pen_lines(5.0, 1.0);
+                for (int first : {0, 3, 6}) {
+                    Column& column = columns[first];
+                    column.dirt_digit = column.second_digit;
+                    column.dirt = dirt_of(DirtKind::kStreak);
+                    column.dirt.dx = first % 2 ? -5.0 : 5.0;
+                }
+                QTest::addRow("print %.0f, %d dpi", weight, dpi) << dpi << columns << 11 << weight << -1;
+            }
+    }
+    void pen_line_across_a_streak() { read_drawn_columns(); }
+
     // The annotated picture saved as PNG and read again as a scan: the program's own X on every box it
     // doubted or counted runs past the box, and is no dirt; every column marked twice still reads "?".
     void annotated_picture_read_again_data() {
@@ -1088,6 +1290,70 @@ private slots:
         }
     }
 
+    // The band of a line across two boxes follows the line: through a box it crosses, from where it
+    // enters the box to where it leaves it; in a box it ends inside, at the slant it has through the
+    // box beside. Every pixel of the line inside those boxes lies in the band.
+    void short_line_bands_follow_the_line() {
+        const box_rows columns = three_columns();
+        const box_rect& crossed = columns[1][4];
+        const box_rect& ended_in = columns[2][4];
+        // From the paper between the first two columns (short of the first box's side), through the
+        // second box, into the third, ending inside it: 5 degrees.
+        cv::Mat image(200, 160, CV_8UC3, cv::Scalar::all(255));
+        const cv::Point from(crossed.x1 - 6, crossed.y1 + 1);
+        const cv::Point to(ended_in.x2 - 5, from.y + int(std::lround(0.09 * (ended_in.x2 - 5 - from.x))));
+        cv::line(image, from, to, cv::Scalar::all(30), 2);
+        const ColumnLines lines = lines_through_boxes(columns, image, 8);
+        const cv::Mat bands = line_bands(columns, lines, image.size(), 0);
+        for (const box_rect* box : {&crossed, &ended_in}) {
+            const std::vector<BoxLine>& in = lines[box == &crossed ? 1 : 2][4];
+            QVERIFY(!in.empty());
+            QVERIFY(
+                std::all_of(in.begin(), in.end(), [](const BoxLine& line) { return line.short_of_dirt; }));
+            for (int y = box->y1 + 1; y < box->y2; ++y)
+                for (int x = box->x1 + 2; x <= box->x2 - 2; ++x)
+                    if (image.at<cv::Vec3b>(y, x)[0] != 255)
+                        QVERIFY2(
+                            bands.at<uchar>(y, x) == 255,
+                            qPrintable(QStringLiteral("line at (%1, %2) outside the band").arg(x).arg(y)));
+        }
+        QCOMPARE(lines_through(lines, 0, 4), 0);
+    }
+
+    // A pupil's dash across its box that runs into the outline of the next box, or starts from the
+    // previous box's outline, crosses the paper between them yet not the other box: no line across
+    // two boxes, in neither box (also where the other box is filled solid). A line that runs on into
+    // the other box, past its outline, is one.
+    void a_dash_into_the_next_outline_is_no_line() {
+        const box_rows columns = three_columns();
+        const box_rect& dashed = columns[1][4];
+        const box_rect& next = columns[2][4];
+        const box_rect& previous = columns[0][4];
+        for (bool filled : {false, true}) {
+            cv::Mat image(200, 160, CV_8UC3, cv::Scalar::all(255));
+            for (const box_rect& box : {previous, dashed, next})
+                cv::rectangle(image, {box.x1, box.y1}, {box.x2, box.y2}, cv::Scalar::all(60), 1);
+            if (filled)
+                cv::rectangle(image, {next.x1 + 1, next.y1 + 1}, {next.x2 - 1, next.y2 - 1},
+                              cv::Scalar::all(20), cv::FILLED);
+            cv::line(image, {dashed.x1 - 1, dashed.y1 + 4}, {next.x1 + 1, dashed.y1 + 4}, cv::Scalar::all(20),
+                     3);
+            cv::line(image, {previous.x2 - 1, previous.y1 + 2}, {dashed.x2 + 1, previous.y1 + 2},
+                     cv::Scalar::all(20), 2);
+            const ColumnLines lines = lines_through_boxes(columns, image, 8);
+            for (int c = 0; c < 3; ++c)
+                QVERIFY2(
+                    lines_through(lines, c, 4) == 0,
+                    qPrintable(
+                        QStringLiteral("a line in column %1 (%2)").arg(c).arg(filled ? "filled" : "blank")));
+        }
+        cv::Mat into(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(into, {dashed.x1 - 1, dashed.y1 + 4}, {next.x1 + 8, dashed.y1 + 4}, cv::Scalar::all(20), 2);
+        const ColumnLines lines = lines_through_boxes(columns, into, 8);
+        QCOMPARE(lines_through(lines, 1, 4) > 0, true);
+        QCOMPARE(lines_through(lines, 2, 4) > 0, true);
+    }
+
     // The band a streak leaves is given the print of the row's boxes known to be blank: where most
     // columns mark the row's digit, a blank box under the streak stays blank; with no blank box in
     // the row, the band gets paper, never a mark.
@@ -1195,6 +1461,31 @@ private slots:
         blank_under_streak.cover_in_sight = 0.0;
         QTest::addRow("a line's edges, nothing in sight beside its band: blank")
             << blank_under_streak << int(DigitBox::kBlank);
+        // Under a line across two boxes that is no dirt, with nothing left beside its band.
+        DigitBoxMeasures under_short = box(208, 200, 0.02, 0.05, 0.05, 0);
+        under_short.under_line = true;
+        under_short.under_short_line = true;
+        QTest::addRow("under a line across two boxes, lighter than the print and no mark alone: blank")
+            << under_short << int(DigitBox::kBlank);
+        DigitBoxMeasures alone = under_short;
+        alone.line_alone_a_mark = true;
+        QTest::addRow("under a line across two boxes that alone is a mark: a doubt")
+            << alone << int(DigitBox::kDoubt);
+        DigitBoxMeasures darker = under_short;
+        darker.line_darker_than_print = true;
+        QTest::addRow("under a line across two boxes darker than the print: a doubt")
+            << darker << int(DigitBox::kDoubt);
+        // A line of dirt darker than the print makes no doubt of a box it leaves blank.
+        DigitBoxMeasures under_dirt = darker;
+        under_dirt.under_short_line = false;
+        QTest::addRow("under a line of dirt darker than the print: blank")
+            << under_dirt << int(DigitBox::kBlank);
+        DigitBoxMeasures marked_under_short = box(140, 120, 0.3, 0.1, 0.8, 0);
+        marked_under_short.under_line = true;
+        marked_under_short.under_short_line = true;
+        marked_under_short.line_darker_than_print = true;
+        QTest::addRow("a mark under a line across two boxes: a mark")
+            << marked_under_short << int(DigitBox::kMark);
     }
     void box_judgement() {
         QFETCH(DigitBoxMeasures, box);
@@ -1242,6 +1533,18 @@ private slots:
         const QVariantMap residue_180_2_300{
             {"weight", 2.0}, {"dpi", 300.0}, {"digit_residue", 1.0}, {"residue", 180.0}};
         const QVariantMap weak_2_300{{"weight", 2.0}, {"dpi", 300.0}, {"style", 0.0}, {"digit_weak", 0.3}};
+        // A pupil's thin pen line through the same digit of the ID's fourth and fifth columns beside
+        // their solid digits (bench/accuracy/row_slices.sh, thinpen): both read "?" (the engine before
+        // read the solid digits, 9 and 0 at 150 dpi, 0 at 300).
+        for (int dpi : {150, 300})
+            QTest::addRow("thin pen line through the ID's middle, print 1, %d dpi, sheet 3", dpi)
+                << 524u << 3
+                << QVariantMap{{"style", 0.0},
+                               {"weight", 1.0},
+                               {"dpi", double(dpi)},
+                               {"pen_past_ends", 1.0},
+                               {"pen_thin", 1.0}}
+                << QStringLiteral("??1??5535??");
         // Residue of grey 200-235 beside the code's digit on print twice as heavy: its film measures
         // 0.57 of its clear paper (residue_film, 0.5 at 0.6: "?").
         QTest::addRow("film over residue, print 2, 150 dpi, sheet 10")

@@ -504,6 +504,123 @@ QStringList plan_digit_dirt(const CorpusSettings& settings, const SheetLayout& l
     return drawn;
 }
 
+// Pupils' dashes and lines along a whole digit row, drawn with dice of their own and only when held.
+// "digit_dashes" P: each marked digit column's fill is, with chance P, a pupil's dash instead: pen
+// (grey 20) or pencil (grey 60-100), 2-4 units thick, level but for up to 0.5 degrees, from 1 unit
+// before its box's left outline to 0.3-1.5 units inside the next box's outline, or from that far
+// inside the previous box's outline to 1 unit past its own right outline, or stopping 1-3 units short
+// of the box beside (the truth is unchanged). "row_line" (held) lays a line of dirt along the whole
+// row of digit "row_line_digit" (0 unless held): 0.15-0.7 mm thick, grey 20-120, tilted up to 0.3
+// degrees, 2-6 units past the row's outer boxes (the truth is unchanged); "row_blobs" P gives each
+// column that marks another digit, with chance P, a pupil's dark blob over 50-75 % of its box on
+// the line's digit (a second mark: the column is "?"). "pen_thin" (held, with "pen_past_ends") draws
+// the pupils' pen lines 1.2-2.5 units thick, of grey 30-150, tilted up to 3 degrees, and one more
+// through the ID's fourth and fifth columns, 3-6 units past both. Returns what was drawn
+// ("dash:id2-3-on4-into-0.8", "row:id0-on0-0.40", "blob:id5-on0").
+QStringList plan_row_marks(const CorpusSettings& settings, const SheetLayout& layout, int index,
+                           SheetPlan& sheet, TruthRow& truth) {
+    Dice dice(settings.seed, index, 0x7d45a3c1u);
+    Plan plan(settings, dice);
+    const double dash_share = plan.value("digit_dashes", [] { return 0.0; });
+    const bool row_line = settings.fixed.contains(QStringLiteral("row_line"));
+    const int line_digit = int(plan.value("row_line_digit", [] { return 0.0; }));
+    const double blob_share = plan.value("row_blobs", [] { return 0.0; });
+    const std::vector<double>& left = layout.digit_column_left;
+    const double width = layout.digit_box_width;
+    const int columns = int(left.size());
+    struct Place {
+        BoxGrid grid;
+        int index;
+        QString* field;
+        const char* name;
+    };
+    std::vector<Place> places;
+    for (int c = 0; c < layout.id_columns; ++c)
+        places.push_back({BoxGrid::kId, c, &truth.id, "id"});
+    for (int c = 0; c < layout.code_columns; ++c)
+        places.push_back({BoxGrid::kCode, c, &truth.code, "code"});
+    for (int c = 0; c < layout.group_columns; ++c)
+        places.push_back({BoxGrid::kGroup, c, &truth.group, "group"});
+    if (int(places.size()) != columns || columns < 2)
+        return {};
+    const auto name = [&](int c) {
+        return QLatin1String(places[size_t(c)].name) + QString::number(places[size_t(c)].index);
+    };
+    const auto marked = [&](int c) {
+        const QString& field = *places[size_t(c)].field;
+        const int at = places[size_t(c)].index;
+        return at < field.size() && field[at].isDigit() ? field[at].digitValue() : -1;
+    };
+    const auto line = [&](int first, int digit, double start, double end, double thickness, int grey,
+                          double angle) {
+        Dirt dirt;
+        dirt.kind = DirtKind::kHair;
+        dirt.grid = places[size_t(first)].grid;
+        dirt.index = places[size_t(first)].index;
+        dirt.row = (digit + 9) % 10;
+        dirt.grey = grey;
+        dirt.width = thickness;
+        dirt.dx = (start + end) / 2.0 - (left[size_t(first)] + width / 2.0);
+        dirt.length = end - start - thickness; // the round caps reach half the width past its ends
+        dirt.angle = angle;
+        sheet.dirt.push_back(dirt);
+    };
+    QStringList drawn;
+    for (int c = 0; c < columns && dash_share > 0.0; ++c) {
+        const int digit = marked(c);
+        if (digit < 0 || !dice.chance(dash_share))
+            continue;
+        const Place& place = places[size_t(c)];
+        const int row = (digit + 9) % 10;
+        const auto fill = std::find_if(sheet.fills.begin(), sheet.fills.end(), [&](const BoxFill& f) {
+            return f.grid == place.grid && f.index == place.index && f.row == row;
+        });
+        if (fill == sheet.fills.end())
+            continue;
+        sheet.fills.erase(fill);
+        const bool back = c == columns - 1 || (c > 0 && dice.chance(0.5));
+        const bool stops_short = dice.chance(0.5);
+        const double into = stops_short ? -dice.uniform(1.0, 3.0) : dice.uniform(0.3, 1.5);
+        const bool pencil = dice.chance(0.5);
+        const int grey = pencil ? dice.integer(60, 100) : 20;
+        const double thickness = dice.uniform(2.0, 4.0);
+        const double angle = dice.uniform(-0.5, 0.5);
+        const double start = back ? left[size_t(c - 1)] + width - into : left[size_t(c)] - 1.0;
+        const double end = back ? left[size_t(c)] + width + 1.0 : left[size_t(c + 1)] + into;
+        line(c, digit, start, end, thickness, grey, angle);
+        const int first = back ? c - 1 : c;
+        drawn << QStringLiteral("dash:") + name(first) + QLatin1Char('-') +
+                     QString::number(places[size_t(first + 1)].index) + QStringLiteral("-on") +
+                     QString::number(digit) +
+                     (stops_short ? QStringLiteral("-short-") : QStringLiteral("-into-")) +
+                     number_text(std::abs(into), 1);
+    }
+    if (row_line) {
+        const double mm = dice.uniform(0.15, 0.7);
+        const double start = left[0] - dice.uniform(2.0, 6.0);
+        const double end = left[size_t(columns - 1)] + width + dice.uniform(2.0, 6.0);
+        line(0, line_digit, start, end, mm * kUnitsPerMm, dice.integer(kDarkestDirt, kLightestDirt),
+             dice.uniform(-0.3, 0.3));
+        drawn << QStringLiteral("row:") + name(0) + QStringLiteral("-on") + QString::number(line_digit) +
+                     QLatin1Char('-') + number_text(mm, 2);
+        for (int c = 0; c < columns; ++c) {
+            const int digit = marked(c);
+            if (digit < 0 || digit == line_digit || !dice.chance(blob_share))
+                continue;
+            BoxFill blob;
+            blob.grid = places[size_t(c)].grid;
+            blob.index = places[size_t(c)].index;
+            blob.row = (line_digit + 9) % 10;
+            blob.style = MarkStyle::kPartial;
+            blob.fraction = dice.uniform(0.5, 0.75);
+            sheet.fills.push_back(blob);
+            (*places[size_t(c)].field)[places[size_t(c)].index] = QLatin1Char('?');
+            drawn << QStringLiteral("blob:") + name(c) + QStringLiteral("-on") + QString::number(line_digit);
+        }
+    }
+    return drawn;
+}
+
 // Lines across the digit rows, each over one digit's boxes of two neighbouring columns (of the ID's,
 // the code's and the group's, side by side): with "hair_pairs" P, each pair of neighbouring columns
 // gets with chance P a glass hair of 0.1-0.4 mm, from near black to a mid grey, tilted up to 1.5
@@ -519,6 +636,7 @@ QStringList plan_lines_across(const CorpusSettings& settings, const SheetLayout&
     Plan plan(settings, dice);
     const double hair_share = plan.value("hair_pairs", [] { return 0.0; });
     const bool pens = settings.fixed.contains(QStringLiteral("pen_past_ends"));
+    const bool thin = settings.fixed.contains(QStringLiteral("pen_thin"));
     const std::vector<double>& left = layout.digit_column_left;
     const double width = layout.digit_box_width;
     const int columns = int(left.size());
@@ -581,8 +699,10 @@ QStringList plan_lines_across(const CorpusSettings& settings, const SheetLayout&
                      (inside ? QStringLiteral("-inside-") : QStringLiteral("-past-")) + number_text(mm, 2);
     }
     if (pens)
-        for (int first : {0, columns - 2}) {
-            if (first < 0 || (first == 0 && layout.id_columns < 2) || (first > 0 && layout.group_columns < 2))
+        for (int first : {0, thin ? 3 : -1, columns - 2}) {
+            const bool middle = first == 3;
+            if (first < 0 || (first == 0 && layout.id_columns < 2) || (middle && layout.id_columns < 5) ||
+                (first > 0 && !middle && layout.group_columns < 2))
                 continue;
             int digit = dice.integer(0, 9);
             while (digit == marked(first) || digit == marked(first + 1))
@@ -590,9 +710,16 @@ QStringList plan_lines_across(const CorpusSettings& settings, const SheetLayout&
             const double past_end = dice.uniform(1.0, 4.0);
             const double past_other = dice.uniform(3.0, 6.0);
             const double start = left[size_t(first)] - (first == 0 ? past_end * kUnitsPerMm : past_other);
-            const double end =
-                left[size_t(first + 1)] + width + (first == 0 ? past_other : past_end * kUnitsPerMm);
-            line(first, digit, start, end, dice.uniform(1.2, 2.0), 20);
+            const double end = left[size_t(first + 1)] + width +
+                               (first == 0 || middle ? past_other : past_end * kUnitsPerMm);
+            if (thin) {
+                const double thickness = dice.uniform(1.2, 2.5);
+                const int grey = dice.integer(30, 150);
+                line(first, digit, start, end, thickness, grey);
+                sheet.dirt.back().angle = dice.uniform(-3.0, 3.0);
+            } else {
+                line(first, digit, start, end, dice.uniform(1.2, 2.0), 20);
+            }
             for (int c : {first, first + 1})
                 (*places[size_t(c)].field)[places[size_t(c)].index] = QLatin1Char('?');
             drawn << QStringLiteral("pen:") + name(first) + QStringLiteral("-on") + QString::number(digit) +
@@ -823,6 +950,11 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
     if (settings.fixed.contains(QStringLiteral("digit_dirt")))
         truth.conditions +=
             {{"dirt", plan_digit_dirt(settings, layout, index, sheet).join(QLatin1Char(' '))}};
+    // Only when held: pupils' dashes and lines along a whole digit row.
+    if (settings.fixed.contains(QStringLiteral("digit_dashes")) ||
+        settings.fixed.contains(QStringLiteral("row_line")))
+        truth.conditions +=
+            {{"rowmarks", plan_row_marks(settings, layout, index, sheet, truth).join(QLatin1Char(' '))}};
     // Only when held: hairs and pupils' pen lines across two boxes of a digit row.
     if (settings.fixed.contains(QStringLiteral("hair_pairs")) ||
         settings.fixed.contains(QStringLiteral("pen_past_ends")))

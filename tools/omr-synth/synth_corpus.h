@@ -70,7 +70,13 @@ struct CorpusSettings {
     // "hair_pairs" (chance per pair of neighbouring digit columns, 0 unless held) lays a glass hair
     // over one digit's boxes of the two, ending inside the boxes beside or just past them;
     // "pen_past_ends" (held only) draws a pupil's pen line through the same digit of the ID's first
-    // two columns and of both group columns, 1-4 mm past the row's outer box (those columns "?").
+    // two columns and of both group columns, 1-4 mm past the row's outer box (those columns "?");
+    // "pen_thin" (held only) draws them 1.2-2.5 units thick, of grey 30-150, and one more through the
+    // ID's fourth and fifth columns. "digit_dashes" (share of the marked digit columns, 0 unless held)
+    // draws a column's mark as a pupil's dash through its box, into the outline of the box beside or
+    // stopping short of it. "row_line" (held only) lays a line of dirt along the whole row of digit
+    // "row_line_digit" (0 unless held); "row_blobs" (share of the columns marking another digit, 0
+    // unless held) gives them a pupil's dark blob on that digit (those columns "?").
     QMap<QString, double> fixed;
 };
 
