@@ -23,6 +23,10 @@ struct RunCallbacks {
     std::function<void(int handled)> progress;
     // Asked once the sheet of every progress step is kept; true ends the run after that sheet.
     std::function<bool()> canceled;
+    // Asked every so often while the run waits for a sheet still being read (a large scan): true ends
+    // the run before that sheet, which is named with those not read. Without it, a cancel waits for
+    // the sheet in hand.
+    std::function<bool()> canceled_while_reading;
     // Once, when every file of the run is written aside and the run starts changing the results folder:
     // from then on it is no longer cancelled.
     std::function<void()> placing;

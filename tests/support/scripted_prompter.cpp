@@ -20,6 +20,10 @@ public:
         ++owner_.canceled_checks;
         return owner_.cancel_progress_after >= 0 && owner_.canceled_checks > owner_.cancel_progress_after;
     }
+    bool canceled_while_waiting() override {
+        ++owner_.waiting_checks;
+        return owner_.cancel_while_waiting;
+    }
 
 private:
     ScriptedPrompter& owner_;

@@ -30,6 +30,7 @@ public:
     QQueue<QStringList> files_answers;                   // open_files
     QQueue<int> dialog_answers;                          // exec_dialog; default: Rejected
     int cancel_progress_after = -1;                      // was_canceled() true from that call on
+    bool cancel_while_waiting = false;                   // canceled_while_waiting()
     std::function<void()> on_progress;                   // run when a progress dialog opens
     std::function<void(int)> on_progress_value;          // run when a progress dialog is given a value
     std::function<void(const ShownMessage&)> on_message; // run when a box shows, before it is answered
@@ -72,6 +73,7 @@ public:
                                                 int) override;
 
     int canceled_checks = 0;
+    int waiting_checks = 0; // canceled_while_waiting() asks
 };
 
 } // namespace scorvo_test

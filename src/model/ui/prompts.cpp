@@ -36,6 +36,7 @@ public:
         QApplication::processEvents();
         return dialog_.wasCanceled();
     }
+    bool canceled_while_waiting() override { return was_canceled(); }
 
 private:
     QProgressDialog dialog_;

@@ -27,6 +27,9 @@ public:
     virtual void set_value(int value) = 0;
     virtual void set_label(const QString& text) = 0;
     virtual bool was_canceled() = 0;
+    // Asked again and again while the run waits on a slow item, between its own asks: the dialog
+    // answers meanwhile, and a Cancel pressed is told. None is told by default.
+    virtual bool canceled_while_waiting() { return false; }
 };
 
 class Prompter {

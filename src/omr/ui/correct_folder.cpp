@@ -59,6 +59,8 @@ struct RunProgress {
                 dialog->set_value(std::min(handled, maximum - 1));
         };
         callbacks.canceled = [this] { return dialog && dialog->was_canceled(); };
+        // A large scan may take a while: the dialog answers, and a Cancel is taken, meanwhile too.
+        callbacks.canceled_while_reading = [this] { return dialog && dialog->canceled_while_waiting(); };
         // A press of Cancel from here on is not taken: the dialog says so instead of ignoring it.
         callbacks.placing = [this] {
             if (dialog)
