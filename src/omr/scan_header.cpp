@@ -35,8 +35,10 @@ public:
 
     // Reads [at, at + length) in one go, for the numbers asked for next (a TIFF directory).
     void fetch(quint64 at, quint64 length) {
-        if (!holds(at, length) && at < size_)
-            far_ = read_at(at, qint64(std::min(length, size_ - at))), far_at_ = at;
+        if (holds(at, length) || at >= size_)
+            return;
+        far_ = read_at(at, qint64(std::min(length, size_ - at)));
+        far_at_ = at;
     }
 
     quint64 number(quint64 at, int length) {
