@@ -28,6 +28,8 @@
 #include <QHash>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -106,8 +108,10 @@ struct ListedSheet {
     QString fingerprint; // of the scanned file's bytes, for the sheet's identity file
 };
 
+// `stopped` true: the run ended meanwhile, and what is left of the reading is not done.
 ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const SheetTemplate& sheet,
-                              const QVector<permutations_answers>& answer_keys, ReaderWorkspace& workspace) {
+                              const QVector<permutations_answers>& answer_keys, ReaderWorkspace& workspace,
+                              const std::atomic<bool>& stopped) {
     ListedSheet listed;
     listed.report = SheetReport{name, SheetVerdict::kNotLoaded};
     SheetReport& report = listed.report;
@@ -140,9 +144,11 @@ ListedSheet read_listed_sheet(const QDir& input_dir, const QString& name, const 
         // have the folder refused as a whole.
         report.verdict = SheetVerdict::kAnnotatedImage;
     } else {
+        if (stopped)
+            return ListedSheet();
         decode_scan_bytes(file.bytes, workspace.scan);
         cv::Mat& scan = workspace.scan.image();
-        if (scan.empty()) {
+        if (scan.empty() || stopped) {
             listed.loaded = false;
             return listed;
         }
@@ -449,6 +455,9 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     list_sheets(pending, sheet.kind == SheetKind::kSurvey, outcome);
 }
 
+// How often a run waiting for a sheet still being read asks whether it is cancelled.
+constexpr std::chrono::milliseconds kCancelLook(100);
+
 // Reads every listed image and stages each corrected sheet; outcome.end says how it ended.
 void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QStringList& names,
                   const RunCallbacks& callbacks, PendingSheets& pending, CorrectionOutcome& outcome) {
@@ -466,23 +475,42 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
     const int readers = count > 1 ? reader_count(plan.readers, input_dir, names) : 1;
     std::vector<ReaderWorkspace> workspaces(static_cast<size_t>(readers));
     std::vector<ListedSheet> listed(static_cast<size_t>(count));
-    OrderedPool pool(count, readers, 2 * readers, [&](int index, int worker) {
-        ReaderWorkspace& workspace = workspaces[size_t(worker)];
-        try {
-            if (workspace.aligned.empty())
-                workspace = make_reader_workspace();
-            listed[size_t(index)] =
-                read_listed_sheet(input_dir, names[index], sheet, plan.answer_keys, workspace);
-        } catch (...) {
-            // Out of memory on the way: passed over as a sheet that cannot be loaded.
-            listed[size_t(index)] =
-                ListedSheet{false, SheetReport{names[index], SheetVerdict::kNotLoaded}, {}};
-        }
-    });
+    std::atomic<bool> stopped{false};
+    // A run that may be cancelled while a sheet is read keeps its own thread free to ask.
+    const auto one_reader = callbacks.canceled_while_reading ? OrderedPool::OneWorker::kOwnThread
+                                                             : OrderedPool::OneWorker::kCallersThread;
+    OrderedPool pool(
+        count, readers, 2 * readers,
+        [&](int index, int worker) {
+            ReaderWorkspace& workspace = workspaces[size_t(worker)];
+            try {
+                if (workspace.aligned.empty())
+                    workspace = make_reader_workspace();
+                listed[size_t(index)] =
+                    read_listed_sheet(input_dir, names[index], sheet, plan.answer_keys, workspace, stopped);
+            } catch (...) {
+                // Out of memory on the way: passed over as a sheet that cannot be loaded.
+                listed[size_t(index)] =
+                    ListedSheet{false, SheetReport{names[index], SheetVerdict::kNotLoaded}, {}};
+            }
+        },
+        one_reader);
+    const auto stop_reading = [&] {
+        stopped = true;
+        pool.stop();
+    };
 
     int handled = 0;
     for (int index = 0; index < count; ++index) {
-        pool.take(index);
+        const bool taken = pool.take(
+            index, [&] { return !(callbacks.canceled_while_reading && callbacks.canceled_while_reading()); },
+            kCancelLook);
+        if (!taken) {
+            stop_reading();
+            outcome.end = RunEnd::kCanceled;
+            outcome.not_read_images = names.mid(index);
+            return;
+        }
         ListedSheet current = std::move(listed[size_t(index)]);
         listed[size_t(index)] = ListedSheet();
         const QString& name = names[index];
@@ -506,7 +534,7 @@ void grade_sheets(const RunPlan& plan, const SheetTemplate& sheet, const QString
                         pending, outcome);
         outcome.sheets.push_back(report);
         if (callbacks.canceled && callbacks.canceled()) {
-            pool.stop();
+            stop_reading();
             outcome.end = RunEnd::kCanceled;
             outcome.not_read_images = names.mid(index + 1);
             return;

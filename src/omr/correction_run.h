@@ -25,6 +25,10 @@ struct RunCallbacks {
     // once more when every image has been read, so that a press made while the last ones were read is
     // still taken.
     std::function<bool()> canceled;
+    // Asked every so often while the run waits for a sheet still being read (a large scan): true ends
+    // the run before that sheet, which is named with those not read. Without it, a cancel waits for
+    // the sheet in hand.
+    std::function<bool()> canceled_while_reading;
     // Once, right after that last question: from then on the run is no longer cancelled, and nothing
     // may ask for a cancel.
     std::function<void()> cancel_closed;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-OrderedPool::OrderedPool(int count, int workers, int window, Task task)
+OrderedPool::OrderedPool(int count, int workers, int window, Task task, OneWorker one_worker)
     : count_(count), window_(std::max(1, window)), task_(std::move(task)),
       done_(size_t(std::max(0, count)), 0) {
-    if (workers <= 1)
+    if (workers <= 1 && one_worker == OneWorker::kCallersThread)
         return;
+    workers = std::max(1, workers);
     threads_.reserve(size_t(workers));
     for (int worker = 0; worker < workers; ++worker)
         threads_.emplace_back([this, worker] { work(worker); });
@@ -26,6 +27,24 @@ void OrderedPool::take(int index) {
     changed_.wait(lock, [&] { return done_[size_t(index)] != 0; });
     taken_ = index + 1;
     changed_.notify_all();
+}
+
+bool OrderedPool::take(int index, const std::function<bool()>& go_on, std::chrono::milliseconds every) {
+    if (threads_.empty()) {
+        take(index);
+        return true;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!changed_.wait_for(lock, every, [&] { return done_[size_t(index)] != 0; })) {
+        lock.unlock();
+        const bool going_on = go_on();
+        lock.lock();
+        if (!going_on)
+            return false;
+    }
+    taken_ = index + 1;
+    changed_.notify_all();
+    return true;
 }
 
 void OrderedPool::stop() {

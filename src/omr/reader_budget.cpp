@@ -1,6 +1,7 @@
 #include "omr/reader_budget.h"
 
 #include "omr/image_listing.h"
+#include "omr/scan_decoding.h"
 #include "omr/scan_header.h"
 
 #include <QFile>
@@ -26,14 +27,11 @@ qint64 reading_memory_budget(qint64 physical) {
 }
 
 qint64 reader_bytes(qint64 pixels) {
-    return kReaderBytes + pixels * kReaderBytesPerPixel;
+    const int reduction = scan_reduction(pixels);
+    const qint64 read = pixels / (reduction * reduction);
+    const qint64 decoding = reduction > 1 ? (pixels + read) * kDecodedBytesPerPixel : 0;
+    return kReaderBytes + std::max(decoding, read * kReaderBytesPerPixel);
 }
-
-namespace {
-
-constexpr qint64 kHeaderBytes = 64 * 1024;
-
-} // namespace
 
 qint64 largest_scan_pixels(const QDir& dir, const QStringList& names, qint64 largest_allowed) {
     qint64 largest = 0;
@@ -42,9 +40,9 @@ qint64 largest_scan_pixels(const QDir& dir, const QStringList& names, qint64 lar
         QFile file;
         if (open_regular_file(dir.absoluteFilePath(name), kLargestScanBytes, file) != FileFit::kFits)
             continue;
-        // The headers of every format the decoder takes lie in the first bytes, but for a TIFF file
-        // whose directory comes after its pixels: that one is judged when it is read.
-        const qint64 pixels = scan_header_size(file.read(kHeaderBytes)).pixels();
+        // Only the header is read, a TIFF file's directory wherever it lies (after its pixels, as most
+        // writers place it).
+        const qint64 pixels = scan_header_size(file).pixels();
         if (pixels <= largest_allowed)
             largest = std::max(largest, pixels);
     }

@@ -12,6 +12,9 @@
 // 60 MB a reader at 150 dpi, 100 MB at 300 dpi and 250 MB at 600 dpi, docs/performance.md).
 constexpr qint64 kReaderBytes = qint64(50) << 20;
 constexpr qint64 kReaderBytesPerPixel = 10;
+// A scan decoded at half its sides (scan_decoding.h) is read on its smaller copy, but decoded whole
+// first for every format but JPEG: three bytes a pixel of both.
+constexpr qint64 kDecodedBytesPerPixel = 3;
 // The readers' budget is an eighth of the machine's memory, never below this.
 constexpr qint64 kLeastReadingBudget = qint64(800) << 20;
 
@@ -21,7 +24,7 @@ qint64 physical_memory_bytes();
 // The readers' budget on a machine of `physical` bytes (0: unknown).
 qint64 reading_memory_budget(qint64 physical);
 
-// What one reader holds for scans of `pixels` pixels.
+// What one reader holds at most for scans of `pixels` pixels (as their headers state them).
 qint64 reader_bytes(qint64 pixels);
 
 // The pixels of the largest of the named images of `dir` whose header tells its size, at most

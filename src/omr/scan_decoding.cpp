@@ -1,6 +1,7 @@
 #include "omr/scan_decoding.h"
 
 #include "model/regular_file.h"
+#include "omr/bounded_decoding.h"
 #include "omr/image_listing.h"
 #include "omr/scan_header.h"
 
@@ -21,15 +22,6 @@ constexpr int kApp1 = JPEG_APP0 + 1;
 constexpr int kOrientationTag = 0x0112;
 // Bytes from the start of an APP1 segment's data ("Exif\0\0") to its TIFF header.
 constexpr size_t kTiffHeaderOffset = 6;
-
-cv::Mat imdecode_scan(const QByteArray& bytes) {
-    try {
-        const cv::Mat encoded(1, int(bytes.size()), CV_8U, const_cast<char*>(bytes.constData()));
-        return cv::imdecode(encoded, cv::IMREAD_COLOR);
-    } catch (const std::exception&) {
-        return cv::Mat();
-    }
-}
 
 bool starts_as_jpeg(const QByteArray& bytes) {
     return bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
@@ -78,9 +70,11 @@ void apply_orientation(int orientation, cv::Mat& image) {
     }
 }
 
-// Decodes into `scan`; false, with nothing decided, for a file the libjpeg path does not take.
+// Decodes into `scan`, each side divided by `reduction` as OpenCV's reader scales; false, with
+// nothing decided, for a file the libjpeg path does not take. A frame over the scans' bound is
+// refused (an empty image) before any pixel is decoded.
 // Every libjpeg object is plain C data: the jump back leaves nothing to unwind but `info`.
-bool decode_jpeg(const QByteArray& bytes, KeptImage& kept) {
+bool decode_jpeg(const QByteArray& bytes, int reduction, KeptImage& kept) {
     jpeg_decompress_struct info;
     ErrorJump error;
     info.err = jpeg_std_error(&error.manager);
@@ -94,6 +88,11 @@ bool decode_jpeg(const QByteArray& bytes, KeptImage& kept) {
                  (unsigned long)bytes.size());
     jpeg_save_markers(&info, kApp1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
+    if (qint64(info.image_width) * qint64(info.image_height) > kLargestScanPixels) {
+        jpeg_destroy_decompress(&info);
+        kept.image() = cv::Mat();
+        return true;
+    }
     if (info.num_components != 1 && info.num_components != 3) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -107,6 +106,8 @@ bool decode_jpeg(const QByteArray& bytes, KeptImage& kept) {
     }
     info.out_color_space = JCS_EXT_BGR;
     info.out_color_components = 3;
+    info.scale_num = 1;
+    info.scale_denom = unsigned(reduction);
     jpeg_start_decompress(&info);
     cv::Mat* shaped = nullptr;
     try {
@@ -168,6 +169,10 @@ int jpeg_exif_orientation(const unsigned char* app1, size_t length) {
     return 1;
 }
 
+int scan_reduction(qint64 pixels) {
+    return pixels > kLargestFullScanPixels ? 2 : 1;
+}
+
 void decode_scan(const QString& path, KeptImage& scan) {
     const FileBytes file = read_regular_file(path, kLargestScanBytes);
     decode_scan_bytes(file.bytes, scan);
@@ -176,11 +181,17 @@ void decode_scan(const QString& path, KeptImage& scan) {
 void decode_scan_bytes(const QByteArray& bytes, KeptImage& scan) {
     // Whatever its format, nothing is decoded past the bound, nor a file whose size cannot be told
     // before decoding it.
-    if (!fits_decoding_bound(scan_header_size(bytes))) {
+    const ScanHeaderSize size = scan_header_size(bytes);
+    if (!fits_decoding_bound(size)) {
         scan.image() = cv::Mat();
         return;
     }
-    if (starts_as_jpeg(bytes) && decode_jpeg(bytes, scan))
+    const int reduction = scan_reduction(size.pixels());
+    if (starts_as_jpeg(bytes) && decode_jpeg(bytes, reduction, scan))
         return;
-    scan.image() = bytes.isEmpty() ? cv::Mat() : imdecode_scan(bytes);
+    scan.image() =
+        bytes.isEmpty()
+            ? cv::Mat()
+            : bounded_imdecode(bytes, reduction == 2 ? cv::IMREAD_REDUCED_COLOR_2 : cv::IMREAD_COLOR,
+                               kLargestScanPixels);
 }

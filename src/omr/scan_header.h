@@ -3,13 +3,26 @@
 // every format the scan decoder takes (scan_decoding.h): JPEG, PNG, BMP, TIFF and BigTIFF, WebP, the
 // PNM family (PBM, PGM, PPM, PAM, PFM) and Sun raster. A file of any other format, or whose header does
 // not say its size, has no size read: the decoder refuses it rather than decode it past the bound.
+//
+// Where a header could state its size twice, the entry read is the one the format's decoder takes
+// (for a TIFF, the first of a repeated tag, as libtiff does). Whatever the file holds, the reading
+// looks at a small, bounded part of it: the first kScanHeaderBytes, and for a TIFF file its first
+// directory wherever it lies (at most kLargestTiffDirectory entries, as libtiff).
 
 #include <QByteArray>
 #include <QtGlobal>
 
+class QIODevice;
+
 // The most pixels a scan may have: an A4 or letter sheet scanned at 1200 dpi fits. Reading takes
 // several bytes of memory per pixel, so a larger image is not decoded at all.
 constexpr qint64 kLargestScanPixels = 150'000'000;
+
+// The bytes from a file's start in which every format but TIFF states its size; a text header (PNM,
+// PAM) that does not end within them says no size.
+constexpr qint64 kScanHeaderBytes = 64 * 1024;
+// The most entries libtiff takes in an image file directory.
+constexpr quint64 kLargestTiffDirectory = 4096;
 
 struct ScanHeaderSize {
     bool read = false; // false: a format the decoder does not take, or a header that does not say
@@ -19,7 +32,10 @@ struct ScanHeaderSize {
     qint64 pixels() const { return read ? width * height : 0; }
 };
 
+// From a scanned file's bytes.
 ScanHeaderSize scan_header_size(const QByteArray& bytes);
+// From a file opened for reading (at any position): only the bytes the header needs are read.
+ScanHeaderSize scan_header_size(QIODevice& file);
 
 // Whether the decoder may decode these bytes: their header states a size of at most
 // kLargestScanPixels.

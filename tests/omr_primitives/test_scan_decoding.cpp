@@ -122,6 +122,42 @@ private slots:
         QVERIFY(scan.image().empty());
     }
 
+    // A scan over kLargestFullScanPixels is decoded at half its sides, with the pixels imread gives it
+    // so (cv::IMREAD_REDUCED_COLOR_2): for a JPEG scaled by libjpeg as it is decoded, for every other
+    // format decoded and then scaled. One at the bound is decoded whole.
+    void decodes_a_large_scan_at_half_its_sides_data() {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("extra_rows");
+        QTest::addColumn<int>("reduction");
+        for (const char* extension : {".jpg", ".png"}) {
+            QTest::addRow("%s at the bound", extension) << QString(extension) << 0 << 1;
+            QTest::addRow("%s over it", extension) << QString(extension) << 1 << 2;
+        }
+    }
+    void decodes_a_large_scan_at_half_its_sides() {
+        QFETCH(QString, extension);
+        QFETCH(int, extra_rows);
+        QFETCH(int, reduction);
+        constexpr int kWidth = 4000;
+        static_assert(kLargestFullScanPixels % kWidth == 0);
+        const int rows = int(kLargestFullScanPixels / kWidth) + extra_rows;
+        QCOMPARE(scan_reduction(qint64(kWidth) * rows), reduction);
+        cv::Mat picture(rows, kWidth, CV_8UC3, cv::Scalar(250, 245, 240));
+        const cv::Mat tile = test_picture();
+        for (int y = 0; y + tile.rows <= rows; y += 3 * tile.rows)
+            for (int x = (y / 7) % 300; x + tile.cols <= kWidth; x += 4 * tile.cols)
+                tile.copyTo(picture(cv::Rect(x, y, tile.cols, tile.rows)));
+        const QString path = dir.filePath("large" + extension);
+        QVERIFY(cv::imwrite(QFile::encodeName(path).toStdString(), picture));
+        picture.release();
+        const int flag = reduction == 2 ? cv::IMREAD_REDUCED_COLOR_2 : cv::IMREAD_COLOR;
+        const cv::Mat expected = cv::imread(QFile::encodeName(path).toStdString(), flag);
+        QCOMPARE(expected.cols, kWidth / reduction);
+        KeptImage kept;
+        decode_scan(path, kept);
+        QVERIFY(same_pixels(kept.image(), expected));
+    }
+
     void reads_the_orientation_entry() {
         for (int orientation = 1; orientation <= 8; ++orientation) {
             const QByteArray segment = exif_segment(orientation, orientation % 2);

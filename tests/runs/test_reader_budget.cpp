@@ -43,8 +43,14 @@ private slots:
         QTest::newRow("A4 at 150 dpi") << qint64(1240) * 1754 << qint64(74'178'400);
         QTest::newRow("A4 at 300 dpi") << qint64(2480) * 3508 << qint64(139'427'200);
         QTest::newRow("A4 at 600 dpi") << qint64(4960) * 7016 << qint64(400'422'400);
+        QTest::newRow("48 M pixels, read whole") << qint64(48'000'000) << qint64(532'428'800);
+        // Decoded whole, then read at half its sides: 3 bytes a pixel of both, more than 10 bytes a
+        // pixel of the half-size copy.
+        QTest::newRow("12,000 x 12,000, read at half its sides")
+            << qint64(12000) * 12000 << qint64(592'428'800);
     }
-    // 50 MB a reader and 10 bytes a scan pixel, worked out by hand.
+    // 50 MB a reader and 10 bytes a scan pixel, worked out by hand; a scan decoded at half its sides
+    // at 3 bytes a pixel of its whole size and of its half-size copy.
     void reader_bytes_per_scan() {
         QFETCH(qint64, pixels);
         QFETCH(qint64, bytes);

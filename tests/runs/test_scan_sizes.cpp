@@ -2,14 +2,19 @@
 // a small file stating a huge image (a 160 KB TIFF of 20,000 x 20,000 pixels, named as a PNG or a JPEG)
 // is skipped as too large without being decoded, while an honest scan of every format is read the same.
 
+#include "omr/bounded_decoding.h"
 #include "omr/correction_run.h"
 #include "omr/image_listing.h"
+#include "omr/reader_budget.h"
 #include "omr/scan_decoding.h"
 #include "omr/scan_header.h"
+#include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
 #include "run_fixtures.h"
+#include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,12 +23,15 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <sys/resource.h>
+
 using namespace runs_test;
 
 namespace {
 
 constexpr int kCode = 123;
 constexpr quint32 kHugeSide = 20000;
+constexpr qint64 kMegabyte = qint64(1) << 20;
 
 void put16(QByteArray& bytes, quint32 value) {
     bytes += char(value & 0xFF);
@@ -40,38 +48,65 @@ void put64(QByteArray& bytes, quint64 value) {
     put32(bytes, quint32(value >> 32));
 }
 
-// A grey TIFF of side x side pixels that a TIFF reader decodes whole: one row per strip, every strip the
-// same deflated row of zeros, so the file stays small however large the image.
-QByteArray huge_tiff(quint32 side) {
-    const QByteArray row = qCompress(QByteArray(int(side), '\0'), 9).mid(4); // the zlib stream alone
+// How a grey TIFF made by strip_tiff lays out its bytes.
+struct TiffLayout {
+    quint32 width = 0;
+    quint32 height = 0;
+    quint32 second_width = 0;    // a second width tag right after the first; 0: none
+    bool directory_last = false; // the directory after the pixels and past the header's first bytes
+};
+
+// A grey TIFF that a TIFF reader decodes whole: one row per strip, every strip the same deflated row of
+// zeros, so the file stays small however large the image.
+QByteArray strip_tiff(const TiffLayout& layout) {
+    const quint32 width = layout.width;
+    const quint32 height = layout.height;
+    const QByteArray row = qCompress(QByteArray(int(width), '\0'), 9).mid(4); // the zlib stream alone
     struct Entry {
         quint32 tag, type, count, value;
     };
-    constexpr quint32 kEntries = 9;
-    const quint32 offsets_at = 8 + 2 + kEntries * 12 + 4;
-    const quint32 counts_at = offsets_at + side * 4;
-    const quint32 row_at = counts_at + side * 4;
-    const Entry entries[kEntries] = {
-        {256, 4, 1, side}, {257, 4, 1, side}, {258, 3, 1, 8},
-        {259, 3, 1, 8},    {262, 3, 1, 1},    {273, 4, side, offsets_at},
-        {277, 3, 1, 1},    {278, 4, 1, 1},    {279, 4, side, counts_at},
-    };
+    QList<Entry> entries{{256, 4, 1, width}};
+    if (layout.second_width != 0)
+        entries.append({256, 4, 1, layout.second_width});
+    entries += QList<Entry>{{257, 4, 1, height}, {258, 3, 1, 8}, {259, 3, 1, 8}, {262, 3, 1, 1},
+                            {273, 4, height, 0}, {277, 3, 1, 1}, {278, 4, 1, 1}, {279, 4, height, 0}};
+    const quint32 directory_size = 2 + quint32(entries.size()) * 12 + 4;
+    // Directory first: header, directory, strip offsets, strip sizes, the row. Directory last: header,
+    // the row, unused bytes, strip offsets, strip sizes, directory.
+    const quint32 filler = layout.directory_last ? quint32(2 * kScanHeaderBytes) : 0;
+    const quint32 row_at = layout.directory_last ? 8 : 8 + directory_size + 8 * height;
+    const quint32 offsets_at = layout.directory_last ? 8 + quint32(row.size()) + filler : 8 + directory_size;
+    const quint32 counts_at = offsets_at + 4 * height;
+    const quint32 directory_at = layout.directory_last ? counts_at + 4 * height : 8;
+    for (Entry& entry : entries)
+        if (entry.tag == 273 || entry.tag == 279)
+            entry.value = entry.tag == 273 ? offsets_at : counts_at;
+
+    QByteArray directory;
+    put16(directory, quint32(entries.size()));
+    for (const Entry& entry : entries) {
+        put16(directory, entry.tag);
+        put16(directory, entry.type);
+        put32(directory, entry.count);
+        put32(directory, entry.value);
+    }
+    put32(directory, 0);
+    QByteArray strips;
+    for (quint32 i = 0; i < height; ++i)
+        put32(strips, row_at);
+    for (quint32 i = 0; i < height; ++i)
+        put32(strips, quint32(row.size()));
+
     QByteArray bytes("II");
     put16(bytes, 42);
-    put32(bytes, 8);
-    put16(bytes, kEntries);
-    for (const Entry& entry : entries) {
-        put16(bytes, entry.tag);
-        put16(bytes, entry.type);
-        put32(bytes, entry.count);
-        put32(bytes, entry.value);
-    }
-    put32(bytes, 0);
-    for (quint32 i = 0; i < side; ++i)
-        put32(bytes, row_at);
-    for (quint32 i = 0; i < side; ++i)
-        put32(bytes, quint32(row.size()));
-    return bytes + row;
+    put32(bytes, directory_at);
+    if (layout.directory_last)
+        return bytes + row + QByteArray(int(filler), '\0') + strips + directory;
+    return bytes + directory + strips + row;
+}
+
+QByteArray huge_tiff(quint32 side) {
+    return strip_tiff({side, side});
 }
 
 // The header of a BigTIFF file stating its sides in 64-bit fields.
@@ -92,11 +127,91 @@ QByteArray big_tiff_header(quint64 width, quint64 height) {
     return bytes;
 }
 
-QByteArray encoded(const cv::Mat& image, const char* extension) {
+QByteArray encoded(const cv::Mat& image, const char* extension, const std::vector<int>& parameters = {}) {
     std::vector<uchar> bytes;
-    if (!cv::imencode(extension, image, bytes))
+    if (!cv::imencode(extension, image, bytes, parameters))
         return {};
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+}
+
+cv::Mat decoded(const QByteArray& bytes) {
+    return cv::imdecode(cv::Mat(1, int(bytes.size()), CV_8U, const_cast<char*>(bytes.data())),
+                        cv::IMREAD_COLOR);
+}
+
+// A BMP of the first Windows layout's pixels (bottom row first) under an OS/2 1.x header: 12 bytes,
+// sides of 16 bits.
+QByteArray os2_bmp(const cv::Mat& bgr) {
+    const int row_bytes = (bgr.cols * 3 + 3) / 4 * 4;
+    QByteArray bytes("BM");
+    put32(bytes, quint32(14 + 12 + row_bytes * bgr.rows));
+    put32(bytes, 0);
+    put32(bytes, 14 + 12);
+    put32(bytes, 12);
+    put16(bytes, quint32(bgr.cols));
+    put16(bytes, quint32(bgr.rows));
+    put16(bytes, 1);
+    put16(bytes, 24);
+    for (int y = bgr.rows - 1; y >= 0; --y)
+        bytes += QByteArray(bgr.ptr<char>(y), bgr.cols * 3) + QByteArray(row_bytes - bgr.cols * 3, '\0');
+    return bytes;
+}
+
+// The same picture as OpenCV's BMP, stored top-down: its rows in the other order under a negative
+// height, as some scanners write it.
+QByteArray top_down_bmp(const cv::Mat& bgr) {
+    const QByteArray bottom_up = encoded(bgr, ".bmp");
+    const int pixels_at = uchar(bottom_up[10]) | uchar(bottom_up[11]) << 8 | uchar(bottom_up[12]) << 16;
+    const int row_bytes = (bgr.cols * 3 + 3) / 4 * 4;
+    QByteArray bytes = bottom_up.left(pixels_at);
+    QByteArray height;
+    put32(height, quint32(-bgr.rows));
+    bytes.replace(22, 4, height);
+    for (int y = bgr.rows - 1; y >= 0; --y)
+        bytes += bottom_up.mid(pixels_at + y * row_bytes, row_bytes);
+    return bytes;
+}
+
+// A baseline JPEG whose Huffman tables come before its frame header, as some writers place them: a
+// table segment's bytes must not be taken for the frame's sides.
+QByteArray jpeg_with_tables_first(const cv::Mat& bgr) {
+    const QByteArray bytes = encoded(bgr, ".jpg");
+    // Segments from the start of image, each kept whole: the frame header is moved to just before the
+    // start of scan.
+    QByteArray before_frame;
+    QByteArray frame;
+    QByteArray after_frame;
+    int at = 2;
+    while (at + 4 <= bytes.size() && uchar(bytes[at + 1]) != 0xDA) {
+        const int length = uchar(bytes[at + 2]) << 8 | uchar(bytes[at + 3]);
+        const QByteArray segment = bytes.mid(at, 2 + length);
+        if (uchar(bytes[at + 1]) == 0xC0)
+            frame = segment;
+        else
+            (frame.isEmpty() ? before_frame : after_frame) += segment;
+        at += 2 + length;
+    }
+    return bytes.left(2) + before_frame + after_frame + frame + bytes.mid(at);
+}
+
+// A file that counts the bytes read from it.
+class CountingBuffer : public QBuffer {
+public:
+    qint64 bytes_read = 0;
+
+protected:
+    qint64 readData(char* data, qint64 length) override {
+        const qint64 read = QBuffer::readData(data, length);
+        bytes_read += std::max<qint64>(0, read);
+        return read;
+    }
+};
+
+// The process's peak resident memory so far, in bytes.
+qint64 peak_memory_bytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
 }
 
 bool write_bytes(const QString& path, const QByteArray& bytes) {
@@ -153,6 +268,88 @@ private slots:
         QCOMPARE(size.height, qint64(903));
     }
 
+    // Layouts some writers use, each read as its decoder reads it.
+    void header_sizes_of_other_layouts_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        cv::Mat image(903, 701, CV_8UC3);
+        cv::randu(image, 0, 255);
+        cv::Mat with_alpha;
+        cv::cvtColor(image, with_alpha, cv::COLOR_BGR2BGRA);
+        cv::Mat alpha(image.size(), CV_8UC1);
+        cv::randu(alpha, 0, 255);
+        cv::insertChannel(alpha, with_alpha, 3);
+        const std::vector<int> lossy{cv::IMWRITE_WEBP_QUALITY, 90};
+        const QByteArray webp = encoded(image, ".webp", lossy);
+        QCOMPARE(webp.mid(12, 4), QByteArray("VP8 "));
+        QTest::newRow("a lossy WebP") << webp;
+        const QByteArray extended = encoded(with_alpha, ".webp", lossy);
+        QCOMPARE(extended.mid(12, 4), QByteArray("VP8X"));
+        QTest::newRow("a lossy WebP with an alpha channel: a canvas chunk first") << extended;
+        const QByteArray tables_first = jpeg_with_tables_first(image);
+        QVERIFY(tables_first.indexOf("\xFF\xC4") < tables_first.indexOf("\xFF\xC0"));
+        QTest::newRow("a JPEG whose Huffman tables come before its frame header") << tables_first;
+        QTest::newRow("an OS/2 BMP: 16-bit sides") << os2_bmp(image);
+        QTest::newRow("a top-down BMP: a negative height") << top_down_bmp(image);
+        QTest::newRow("a TIFF stating its width twice, 701 then 5,000") << strip_tiff({701, 903, 5000});
+        QTest::newRow("a TIFF whose directory follows its pixels") << strip_tiff({701, 903, 0, true});
+    }
+    void header_sizes_of_other_layouts() {
+        QFETCH(QByteArray, bytes);
+        const cv::Mat image = decoded(bytes);
+        QCOMPARE(image.cols, 701);
+        QCOMPARE(image.rows, 903);
+        const ScanHeaderSize size = scan_header_size(bytes);
+        QVERIFY(size.read);
+        QCOMPARE(size.width, qint64(701));
+        QCOMPARE(size.height, qint64(903));
+    }
+
+    // However long a header goes on, it is read within a small bound of bytes, memory and time: what
+    // does not say its size within it says none, and is never decoded.
+    void header_reading_is_bounded_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const int long_run = 60 * int(kMegabyte);
+        QTest::newRow("a PAM header of 60 MB of empty lines")
+            << QByteArray("P7\n") + QByteArray(long_run, '\n') +
+                   "WIDTH 701\nHEIGHT 903\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n";
+        QTest::newRow("a PPM header of an 8 MB comment")
+            << QByteArray("P6\n#") + QByteArray(8 * int(kMegabyte), 'x') + "\n701 903\n255\n";
+        QTest::newRow("a JPEG of 8 MB of fill bytes before its frame header")
+            << QByteArray("\xFF\xD8") + QByteArray(8 * int(kMegabyte), '\xFF') +
+                   QByteArray("\xC0\0\x11\x08\x03\x87\x02\xBD\x03", 9);
+        QByteArray comments("\xFF\xD8");
+        for (int i = 0; i < 2 * int(kMegabyte); ++i)
+            comments += QByteArray("\xFF\xFE\0\x02", 4);
+        QTest::newRow("a JPEG of two million empty comments before its frame header")
+            << comments + QByteArray("\xFF\xC0\0\x11\x08\x03\x87\x02\xBD\x03", 10);
+        QByteArray directory("II*\0");
+        put32(directory, 8 * quint32(kMegabyte));
+        directory += QByteArray(8 * int(kMegabyte) - 8, '\0');
+        put16(directory, 0xFFFF);
+        for (int i = 0; i < 0xFFFF; ++i) {
+            put16(directory, 300);
+            put16(directory, 3);
+            put32(directory, 1);
+            put32(directory, 0);
+        }
+        QTest::newRow("a TIFF directory of 65,535 entries") << directory;
+    }
+    void header_reading_is_bounded() {
+        QFETCH(QByteArray, bytes);
+        const qint64 peak_before = peak_memory_bytes();
+        QElapsedTimer clock;
+        clock.start();
+        CountingBuffer file;
+        file.setData(bytes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(scan_header_size(file).read, false);
+        QVERIFY2(file.bytes_read <= 2 * kScanHeaderBytes, qPrintable(QString::number(file.bytes_read)));
+        // The run reads the header from the file's bytes held whole: the same bound holds.
+        QCOMPARE(scan_header_size(bytes).read, false);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(peak_memory_bytes() - peak_before < 16 * kMegabyte);
+    }
+
     void headers_that_say_no_size_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("read");
@@ -200,6 +397,7 @@ private slots:
         };
         for (const auto& [name, extension] : copies)
             QVERIFY(write_bytes(scans + name, encoded(scan, extension)));
+        QVERIFY(write_bytes(scans + "g_bmp_top_down.bmp", top_down_bmp(scan)));
 
         // The huge image, decoded, would take more than a gigabyte: the bound is met before.
         KeptImage kept;
@@ -217,10 +415,11 @@ private slots:
         QStringList verdicts;
         for (const SheetReport& report : outcome.sheets)
             verdicts << report.name + " " + sheet_report_text(report);
-        QCOMPARE(verdicts, (QStringList{"a_png.png corrected", "b_bmp.bmp corrected", "c_jpeg.jpg corrected",
-                                        "d_tiff_inside.png corrected", "e_webp_inside.png corrected",
-                                        "f_ppm_inside.png corrected", "huge.jpg skipped (image too large)",
-                                        "huge.png skipped (image too large)"}));
+        QCOMPARE(verdicts,
+                 (QStringList{"a_png.png corrected", "b_bmp.bmp corrected", "c_jpeg.jpg corrected",
+                              "d_tiff_inside.png corrected", "e_webp_inside.png corrected",
+                              "f_ppm_inside.png corrected", "g_bmp_top_down.bmp corrected",
+                              "huge.jpg skipped (image too large)", "huge.png skipped (image too large)"}));
         const std::vector<QString> reasons = skipped_reasons(outcome);
         QCOMPARE(QStringList(reasons.begin(), reasons.end()),
                  (QStringList{"image too large", "image too large"}));
@@ -229,7 +428,154 @@ private slots:
         QVERIFY(result.open(QIODevice::ReadOnly));
         QStringList rows = QString::fromUtf8(result.readAll()).split('\n', Qt::SkipEmptyParts);
         rows = rows.mid(int(rows.indexOf(QRegularExpression("^PAGE ID,.*"))) + 1);
-        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.size(), 7);
+        for (const QString& row : rows)
+            QCOMPARE(row_without_name(row), row_without_name(rows.first()));
+    }
+
+    // A TIFF stating its width twice, 20,000 then 5,000, is judged as libtiff decodes it, by the first:
+    // 20,000 x 20,000 pixels, named too large at once and at little cost.
+    void a_tiff_stating_its_width_twice_is_too_large() {
+        const QString scans = dir.filePath("twice") + "/";
+        const QString out = dir.filePath("twice_out") + "/";
+        QVERIFY(QDir().mkpath(scans));
+        QVERIFY(QDir().mkpath(out));
+        const QByteArray twice = strip_tiff({kHugeSide, kHugeSide, 5000});
+        QVERIFY(twice.size() < 400 * 1024);
+        QCOMPARE(scan_header_size(twice).width, qint64(kHugeSide));
+        QVERIFY(write_bytes(scans + "twice.png", twice));
+        const qint64 peak_before = peak_memory_bytes();
+        QElapsedTimer clock;
+        clock.start();
+        const CorrectionOutcome outcome =
+            run_exam_correction(ExamRunInput{scans, out, exam_record(kCode, 10, 4), {}, false});
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(peak_memory_bytes() - peak_before < 100 * kMegabyte);
+        QCOMPARE(outcome.sheets.size(), size_t(1));
+        QCOMPARE(sheet_report_text(outcome.sheets[0]), QString("skipped (image too large)"));
+    }
+
+    // The image library is bounded by itself to the scans' bound, by the size its own decoders read:
+    // a header judged otherwise by the run could not cost more.
+    void the_image_library_is_bounded_like_the_run() {
+        const quint32 side = 12248; // 150,013,504 pixels: just over the bound
+        QVERIFY(qint64(side) * side > kLargestScanPixels);
+        const QByteArray over = strip_tiff({side, side});
+        const qint64 peak_before = peak_memory_bytes();
+        QVERIFY(bounded_imdecode(over, cv::IMREAD_COLOR, kLargestScanPixels).empty());
+        QVERIFY(bounded_imdecode(over, cv::IMREAD_REDUCED_COLOR_2, kLargestScanPixels).empty());
+        QVERIFY(peak_memory_bytes() - peak_before < 100 * kMegabyte);
+        // Within the bound, the library's own pixels.
+        const QByteArray within = strip_tiff({701, 903});
+        QVERIFY(bounded_imdecode(within, cv::IMREAD_COLOR, qint64(701) * 903).size() == cv::Size(701, 903));
+        QVERIFY(bounded_imdecode(within, cv::IMREAD_COLOR, qint64(701) * 903 - 1).empty());
+    }
+
+    // The readers are sized on a TIFF scan whose directory follows its pixels, as most writers place
+    // it, as on any other.
+    void the_reader_budget_sizes_a_tiff_whose_directory_follows_its_pixels() {
+        const QString scans = dir.filePath("budget") + "/";
+        QVERIFY(QDir().mkpath(scans));
+        const QByteArray tiff = strip_tiff({4960, 7016, 0, true});
+        QVERIFY(tiff.indexOf(QByteArray("\x01\x01\x04\0", 4)) > kScanHeaderBytes); // its length tag
+        QVERIFY(write_bytes(scans + "b_600_dpi.png", tiff));
+        QVERIFY(write_bytes(scans + "a_150_dpi.jpg",
+                            encoded(cv::Mat(1754, 1240, CV_8UC3, cv::Scalar::all(255)), ".jpg")));
+        const qint64 largest =
+            largest_scan_pixels(QDir(scans), {"a_150_dpi.jpg", "b_600_dpi.png"}, kLargestScanPixels);
+        QCOMPARE(largest, qint64(4960) * 7016);
+        QCOMPARE(readers_within_budget(8, largest, kLeastReadingBudget), 2);
+    }
+
+    // A Cancel pressed while a large scan is being read is taken within seconds: the run ends before
+    // that sheet, which is named with those not read, and nothing is kept.
+    void a_cancel_is_taken_while_a_large_scan_is_read() {
+        const QString scans = dir.filePath("cancel") + "/";
+        const QString out = dir.filePath("cancel_out") + "/";
+        QVERIFY(QDir().mkpath(scans));
+        QVERIFY(QDir().mkpath(out));
+        const exam_parameters exam = exam_record(kCode, 10, 4);
+        QVERIFY(write_bytes(scans + "a_large.png", strip_tiff({9000, 9000})));
+        const ExamMarks marks{
+            kCode, "16180339", "2", "07", {"A", "B", "", "D", "A", "C", "C", "D", "A", "B"}};
+        QVERIFY(write_scan(filled_exam_page(exam, marks), scans + "b_sheet.png", ordinary_scan(5)));
+        QElapsedTimer clock;
+        qint64 first_ask = -1;
+        RunCallbacks callbacks;
+        callbacks.canceled = [] { return true; };
+        callbacks.canceled_while_reading = [&] {
+            if (first_ask < 0)
+                first_ask = clock.elapsed();
+            return true;
+        };
+        clock.start();
+        const CorrectionOutcome outcome =
+            run_exam_correction(ExamRunInput{scans, out, exam, {}, false}, callbacks);
+        QCOMPARE(int(outcome.end), int(RunEnd::kCanceled));
+        QCOMPARE(outcome.handled, 0);
+        QCOMPARE(outcome.not_read_images, (QStringList{"a_large.png", "b_sheet.png"}));
+        QVERIFY(first_ask >= 0);
+        qInfo("the cancel was asked after %lld ms and taken after %lld ms", first_ask, clock.elapsed());
+        QVERIFY2(clock.elapsed() - first_ask < 30000,
+                 qPrintable(QString::number(clock.elapsed() - first_ask)));
+        QVERIFY(!QFile::exists(out + result_file_name(QString::number(kCode))));
+    }
+
+    // The correction window's progress box takes a Cancel while a large scan is read, and the box that
+    // follows names that scan among those not read.
+    void the_progress_box_takes_a_cancel_while_a_large_scan_is_read() {
+        const QString scans = dir.filePath("window_cancel") + "/";
+        const QString out = dir.filePath("window_cancel_out") + "/";
+        QVERIFY(QDir().mkpath(scans));
+        QVERIFY(QDir().mkpath(out));
+        exam_parameters exam = exam_record(kCode, 10, 4);
+        QVERIFY(write_bytes(scans + "a_large.png", strip_tiff({9000, 9000})));
+        const ExamMarks marks{
+            kCode, "16180339", "2", "07", {"A", "B", "", "D", "A", "C", "C", "D", "A", "B"}};
+        QVERIFY(write_scan(filled_exam_page(exam, marks), scans + "b_sheet.png", ordinary_scan(5)));
+        scorvo_test::ScriptedPrompter prompter;
+        prompter.cancel_while_waiting = true;
+        QVector<permutations_answers> keys;
+        QVector<evaluated_person> people;
+        QCOMPARE(correct_exam_folder(scans, exam, out, keys, str_punctuation(), people, false, nullptr), -1);
+        QVERIFY(prompter.waiting_checks > 0);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("The correction was cancelled before any sheet was graded."));
+        QVERIFY2(prompter.messages[0].informative_text.contains("a_large.png\nb_sheet.png"),
+                 qPrintable(prompter.messages[0].informative_text));
+        QVERIFY(QDir(out).isEmpty());
+    }
+
+    // A scan of more than kLargestFullScanPixels is read at half its sides: the same row as the sheet
+    // scanned at an ordinary resolution.
+    void a_scan_over_600_dpi_is_read_at_half_its_sides() {
+        const QString scans = dir.filePath("fine") + "/";
+        const QString out = dir.filePath("fine_out") + "/";
+        QVERIFY(QDir().mkpath(scans));
+        QVERIFY(QDir().mkpath(out));
+        const exam_parameters exam = exam_record(kCode, 10, 4);
+        const ExamMarks marks{
+            kCode, "27182818", "3", "11", {"B", "", "C", "D", "A", "AB", "C", "D", "B", "A"}};
+        QVERIFY(write_scan(filled_exam_page(exam, marks), scans + "a_ordinary.png", ordinary_scan(9)));
+        cv::Mat fine = cv::imread((scans + "a_ordinary.png").toStdString(), cv::IMREAD_COLOR);
+        cv::resize(fine, fine, cv::Size(), 5, 5, cv::INTER_CUBIC);
+        QVERIFY(qint64(fine.cols) * fine.rows > kLargestFullScanPixels);
+        QVERIFY(write_bytes(scans + "b_fine.jpg", encoded(fine, ".jpg", {cv::IMWRITE_JPEG_QUALITY, 90})));
+        QVERIFY(write_bytes(scans + "c_fine.png", encoded(fine, ".png", {cv::IMWRITE_PNG_COMPRESSION, 1})));
+        fine.release();
+        const CorrectionOutcome outcome = run_exam_correction(ExamRunInput{scans, out, exam, {}, false});
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QStringList verdicts;
+        for (const SheetReport& report : outcome.sheets)
+            verdicts << report.name + " " + sheet_report_text(report);
+        QCOMPARE(verdicts,
+                 (QStringList{"a_ordinary.png corrected", "b_fine.jpg corrected", "c_fine.png corrected"}));
+        QFile result(out + result_file_name(QString::number(kCode)));
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QStringList rows = QString::fromUtf8(result.readAll()).split('\n', Qt::SkipEmptyParts);
+        rows = rows.mid(int(rows.indexOf(QRegularExpression("^PAGE ID,.*"))) + 1);
+        QCOMPARE(rows.size(), 3);
         for (const QString& row : rows)
             QCOMPARE(row_without_name(row), row_without_name(rows.first()));
     }

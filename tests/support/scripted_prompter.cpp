@@ -22,6 +22,10 @@ public:
         ++owner_.canceled_checks;
         return owner_.cancel_progress_after >= 0 && owner_.canceled_checks > owner_.cancel_progress_after;
     }
+    bool canceled_while_waiting() override {
+        ++owner_.waiting_checks;
+        return owner_.cancel_while_waiting;
+    }
 
     void close_cancel() override {
         owner_.cancel_closed_after = owner_.canceled_checks;

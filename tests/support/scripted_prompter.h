@@ -30,6 +30,7 @@ public:
     QQueue<QStringList> files_answers;                   // open_files
     QQueue<int> dialog_answers;                          // exec_dialog; default: Rejected
     int cancel_progress_after = -1;                      // was_canceled() true from that call on
+    bool cancel_while_waiting = false;                   // canceled_while_waiting()
     std::function<void()> on_progress;                   // run when a progress dialog opens
     std::function<void(int)> on_progress_value;          // run when a progress dialog is given a value
     std::function<void(const ShownMessage&)> on_message; // run when a box shows, before it is answered
@@ -73,9 +74,10 @@ public:
                                                 int) override;
 
     int canceled_checks = 0;
-    int cancel_closed_after = -1;        // the was_canceled() calls made when Cancel was closed; -1: never
-    int checks_after_cancel_closed = 0;  // was_canceled() calls made once Cancel was closed
-    int labels_at_cancel_closed = -1;    // progress_labels' size when Cancel was closed
+    int cancel_closed_after = -1;       // the was_canceled() calls made when Cancel was closed; -1: never
+    int checks_after_cancel_closed = 0; // was_canceled() calls made once Cancel was closed
+    int labels_at_cancel_closed = -1;   // progress_labels' size when Cancel was closed
+    int waiting_checks = 0;             // canceled_while_waiting() asks
 };
 
 } // namespace scorvo_test

@@ -62,6 +62,7 @@ public:
             shortcut->setEnabled(false);
         dialog_.installEventFilter(new CancelClosed(&dialog_));
     }
+    bool canceled_while_waiting() override { return was_canceled(); }
 
 private:
     QProgressDialog dialog_;

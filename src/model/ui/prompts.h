@@ -30,6 +30,9 @@ public:
     // From now on the work cannot be cancelled: Cancel is shown disabled, and neither it, Escape nor
     // closing the dialog asks for a cancel that would not be taken.
     virtual void close_cancel() = 0;
+    // Asked again and again while the run waits on a slow item, between its own asks: the dialog
+    // answers meanwhile, and a Cancel pressed is told. None is told by default.
+    virtual bool canceled_while_waiting() { return false; }
 };
 
 class Prompter {

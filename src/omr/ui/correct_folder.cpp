@@ -59,6 +59,8 @@ struct RunProgress {
                 dialog->set_value(std::min(handled, maximum - 1));
         };
         callbacks.canceled = [this] { return dialog && dialog->was_canceled(); };
+        // A large scan may take a while: the dialog answers, and a Cancel is taken, meanwhile too.
+        callbacks.canceled_while_reading = [this] { return dialog && dialog->canceled_while_waiting(); };
         // Once every sheet is read a cancel is no longer taken: Cancel cannot be pressed, and the dialog
         // says the results are being written.
         callbacks.cancel_closed = [this] {
