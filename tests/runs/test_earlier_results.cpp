@@ -151,7 +151,7 @@ private slots:
         RunCallbacks callbacks;
         int handled = 0;
         callbacks.progress = [&](int step) { handled = step; };
-        callbacks.canceled = [&] { return handled == cancel_at; };
+        callbacks.canceled = [&] { return cancel_at > 0 && handled == cancel_at; };
         const CorrectionOutcome outcome = run(folder(scans), results, callbacks);
         QCOMPARE(int(outcome.end), end);
         // A cancel keeps the sheet in hand graded with those before it, yet a re-grade that did not end
@@ -181,7 +181,7 @@ private slots:
         RunCallbacks callbacks;
         int handled = 0;
         callbacks.progress = [&](int step) { handled = step; };
-        callbacks.canceled = [&] { return handled == cancel_at; };
+        callbacks.canceled = [&] { return cancel_at > 0 && handled == cancel_at; };
         const CorrectionOutcome outcome = run(folder("class"), results, callbacks);
         QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kReplaced));
         QCOMPARE(data_rows(result_path(results)).size(), rows);
