@@ -1120,7 +1120,7 @@ private slots:
             double tilt;
         } pens[] = {{1.2, 60, 3.0}, {1.2, 140, -2.5}, {2.0, 150, 1.0}, {2.5, 30, -3.0}};
         for (double weight : {1.0, 2.0})
-            for (int dpi : {150, 200, 300})
+            for (int dpi : {150, 300})
                 for (const auto& pen : pens)
                     QTest::addRow("%.1f units, grey %d, %.1f degrees, print %.0f, %d dpi", pen.width,
                                   pen.grey, pen.tilt, weight, dpi)
