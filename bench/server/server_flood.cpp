@@ -15,7 +15,8 @@
 //  - restart: 100 correct logins from 100 addresses the moment the server listens, then 100 more on
 //    the same server five seconds later;
 //  - hang-ups: on a server that has run five seconds, 100 correct logins from 100 addresses mixed
-//    with 0, 100 and 300 that connect, send a login and close at once (each on a fresh server);
+//    with 0, 100 and 300 (--hang-ups N,...) that connect, send a login and close at once (each on a
+//    fresh server); hang-ups-at-start: the same the moment the server listens;
 //  - idle-crowd: 1,024 connections from 8 addresses send nothing; then 100 correct logins from 100
 //    addresses.
 //  - guessers (only when named in --only): N addresses (default 400), one connection each at a time,
@@ -25,8 +26,8 @@
 //    right password are timed: the account's teacher from the address it signed in from before the
 //    flood, another account from an address that has not failed, and the account from an address that
 //    has not failed but that it does not trust.
-// --only runs the named floods alone (crowd, logins, idle, bulk, restart, hang-ups, idle-crowd,
-// guessers);
+// --only runs the named floods alone (crowd, logins, idle, bulk, restart, hang-ups,
+// hang-ups-at-start, idle-crowd, guessers);
 // --queue N starts the server with --max-queued-logins N, so that the machine's load does not size it.
 // For each it reports the server's peak and final resident memory. With --raised-caps the server
 // takes 5000 connections at once and from one address, so that only the login rules hold a flood.
@@ -92,6 +93,7 @@ struct Server {
     bool raised_caps = false;
     int queued_logins = 0; // --max-queued-logins of the server; 0 for its own sizing
     QProcess process;
+    QByteArray log; // what the server said since its start
 
     bool start() {
         QStringList arguments{"--db", database, "--port", QString::number(port)};
@@ -106,20 +108,29 @@ struct Server {
         process.start(program, arguments);
         if (!process.waitForStarted())
             return false;
-        QByteArray said;
+        log.clear();
         return wait_for(
             [&] {
-                said += process.readAllStandardError();
-                return said.contains("listening");
+                log += process.readAllStandardError();
+                return log.contains("listening");
             },
             20000);
     }
     // How many lines of the server's log since its start hold `text`.
     int log_lines_with(const QByteArray& text) {
+        log += process.readAllStandardError();
         int count = 0;
-        for (const QByteArray& line : process.readAllStandardError().split('\n'))
+        for (const QByteArray& line : log.split('\n'))
             count += line.contains(text);
         return count;
+    }
+    // The queue the server sized for itself, as its log says it.
+    QByteArray queue_said() {
+        log += process.readAllStandardError();
+        for (const QByteArray& line : log.split('\n'))
+            if (line.contains("logins wait for their password check"))
+                return line.mid(line.indexOf("up to")).trimmed();
+        return "queue not sized yet";
     }
     void stop() {
         process.terminate();
@@ -387,12 +398,13 @@ int flood_restart(Server& server) {
     return failures;
 }
 
-// On a server that has run five seconds, 100 correct logins mixed with `hang_ups` that connect, send
-// a login and close at once, each from an address of its own.
-int flood_hang_ups(Server& server, int hang_ups) {
+// On a server that has run five seconds (or the moment it listens, `at_start`), 100 correct logins
+// mixed with `hang_ups` that connect, send a login and close at once, each from an address of its own.
+int flood_hang_ups(Server& server, int hang_ups, bool at_start) {
     if (!server.start())
         return 1;
-    wait_ms(5000);
+    if (!at_start)
+        wait_ms(5000);
     Crowd honest;
     std::vector<std::unique_ptr<QTcpSocket>> gone;
     const int total = 100 + hang_ups;
@@ -423,9 +435,10 @@ int flood_hang_ups(Server& server, int hang_ups) {
     const Tally answers = tally(honest, &ms);
     wait_ms(1000);
     const int passed_over = server.log_lines_with("hung up before its login");
-    out() << "hang-ups: 100 correct logins among " << hang_ups
-          << " that hang up at once: " << described(answers) << "; all answered in " << ms << " ms; "
-          << passed_over << " hang-ups passed over unchecked; server memory " << server.memory() << Qt::endl;
+    out() << "hang-ups" << (at_start ? " as the server starts" : "") << ": 100 correct logins among "
+          << hang_ups << " that hang up at once: " << described(answers) << "; all answered in " << ms
+          << " ms; " << passed_over << " hang-ups passed over unchecked; " << server.queue_said()
+          << "; server memory " << server.memory() << Qt::endl;
     honest.clear();
     gone.clear();
     server.stop();
@@ -687,9 +700,12 @@ int main(int argc, char** argv) {
         failures += flood_memory(server, value("--bulk", "2000").toInt(), true);
     if (runs("restart"))
         failures += flood_restart(server);
-    if (runs("hang-ups"))
-        for (const int hang_ups : {0, 100, 300})
-            failures += flood_hang_ups(server, hang_ups);
+    for (const bool at_start : {false, true}) {
+        if (!runs(at_start ? "hang-ups-at-start" : "hang-ups"))
+            continue;
+        for (const QString& count : value("--hang-ups", "0,100,300").split(',', Qt::SkipEmptyParts))
+            failures += flood_hang_ups(server, count.toInt(), at_start);
+    }
     if (runs("idle-crowd"))
         failures += flood_idle_crowd(server);
     // Minutes long: only when named.

@@ -74,17 +74,21 @@ bool LoginGate::submit(const QHostAddress& address, QObject* owner, std::functio
     QueuedLogin order{++last_id_, clock_.elapsed(), lane, std::move(attempt)};
     Check login{owner, std::move(check), std::move(done), std::move(hooks)};
     if (pending_.value(key) < limits_.pending_per_address) {
-        // A trusted sign-in is not held while the checks are timed: its thread is not timed.
-        if (holding() && lane != kTrusted) {
-            ++pending_[key];
-            held_.append(Held{key, std::move(order), std::move(login)});
-            look_again_within(0);
-            return true;
-        }
-        if (admit(key, std::move(order), std::move(login))) {
+        // While the checks are timed, a login is held for the queue sized from that time. A trusted
+        // sign-in is not, as long as the queue takes it: its thread is not timed. One the queue of no
+        // measure yet turns away is held with the rest, so that a class at its usual computers right
+        // after a restart meets the timed queue rather than one login per thread.
+        const bool admitted = (!holding() || lane == kTrusted) && admit(key, order, Check(login));
+        if (admitted) {
             ++pending_[key];
             start_checks();
             // Told busy, if it must be, once the caller has taken the login in hand.
+            look_again_within(0);
+            return true;
+        }
+        if (holding()) {
+            ++pending_[key];
+            held_.append(Held{key, std::move(order), std::move(login)});
             look_again_within(0);
             return true;
         }

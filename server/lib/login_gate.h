@@ -80,7 +80,8 @@ public:
     // thread) once the check has run in the address's turn, unless `owner` is gone.
     // While the checks are being timed (time_checks) and the queue follows them, a login is held
     // instead, and queued or refused (hooks.busy) by the queue sized from that time; a trusted sign-in
-    // is not held: the thread kept for those is not timed.
+    // is not held while the queue takes it (the thread kept for those is not timed), and held with
+    // the others past that.
     // With an attempt (begin_login), the check waits in the attempt's lane, where the addresses take
     // turns, starts only while its bounds of wrong passwords allow, and its verdict is counted in them.
     bool submit(const QHostAddress& address, QObject* owner, std::function<bool()> check,

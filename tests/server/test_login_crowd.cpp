@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -141,19 +142,53 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return answers_of(crowd).unanswered == 0; }, 60000),
                  described(answers_of(crowd)));
         const Answers answers = answers_of(crowd);
-        // "up to N logins wait for their password check (T ms each)", once timed.
-        QByteArray said;
-        (void)QTest::qWaitFor([&] { return (said = server->output()).contains("ms each"); }, 30000);
-        const qsizetype told = said.lastIndexOf(" logins wait for their password check (");
-        QVERIFY2(told > 0, said.constData());
-        const int queue = said.left(told).mid(said.left(told).lastIndexOf(' ') + 1).toInt();
+        const int queue = timed_queue();
         qInfo("%s; the timed queue holds %d", described(answers).constData(), queue);
-        QVERIFY2(queue > 0, said.constData());
+        QVERIFY2(queue > 0, server->output().constData());
+        QVERIFY2(answers.wrong_password == 0, described(answers));
+        QVERIFY2(answers.served >= qMin(kCrowd, queue), described(answers));
+    }
+
+    // The same class at its usual computers the moment the server has restarted: their addresses
+    // are trusted now, and the sign-ins that the queue of no measure yet cannot take wait for the
+    // timed queue with every other login, rather than being told busy past one login per thread.
+    void a_class_at_its_usual_computers_right_after_a_restart_meets_the_timed_queue() {
+        QVERIFY(give_ana_a_quick_password());
+        QString error;
+        QVERIFY2(server->start(&error), qPrintable(error));
+        constexpr int kCrowd = 32;
+        const auto computer = [](int i) { return QHostAddress(QStringLiteral("127.0.5.%1").arg(i + 1)); };
+        for (int i = 0; i < kCrowd; ++i) {
+            RawClient client;
+            QVERIFY2(client.sign_in(server->port(), "ana", "s3cret", computer(i)),
+                     qPrintable(computer(i).toString()));
+        }
+        QVERIFY(server->end_with(SIGTERM));
+        QVERIFY2(server->start(&error), qPrintable(error));
+        const Crowd crowd = sign_in_together(kCrowd, server->port(), computer);
+        QVERIFY2(QTest::qWaitFor([&] { return answers_of(crowd).unanswered == 0; }, 60000),
+                 described(answers_of(crowd)));
+        const Answers answers = answers_of(crowd);
+        const int queue = timed_queue();
+        qInfo("%s; the timed queue holds %d", described(answers).constData(), queue);
+        QVERIFY2(queue > 0, server->output().constData());
         QVERIFY2(answers.wrong_password == 0, described(answers));
         QVERIFY2(answers.served >= qMin(kCrowd, queue), described(answers));
     }
 
 private:
+    // The queue the server sized once it had timed its checks, as it says: "up to N logins wait for
+    // their password check (T ms each)"; 0 when it has not said so within 30 s.
+    int timed_queue() {
+        QByteArray said;
+        (void)QTest::qWaitFor([&] { return (said = server->output()).contains("ms each"); }, 30000);
+        const qsizetype told = said.lastIndexOf(" logins wait for their password check (");
+        if (told <= 0)
+            return 0;
+        const QByteArray before = said.left(told);
+        return before.mid(before.lastIndexOf(' ') + 1).toInt();
+    }
+
     bool give_ana_a_quick_password() const {
         ServerStore store;
         return store.open(folder->filePath(QStringLiteral("crowd.sqlite"))) &&

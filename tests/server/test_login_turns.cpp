@@ -326,6 +326,39 @@ private slots:
         gate.release(loopback(2), &owner);
     }
 
+    // Trusted sign-ins past what the queue of no measure takes while the checks are timed are held
+    // with the other logins, then meet the timed queue: a class at its usual computers right after a
+    // restart is checked, not turned away past one login per thread.
+    void trusted_sign_ins_past_the_untimed_queue_are_held() {
+        LoginLimits limits;
+        limits.check_threads = 2;
+        limits.wait_ms = 600000;
+        GateBeingTimed timing(limits);
+        LoginGate& gate = timing.gate;
+        QObject owner;
+        constexpr int kClass = 20;
+        int signed_in = 0;
+        int busy = 0;
+        for (int i = 0; i < kClass; ++i) {
+            const QHostAddress computer(QStringLiteral("127.0.4.%1").arg(i + 1));
+            LoginHooks hooks;
+            hooks.busy = [&busy] { ++busy; };
+            const LoginAttempt attempt{"teacher", computer.toString(), true, CheckLane::Trusted};
+            QVERIFY2(gate.submit(
+                         computer, &owner, [] { return true; }, [&signed_in](bool in) { signed_in += in; },
+                         hooks, attempt),
+                     qPrintable(computer.toString()));
+        }
+        QVERIFY(gate.held() > 0);
+        timing.end();
+        QVERIFY2(QTest::qWaitFor([&] { return signed_in == kClass; }, 20000),
+                 qPrintable(QString::number(signed_in)));
+        QCOMPARE(busy, 0);
+        QCOMPARE(gate.held(), 0);
+        for (int i = 0; i < kClass; ++i)
+            gate.release(QHostAddress(QStringLiteral("127.0.4.%1").arg(i + 1)), &owner);
+    }
+
     // A login whose client has gone while it waited is passed over: no check runs for it.
     void a_login_whose_client_has_gone_is_not_checked() {
         HeldGate held;
