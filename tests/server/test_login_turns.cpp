@@ -221,32 +221,52 @@ private slots:
     }
 
     // Logins that come while the checks are timed are held, then taken by the queue sized from that
-    // time, not refused past one per thread. The wait is long, so that however slow this machine the
-    // timed queue holds them all.
+    // time, not refused past one per thread. Sign-ins from computers their account trusts are not
+    // held while the queue of no measure yet takes them (the first is checked at once on the thread
+    // kept for them), and those past it are held with the rest: a class at its usual computers right
+    // after a restart is checked too. The wait is long, so that however slow this machine the timed
+    // queue holds them all.
+    void logins_during_the_timing_meet_the_timed_queue_data() {
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("new computers") << false;
+        QTest::newRow("usual computers") << true;
+    }
     void logins_during_the_timing_meet_the_timed_queue() {
+        QFETCH(bool, trusted);
         LoginLimits limits;
         limits.check_threads = 2;
         limits.wait_ms = 600000;
         GateBeingTimed timing(limits);
         LoginGate& gate = timing.gate;
         QObject owner;
-        int done = 0;
+        constexpr int kClass = 20;
+        const auto computer = [](int i) { return QHostAddress(QStringLiteral("127.0.3.%1").arg(i + 1)); };
+        int signed_in = 0;
         int busy = 0;
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < kClass; ++i) {
             LoginHooks hooks;
             hooks.busy = [&busy] { ++busy; };
-            QVERIFY(gate.submit(
-                QHostAddress(QStringLiteral("127.0.3.%1").arg(i + 1)), &owner, [] { return true; },
-                [&done](bool) { ++done; }, hooks));
+            std::optional<LoginAttempt> attempt;
+            if (trusted)
+                attempt = LoginAttempt{"teacher", computer(i).toString(), true, CheckLane::Trusted};
+            QVERIFY2(gate.submit(
+                         computer(i), &owner, [] { return true; }, [&signed_in](bool in) { signed_in += in; },
+                         hooks, attempt),
+                     qPrintable(computer(i).toString()));
         }
-        QCOMPARE(gate.held(), 20);
-        QCOMPARE(gate.queued(), 0);
+        if (trusted) {
+            QVERIFY(gate.held() > 0);
+        } else {
+            QCOMPARE(gate.held(), kClass);
+            QCOMPARE(gate.queued(), 0);
+        }
         timing.end();
-        QVERIFY(QTest::qWaitFor([&] { return done == 20; }, 20000));
+        QVERIFY2(QTest::qWaitFor([&] { return signed_in == kClass; }, 20000),
+                 qPrintable(QString::number(signed_in)));
         QCOMPARE(busy, 0);
         QCOMPARE(gate.held(), 0);
-        for (int i = 0; i < 20; ++i)
-            gate.release(QHostAddress(QStringLiteral("127.0.3.%1").arg(i + 1)), &owner);
+        for (int i = 0; i < kClass; ++i)
+            gate.release(computer(i), &owner);
     }
 
     // Held logins past the timed queue are told the server is busy; one whose client has gone meanwhile
@@ -324,39 +344,6 @@ private slots:
         QCOMPARE(gate.held(), 0);
         QVERIFY(QTest::qWaitFor([&] { return signed_in; }, 5000));
         gate.release(loopback(2), &owner);
-    }
-
-    // Trusted sign-ins past what the queue of no measure takes while the checks are timed are held
-    // with the other logins, then meet the timed queue: a class at its usual computers right after a
-    // restart is checked, not turned away past one login per thread.
-    void trusted_sign_ins_past_the_untimed_queue_are_held() {
-        LoginLimits limits;
-        limits.check_threads = 2;
-        limits.wait_ms = 600000;
-        GateBeingTimed timing(limits);
-        LoginGate& gate = timing.gate;
-        QObject owner;
-        constexpr int kClass = 20;
-        int signed_in = 0;
-        int busy = 0;
-        for (int i = 0; i < kClass; ++i) {
-            const QHostAddress computer(QStringLiteral("127.0.4.%1").arg(i + 1));
-            LoginHooks hooks;
-            hooks.busy = [&busy] { ++busy; };
-            const LoginAttempt attempt{"teacher", computer.toString(), true, CheckLane::Trusted};
-            QVERIFY2(gate.submit(
-                         computer, &owner, [] { return true; }, [&signed_in](bool in) { signed_in += in; },
-                         hooks, attempt),
-                     qPrintable(computer.toString()));
-        }
-        QVERIFY(gate.held() > 0);
-        timing.end();
-        QVERIFY2(QTest::qWaitFor([&] { return signed_in == kClass; }, 20000),
-                 qPrintable(QString::number(signed_in)));
-        QCOMPARE(busy, 0);
-        QCOMPARE(gate.held(), 0);
-        for (int i = 0; i < kClass; ++i)
-            gate.release(QHostAddress(QStringLiteral("127.0.4.%1").arg(i + 1)), &owner);
     }
 
     // A login whose client has gone while it waited is passed over: no check runs for it.
