@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #ifdef Q_OS_UNIX
@@ -119,6 +120,12 @@ int main(int argc, char** argv) {
         command->database, command->command.isEmpty() ? kServerEntrySuffixes : kDatabaseEntrySuffixes);
     if (!odd_entry.isEmpty()) {
         err << "scorvo-server: " << odd_entry << '\n';
+        return 1;
+    }
+    // Opening a database makes it when it is not there: a backup of a name that holds none (a typo, a
+    // folder not mounted) would make an empty database there and copy it as if it were the school's.
+    if (command->command == QLatin1String("backup") && !QFileInfo::exists(command->database)) {
+        err << "scorvo-server: there is no database at " << command->database << ": nothing was backed up\n";
         return 1;
     }
     ServerStore store;

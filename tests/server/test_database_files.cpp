@@ -84,6 +84,22 @@ private slots:
         QCOMPARE(file.readAll(), before);
     }
 
+    // A backup of a database name that holds none (a typo, a folder not mounted) is refused: no empty
+    // database is made at that name, and no copy written that would pass for a backup.
+    void a_backup_of_a_missing_database_makes_nothing() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString missing = folder.filePath(QStringLiteral("scool.sqlite"));
+        const QString copy = folder.filePath(QStringLiteral("copy.sqlite"));
+        int status = -1;
+        const std::optional<QByteArray> said = run_to_end(missing, {QStringLiteral("backup"), copy}, &status);
+        QVERIFY(said);
+        QCOMPARE(status, 1);
+        QVERIFY2(said->contains("there is no database at " + QFile::encodeName(missing)), said->constData());
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(!QFile::exists(copy));
+    }
+
     // A database the administrator left readable by all, or whose log and index were made so, is its
     // owner's alone once the server has opened it: the file, its log and the log's index.
     void the_log_and_its_index_are_the_owners_alone() {
