@@ -107,6 +107,13 @@ void StoreWriter::run() {
     bool failing = false;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
+        // The flush before the stop has had its time: a save not begun by now is left, its session
+        // closed without an answer, rather than hold the stop a busy wait more per save on a held file.
+        if (stopping_ && !saves_.empty()) {
+            qCWarning(lcServer) << "at the stop," << saves_.size()
+                                << "saves were not stored: the database was not free in time";
+            saves_.clear();
+        }
         if (!saves_.empty()) {
             const std::function<void(ServerStore*)> save = std::move(saves_.front());
             saves_.pop_front();

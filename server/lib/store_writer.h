@@ -26,7 +26,8 @@ public:
     // Opens its own connection to the database file, on its thread, and runs `first` over it before
     // any write (with nothing when the file cannot be opened).
     explicit StoreWriter(QString database, std::function<void(ServerStore*)> first = {});
-    // Runs the saves handed over, writes what is still owed (see flush), then closes its connection.
+    // Leaves the saves not begun yet unstored (flush first), tries once more to write what is still
+    // owed, then closes its connection.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;

@@ -11,12 +11,15 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -148,6 +151,43 @@ private slots:
         QVERIFY(list && list->startsWith("4242;;;"));
         QVERIFY(server.end_with(SIGTERM));
         QVERIFY2(!server.output().contains("database is locked"), server.output().constData());
+    }
+
+    // Teachers' saves wait for a file another program holds past the stop's time when the server is
+    // stopped: the stop ends within its time and a busy wait, not one busy wait more per save waiting,
+    // and says what it left unstored (a service manager would kill a stop that waited past its limit,
+    // and lose the last second the stop writes).
+    void a_stop_is_not_held_one_busy_wait_per_waiting_save() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("held_saves_stop.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error, {QStringLiteral("--max-queued-logins"), QStringLiteral("64")}),
+                 qPrintable(error));
+        constexpr int kSaves = 12;
+        std::vector<std::unique_ptr<RawClient>> teachers;
+        for (int i = 0; i < kSaves; ++i) {
+            teachers.push_back(std::make_unique<RawClient>());
+            QVERIFY(teachers.back()->sign_in(server.port(), "ana", "s3cret", teacher(40 + i)));
+        }
+        QElapsedTimer stop;
+        {
+            HeldFile held(database, 40000);
+            QVERIFY(QTest::qWaitFor([&] { return held.held(); }, 10000));
+            for (int i = 0; i < kSaves; ++i)
+                teachers[i]->send_line(
+                    request("CIN:", "ana", joined(exam_fields(QByteArray::number(5000 + i)))));
+            QTest::qWait(500);
+            stop.start();
+            QVERIFY(server.end_with(SIGTERM, 60000));
+            qInfo("stopped in %lld ms with %d saves waiting for the held file", stop.elapsed(), kSaves);
+            QVERIFY2(stop.elapsed() < 30000, qPrintable(QString::number(stop.elapsed())));
+        }
+        QVERIFY2(server.exited_normally() && server.exit_code() == 0, server.output().constData());
+        QVERIFY2(server.output().contains("saves were not stored"), server.output().constData());
+        QVERIFY(!QFile::exists(database + QStringLiteral(".lock")));
     }
 
     // What the bounds keep changes while a write of theirs waits on a file held past the busy wait: the
