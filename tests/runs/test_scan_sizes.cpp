@@ -194,6 +194,14 @@ QByteArray jpeg_with_tables_first(const cv::Mat& bgr) {
     return bytes.left(2) + before_frame + after_frame + frame + bytes.mid(at);
 }
 
+// A baseline JPEG with stray bytes between two of its segments (zeros, and a stuffed zero), as some
+// writers leave them: libjpeg skips them with a warning and decodes the image.
+QByteArray jpeg_with_stray_bytes(const cv::Mat& bgr) {
+    const QByteArray bytes = encoded(bgr, ".jpg");
+    const int first_segment_end = 4 + (uchar(bytes[4]) << 8 | uchar(bytes[5]));
+    return bytes.left(first_segment_end) + QByteArray("\0\0\0\xFF\0", 5) + bytes.mid(first_segment_end);
+}
+
 // A file that counts the bytes read from it.
 class CountingBuffer : public QBuffer {
 public:
@@ -288,6 +296,7 @@ private slots:
         const QByteArray tables_first = jpeg_with_tables_first(image);
         QVERIFY(tables_first.indexOf("\xFF\xC4") < tables_first.indexOf("\xFF\xC0"));
         QTest::newRow("a JPEG whose Huffman tables come before its frame header") << tables_first;
+        QTest::newRow("a JPEG with stray bytes before a segment") << jpeg_with_stray_bytes(image);
         QTest::newRow("an OS/2 BMP: 16-bit sides") << os2_bmp(image);
         QTest::newRow("a top-down BMP: a negative height") << top_down_bmp(image);
         QTest::newRow("a TIFF stating its width twice, 701 then 5,000") << strip_tiff({701, 903, 5000});
@@ -398,6 +407,7 @@ private slots:
         for (const auto& [name, extension] : copies)
             QVERIFY(write_bytes(scans + name, encoded(scan, extension)));
         QVERIFY(write_bytes(scans + "g_bmp_top_down.bmp", top_down_bmp(scan)));
+        QVERIFY(write_bytes(scans + "h_jpeg_stray_bytes.jpg", jpeg_with_stray_bytes(scan)));
 
         // The huge image, decoded, would take more than a gigabyte: the bound is met before.
         KeptImage kept;
@@ -419,7 +429,8 @@ private slots:
                  (QStringList{"a_png.png corrected", "b_bmp.bmp corrected", "c_jpeg.jpg corrected",
                               "d_tiff_inside.png corrected", "e_webp_inside.png corrected",
                               "f_ppm_inside.png corrected", "g_bmp_top_down.bmp corrected",
-                              "huge.jpg skipped (image too large)", "huge.png skipped (image too large)"}));
+                              "h_jpeg_stray_bytes.jpg corrected", "huge.jpg skipped (image too large)",
+                              "huge.png skipped (image too large)"}));
         const std::vector<QString> reasons = skipped_reasons(outcome);
         QCOMPARE(QStringList(reasons.begin(), reasons.end()),
                  (QStringList{"image too large", "image too large"}));
@@ -428,7 +439,7 @@ private slots:
         QVERIFY(result.open(QIODevice::ReadOnly));
         QStringList rows = QString::fromUtf8(result.readAll()).split('\n', Qt::SkipEmptyParts);
         rows = rows.mid(int(rows.indexOf(QRegularExpression("^PAGE ID,.*"))) + 1);
-        QCOMPARE(rows.size(), 7);
+        QCOMPARE(rows.size(), 8);
         for (const QString& row : rows)
             QCOMPARE(row_without_name(row), row_without_name(rows.first()));
     }
