@@ -482,6 +482,35 @@ private slots:
         QVERIFY(bounded_imdecode(within, cv::IMREAD_COLOR, qint64(701) * 903 - 1).empty());
     }
 
+    // Decoders that work in a larger image of their own (a PFM in floats, a WebP with an alpha channel
+    // in four channels) are bounded by its pixels as the others are: a file within the bound is decoded,
+    // not taken for one that is not an image.
+    void the_image_library_bound_counts_pixels_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        cv::Mat image(903, 701, CV_8UC3);
+        cv::randu(image, 0, 255);
+        cv::Mat floats;
+        image.convertTo(floats, CV_32FC3, 1.0 / 255);
+        QTest::newRow("a PFM") << encoded(floats, ".pfm");
+        cv::Mat with_alpha;
+        cv::cvtColor(image, with_alpha, cv::COLOR_BGR2BGRA);
+        cv::insertChannel(cv::Mat(image.size(), CV_8UC1, cv::Scalar(128)), with_alpha,
+                          3); // kept by the writer
+        QTest::newRow("a WebP with an alpha channel") << encoded(with_alpha, ".webp");
+        QTest::newRow("a TIFF") << strip_tiff({701, 903});
+    }
+    void the_image_library_bound_counts_pixels() {
+        QFETCH(QByteArray, bytes);
+        constexpr qint64 kPixels = qint64(701) * 903;
+        QCOMPARE(bounded_imdecode(bytes, cv::IMREAD_COLOR, kPixels).size(), cv::Size(701, 903));
+        const cv::Mat reduced =
+            cv::imdecode(cv::Mat(1, int(bytes.size()), CV_8U, bytes.data()), cv::IMREAD_REDUCED_COLOR_2);
+        QVERIFY(!reduced.empty());
+        QCOMPARE(bounded_imdecode(bytes, cv::IMREAD_REDUCED_COLOR_2, kPixels).size(), reduced.size());
+        QVERIFY(bounded_imdecode(bytes, cv::IMREAD_COLOR, kPixels - 1).empty());
+        QVERIFY(bounded_imdecode(bytes, cv::IMREAD_REDUCED_COLOR_2, kPixels - 1).empty());
+    }
+
     // The readers are sized on a TIFF scan whose directory follows its pixels, as most writers place
     // it, as on any other.
     void the_reader_budget_sizes_a_tiff_whose_directory_follows_its_pixels() {
