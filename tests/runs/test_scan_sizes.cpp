@@ -241,9 +241,22 @@ class TestScanSizes : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    QByteArray opencv_temp_path;
 
 private slots:
-    void initTestCase() { QVERIFY(dir.isValid()); }
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        // The image library decodes a few formats (PFM, Sun raster) from a copy of the bytes it writes
+        // to a temporary folder: this test's own, which a refused decoding may leave a copy in.
+        opencv_temp_path = qgetenv("OPENCV_TEMP_PATH");
+        qputenv("OPENCV_TEMP_PATH", QFile::encodeName(dir.path()));
+    }
+    void cleanupTestCase() {
+        if (opencv_temp_path.isNull())
+            qunsetenv("OPENCV_TEMP_PATH");
+        else
+            qputenv("OPENCV_TEMP_PATH", opencv_temp_path);
+    }
 
     // The size every format's header states is the size its decoder gives.
     void header_sizes_data() {
