@@ -6,8 +6,10 @@
 
 namespace {
 
-// The most bytes one image may take on this thread, 0 for no bound.
-thread_local qint64 largest_image_bytes = 0;
+// The most pixels of one image on this thread, 0 for no bound. Pixels, not bytes: some decoders work
+// in an image of their own of more channels or a wider depth (a PFM in floats, a WebP with an alpha
+// channel in four channels) before they convert it into the one asked for.
+thread_local qint64 largest_image_pixels = 0;
 
 // OpenCV's own allocator, with the thread's bound in front. It must be the default allocator, not one
 // given to the decoded image alone: Mat::create takes an image-own allocator's refusal as a cue to
@@ -18,11 +20,11 @@ public:
 
     cv::UMatData* allocate(int dims, const int* sizes, int type, void* data, size_t* step,
                            cv::AccessFlag flags, cv::UMatUsageFlags usage) const override {
-        if (data == nullptr && largest_image_bytes > 0) {
-            qint64 bytes = qint64(CV_ELEM_SIZE(type));
-            for (int i = 0; i < dims && bytes <= largest_image_bytes; ++i)
-                bytes *= std::max(0, sizes[i]);
-            if (bytes > largest_image_bytes)
+        if (data == nullptr && largest_image_pixels > 0) {
+            qint64 pixels = 1;
+            for (int i = 0; i < dims && pixels <= largest_image_pixels; ++i)
+                pixels *= std::max(0, sizes[i]);
+            if (pixels > largest_image_pixels)
                 CV_Error(cv::Error::StsNoMem, "image larger than the bound of its decoding");
         }
         return next_->allocate(dims, sizes, type, data, step, flags, usage);
@@ -47,8 +49,8 @@ private:
 // The thread's bound for as long as it lives.
 class ImageBound {
 public:
-    explicit ImageBound(qint64 bytes) : before_(largest_image_bytes) { largest_image_bytes = bytes; }
-    ~ImageBound() { largest_image_bytes = before_; }
+    explicit ImageBound(qint64 pixels) : before_(largest_image_pixels) { largest_image_pixels = pixels; }
+    ~ImageBound() { largest_image_pixels = before_; }
     ImageBound(const ImageBound&) = delete;
     ImageBound& operator=(const ImageBound&) = delete;
 
@@ -61,8 +63,7 @@ private:
 cv::Mat bounded_imdecode(const QByteArray& bytes, int flags, qint64 largest_pixels) {
     if (bytes.isEmpty())
         return cv::Mat();
-    const int channels = (flags & cv::IMREAD_COLOR) != 0 ? 3 : 1;
-    const ImageBound bound(largest_pixels * channels);
+    const ImageBound bound(largest_pixels);
     try {
         const cv::Mat encoded(1, int(bytes.size()), CV_8U, const_cast<char*>(bytes.constData()));
         return cv::imdecode(encoded, flags);

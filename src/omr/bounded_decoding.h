@@ -10,5 +10,6 @@
 
 // cv::imdecode(bytes, flags) for the 8-bit flags (cv::IMREAD_COLOR, cv::IMREAD_REDUCED_COLOR_2, ...):
 // empty when the bytes cannot be decoded, or when the decoder would make an image of more than
-// `largest_pixels` pixels of the flags' channels.
+// `largest_pixels` pixels, whatever their channels and depth (a decoder may work in an image of its
+// own before converting it to the flags' one).
 cv::Mat bounded_imdecode(const QByteArray& bytes, int flags, qint64 largest_pixels);

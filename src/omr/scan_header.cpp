@@ -13,8 +13,8 @@ namespace {
 
 // Each side is kept within this, so that their product cannot overflow.
 constexpr quint64 kLongestSide = 0x7FFFFFFF;
-// A JPEG header's markers looked at before its frame header, fill bytes included. Writers put a few
-// (tables, EXIF, a colour profile in some parts); a file with more is not decoded.
+// A JPEG header's markers looked at before its frame header, fill and stray bytes included. Writers
+// put a few (tables, EXIF, a colour profile in some parts); a file with more is not decoded.
 constexpr int kLargestJpegWalk = 1024;
 // What is read at once past the first kScanHeaderBytes: enough for one JPEG marker's numbers.
 constexpr qint64 kFarReadBytes = 64;
@@ -109,11 +109,17 @@ ScanHeaderSize sized(quint64 width, quint64 height, bool ok = true) {
 ScanHeaderSize jpeg_size(HeaderBytes& header) {
     quint64 at = 2;
     for (int walked = 0; walked < kLargestJpegWalk && header.ok(); ++walked) {
-        if (header.u8(at) != 0xFF)
-            return {};
+        if (header.u8(at) != 0xFF) { // a stray byte, which libjpeg skips with a warning
+            ++at;
+            continue;
+        }
         const quint64 marker = header.u8(at + 1);
         if (marker == 0xFF) { // fill byte
             ++at;
+            continue;
+        }
+        if (marker == 0x00) { // a stuffed zero: stray bytes too
+            at += 2;
             continue;
         }
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length

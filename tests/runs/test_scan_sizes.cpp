@@ -194,6 +194,14 @@ QByteArray jpeg_with_tables_first(const cv::Mat& bgr) {
     return bytes.left(2) + before_frame + after_frame + frame + bytes.mid(at);
 }
 
+// A baseline JPEG with stray bytes between two of its segments (zeros, and a stuffed zero), as some
+// writers leave them: libjpeg skips them with a warning and decodes the image.
+QByteArray jpeg_with_stray_bytes(const cv::Mat& bgr) {
+    const QByteArray bytes = encoded(bgr, ".jpg");
+    const int first_segment_end = 4 + (uchar(bytes[4]) << 8 | uchar(bytes[5]));
+    return bytes.left(first_segment_end) + QByteArray("\0\0\0\xFF\0", 5) + bytes.mid(first_segment_end);
+}
+
 // A file that counts the bytes read from it.
 class CountingBuffer : public QBuffer {
 public:
@@ -233,9 +241,22 @@ class TestScanSizes : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    QByteArray opencv_temp_path;
 
 private slots:
-    void initTestCase() { QVERIFY(dir.isValid()); }
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        // The image library decodes a few formats (PFM, Sun raster) from a copy of the bytes it writes
+        // to a temporary folder: this test's own, which a refused decoding may leave a copy in.
+        opencv_temp_path = qgetenv("OPENCV_TEMP_PATH");
+        qputenv("OPENCV_TEMP_PATH", QFile::encodeName(dir.path()));
+    }
+    void cleanupTestCase() {
+        if (opencv_temp_path.isNull())
+            qunsetenv("OPENCV_TEMP_PATH");
+        else
+            qputenv("OPENCV_TEMP_PATH", opencv_temp_path);
+    }
 
     // The size every format's header states is the size its decoder gives.
     void header_sizes_data() {
@@ -288,6 +309,7 @@ private slots:
         const QByteArray tables_first = jpeg_with_tables_first(image);
         QVERIFY(tables_first.indexOf("\xFF\xC4") < tables_first.indexOf("\xFF\xC0"));
         QTest::newRow("a JPEG whose Huffman tables come before its frame header") << tables_first;
+        QTest::newRow("a JPEG with stray bytes before a segment") << jpeg_with_stray_bytes(image);
         QTest::newRow("an OS/2 BMP: 16-bit sides") << os2_bmp(image);
         QTest::newRow("a top-down BMP: a negative height") << top_down_bmp(image);
         QTest::newRow("a TIFF stating its width twice, 701 then 5,000") << strip_tiff({701, 903, 5000});
@@ -398,6 +420,7 @@ private slots:
         for (const auto& [name, extension] : copies)
             QVERIFY(write_bytes(scans + name, encoded(scan, extension)));
         QVERIFY(write_bytes(scans + "g_bmp_top_down.bmp", top_down_bmp(scan)));
+        QVERIFY(write_bytes(scans + "h_jpeg_stray_bytes.jpg", jpeg_with_stray_bytes(scan)));
 
         // The huge image, decoded, would take more than a gigabyte: the bound is met before.
         KeptImage kept;
@@ -419,7 +442,8 @@ private slots:
                  (QStringList{"a_png.png corrected", "b_bmp.bmp corrected", "c_jpeg.jpg corrected",
                               "d_tiff_inside.png corrected", "e_webp_inside.png corrected",
                               "f_ppm_inside.png corrected", "g_bmp_top_down.bmp corrected",
-                              "huge.jpg skipped (image too large)", "huge.png skipped (image too large)"}));
+                              "h_jpeg_stray_bytes.jpg corrected", "huge.jpg skipped (image too large)",
+                              "huge.png skipped (image too large)"}));
         const std::vector<QString> reasons = skipped_reasons(outcome);
         QCOMPARE(QStringList(reasons.begin(), reasons.end()),
                  (QStringList{"image too large", "image too large"}));
@@ -428,7 +452,7 @@ private slots:
         QVERIFY(result.open(QIODevice::ReadOnly));
         QStringList rows = QString::fromUtf8(result.readAll()).split('\n', Qt::SkipEmptyParts);
         rows = rows.mid(int(rows.indexOf(QRegularExpression("^PAGE ID,.*"))) + 1);
-        QCOMPARE(rows.size(), 7);
+        QCOMPARE(rows.size(), 8);
         for (const QString& row : rows)
             QCOMPARE(row_without_name(row), row_without_name(rows.first()));
     }
@@ -469,6 +493,35 @@ private slots:
         const QByteArray within = strip_tiff({701, 903});
         QVERIFY(bounded_imdecode(within, cv::IMREAD_COLOR, qint64(701) * 903).size() == cv::Size(701, 903));
         QVERIFY(bounded_imdecode(within, cv::IMREAD_COLOR, qint64(701) * 903 - 1).empty());
+    }
+
+    // Decoders that work in a larger image of their own (a PFM in floats, a WebP with an alpha channel
+    // in four channels) are bounded by its pixels as the others are: a file within the bound is decoded,
+    // not taken for one that is not an image.
+    void the_image_library_bound_counts_pixels_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        cv::Mat image(903, 701, CV_8UC3);
+        cv::randu(image, 0, 255);
+        cv::Mat floats;
+        image.convertTo(floats, CV_32FC3, 1.0 / 255);
+        QTest::newRow("a PFM") << encoded(floats, ".pfm");
+        cv::Mat with_alpha;
+        cv::cvtColor(image, with_alpha, cv::COLOR_BGR2BGRA);
+        cv::insertChannel(cv::Mat(image.size(), CV_8UC1, cv::Scalar(128)), with_alpha,
+                          3); // kept by the writer
+        QTest::newRow("a WebP with an alpha channel") << encoded(with_alpha, ".webp");
+        QTest::newRow("a TIFF") << strip_tiff({701, 903});
+    }
+    void the_image_library_bound_counts_pixels() {
+        QFETCH(QByteArray, bytes);
+        constexpr qint64 kPixels = qint64(701) * 903;
+        QCOMPARE(bounded_imdecode(bytes, cv::IMREAD_COLOR, kPixels).size(), cv::Size(701, 903));
+        const cv::Mat reduced =
+            cv::imdecode(cv::Mat(1, int(bytes.size()), CV_8U, bytes.data()), cv::IMREAD_REDUCED_COLOR_2);
+        QVERIFY(!reduced.empty());
+        QCOMPARE(bounded_imdecode(bytes, cv::IMREAD_REDUCED_COLOR_2, kPixels).size(), reduced.size());
+        QVERIFY(bounded_imdecode(bytes, cv::IMREAD_COLOR, kPixels - 1).empty());
+        QVERIFY(bounded_imdecode(bytes, cv::IMREAD_REDUCED_COLOR_2, kPixels - 1).empty());
     }
 
     // The readers are sized on a TIFF scan whose directory follows its pixels, as most writers place
