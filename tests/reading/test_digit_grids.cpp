@@ -4,6 +4,7 @@
 // erasure as dark as pencil), and no column reads a digit that was not marked alone.
 
 #include "omr/digit_box_judgement.h"
+#include "omr/digit_grids.h"
 #include "omr/dirt_lines.h"
 #include "omr/scanned_sheet.h"
 #include "reading_fixtures.h"
@@ -1352,6 +1353,41 @@ private slots:
         const ColumnLines lines = lines_through_boxes(columns, into, 8);
         QCOMPARE(lines_through(lines, 1, 4) > 0, true);
         QCOMPARE(lines_through(lines, 2, 4) > 0, true);
+    }
+
+    // Just at the reach inside a box: a level line of one pixel through a box and on into the next,
+    // past its outline, is a line across the two once it shows as far as `inside_farthest` pixels
+    // inside the next box, and none when it stops a pixel short of that, from either side.
+    void a_line_into_the_next_box_at_the_inside_reach_data() {
+        QTest::addColumn<int>("reach");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<bool>("a_line");
+        const int farthest = kDigitGridTuning.inside_farthest;
+        for (bool backwards : {false, true}) {
+            const char* from = backwards ? "from the right" : "from the left";
+            QTest::addRow("%d pixels inside, %s", farthest, from) << farthest << backwards << true;
+            QTest::addRow("%d pixels inside, %s", farthest - 1, from) << farthest - 1 << backwards << false;
+        }
+    }
+    void a_line_into_the_next_box_at_the_inside_reach() {
+        QFETCH(int, reach);
+        QFETCH(bool, backwards);
+        QFETCH(bool, a_line);
+        const box_rows columns = three_columns();
+        cv::Mat image(200, 160, CV_8UC3, cv::Scalar::all(255));
+        for (const box_row& column : columns)
+            cv::rectangle(image, {column[4].x1, column[4].y1}, {column[4].x2, column[4].y2},
+                          cv::Scalar::all(60), 1);
+        const box_rect& crossed = columns[backwards ? 2 : 0][4];
+        const box_rect& entered = columns[1][4];
+        const int y = crossed.y1 + 4;
+        if (backwards)
+            cv::line(image, {crossed.x2 + 1, y}, {entered.x2 - reach, y}, cv::Scalar::all(20), 1);
+        else
+            cv::line(image, {crossed.x1 - 1, y}, {entered.x1 + reach, y}, cv::Scalar::all(20), 1);
+        const ColumnLines lines = lines_through_boxes(columns, image, 8);
+        QCOMPARE(lines_through(lines, backwards ? 2 : 0, 4) > 0, a_line);
+        QCOMPARE(lines_through(lines, 1, 4) > 0, a_line);
     }
 
     // The band a streak leaves is given the print of the row's boxes known to be blank: where most
