@@ -4,6 +4,7 @@
 // erasure as dark as pencil), and no column reads a digit that was not marked alone.
 
 #include "omr/digit_box_judgement.h"
+#include "omr/digit_grids.h"
 #include "omr/dirt_lines.h"
 #include "omr/scanned_sheet.h"
 #include "reading_fixtures.h"
@@ -1352,6 +1353,76 @@ private slots:
         const ColumnLines lines = lines_through_boxes(columns, into, 8);
         QCOMPARE(lines_through(lines, 1, 4) > 0, true);
         QCOMPARE(lines_through(lines, 2, 4) > 0, true);
+    }
+
+    // Just at the step of a fill under a line of dirt along a row: a box whose band, row by row, is
+    // darker by more than `filled` than where the line crosses the paper beside it keeps its band as
+    // it is (a fill under the line); one darker by just `filled` has the band taken out.
+    void a_fill_under_a_line_along_its_row_at_the_step_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("kept");
+        const int filled = kDigitGridTuning.filled;
+        QTest::addRow("%d darker: a fill", filled + 1) << filled + 1 << true;
+        QTest::addRow("%d darker: no fill", filled) << filled << false;
+    }
+    void a_fill_under_a_line_along_its_row_at_the_step() {
+        QFETCH(int, step);
+        QFETCH(bool, kept);
+        const box_rows columns = three_columns();
+        cv::Mat image(200, 160, CV_8UC3, cv::Scalar::all(255));
+        const box_rect& filled = columns[1][4];
+        const int y = filled.y1 + 4;
+        const int line_grey = 120;
+        cv::line(image, {columns[0][4].x1 - 8, y}, {columns[2][4].x2 + 8, y}, cv::Scalar::all(line_grey), 1);
+        // A light fill over the box's inside: every pixel of it, the line's too, `step` darker.
+        cv::Mat inside = image(
+            cv::Rect(filled.x1 + 1, filled.y1 + 1, filled.x2 - filled.x1 - 1, filled.y2 - filled.y1 - 1));
+        inside -= cv::Scalar::all(step);
+        const ColumnLines lines = lines_through_boxes(columns, image, 8);
+        QCOMPARE(lines_through(lines, 1, 4), 1);
+        QVERIFY(!lines[1][4].front().short_of_dirt);
+        const cv::Mat clean = without_lines(columns, lines, all_blank(columns), image);
+        const int middle = (filled.x1 + filled.x2) / 2;
+        const int on_line = clean.at<cv::Vec3b>(y, middle)[0];
+        if (kept)
+            QCOMPARE(on_line, line_grey - step);
+        else
+            QVERIFY2(on_line > line_grey, qPrintable(QStringLiteral("the band left at %1").arg(on_line)));
+    }
+
+    // Just at the reach inside a box: a level line of one pixel through a box and on into the next,
+    // past its outline, is a line across the two once it shows as far as `inside_farthest` pixels
+    // inside the next box, and none when it stops a pixel short of that, from either side.
+    void a_line_into_the_next_box_at_the_inside_reach_data() {
+        QTest::addColumn<int>("reach");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<bool>("a_line");
+        const int farthest = kDigitGridTuning.inside_farthest;
+        for (bool backwards : {false, true}) {
+            const char* from = backwards ? "from the right" : "from the left";
+            QTest::addRow("%d pixels inside, %s", farthest, from) << farthest << backwards << true;
+            QTest::addRow("%d pixels inside, %s", farthest - 1, from) << farthest - 1 << backwards << false;
+        }
+    }
+    void a_line_into_the_next_box_at_the_inside_reach() {
+        QFETCH(int, reach);
+        QFETCH(bool, backwards);
+        QFETCH(bool, a_line);
+        const box_rows columns = three_columns();
+        cv::Mat image(200, 160, CV_8UC3, cv::Scalar::all(255));
+        for (const box_row& column : columns)
+            cv::rectangle(image, {column[4].x1, column[4].y1}, {column[4].x2, column[4].y2},
+                          cv::Scalar::all(60), 1);
+        const box_rect& crossed = columns[backwards ? 2 : 0][4];
+        const box_rect& entered = columns[1][4];
+        const int y = crossed.y1 + 4;
+        if (backwards)
+            cv::line(image, {crossed.x2 + 1, y}, {entered.x2 - reach, y}, cv::Scalar::all(20), 1);
+        else
+            cv::line(image, {crossed.x1 - 1, y}, {entered.x1 + reach, y}, cv::Scalar::all(20), 1);
+        const ColumnLines lines = lines_through_boxes(columns, image, 8);
+        QCOMPARE(lines_through(lines, backwards ? 2 : 0, 4) > 0, a_line);
+        QCOMPARE(lines_through(lines, 1, 4) > 0, a_line);
     }
 
     // The band a streak leaves is given the print of the row's boxes known to be blank: where most
