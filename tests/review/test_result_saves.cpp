@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,6 +353,40 @@ private slots:
         QCOMPARE(read_file(first_image), first_re_graded);
         QVERIFY(w->close());
         QCOMPARE(read_file(first_image), first_re_graded);
+    }
+
+    // A result file removed underneath reads again as no rows: the sheet of the dropped change is no
+    // longer shown with its ring, as no row holds it.
+    void a_file_gone_underneath_shows_no_dropped_ring_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("read again") << kReadAgain;
+        QTest::newRow("save under another name") << kSaveElsewhere;
+    }
+    void a_file_gone_underneath_shows_no_dropped_ring() {
+        QFETCH(QString, choice);
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        const QString image = results + "s1.png_corrected.jpg";
+        const QByteArray image_as_graded = read_file(image);
+        QVERIFY(QFile::remove(path));
+
+        prompter.button_choices << choice;
+        const QString copy = dir.filePath(QStringLiteral("copy_%1.qz").arg(days));
+        prompter.file_answers << copy;
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(w->treeWidget->topLevelItemCount(), 0);
+        QVERIFY(!QFileInfo::exists(path));
+        if (choice == kSaveElsewhere)
+            QCOMPARE(row_ids(copy).size(), 3);
+        const auto* picture = qobject_cast<QLabel*>(w->scroll_area_test->widget());
+        QVERIFY(picture != nullptr);
+        QVERIFY(picture->pixmap().isNull());
+        QVERIFY(w->Qim_aux.isNull());
+        QVERIFY(w->close());
+        QCOMPARE(read_file(image), image_as_graded);
     }
 
     // Reading the file again as another writer left it: the history does not let a saved change read

@@ -46,6 +46,9 @@ void correction_results::read_file_again(const HistoryNews& news) {
     if (QTreeWidgetItem* first = treeWidget->topLevelItem(0)) {
         treeWidget->setCurrentItem(first);
         show_exam(first);
+    } else {
+        // No row holds the sheet shown before: its picture, ringed for a change dropped, goes too.
+        clear_sheet_picture();
     }
     table_save_.table_as_read(file_text());
     tell(news);
