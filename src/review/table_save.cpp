@@ -43,8 +43,9 @@ TableSave::Saved TableSave::saved(const QString& table_text) {
     return done;
 }
 
-HistoryNews TableSave::refused() {
+HistoryNews TableSave::refused(bool file_changed_elsewhere) {
     HistoryNews news;
+    news.file_changed_elsewhere = file_changed_elsewhere;
     news.not_saved.assign(unsaved_.begin() + qsizetype(unsaved_told_), unsaved_.end());
     unsaved_told_ = unsaved_.size();
     history_told_ = history_told_ || !news.not_saved.empty();
@@ -52,7 +53,8 @@ HistoryNews TableSave::refused() {
 }
 
 HistoryNews TableSave::drop_changes() {
-    HistoryNews news = refused();
+    // Only a file changed elsewhere is read again in place of the window's table.
+    HistoryNews news = refused(true);
     unsaved_.clear();
     unsaved_told_ = 0;
     pictures_.clear();

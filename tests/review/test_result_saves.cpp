@@ -403,11 +403,32 @@ private slots:
         QCOMPARE(prompter.buttons_shown.size(), 1);
         QCOMPARE(w->textEdit->toPlainText(),
                  QStringLiteral("s1.png question 1: A → D modified\n"
-                                "s1.png question 1: D → blank not saved: the result file keeps D\n"
+                                "s1.png question 1: D → blank not saved: the result file was changed "
+                                "elsewhere\n"
                                 "The results were read again from the result file as another writer left "
                                 "it: the table shows what the file holds now, and each change above, saved "
                                 "or not, stands only where the file still holds it."));
         QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("A"));
+    }
+
+    // Cancel under the box keeps the change in the table, told as not saved without naming an answer
+    // the re-graded file would keep: it holds another one.
+    void a_change_kept_over_a_newer_file_names_no_answer_kept() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        correct_first_answer(w.window, 3);
+        QVERIFY(grade("class_less", results));
+        const QByteArray re_graded = read_file(path);
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(read_file(path), re_graded);
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer).trimmed(), QString());
+        QCOMPARE(w->textEdit->toPlainText(),
+                 QStringLiteral("s1.png question 1: A → D modified\n"
+                                "s1.png question 1: D → blank not saved: the result file was changed "
+                                "elsewhere"));
     }
 
     // Under the box, and after each of its answers, the table shows the row corrected from its ID on.
@@ -478,8 +499,9 @@ private slots:
         QCOMPARE(read_file(image), re_graded_image);
         QCOMPARE(tree_ids(w.window), (QStringList{"10000001", "10000002", "10000003"}));
         QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("D"));
+        // The re-graded file may hold another answer than the one the change was made on.
         QCOMPARE(w->textEdit->toPlainText(),
-                 QStringLiteral("s1.png question 1: A → D not saved: the result file keeps A"));
+                 QStringLiteral("s1.png question 1: A → D not saved: the result file was changed elsewhere"));
     }
 };
 
