@@ -1,5 +1,7 @@
 #include "review/table_save.h"
 
+#include "review/sheet_image_files.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -76,12 +78,8 @@ HistoryNews TableSave::saved_elsewhere(const QString& copy_path) {
 
 QString proposed_table_copy(const QString& result_path) {
     const QFileInfo file(result_path);
-    const QString folder = QDir::cleanPath(file.absolutePath());
-    const QFileInfo folder_info(folder);
-    const QString copy_name = file.completeBaseName() + QStringLiteral("_copy.") + file.suffix();
-    if (folder_info.fileName().isEmpty())
-        return QDir(folder).filePath(copy_name);
-    return QDir(folder_info.absolutePath()).filePath(folder_info.fileName() + QLatin1Char('_') + copy_name);
+    return name_beside_folder(file.absolutePath(),
+                              file.completeBaseName() + QStringLiteral("_copy.") + file.suffix());
 }
 
 bool is_result_file_itself(const QString& chosen, const QString& result_path) {
