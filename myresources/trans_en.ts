@@ -1452,6 +1452,10 @@ Results without (NC)
         <source>%1 %2: %3 → %4 not saved: the result file keeps %3</source>
         <translation>%1 %2: %3 → %4 not saved: the result file keeps %3</translation>
     </message>
+    <message>
+        <source>%1 %2: %3 → %4 not saved: the result file was changed elsewhere</source>
+        <translation>%1 %2: %3 → %4 not saved: the result file was changed elsewhere</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>

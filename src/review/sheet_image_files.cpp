@@ -20,10 +20,14 @@ QString exported_sheet_name(const QString& corrected_image_path) {
     return corrected_image_path.split(QLatin1Char('/')).last() + QStringLiteral("_test.jpg");
 }
 
-QString proposed_export_folder(const QString& results_folder) {
-    const QString folder = QDir::cleanPath(QFileInfo(results_folder).absoluteFilePath());
-    const QFileInfo info(folder);
+QString name_beside_folder(const QString& folder, const QString& name) {
+    const QString cleaned = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QFileInfo info(cleaned);
     if (info.fileName().isEmpty())
-        return QDir(folder).filePath(QStringLiteral("images"));
-    return QDir(info.absolutePath()).filePath(info.fileName() + QStringLiteral("_images"));
+        return QDir(cleaned).filePath(name);
+    return QDir(info.absolutePath()).filePath(info.fileName() + QLatin1Char('_') + name);
+}
+
+QString proposed_export_folder(const QString& results_folder) {
+    return name_beside_folder(results_folder, QStringLiteral("images"));
 }

@@ -12,6 +12,10 @@ bool is_file_in_folder(const QString& path, const QString& folder);
 // The exported copy's name: the last "/" part of the corrected image's path, "_test" and ".jpg".
 QString exported_sheet_name(const QString& corrected_image_path);
 
+// What is made from folder but kept out of it: its name, "_" and name, in folder's parent (inside folder
+// only for a folder at the root of a drive). Absolute, without a final "/".
+QString name_beside_folder(const QString& folder, const QString& name);
+
 // The folder first proposed for the exported copies: beside the result file's folder, named after it
 // followed by "_images", so that the copies never lie among the corrected images (inside it only for a
 // results folder at the root of a drive). Absolute, without a final "/".

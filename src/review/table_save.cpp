@@ -1,5 +1,7 @@
 #include "review/table_save.h"
 
+#include "review/sheet_image_files.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -43,8 +45,9 @@ TableSave::Saved TableSave::saved(const QString& table_text) {
     return done;
 }
 
-HistoryNews TableSave::refused() {
+HistoryNews TableSave::refused(bool file_changed_elsewhere) {
     HistoryNews news;
+    news.file_changed_elsewhere = file_changed_elsewhere;
     news.not_saved.assign(unsaved_.begin() + qsizetype(unsaved_told_), unsaved_.end());
     unsaved_told_ = unsaved_.size();
     history_told_ = history_told_ || !news.not_saved.empty();
@@ -52,7 +55,8 @@ HistoryNews TableSave::refused() {
 }
 
 HistoryNews TableSave::drop_changes() {
-    HistoryNews news = refused();
+    // Only a file changed elsewhere is read again in place of the window's table.
+    HistoryNews news = refused(true);
     unsaved_.clear();
     unsaved_told_ = 0;
     pictures_.clear();
@@ -74,12 +78,8 @@ HistoryNews TableSave::saved_elsewhere(const QString& copy_path) {
 
 QString proposed_table_copy(const QString& result_path) {
     const QFileInfo file(result_path);
-    const QString folder = QDir::cleanPath(file.absolutePath());
-    const QFileInfo folder_info(folder);
-    const QString copy_name = file.completeBaseName() + QStringLiteral("_copy.") + file.suffix();
-    if (folder_info.fileName().isEmpty())
-        return QDir(folder).filePath(copy_name);
-    return QDir(folder_info.absolutePath()).filePath(folder_info.fileName() + QLatin1Char('_') + copy_name);
+    return name_beside_folder(file.absolutePath(),
+                              file.completeBaseName() + QStringLiteral("_copy.") + file.suffix());
 }
 
 bool is_result_file_itself(const QString& chosen, const QString& result_path) {

@@ -28,8 +28,11 @@ struct TableEdit {
 // What the edit history tells after a step, in this order.
 struct HistoryNews {
     std::vector<TableEdit> saved;     // now held by the result file
-    std::vector<TableEdit> not_saved; // not written: the result file keeps the earlier answer
-    QString copy_path;                // the table, these changes included, was saved there instead
+    std::vector<TableEdit> not_saved; // not written: the result file keeps what it held
+    // The changes not saved were refused as the result file was changed elsewhere: it need not hold
+    // the answers they were made on.
+    bool file_changed_elsewhere = false;
+    QString copy_path; // the table, these changes included, was saved there instead
     // The table was read again from the result file as another writer left it: every change told
     // above, saved or not, stands only where the file still holds it.
     bool read_again = false;
@@ -63,8 +66,9 @@ public:
     };
     Saved saved(const QString& table_text);
     // A save was refused or could not be written: the changes and their pictures are kept for the
-    // next save; the history tells those it has not told yet as not saved.
-    HistoryNews refused();
+    // next save; the history tells those it has not told yet as not saved. file_changed_elsewhere:
+    // refused because another writer changed the result file since the window read it.
+    HistoryNews refused(bool file_changed_elsewhere = false);
     // The window reads the result file again: the changes not saved and their pictures are dropped
     // before anything of the new reading is shown.
     HistoryNews read_again();

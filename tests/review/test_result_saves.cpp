@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -354,6 +355,40 @@ private slots:
         QCOMPARE(read_file(first_image), first_re_graded);
     }
 
+    // A result file removed underneath reads again as no rows: the sheet of the dropped change is no
+    // longer shown with its ring, as no row holds it.
+    void a_file_gone_underneath_shows_no_dropped_ring_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("read again") << kReadAgain;
+        QTest::newRow("save under another name") << kSaveElsewhere;
+    }
+    void a_file_gone_underneath_shows_no_dropped_ring() {
+        QFETCH(QString, choice);
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        const QString image = results + "s1.png_corrected.jpg";
+        const QByteArray image_as_graded = read_file(image);
+        QVERIFY(QFile::remove(path));
+
+        prompter.button_choices << choice;
+        const QString copy = dir.filePath(QStringLiteral("copy_%1.qz").arg(days));
+        prompter.file_answers << copy;
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(w->treeWidget->topLevelItemCount(), 0);
+        QVERIFY(!QFileInfo::exists(path));
+        if (choice == kSaveElsewhere)
+            QCOMPARE(row_ids(copy).size(), 3);
+        const auto* picture = qobject_cast<QLabel*>(w->scroll_area_test->widget());
+        QVERIFY(picture != nullptr);
+        QVERIFY(picture->pixmap().isNull());
+        QVERIFY(w->Qim_aux.isNull());
+        QVERIFY(w->close());
+        QCOMPARE(read_file(image), image_as_graded);
+    }
+
     // Reading the file again as another writer left it: the history does not let a saved change read
     // as standing, nor a change not saved.
     void reading_again_tells_that_saved_changes_give_way() {
@@ -368,11 +403,32 @@ private slots:
         QCOMPARE(prompter.buttons_shown.size(), 1);
         QCOMPARE(w->textEdit->toPlainText(),
                  QStringLiteral("s1.png question 1: A → D modified\n"
-                                "s1.png question 1: D → blank not saved: the result file keeps D\n"
+                                "s1.png question 1: D → blank not saved: the result file was changed "
+                                "elsewhere\n"
                                 "The results were read again from the result file as another writer left "
                                 "it: the table shows what the file holds now, and each change above, saved "
                                 "or not, stands only where the file still holds it."));
         QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("A"));
+    }
+
+    // Cancel under the box keeps the change in the table, told as not saved without naming an answer
+    // the re-graded file would keep: it holds another one.
+    void a_change_kept_over_a_newer_file_names_no_answer_kept() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        correct_first_answer(w.window, 3);
+        QVERIFY(grade("class_less", results));
+        const QByteArray re_graded = read_file(path);
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(read_file(path), re_graded);
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer).trimmed(), QString());
+        QCOMPARE(w->textEdit->toPlainText(),
+                 QStringLiteral("s1.png question 1: A → D modified\n"
+                                "s1.png question 1: D → blank not saved: the result file was changed "
+                                "elsewhere"));
     }
 
     // Under the box, and after each of its answers, the table shows the row corrected from its ID on.
@@ -443,8 +499,9 @@ private slots:
         QCOMPARE(read_file(image), re_graded_image);
         QCOMPARE(tree_ids(w.window), (QStringList{"10000001", "10000002", "10000003"}));
         QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("D"));
+        // The re-graded file may hold another answer than the one the change was made on.
         QCOMPARE(w->textEdit->toPlainText(),
-                 QStringLiteral("s1.png question 1: A → D not saved: the result file keeps A"));
+                 QStringLiteral("s1.png question 1: A → D not saved: the result file was changed elsewhere"));
     }
 };
 

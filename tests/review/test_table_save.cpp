@@ -94,6 +94,7 @@ private slots:
         HistoryNews news = state.refused();
         QCOMPARE(news.not_saved, std::vector<TableEdit>{kFirst});
         QVERIFY(news.saved.empty() && !news.read_again);
+        QVERIFY(!news.file_changed_elsewhere);
         QCOMPARE(state.unsaved(), std::vector<TableEdit>{kFirst});
         QCOMPARE(state.picture("/day/s1.png_corrected.jpg"), ringed(Qt::red));
         QVERIFY(state.holds_unsaved("table with a change"));
@@ -121,6 +122,8 @@ private slots:
         // Only the change not told yet is named; the note covers every change above.
         QCOMPARE(news.not_saved, std::vector<TableEdit>{kSecond});
         QVERIFY(news.read_again);
+        // The file read again is another writer's: it need not hold what the change was made on.
+        QVERIFY(news.file_changed_elsewhere);
         QVERIFY(state.unsaved().empty());
         QVERIFY(state.picture("/day/s1.png_corrected.jpg").isNull());
         QVERIFY(state.picture("/day/s2.png_corrected.jpg").isNull());
@@ -147,6 +150,16 @@ private slots:
         QVERIFY(!state.read_again().read_again);
     }
 
+    // A save refused over a file changed elsewhere does not say the file keeps the earlier answer.
+    void a_save_refused_over_a_newer_file_names_no_answer_kept() {
+        TableSave state = read_state("rows");
+        state.change(kFirst);
+        const HistoryNews news = state.refused(true);
+        QCOMPARE(news.not_saved, std::vector<TableEdit>{kFirst});
+        QVERIFY(news.file_changed_elsewhere);
+        QCOMPARE(state.unsaved(), std::vector<TableEdit>{kFirst});
+    }
+
     void reading_again_with_nothing_told_says_nothing() {
         TableSave state = read_state("rows");
         const HistoryNews news = state.read_again();
@@ -160,6 +173,7 @@ private slots:
         QCOMPARE(news.not_saved, std::vector<TableEdit>{kFirst});
         QCOMPARE(news.copy_path, QStringLiteral("/elsewhere/mine.qz"));
         QVERIFY(news.read_again);
+        QVERIFY(news.file_changed_elsewhere);
         QVERIFY(state.unsaved().empty());
         QVERIFY(state.picture("/day/s1.png_corrected.jpg").isNull());
     }

@@ -291,6 +291,8 @@ private:
     void draw_sheet(QTreeWidgetItem* item);
     // Shows Qim_aux in the sheet area.
     void show_sheet_picture();
+    // Shows no sheet, as when no row is left to show.
+    void clear_sheet_picture();
     // The click mask at the size the sheet is shown at now.
     const QImage& click_mask();
     std::optional<int> box_under(const QPoint& viewport_position);

@@ -85,6 +85,8 @@ void correction_results::mousePressEvent(QMouseEvent* event) {
 }
 
 void correction_results::open_sheet_viewer() {
+    if (Qim_aux.isNull())
+        return;
     _viewer = new ImageViewer(Qim_aux, this);
     _viewer->setParent(this);
     _viewer->setWindowFlags(Qt::Window);

@@ -27,7 +27,7 @@ bool correction_results::file_still_as_read() {
     else if (choice == 1)
         save_table_elsewhere();
     else
-        tell(table_save_.refused());
+        tell(table_save_.refused(true));
     return false;
 }
 
@@ -46,6 +46,9 @@ void correction_results::read_file_again(const HistoryNews& news) {
     if (QTreeWidgetItem* first = treeWidget->topLevelItem(0)) {
         treeWidget->setCurrentItem(first);
         show_exam(first);
+    } else {
+        // No row holds the sheet shown before: its picture, ringed for a change dropped, goes too.
+        clear_sheet_picture();
     }
     table_save_.table_as_read(file_text());
     tell(news);
@@ -56,18 +59,18 @@ void correction_results::save_table_elsewhere() {
         prompts::current().save_file(this, tr("Save this window's results under another name"),
                                      proposed_table_copy(_path_file_respuestas), tr("Result files (*.qz)"));
     if (chosen.isEmpty()) {
-        tell(table_save_.refused());
+        tell(table_save_.refused(true));
         return;
     }
     if (is_result_file_itself(chosen, _path_file_respuestas)) {
-        tell(table_save_.refused());
+        tell(table_save_.refused(true));
         prompts::warning(this, tr("This window's results were not saved: %1 is the result file that was "
                                   "changed elsewhere. Please, choose another name.")
                                    .arg(QDir::toNativeSeparators(chosen)));
         return;
     }
     if (!write_table(chosen, file_text())) {
-        tell(table_save_.refused());
+        tell(table_save_.refused(true));
         return;
     }
     read_file_again(table_save_.saved_elsewhere(chosen));
@@ -81,8 +84,11 @@ void correction_results::tell(const HistoryNews& news) {
     for (const TableEdit& edit : news.saved)
         textEdit->append(tr("%1 %2: %3 → %4 modified").arg(edit.sheet, edit.where, edit.from, edit.to));
     for (const TableEdit& edit : news.not_saved)
-        textEdit->append(tr("%1 %2: %3 → %4 not saved: the result file keeps %3")
-                             .arg(edit.sheet, edit.where, edit.from, edit.to));
+        textEdit->append(news.file_changed_elsewhere
+                             ? tr("%1 %2: %3 → %4 not saved: the result file was changed elsewhere")
+                                   .arg(edit.sheet, edit.where, edit.from, edit.to)
+                             : tr("%1 %2: %3 → %4 not saved: the result file keeps %3")
+                                   .arg(edit.sheet, edit.where, edit.from, edit.to));
     if (!news.copy_path.isEmpty())
         textEdit->append(tr("This window's results, with the changes above, are saved in %1.")
                              .arg(QDir::toNativeSeparators(news.copy_path)));

@@ -156,6 +156,15 @@ void correction_results::load_exam_at_label(QTreeWidgetItem* item) {
     show_sheet_picture();
 }
 
+void correction_results::clear_sheet_picture() {
+    zero_boxes(box_corners);
+    boxes_loaded_ = false;
+    sheet_loaded_ = false;
+    Qim_aux = QImage();
+    if (sheet_label_)
+        sheet_label_->clear();
+}
+
 void correction_results::show_sheet_picture() {
     if (!sheet_label_) {
         sheet_label_ = new QLabel(this);
