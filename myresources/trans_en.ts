@@ -2261,9 +2261,12 @@ correction file</translation>
             <numerusform>They hold %n corrections made by hand, on the sheets of: %1. Correcting again replaces them with what is read from the sheets.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</source>
-        <translation>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</translation>
+        <translation>
+            <numerusform>To keep it, grade the new sheets into a folder of their own, and put the two result files together with Combine.</numerusform>
+            <numerusform>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</source>

@@ -2261,9 +2261,12 @@ con fila de corrección</translation>
             <numerusform>Contienen %n correcciones hechas a mano, en las hojas de: %1. Corregir de nuevo las sustituye por lo que se lea de las hojas.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</source>
-        <translation>Para conservarlas, corrija las hojas nuevas en una carpeta aparte y junte los dos ficheros de resultados con Combinar.</translation>
+        <translation>
+            <numerusform>Para conservarla, corrija las hojas nuevas en una carpeta aparte y junte los dos ficheros de resultados con Combinar.</numerusform>
+            <numerusform>Para conservarlas, corrija las hojas nuevas en una carpeta aparte y junte los dos ficheros de resultados con Combinar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another correction is writing its results in %1 right now: this correction did not start. Please, correct the tests again in a moment.</source>

@@ -10,10 +10,6 @@
 
 namespace {
 
-QString tr_text(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 // Whose sheet it is, as the teacher knows the pupil.
 QString pupil_of(const HandCorrectedSheet& sheet, const QVector<evaluated_person>& people) {
     if (is_complete_id(sheet.id)) {
@@ -73,6 +69,9 @@ QString hand_corrections_warning(const QVector<HandCorrectedSheet>& sheets,
                                        nullptr, count)
                .arg(short_list(pupils)) +
            QStringLiteral("\n\n") +
-           tr_text("To keep them, grade the new sheets into a folder of their own, and put the two result "
-                   "files together with Combine.");
+           QCoreApplication::translate(
+               "QObject",
+               "To keep them, grade the new sheets into a folder of their own, and put "
+               "the two result files together with Combine.",
+               nullptr, count);
 }

@@ -89,6 +89,34 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(warning, text);
     }
+
+    // One correction by hand is spoken of as one, to the end of the advice.
+    void one_correction_is_spoken_of_as_one_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English")
+            << "en"
+            << "They hold 1 correction made by hand, on the sheets of: s1.png. Correcting "
+               "again replaces it with what is read from the sheets.\n\n"
+               "To keep it, grade the new sheets into a folder of their own, and put the "
+               "two result files together with Combine.";
+        QTest::newRow("Spanish")
+            << "es"
+            << "Contienen 1 corrección hecha a mano, en las hojas de: s1.png. Corregir de "
+               "nuevo la sustituye por lo que se lea de las hojas.\n\n"
+               "Para conservarla, corrija las hojas nuevas en una carpeta aparte y junte "
+               "los dos ficheros de resultados con Combinar.";
+    }
+    void one_correction_is_spoken_of_as_one() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QTranslator translator;
+        QVERIFY(translator.load(":/myresources/trans_" + language));
+        QCoreApplication::installTranslator(&translator);
+        const QString warning = hand_corrections_warning({HandCorrectedSheet{"s1.png", "", 1}}, {});
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(warning, text);
+    }
 };
 
 SCORVO_TEST_CLASS(TestRegradeQuestion)

@@ -12,6 +12,7 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -213,6 +214,34 @@ private slots:
                  QStringLiteral("The correction was cancelled: the results that were in the folder are kept "
                                 "as they were, and nothing of this correction was written."));
         QCOMPARE(folder_contents(output), before);
+    }
+
+    // A Cancel taken while a large sheet is in hand stops its reader: the sheet is not decoded, or not
+    // read once decoded, so the run ends well before the time that sheet takes to be graded whole.
+    void a_cancel_stops_the_reader_before_the_sheet_in_hand_is_read() {
+        const QString large = dir.filePath("large") + "/";
+        QVERIFY(QDir().mkpath(large));
+        // About 600 dpi, below the size read at half its sides: the reading costs more than the decoding.
+        const QImage page = filled_exam_page(exam, marks_of(1));
+        QVERIFY(page.scaled(5600, 7900).convertToFormat(QImage::Format_RGB888).save(large + "big.bmp"));
+        QElapsedTimer clock;
+        clock.start();
+        const CorrectionOutcome read =
+            run_exam_correction(ExamRunInput{large, new_output(), exam, {}, false});
+        const qint64 whole = clock.elapsed();
+        QCOMPARE(read.corrected_images, std::vector<QString>{"big.bmp"});
+
+        RunCallbacks callbacks;
+        callbacks.canceled_while_reading = [] { return true; };
+        clock.restart();
+        const CorrectionOutcome canceled =
+            run_exam_correction(ExamRunInput{large, new_output(), exam, {}, false}, callbacks);
+        const qint64 until_canceled = clock.elapsed();
+        qInfo("read whole in %lld ms, cancelled in %lld ms", whole, until_canceled);
+        QCOMPARE(int(canceled.end), int(RunEnd::kCanceled));
+        QCOMPARE(canceled.not_read_images, QStringList{"big.bmp"});
+        QVERIFY2(until_canceled * 2 < whole,
+                 qPrintable(QString("%1 of %2 ms").arg(until_canceled).arg(whole)));
     }
 };
 
