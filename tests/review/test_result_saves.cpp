@@ -51,6 +51,37 @@ QStringList row_ids(const QString& path) {
     return ids;
 }
 
+// The ID, scan, code, group and second answer of every row of a result file, "ID scan code group
+// answer".
+QStringList row_identities(const QString& path) {
+    QStringList lines = QString::fromUtf8(read_file(path)).split('\n', Qt::SkipEmptyParts);
+    lines = lines.mid(int(lines.indexOf(QRegularExpression("^PAGE ID,.*"))) + 1);
+    QStringList rows;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(',');
+        const QString second =
+            fields.value(7) == "?" ? "?" : QString(QChar('A' + fields.value(7).toInt() - 1));
+        rows << QStringList{fields.value(1), fields.value(2), fields.value(4), fields.value(5), second}.join(
+            ' ');
+    }
+    return rows;
+}
+
+// The same of every row of the window's table, as its cells show them.
+QStringList tree_identities(const correction_results* window) {
+    const QAbstractItemModel* model = window->treeWidget->model();
+    QStringList rows;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const auto shown = [&](int column) {
+            return model->index(i, column).data(Qt::DisplayRole).toString();
+        };
+        rows << QStringList{shown(kId), QFileInfo(shown(kImagePath)).fileName().section("_corrected", 0, 0),
+                            shown(kCode), shown(kGroup), shown(kFirstAnswer + 1)}
+                    .join(' ');
+    }
+    return rows;
+}
+
 QStringList tree_ids(const correction_results* window) {
     QStringList ids;
     for (int i = 0; i < window->treeWidget->topLevelItemCount(); ++i)
@@ -169,6 +200,42 @@ private slots:
             if (sheet < 3)
                 QVERIFY(QFile::copy(scans("class") + name, scans("class_less") + name));
         }
+        // Sheets with a digit or an answer marked twice, which the reading cannot tell.
+        QVERIFY(QDir().mkpath(scans("class_unread")));
+        const runs_test::ExamMarks unread[] = {
+            {kTestCode, "8121?616", "2", "01", {"A", "AB", "C", "D", "", "A", "B", "C", "D", "A"}},
+            {kTestCode, "10000005", "?", "01", {"A", "B", "C", "D", "", "A", "B", "C", "D", "A"}},
+            {kTestCode, "10000006", "2", "0?", {"A", "B", "C", "D", "", "A", "B", "C", "D", "A"}}};
+        for (int sheet = 0; sheet < 3; ++sheet)
+            QVERIFY(runs_test::write_scan(runs_test::filled_exam_page(exam(), unread[sheet]),
+                                          scans("class_unread") + QStringLiteral("u%1.png").arg(sheet + 1),
+                                          runs_test::ordinary_scan(unsigned(10 + sheet))));
+    }
+
+    // A digit or an answer the reading could not tell shows as "?" in its cell when the window opens,
+    // after an answer of the row is changed, in the file saved, and when the file is read again.
+    void an_unread_digit_stays_unread_through_an_edit() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class_unread");
+        QVERIFY(!results.isEmpty());
+        const QString path = result_path(results);
+        const QStringList read{"8121?616 u1.png 2 01 ?", "10000005 u2.png ? 01 B", "10000006 u3.png 2 0? B"};
+        QCOMPARE(row_identities(path), read);
+        {
+            Opened w{open_results(path)};
+            QCOMPARE(tree_identities(w.window), read);
+            correct_answer(w.window, 0, 3);
+            QCOMPARE(tree_identities(w.window), read);
+            QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QString("D"));
+            correct_answer(w.window, 1, 3);
+            QCOMPARE(tree_identities(w.window), read);
+            QCOMPARE(row_identities(path), read);
+            QVERIFY(w->close());
+        }
+        Opened again{open_results(path)};
+        QCOMPARE(tree_identities(again.window), read);
+        QCOMPARE(row_identities(path), read);
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.value(0).text));
     }
 
     // The class graded with three sheets, the window opened on it, the folder re-graded underneath

@@ -17,8 +17,14 @@ void fill_box(QImage& page, const box_rect& box) {
     painter.drawRect(box.x1, box.y1, box.x2 - box.x1 + 1, box.y2 - box.y1 + 1);
 }
 
+// A "?" marks the column's 1 and 2 both, a column the reading cannot tell.
 void fill_digits(QImage& page, const box_rows& rows, const QString& digits) {
     for (int column = 0; column < digits.size() && !rows.isEmpty(); ++column) {
+        if (digits[column] == QLatin1Char('?')) {
+            fill_box(page, rows[0][column]);
+            fill_box(page, rows[1][column]);
+            continue;
+        }
         const int digit = digits[column].digitValue();
         fill_box(page, rows[digit == 0 ? 9 : digit - 1][column]);
     }

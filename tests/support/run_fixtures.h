@@ -13,7 +13,8 @@
 
 namespace runs_test {
 
-// What a person marks on an exam sheet; answers hold "" (blank), one letter or several letters.
+// What a person marks on an exam sheet; answers hold "" (blank), one letter or several letters; a
+// "?" in the ID, code or group marks two digits of its column.
 struct ExamMarks {
     int printed_code = 0;
     QString id;
