@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -64,7 +65,8 @@ void allow_enough_descriptors() {
 
 // Serves until the event loop ends: asked to by SIGTERM or SIGINT, the server stops as the event loop
 // returns, and writes what it keeps as it goes.
-int serve(const ServerCommand& command, ServerStore& store, QCoreApplication& app, QTextStream& err) {
+int serve(const ServerCommand& command, ServerStore& store, StopSignals& stop, QCoreApplication& app,
+          QTextStream& err) {
     TestServer server(store, command.options);
     if (!server.listen(command.bind, command.port)) {
         err << "scorvo-server: cannot listen on " << command.bind.toString() << ':' << command.port << ": "
@@ -89,8 +91,9 @@ int serve(const ServerCommand& command, ServerStore& store, QCoreApplication& ap
         server.time_password_checks();
     }
     err << '\n';
-    StopSignals stop;
-    QObject::connect(&stop, &StopSignals::stop_asked, &app, [&app, &err](const QString& signal) {
+    QObject::connect(&stop, &StopSignals::stop_asked, &app, [&app, &err, &server](const QString& signal) {
+        if (server.stopping())
+            return;
         err << "scorvo-server: stopping on " << signal << '\n';
         err.flush();
         app.quit();
@@ -98,7 +101,9 @@ int serve(const ServerCommand& command, ServerStore& store, QCoreApplication& ap
     err << "scorvo-server: listening on " << command.bind.toString() << ':' << server.port() << ", data in "
         << command.database << '\n';
     err.flush();
-    return app.exec();
+    const int status = app.exec();
+    server.stop();
+    return status;
 }
 
 } // namespace
@@ -115,6 +120,10 @@ int main(int argc, char** argv) {
         err << "scorvo-server: " << error << '\n' << server_usage();
         return 2;
     }
+    // A stop asked while the server starts is taken as one asked while it serves.
+    std::unique_ptr<StopSignals> stop;
+    if (command->command.isEmpty())
+        stop = std::make_unique<StopSignals>();
     // A pipe, a folder or a link where the server keeps its own files is named before anything opens it.
     const QString odd_entry = odd_database_entry(
         command->database, command->command.isEmpty() ? kServerEntrySuffixes : kDatabaseEntrySuffixes);
@@ -163,7 +172,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     allow_enough_descriptors();
-    const int status = serve(*command, store, app, err);
+    int status = 0;
+    if (stop->asked())
+        err << "scorvo-server: stopped as it started, before it listened\n";
+    else
+        status = serve(*command, store, *stop, app, err);
     // Stopped: what is kept has been written, the database is closed, then the lock is given back.
     store.close();
     lock.unlock();

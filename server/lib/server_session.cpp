@@ -23,6 +23,9 @@ constexpr qint64 kReadChunk = 256 * 1024;
 constexpr qint64 kLoginReadChunk = 8 * 1024;
 // A client that asks and asks but never reads its replies is cut off before they pile up.
 constexpr qint64 kMaxPendingOutput = qint64(32) << 20;
+// Why a save handed to the writer was not stored: the server stopped before the database was free.
+const QByteArray kStoppingNotice("the server stopped before its database was free. Please, try again "
+                                 "once the server is back.");
 
 bool is_key(const QByteArray& key) {
     if (key.size() < 2 || !key.endsWith(':'))
@@ -99,6 +102,8 @@ ServerSession::~ServerSession() {
 }
 
 void ServerSession::read_socket() {
+    if (stopping_)
+        return;
     for (;;) {
         if (!process_frames() || state_ == State::Closed || socket_->bytesAvailable() <= 0)
             return;
@@ -119,8 +124,8 @@ void ServerSession::read_socket() {
 bool ServerSession::process_frames() {
     ServerFrame frame;
     // While a login is being checked, what follows it waits in the framer.
-    while (state_ == State::AwaitPassword || state_ == State::AwaitVersion || state_ == State::AwaitUser ||
-           state_ == State::SignedIn) {
+    while (!stopping_ && (state_ == State::AwaitPassword || state_ == State::AwaitVersion ||
+                          state_ == State::AwaitUser || state_ == State::SignedIn)) {
         const MessageFramer::Status status = framer_.next(frame);
         if (status == MessageFramer::Status::Broken) {
             drop(framer_.error());
@@ -330,6 +335,27 @@ void ServerSession::turn_away() {
     refuse_busy();
 }
 
+void ServerSession::stop_taking_lines() {
+    stopping_ = true;
+    login_timer_.stop();
+}
+
+void ServerSession::close_at_stop() {
+    stopping_ = true;
+    login_timer_.stop();
+    password_.fill('\0');
+    release_login_place();
+    if (state_ == State::Closed && socket_->state() == QAbstractSocket::UnconnectedState)
+        return;
+    state_ = State::Closed;
+    socket_->flush();
+    socket_->disconnectFromHost();
+}
+
+bool ServerSession::link_closed() const {
+    return socket_->state() == QAbstractSocket::UnconnectedState;
+}
+
 void ServerSession::handle_request(const QByteArray& key, const QByteArray& argument) {
     // The account may have been deleted since the login, and its row id given to a new account.
     bool lookup_failed = false;
@@ -393,12 +419,12 @@ void ServerSession::save_definition(TestKind kind, bool create, const QByteArray
         [user = user_id_, kind, create, definition, bounds = save_bounds()](ServerStore* store) {
             return save_test_definition(store, user, kind, create, definition, bounds);
         },
-        true);
+        "Test not saved: " + kStoppingNotice, true);
 }
 
 void ServerSession::delete_test(const QByteArray& code) {
     run_save([user = user_id_, code](ServerStore* store) { return delete_stored_test(store, user, code); },
-             true);
+             "Test not deleted: " + kStoppingNotice, true);
 }
 
 void ServerSession::save_rows(bool people, const QByteArray& argument) {
@@ -414,10 +440,11 @@ void ServerSession::save_rows(bool people, const QByteArray& argument) {
     // An empty notice confirms the save, as after a test's definition.
     run_save([user = user_id_, people, code, rows = *rows, bounds = save_bounds()](
                  ServerStore* store) { return save_test_rows(store, user, people, code, rows, bounds); },
-             false);
+             what + kStoppingNotice, false);
 }
 
-void ServerSession::run_save(std::function<QByteArray(ServerStore*)> save, bool then_list) {
+void ServerSession::run_save(std::function<QByteArray(ServerStore*)> save, const QByteArray& not_begun,
+                             bool then_list) {
     state_ = State::Saving;
     if (!saves_) {
         saving_at_once_ = true;
@@ -425,10 +452,11 @@ void ServerSession::run_save(std::function<QByteArray(ServerStore*)> save, bool 
         saving_at_once_ = false;
         return;
     }
-    saves_(std::move(save), [session = QPointer<ServerSession>(this), then_list](const QByteArray& notice) {
-        if (session)
-            session->saved(notice, then_list);
-    });
+    saves_(std::move(save), not_begun,
+           [session = QPointer<ServerSession>(this), then_list](const QByteArray& notice) {
+               if (session)
+                   session->saved(notice, then_list);
+           });
 }
 
 void ServerSession::saved(const QByteArray& notice, bool then_list) {

@@ -78,8 +78,9 @@ inline const QByteArray
 class QTcpSocket;
 
 // Runs a save on the store's one writer and hands back the notice it returns (empty when stored) by
-// calling `done` on the thread that asked, later. Without it a session saves on its own store at once.
-using StoreSaves = std::function<void(std::function<QByteArray(ServerStore*)> save,
+// calling `done` on the thread that asked, later; `not_begun` is handed back instead when the server
+// stops before the save began. Without it a session saves on its own store at once.
+using StoreSaves = std::function<void(std::function<QByteArray(ServerStore*)> save, QByteArray not_begun,
                                       std::function<void(const QByteArray& notice)> done)>;
 
 class ServerSession : public QObject {
@@ -96,6 +97,13 @@ public:
     bool awaiting_login() const;
     // Makes room for another client: the client is told the server is busy and the link is closed.
     void turn_away();
+    // As the server stops: no request is taken from here on (a save under way is still answered).
+    void stop_taking_lines();
+    // Whether a save of this session waits for its answer.
+    bool saving() const { return state_ == State::Saving; }
+    // Closes the link once what was sent to the client is written; the session goes once it is closed.
+    void close_at_stop();
+    bool link_closed() const;
 
 private:
     // Saving: a save is with the store's writer; the requests behind it wait for its answer.
@@ -120,7 +128,8 @@ private:
     void delete_test(const QByteArray& code);
     void save_rows(bool people, const QByteArray& argument);
     // Hands the save to the writer; the notice it returns is sent, then the test list when asked.
-    void run_save(std::function<QByteArray(ServerStore*)> save, bool then_list);
+    // `not_begun` is the notice when the server stops before the save began.
+    void run_save(std::function<QByteArray(ServerStore*)> save, const QByteArray& not_begun, bool then_list);
     void saved(const QByteArray& notice, bool then_list);
     SaveBounds save_bounds() const;
 
@@ -133,6 +142,7 @@ private:
     ServerStore& store_;
     StoreSaves saves_;
     bool saving_at_once_ = false; // a save without a writer is answered inside run_save
+    bool stopping_ = false;       // the server stops: no request is taken any more
     LoginGate& gate_;
     ServerOptions options_;
     QHostAddress peer_;

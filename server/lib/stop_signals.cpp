@@ -12,9 +12,11 @@ namespace {
 
 #ifdef Q_OS_UNIX
 int pipe_ends[2] = {-1, -1};
+volatile std::sig_atomic_t stop_signal_came = 0;
 
 extern "C" void on_stop_signal(int signal) {
     const int saved = errno;
+    stop_signal_came = 1;
     const char byte = char(signal);
     // Nothing but an async-signal-safe write: the event loop does the rest.
     [[maybe_unused]] const ssize_t written = ::write(pipe_ends[1], &byte, 1);
@@ -54,6 +56,15 @@ StopSignals::~StopSignals() {
     ::close(pipe_ends[0]);
     ::close(pipe_ends[1]);
     pipe_ends[0] = pipe_ends[1] = -1;
+    stop_signal_came = 0;
+#endif
+}
+
+bool StopSignals::asked() const {
+#ifdef Q_OS_UNIX
+    return stop_signal_came != 0;
+#else
+    return false;
 #endif
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Turns SIGTERM and SIGINT (a service manager's stop, Ctrl-C) into a signal of the event loop, so that
 // the server stops as it would when asked: what it keeps is written, the database closed, its lock
-// given back. The handler only writes a byte to a pipe that the event loop watches.
+// given back. The handler only notes the signal and writes a byte to a pipe that the event loop
+// watches. Installed before the server opens anything, so that a stop during its start is one too.
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -13,6 +14,10 @@ public:
     // One at a time; the handlers are installed for its life.
     explicit StopSignals(QObject* parent = nullptr);
     ~StopSignals() override;
+
+    // Whether a stop signal has come since the handlers were installed, even before the event loop ran
+    // (stop_asked() follows once it runs).
+    bool asked() const;
 
 signals:
     // The name of the signal that came, e.g. "SIGTERM".

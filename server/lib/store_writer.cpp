@@ -78,12 +78,29 @@ void StoreWriter::owe(const KeptLogins& changes, qint64 trusted_since_ms, qint64
     wake_.notify_all();
 }
 
-void StoreWriter::save(std::function<void(ServerStore*)> save) {
+void StoreWriter::save(std::function<void(ServerStore*)> save, std::function<void()> not_begun) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        saves_.push_back(std::move(save));
+        saves_.push_back({std::move(save), std::move(not_begun)});
     }
     wake_.notify_all();
+}
+
+int StoreWriter::leave_waiting_saves() {
+    std::deque<WaitingSave> left;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        left.swap(saves_);
+    }
+    written_.notify_all();
+    if (left.empty())
+        return 0;
+    qCWarning(lcServer) << "at the stop," << left.size()
+                        << "saves were not stored: the database was not free in time";
+    for (WaitingSave& save : left)
+        if (save.not_begun)
+            save.not_begun();
+    return int(left.size());
 }
 
 bool StoreWriter::flush(int wait_ms) {
@@ -107,15 +124,15 @@ void StoreWriter::run() {
     bool failing = false;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        // The flush before the stop has had its time: a save not begun by now is left, its session
-        // closed without an answer, rather than hold the stop a busy wait more per save on a held file.
+        // The stop has had its time: a save not begun by now is left, rather than hold the stop a busy
+        // wait more per save on a held file.
         if (stopping_ && !saves_.empty()) {
             qCWarning(lcServer) << "at the stop," << saves_.size()
                                 << "saves were not stored: the database was not free in time";
             saves_.clear();
         }
         if (!saves_.empty()) {
-            const std::function<void(ServerStore*)> save = std::move(saves_.front());
+            const std::function<void(ServerStore*)> save = std::move(saves_.front().run);
             saves_.pop_front();
             writing_ = true;
             lock.unlock();

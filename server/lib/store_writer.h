@@ -26,8 +26,8 @@ public:
     // Opens its own connection to the database file, on its thread, and runs `first` over it before
     // any write (with nothing when the file cannot be opened).
     explicit StoreWriter(QString database, std::function<void(ServerStore*)> first = {});
-    // Leaves the saves not begun yet unstored (flush first), tries once more to write what is still
-    // owed, then closes its connection.
+    // Leaves the saves not begun yet unstored (leave_waiting_saves first), tries once more to write what
+    // is still owed, then closes its connection.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
@@ -36,8 +36,12 @@ public:
     // `failed_since_ms` go with them. Returns at once.
     void owe(const KeptLogins& changes, qint64 trusted_since_ms, qint64 failed_since_ms);
     // Runs `save` on the writer's connection (with nothing when the file cannot be opened), after the
-    // saves handed over before it and before what the bounds owe. Returns at once.
-    void save(std::function<void(ServerStore*)> save);
+    // saves handed over before it and before what the bounds owe. Returns at once. `not_begun` runs
+    // instead when the save is left before it began (leave_waiting_saves).
+    void save(std::function<void(ServerStore*)> save, std::function<void()> not_begun = {});
+    // Leaves the saves that have not begun yet: each one's not_begun runs on the calling thread, and the
+    // log says how many. A save being written goes on. Returns how many were left.
+    int leave_waiting_saves();
     // Waits until the saves handed over have run and all that is owed is written, trying again while
     // the file is held, for up to `wait_ms`; false when something is still owed then.
     bool flush(int wait_ms);
@@ -59,6 +63,11 @@ private:
         int size() const { return int(trusted.size() + failed.size()); }
     };
 
+    struct WaitingSave {
+        std::function<void(ServerStore*)> run;
+        std::function<void()> not_begun;
+    };
+
     void run();
 
     QString database_;
@@ -67,7 +76,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable written_;
     Owed owed_;
-    std::deque<std::function<void(ServerStore*)>> saves_;
+    std::deque<WaitingSave> saves_;
     bool writing_ = false;
     bool stopping_ = false;
     bool hurry_ = false; // a flush waits: try again after a shorter pause

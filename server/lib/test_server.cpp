@@ -2,7 +2,9 @@
 
 #include "password_hash.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
@@ -17,8 +19,22 @@ constexpr int kListenBacklog = 1024;
 // one transaction: a flood of guesses costs one write a second, not one per wrong password, and a crash
 // loses no more than the last second of it.
 constexpr int kKeepLoginsEveryMs = 1000;
-// As the server goes, what is owed is written; a file held by another program is waited for this long.
-constexpr int kStopWriteMs = 15000;
+// A save begun before the stop's time ran out ends within the store's busy wait; its answer is waited
+// for this long.
+constexpr int kBegunSaveMs = 10000;
+// The connections closed at the stop are given this long to take their last answers.
+constexpr int kClosingMs = 2000;
+// How often a stop looks whether what it waits for is done.
+constexpr int kStopLookMs = 20;
+
+// Runs the events of this thread until `done` or the deadline. Not an event loop of its own: a stop
+// asked for again (QCoreApplication::quit) does not cut the wait short.
+template <typename Done> void run_events_until(Done done, const QDeadlineTimer& deadline) {
+    QTimer look;
+    look.start(kStopLookMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
 
 } // namespace
 
@@ -38,9 +54,44 @@ TestServer::TestServer(ServerStore& store, ServerOptions options, QObject* paren
 }
 
 TestServer::~TestServer() {
-    // The sessions give their login places back to the gate, which goes before the children do.
-    qDeleteAll(findChildren<ServerSession*>(Qt::FindDirectChildrenOnly));
-    write_kept_logins(kStopWriteMs);
+    stop();
+}
+
+void TestServer::stop(int wait_ms) {
+    if (stopping_)
+        return;
+    stopping_ = true;
+    const QDeadlineTimer deadline(wait_ms);
+    server_.close();
+    for (ServerSession* session : sessions())
+        session->stop_taking_lines();
+    run_events_until([this] { return saves_unanswered_ == 0; }, deadline);
+    if (writer_ && saves_unanswered_ > 0) {
+        writer_->leave_waiting_saves();
+        run_events_until([this] { return saves_unanswered_ == 0; }, QDeadlineTimer(kBegunSaveMs));
+    }
+    close_sessions();
+    keep_logins_.stop();
+    write_kept_logins(int(std::max<qint64>(0, deadline.remainingTime())));
+    writer_.reset();
+}
+
+QList<ServerSession*> TestServer::sessions() const {
+    return findChildren<ServerSession*>(Qt::FindDirectChildrenOnly);
+}
+
+// The sessions give their login places back to the gate, which goes before the children do.
+void TestServer::close_sessions() {
+    for (ServerSession* session : sessions())
+        session->close_at_stop();
+    run_events_until(
+        [this] {
+            const QList<ServerSession*> open = sessions();
+            return std::all_of(open.cbegin(), open.cend(),
+                               [](const ServerSession* session) { return session->link_closed(); });
+        },
+        QDeadlineTimer(kClosingMs));
+    qDeleteAll(sessions());
 }
 
 // Each row is checked as it is read; what was found odd is logged and put right in the file with the
@@ -142,12 +193,20 @@ bool TestServer::make_room() {
 StoreSaves TestServer::saves() {
     if (!writer_)
         return {};
-    return [this](std::function<QByteArray(ServerStore*)> save, std::function<void(const QByteArray&)> done) {
-        writer_->save([this, save = std::move(save), done = std::move(done)](ServerStore* store) {
-            const QByteArray notice = save(store);
-            QMetaObject::invokeMethod(
-                this, [done, notice] { done(notice); }, Qt::QueuedConnection);
-        });
+    return [this](std::function<QByteArray(ServerStore*)> save, QByteArray not_begun,
+                  std::function<void(const QByteArray&)> done) {
+        ++saves_unanswered_;
+        const auto answer = [this, done = std::move(done)](const QByteArray& notice) {
+            --saves_unanswered_;
+            done(notice);
+        };
+        writer_->save(
+            [this, save = std::move(save), answer](ServerStore* store) {
+                const QByteArray notice = save(store);
+                QMetaObject::invokeMethod(
+                    this, [answer, notice] { answer(notice); }, Qt::QueuedConnection);
+            },
+            [answer, not_begun = std::move(not_begun)] { answer(not_begun); });
     };
 }
 

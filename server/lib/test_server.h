@@ -16,7 +16,19 @@ class TestServer : public QObject {
     Q_OBJECT
 public:
     explicit TestServer(ServerStore& store, ServerOptions options = {}, QObject* parent = nullptr);
+    // Stops, when stop() has not run.
     ~TestServer() override;
+
+    // Stops serving, in this order: no new connection nor request is taken; the saves handed to the
+    // writer are stored, for up to `wait_ms`, and each is answered on its connection as it is stored
+    // (those not begun by then are answered "not saved"); the connections are closed once their answers
+    // are written; what the bounds of wrong passwords keep is written within what is left of `wait_ms`;
+    // the writer ends. Runs the events of this thread meanwhile; once only.
+    void stop(int wait_ms = kStopWriteMs);
+    bool stopping() const { return stopping_; }
+    // As the server goes, the saves and what is owed are waited for this long (a file held by another
+    // program is tried again meanwhile).
+    static constexpr int kStopWriteMs = 15000;
 
     // Port 0 takes any free port; port() then tells which.
     bool listen(const QHostAddress& address, quint16 port);
@@ -56,6 +68,8 @@ private:
     void turn_away(QTcpSocket* socket);
     bool make_room();
     StoreSaves saves();
+    QList<ServerSession*> sessions() const;
+    void close_sessions();
 
     ServerStore& store_;
     ServerOptions options_;
@@ -66,5 +80,7 @@ private:
     // written at once.
     std::unique_ptr<StoreWriter> writer_;
     int connections_ = 0;
+    int saves_unanswered_ = 0; // handed to the writer, their answers not handed to their sessions yet
+    bool stopping_ = false;
     QHash<QString, int> connections_by_address_;
 };

@@ -171,6 +171,7 @@ private slots:
         for (int i = 0; i < kSaves; ++i) {
             teachers.push_back(std::make_unique<RawClient>());
             QVERIFY(teachers.back()->sign_in(server.port(), "ana", "s3cret", teacher(40 + i)));
+            teachers.back()->messages.clear();
         }
         QElapsedTimer stop;
         {
@@ -188,6 +189,21 @@ private slots:
         QVERIFY2(server.exited_normally() && server.exit_code() == 0, server.output().constData());
         QVERIFY2(server.output().contains("saves were not stored"), server.output().constData());
         QVERIFY(!QFile::exists(database + QStringLiteral(".lock")));
+        // Each teacher was answered as the store has it: "saved" for a test stored, "not saved" for one
+        // that was not.
+        ServerStore store;
+        QVERIFY(store.open(database));
+        const qint64 ana = store.find_user("ana")->id;
+        int not_saved = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            const std::optional<QByteArray> answer = teachers[i]->take("VALIDATION", 1000);
+            const bool stored = bool(store.find_test(ana, QByteArray::number(5000 + i)));
+            QVERIFY2(answer, qPrintable(QString::number(i)));
+            QVERIFY2(stored ? answer->isEmpty() : answer->startsWith("Test not saved: "),
+                     answer->constData());
+            not_saved += stored ? 0 : 1;
+        }
+        QVERIFY(not_saved > 0);
     }
 
     // What the bounds keep changes while a write of theirs waits on a file held past the busy wait: the
