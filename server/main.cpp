@@ -91,7 +91,7 @@ int serve(const ServerCommand& command, ServerStore& store, StopSignals& stop, Q
         server.time_password_checks();
     }
     err << '\n';
-    QObject::connect(&stop, &StopSignals::stop_asked, &app, [&app, &err, &server](const QString& signal) {
+    QObject::connect(&stop, &StopSignals::stop_asked, &server, [&app, &err, &server](const QString& signal) {
         if (server.stopping())
             return;
         err << "scorvo-server: stopping on " << signal << '\n';
