@@ -1,5 +1,7 @@
 #include "server_store.h"
 
+#include "database_entries.h"
+
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
@@ -113,9 +115,13 @@ bool ServerStore::open_file(const QString& path) {
             return fail(QStringLiteral("cannot create the folder"), info.absolutePath());
     }
     // The file holds the password hashes: only its owner reads it, nor the files SQLite makes beside it,
-    // which take its mode as they are made.
-    if (!in_memory)
-        keep_owner_only(path);
+    // which take its mode as they are made, nor a log and an index left readable by an older server.
+    if (!in_memory) {
+        if (!own_entries(path))
+            return false;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            keep_owner_only(path + QLatin1String(suffix));
+    }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name_);
     db_.setDatabaseName(path);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -130,10 +136,25 @@ bool ServerStore::open_file(const QString& path) {
     QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     // The write-ahead log and its index are part of the database while it is open, whatever mode they
     // were made with.
-    if (!in_memory)
+    if (!in_memory) {
         for (const char* suffix : {"-wal", "-shm"})
             keep_owner_only(path + QLatin1String(suffix));
+        // Looked at again as SQLite holds them: made by another account between the first look and the
+        // open, they are not the database's.
+        if (!own_entries(path)) {
+            close();
+            return false;
+        }
+    }
     return true;
+}
+
+bool ServerStore::own_entries(const QString& path) {
+    const QString odd = odd_database_entry(path, kDatabaseEntrySuffixes);
+    if (odd.isEmpty())
+        return true;
+    error_ = odd;
+    return false;
 }
 
 bool ServerStore::back_up(const QString& copy) {

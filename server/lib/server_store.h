@@ -44,8 +44,9 @@ public:
     ServerStore& operator=(const ServerStore&) = delete;
 
     // Opens or creates the database file (":memory:" keeps it in memory) and its tables; the file, its
-    // write-ahead log and the log's index are made its owner's alone. A disk too full to open it on is
-    // named so in error().
+    // write-ahead log and the log's index are made its owner's alone. A log or an index that is not the
+    // server's own file (database_entries.h) is refused, before SQLite opens it and again once it holds
+    // them. A disk too full to open it on is named so in error().
     bool open(const QString& path);
     void close();
     QString path() const { return path_; }
@@ -102,6 +103,7 @@ public:
 
 private:
     bool open_file(const QString& path);
+    bool own_entries(const QString& path);
     bool create_schema();
     std::optional<PayloadRows> rows(const char* table, int cells, qint64 test_id);
     bool replace_rows(const char* table, int cells, qint64 test_id, const PayloadRows& rows);

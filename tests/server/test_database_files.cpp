@@ -14,14 +14,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // Runs the server program over the database with these arguments to its end, for up to `wait_ms`;
 // its error output, or nothing when it had not ended by then (it is killed).
 std::optional<QByteArray> run_to_end(const QString& database, const QStringList& arguments, int* status,
-                                     int wait_ms = 20000) {
+                                     int wait_ms = 20000, const QString& working_folder = {}) {
     QProcess program;
+    if (!working_folder.isEmpty())
+        program.setWorkingDirectory(working_folder);
     program.start(server_program_path(), QStringList{QStringLiteral("--db"), database} + arguments);
     if (!program.waitForStarted(10000))
         return std::nullopt;
@@ -40,6 +44,38 @@ QStringList serving() {
     probe.listen(QHostAddress(QHostAddress::LocalHost), 0);
     return {QStringLiteral("--port"), QString::number(probe.serverPort())};
 }
+
+// An account that owns none of the test's files, and whether this test can give it one: only root may.
+constexpr uid_t kAnotherAccount = 65534;
+bool can_give_away_files() {
+    return ::geteuid() == 0;
+}
+
+bool give_away(const QString& path) {
+    return ::lchown(QFile::encodeName(path).constData(), kAnotherAccount, kAnotherAccount) == 0;
+}
+
+uid_t owner_of(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_uid : uid_t(-1);
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write_file(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+           file.setPermissions(permissions);
+}
+
+constexpr QFileDevice::Permissions kEveryonesToWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                       QFileDevice::ReadOther | QFileDevice::WriteOther;
+constexpr QFileDevice::Permissions kReadableByAll =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 } // namespace
 
@@ -135,6 +171,98 @@ private slots:
         for (const char* suffix : {"-wal", "-shm"})
             QCOMPARE(scorvo_test::file_mode(database + QLatin1String(suffix)), 0600);
         QVERIFY(store.find_user("ana"));
+    }
+
+    void entries_that_are_not_the_servers_own_are_refused_at_the_start_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("given_away");
+        for (const char* suffix : {".lock", "-wal", "-shm"}) {
+            QTest::addRow("another account's %s", suffix) << QString::fromLatin1(suffix) << true;
+            QTest::addRow("%s writable by all", suffix) << QString::fromLatin1(suffix) << false;
+        }
+    }
+    // In a folder others can write, another account may make the lock, the log or the log's index before
+    // the server starts: the log would be read as the database's last changes (an account of its own
+    // among them), and the account would read every change the server writes into it. The start is
+    // refused, naming the entry and whose it is; the entry is left as it was, and the server starts once
+    // it is gone.
+    void entries_that_are_not_the_servers_own_are_refused_at_the_start() {
+        QFETCH(QString, suffix);
+        QFETCH(bool, given_away);
+        if (given_away && !can_give_away_files())
+            QSKIP("only root can make a file that belongs to another account");
+        scorvo_test::UsualUmask umask;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QString entry = database + suffix;
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(write_file(entry, {}, kEveryonesToWrite));
+        if (given_away)
+            QVERIFY(give_away(entry));
+        const uid_t owner = owner_of(entry);
+        int status = -1;
+        std::optional<QByteArray> said = run_to_end(database, serving(), &status);
+        QVERIFY2(said, "the server did not end");
+        QVERIFY2(status == 1, said->constData());
+        QVERIFY2(said->contains(QFile::encodeName(entry) + ' '), said->constData());
+        QVERIFY2(
+            said->contains(given_away ? "belongs to another account" : "may be written by other accounts"),
+            said->constData());
+        QVERIFY2(!said->contains("listening"), said->constData());
+        QCOMPARE(owner_of(entry), owner);
+        QCOMPARE(scorvo_test::file_mode(entry), 0666);
+        // The account commands, which run beside a server, look at the log and its index the same way.
+        if (suffix != QLatin1String(".lock")) {
+            said = run_to_end(database, {QStringLiteral("list-users")}, &status);
+            QVERIFY(said);
+            QVERIFY2(status == 1 && said->contains(QFile::encodeName(entry) + ' ') && !said->contains("ana"),
+                     said->constData());
+        }
+        QVERIFY(QFile::remove(entry));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error), qPrintable(error));
+        RawClient teacher;
+        QVERIFY(teacher.sign_in(server.port(), "ana", "s3cret"));
+    }
+
+    // A log and its index left readable by all by an older server that was killed (they hold the last
+    // changes, and SQLite keeps their mode): the server made them its owner's alone before it read them,
+    // with the changes in them kept.
+    void a_log_left_readable_by_an_older_server_is_made_the_owners_alone() {
+        scorvo_test::UsualUmask umask;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        {
+            ServerProcess older(server_program_path(), database);
+            QVERIFY2(older.start(&error), qPrintable(error));
+            RawClient teacher;
+            QVERIFY(teacher.sign_in(older.port(), "ana", "s3cret"));
+            // The sign-in's trust is written within a second, into the log.
+            QVERIFY(QTest::qWaitFor([&] { return QFileInfo(database + QStringLiteral("-wal")).size() > 0; },
+                                    10000));
+            for (const char* suffix : {"-wal", "-shm"})
+                QVERIFY(QFile::setPermissions(database + QLatin1String(suffix), kReadableByAll));
+            QVERIFY(older.end_with(SIGKILL));
+        }
+        for (const char* suffix : {"-wal", "-shm"})
+            QCOMPARE(scorvo_test::file_mode(database + QLatin1String(suffix)), 0644);
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error), qPrintable(error));
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const QString file = database + QLatin1String(suffix);
+            QVERIFY2(scorvo_test::file_mode(file) == 0600,
+                     qPrintable(file + QStringLiteral(": %1").arg(scorvo_test::file_mode(file), 0, 8)));
+        }
+        RawClient teacher;
+        QVERIFY(teacher.sign_in(server.port(), "ana", "s3cret"));
+        QVERIFY(server.end_with(SIGTERM));
+        QVERIFY(keeps_trust(database, QStringLiteral("127.0.0.1")));
     }
 
     void odd_entries_are_named_at_the_start_data() {
