@@ -1,5 +1,6 @@
 #include "server_store.h"
 
+#include "backup_copy.h"
 #include "database_entries.h"
 
 #include <QAtomicInt>
@@ -13,10 +14,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -158,23 +155,26 @@ bool ServerStore::own_entries(const QString& path) {
 }
 
 bool ServerStore::back_up(const QString& copy) {
-    const QByteArray name = QFile::encodeName(copy);
+    const QString what = QStringLiteral("cannot back the database up into %1").arg(copy);
+    const QString problem = backup_copy_problem(copy);
+    if (!problem.isEmpty())
+        return fail(what, problem);
     // Made here, owner-only and empty, before SQLite fills it: a file SQLite made would take the umask.
-    const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (made < 0)
-        return fail(QStringLiteral("cannot back the database up into %1").arg(copy),
-                    errno == EEXIST
-                        ? QStringLiteral("the file is there already; a backup goes into a new file")
-                        : QString::fromLocal8Bit(std::strerror(errno)));
-    ::close(made);
+    BackupCopy made;
+    if (!made.make(copy))
+        return fail(what, made.error());
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("VACUUM INTO ?"));
-    query.addBindValue(copy);
+    query.addBindValue(made.path());
     if (!query.exec()) {
         const QSqlError why = query.lastError();
-        QFile::remove(copy);
-        return fail(QStringLiteral("cannot back the database up into %1").arg(copy), why);
+        if (made.still_ours())
+            QFile::remove(made.path());
+        return fail(what, why);
     }
+    if (!made.still_ours())
+        return fail(what, QStringLiteral("the file there is not the one the backup made, or no longer its "
+                                         "owner's alone: do not trust it"));
     return true;
 }
 

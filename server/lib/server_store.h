@@ -53,7 +53,8 @@ public:
     QString error() const { return error_; }
     // Writes a copy of the whole database, as it stands now, into the new file `copy`, which only its
     // owner may read or write whatever the umask (the file holds every password hash). A file already
-    // there is never written over: false, with the reason in error().
+    // there is never written over, nor a name SQLite would read as other than a file, nor a folder
+    // another account could change (backup_copy.h): false, with the reason in error().
     bool back_up(const QString& copy);
     // Whether SQLite finds the file sound (its quick check): false, with what it found in error(), for a
     // damaged file.

@@ -265,6 +265,135 @@ private slots:
         QVERIFY(keeps_trust(database, QStringLiteral("127.0.0.1")));
     }
 
+    void a_backup_goes_to_a_plain_file_or_nowhere_data() {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QByteArray>("why");
+        QTest::addColumn<QString>("written"); // the file the copy is at, in the folder; none when refused
+        QTest::newRow("a URI") << "file:c9.sqlite" << QByteArray("as a URI") << QString();
+        QTest::newRow("a URI in capitals") << "FILE:c9.sqlite" << QByteArray("as a URI") << QString();
+        QTest::newRow("a URI with options")
+            << "file:c9.sqlite?mode=memory" << QByteArray("as a URI") << QString();
+        QTest::newRow("memory") << ":memory:" << QByteArray("in memory") << QString();
+        QTest::newRow("no name") << "" << QByteArray("name is empty") << QString();
+        QTest::newRow("a file named like a URI") << "./file:c9.sqlite" << QByteArray() << "file:c9.sqlite";
+        QTest::newRow("a file named like memory") << "./:memory:" << QByteArray() << ":memory:";
+        QTest::newRow("a plain name") << "c9.sqlite" << QByteArray() << "c9.sqlite";
+    }
+    // The copy is written at the name given, as a plain file, or not at all: a name SQLite would read as
+    // a URI or as a database in memory is refused, never "backed up" into another file (at 0644) or
+    // nowhere. Named as a path, such a name is a file like any other.
+    void a_backup_goes_to_a_plain_file_or_nowhere() {
+        QFETCH(QString, copy);
+        QFETCH(QByteArray, why);
+        QFETCH(QString, written);
+        scorvo_test::UsualUmask umask;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QString copies = folder.filePath(QStringLiteral("copies"));
+        QVERIFY(QDir().mkpath(copies));
+        int status = -1;
+        const std::optional<QByteArray> said =
+            run_to_end(database, {QStringLiteral("backup"), copy}, &status, 20000, copies);
+        QVERIFY(said);
+        const QStringList left =
+            QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (written.isEmpty()) {
+            QVERIFY2(status == 1, said->constData());
+            QVERIFY2(said->contains(why), said->constData());
+            QVERIFY2(!said->contains("backed up into"), said->constData());
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+            return;
+        }
+        QVERIFY2(status == 0, said->constData());
+        QVERIFY2(said->contains("backed up into " + QFile::encodeName(copy)), said->constData());
+        QCOMPARE(left, QStringList{written});
+        // Joined by hand: Qt takes a name that begins with ':' for one of its resources.
+        const QString file = copies + QLatin1Char('/') + written;
+        QCOMPARE(scorvo_test::file_mode(file), 0600);
+        ServerStore copied;
+        QVERIFY(copied.open(file));
+        QVERIFY(copied.find_user("ana"));
+    }
+
+    void a_backup_is_refused_where_another_account_could_swap_it_data() {
+        QTest::addColumn<QString>("shared"); // "all write", "all write, sticky", "another account's"
+        QTest::addColumn<bool>("inside");    // the copy goes into a folder of its own inside that one
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("a folder all may write")
+            << "all write" << false << QByteArray("without the sticky bit");
+        QTest::newRow("inside a folder all may write")
+            << "all write" << true << QByteArray("without the sticky bit");
+        QTest::newRow("a folder all may write, sticky") << "all write, sticky" << false << QByteArray();
+        QTest::newRow("another account's folder")
+            << "another account's" << false << QByteArray("belongs to another account");
+        QTest::newRow("inside another account's folder")
+            << "another account's" << true << QByteArray("belongs to another account");
+    }
+    // In a folder where another account can rename or replace entries (others may write in it, without
+    // the sticky bit that keeps each to its own, or it is theirs; or such a folder holds it), the new
+    // empty copy could be swapped for the other account's own file before the copy is written, and every
+    // salt and hash handed to it: the backup is refused, naming the folder, and nothing is written.
+    void a_backup_is_refused_where_another_account_could_swap_it() {
+        QFETCH(QString, shared);
+        QFETCH(bool, inside);
+        QFETCH(QByteArray, why);
+        if (shared == QLatin1String("another account's") && !can_give_away_files())
+            QSKIP("only root can make a folder that belongs to another account");
+        scorvo_test::UsualUmask umask;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QString outer = folder.filePath(QStringLiteral("shared"));
+        const QString copies = inside ? outer + QStringLiteral("/mine") : outer;
+        QVERIFY(QDir().mkpath(copies));
+        const QByteArray outer_name = QFile::encodeName(outer);
+        if (shared == QLatin1String("another account's"))
+            QVERIFY(give_away(outer));
+        else
+            QCOMPARE(::chmod(outer_name.constData(), shared.contains(QLatin1String("sticky")) ? 01777 : 0777),
+                     0);
+        const QString copy = copies + QStringLiteral("/copy.sqlite");
+        int status = -1;
+        const std::optional<QByteArray> said =
+            run_to_end(database, {QStringLiteral("backup"), copy}, &status);
+        QVERIFY(said);
+        if (why.isEmpty()) {
+            QVERIFY2(status == 0, said->constData());
+            QCOMPARE(scorvo_test::file_mode(copy), 0600);
+            QCOMPARE(owner_of(copy), ::geteuid());
+            return;
+        }
+        QVERIFY2(status == 1, said->constData());
+        QVERIFY2(said->contains(why) && said->contains("folder " + outer_name + ' '), said->constData());
+        QVERIFY2(!said->contains("backed up into"), said->constData());
+        QVERIFY(!QFile::exists(copy));
+    }
+
+    // A database name that is an empty file (a sync service's placeholder, a file truncated by hand) holds
+    // no database: the backup says so, makes no tables in it and writes no copy.
+    void a_backup_of_an_empty_file_makes_nothing() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString empty = folder.filePath(QStringLiteral("school.sqlite"));
+        QVERIFY(write_file(empty, {}, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QString copy = folder.filePath(QStringLiteral("copy.sqlite"));
+        int status = -1;
+        const std::optional<QByteArray> said = run_to_end(empty, {QStringLiteral("backup"), copy}, &status);
+        QVERIFY(said);
+        QVERIFY2(status == 1, said->constData());
+        QVERIFY2(said->contains("there is no database at " + QFile::encodeName(empty)), said->constData());
+        QVERIFY2(!said->contains("backed up into"), said->constData());
+        QCOMPARE(QFileInfo(empty).size(), 0);
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("school.sqlite")});
+    }
+
     void odd_entries_are_named_at_the_start_data() {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("kind");
