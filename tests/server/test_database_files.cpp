@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -263,6 +264,32 @@ private slots:
         QVERIFY(teacher.sign_in(server.port(), "ana", "s3cret"));
         QVERIFY(server.end_with(SIGTERM));
         QVERIFY(keeps_trust(database, QStringLiteral("127.0.0.1")));
+    }
+
+    // Under the mask of a user-private group (002), which leaves files writable by the group, a server
+    // killed without warning leaves a lock only its account may write: the next start takes it over,
+    // and is not refused as over a lock others may write.
+    void a_lock_left_under_a_group_mask_is_taken_over() {
+        const mode_t old_mask = ::umask(002);
+        const auto restore_mask = qScopeGuard([old_mask] { ::umask(old_mask); });
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QString lock = database + QStringLiteral(".lock");
+        {
+            ServerProcess killed(server_program_path(), database);
+            QVERIFY2(killed.start(&error), qPrintable(error));
+            QCOMPARE(scorvo_test::file_mode(lock), 0600);
+            QVERIFY(killed.end_with(SIGKILL));
+        }
+        QVERIFY(QFile::exists(lock));
+        ServerProcess server(server_program_path(), database);
+        QVERIFY2(server.start(&error), qPrintable(error));
+        QCOMPARE(scorvo_test::file_mode(lock), 0600);
+        RawClient teacher;
+        QVERIFY(teacher.sign_in(server.port(), "ana", "s3cret"));
     }
 
     void a_backup_goes_to_a_plain_file_or_nowhere_data() {
