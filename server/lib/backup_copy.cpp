@@ -38,13 +38,18 @@ QString others_may_change(const QString& folder, const struct stat& status) {
     return {};
 }
 
-// The folder the copy goes into, and every folder that holds it, as the system finds them.
-QString unsafe_folder(const QString& folder) {
-    char real[PATH_MAX];
-    if (!::realpath(QFile::encodeName(folder).constData(), real))
+// The folder as the system finds it, links resolved, in `real`; or why it cannot be found.
+QString resolve(const QString& folder, QString* real) {
+    char found[PATH_MAX];
+    if (!::realpath(QFile::encodeName(folder).constData(), found))
         return QStringLiteral("the folder %1 cannot be used (%2)")
             .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-    QString step = QFile::decodeName(real);
+    *real = QFile::decodeName(found);
+    return {};
+}
+
+// Why another account could change the folder or one that holds it; empty when none can.
+QString unsafe_folder(QString step) {
     for (;;) {
         struct stat status {};
         if (::lstat(QFile::encodeName(step).constData(), &status) != 0)
@@ -58,9 +63,7 @@ QString unsafe_folder(const QString& folder) {
     }
 }
 
-} // namespace
-
-QString backup_copy_problem(const QString& copy) {
+QString name_problem(const QString& copy) {
     if (copy.isEmpty())
         return QStringLiteral("the copy's name is empty");
     if (copy == QLatin1String(":memory:"))
@@ -70,15 +73,29 @@ QString backup_copy_problem(const QString& copy) {
         return QStringLiteral("SQLite reads a name that begins with \"file:\" as a URI, not as a file name: "
                               "name the file the copy goes into (./%1 for a file named so)")
             .arg(copy);
-    const QString why = unsafe_folder(folder_of(absolute(copy)));
-    if (!why.isEmpty())
-        return why + QStringLiteral(": another account could swap the copy for a file of its own; back up "
-                                    "into a folder only this account can change");
     return {};
 }
 
+} // namespace
+
+// The copy is made, and handed to SQLite, at the folder's own path, without a link on the way that
+// another account could turn elsewhere once the folders have been looked at.
 bool BackupCopy::make(const QString& copy) {
-    path_ = absolute(copy);
+    error_ = name_problem(copy);
+    if (!error_.isEmpty())
+        return false;
+    const QString path = absolute(copy);
+    QString folder;
+    error_ = resolve(folder_of(path), &folder);
+    if (error_.isEmpty())
+        error_ = unsafe_folder(folder);
+    if (!error_.isEmpty()) {
+        error_ += QStringLiteral(": another account could swap the copy for a file of its own; back up into "
+                                 "a folder only this account can change");
+        return false;
+    }
+    path_ =
+        (folder == QLatin1String("/") ? QString() : folder) + path.mid(path.lastIndexOf(QLatin1Char('/')));
     const QByteArray name = QFile::encodeName(path_);
     const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (made < 0) {

@@ -9,16 +9,14 @@
 
 #include <sys/types.h>
 
-// Why no backup may be written at `copy`; empty when it may.
-QString backup_copy_problem(const QString& copy);
-
 // The new, empty file a backup is written into, owner-only, made at once at its name (never over an
 // entry that is there); what SQLite then writes at that name is checked to be this file still.
 class BackupCopy {
 public:
-    // Makes the file; false, with the reason in error(), when it cannot be made.
+    // Makes the file; false, with the reason in error(), when it cannot be made, or when the name or
+    // the folder is refused.
     bool make(const QString& copy);
-    // The name to hand SQLite: the absolute path, which it cannot read as anything but a file.
+    // The name to hand SQLite: an absolute path, which it cannot read as anything but a file.
     QString path() const { return path_; }
     // Whether the entry at the name is still the file made, the server's account's alone.
     bool still_ours() const;

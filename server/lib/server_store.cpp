@@ -156,9 +156,6 @@ bool ServerStore::own_entries(const QString& path) {
 
 bool ServerStore::back_up(const QString& copy) {
     const QString what = QStringLiteral("cannot back the database up into %1").arg(copy);
-    const QString problem = backup_copy_problem(copy);
-    if (!problem.isEmpty())
-        return fail(what, problem);
     // Made here, owner-only and empty, before SQLite fills it: a file SQLite made would take the umask.
     BackupCopy made;
     if (!made.make(copy))

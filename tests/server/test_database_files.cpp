@@ -401,6 +401,34 @@ private slots:
         QVERIFY(!QFile::exists(copy));
     }
 
+    // A copy named through a link that lies in a folder others may write goes where the link pointed as
+    // the backup looked, into a folder of this account's: the link is not followed again, so turning it
+    // elsewhere afterwards sends the copy nowhere else.
+    void a_backup_through_a_link_goes_where_the_link_pointed() {
+        scorvo_test::UsualUmask umask;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QString shared = folder.filePath(QStringLiteral("shared"));
+        const QString mine = folder.filePath(QStringLiteral("mine"));
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(mine));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+        QVERIFY(scorvo_test::make_link(mine, shared + QStringLiteral("/link")));
+        int status = -1;
+        const std::optional<QByteArray> said = run_to_end(
+            database, {QStringLiteral("backup"), shared + QStringLiteral("/link/copy.sqlite")}, &status);
+        QVERIFY(said);
+        QVERIFY2(status == 0, said->constData());
+        const QString copy = mine + QStringLiteral("/copy.sqlite");
+        QCOMPARE(scorvo_test::file_mode(copy), 0600);
+        QCOMPARE(owner_of(copy), ::geteuid());
+        ServerStore copied;
+        QVERIFY(copied.open(copy));
+        QVERIFY(copied.find_user("ana"));
+    }
+
     // A database name that is an empty file (a sync service's placeholder, a file truncated by hand) holds
     // no database: the backup says so, makes no tables in it and writes no copy.
     void a_backup_of_an_empty_file_makes_nothing() {
