@@ -131,10 +131,13 @@ int main(int argc, char** argv) {
         err << "scorvo-server: " << odd_entry << '\n';
         return 1;
     }
-    // Opening a database makes it when it is not there: a backup of a name that holds none (a typo, a
-    // folder not mounted) would make an empty database there and copy it as if it were the school's.
-    if (command->command == QLatin1String("backup") && !QFileInfo::exists(command->database)) {
-        err << "scorvo-server: there is no database at " << command->database << ": nothing was backed up\n";
+    // Opening a database makes it when it is not there, or in an empty file: a backup of a name that holds
+    // none (a typo, a folder not mounted, a sync service's placeholder) would make an empty database there
+    // and copy it as if it were the school's.
+    if (command->command == QLatin1String("backup") && QFileInfo(command->database).size() == 0) {
+        err << "scorvo-server: there is no database at " << command->database
+            << (QFileInfo::exists(command->database) ? " (an empty file)" : "")
+            << ": nothing was backed up\n";
         return 1;
     }
     ServerStore store;

@@ -1,7 +1,9 @@
 #pragma once
 // The entries a server keeps beside its database file (the lock, the write-ahead log and the log's
-// index) must be plain files or not there: a pipe at the lock would hold the start for ever, a folder at
-// the log's index would leave the database read-only, a link would have the database written elsewhere.
+// index) must be plain files of its own or not there: a pipe at the lock would hold the start for ever, a
+// folder at the log's index would leave the database read-only, a link would have the database written
+// elsewhere, and a log made by another account would be read as the database's last changes while that
+// account reads every change written into it.
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,9 @@ inline const QStringList kServerEntrySuffixes{QStringLiteral(".lock"), QStringLi
 // Those the account commands use beside a running server.
 inline const QStringList kDatabaseEntrySuffixes{QStringLiteral("-wal"), QStringLiteral("-shm")};
 
-// Empty when each entry `database` + suffix is a plain file or missing; else says which is what, in
-// one sentence for the start's refusal. A database in memory has none.
+// Empty when each entry `database` + suffix is missing, or a plain file that belongs to the server's
+// account and that no other account may write, and when the database file, if there, belongs to that
+// account; else says which is what, in one sentence for the start's refusal. Run as root, the account
+// that owns the database file is the server's (SQLite gives what it makes beside it to that account). A
+// database in memory has none.
 QString odd_database_entry(const QString& database, const QStringList& suffixes);

@@ -1,5 +1,6 @@
 #include "database_lock.h"
 
+#include <QFile>
 #include <QSysInfo>
 
 #ifdef Q_OS_UNIX
@@ -34,7 +35,7 @@ bool DatabaseLock::lock(const QString& database) {
     // A running server's lock never grows stale with age; a dead server's is taken over at once.
     file->setStaleLockTime(0);
     if (file->tryLock(0)) {
-        file_ = std::move(file);
+        hold(std::move(file), lock_path);
         return true;
     }
     qint64 pid = 0;
@@ -46,7 +47,7 @@ bool DatabaseLock::lock(const QString& database) {
         if (!may_still_run(pid, host)) {
             if (!take_over_stale(*file, database, pid))
                 return false;
-            file_ = std::move(file);
+            hold(std::move(file), lock_path);
             return true;
         }
         error_ =
@@ -73,6 +74,13 @@ bool DatabaseLock::take_over_stale(QLockFile& file, const QString& database, qin
                  .arg(lock_path)
                  .arg(pid);
     return false;
+}
+
+// The lock is made with the umask's mode; left by a server that was killed, one that others may write
+// would stop the next start (it refuses the database's entries that are not its own alone).
+void DatabaseLock::hold(std::unique_ptr<QLockFile> file, const QString& lock_path) {
+    QFile::setPermissions(lock_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file_ = std::move(file);
 }
 
 void DatabaseLock::unlock() {

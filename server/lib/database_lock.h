@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a second server off a database file that a running server uses: each would refuse the other's
 // writes. The lock is a file beside the database, held for the server's life; a lock left by a server
-// that has died is stale, and taken over.
+// that has died is stale, and taken over. The lock file is its owner's alone, whatever the umask.
 
 #include <QLockFile>
 #include <QString>
@@ -20,6 +20,7 @@ public:
 
 private:
     bool take_over_stale(QLockFile& file, const QString& database, qint64 pid);
+    void hold(std::unique_ptr<QLockFile> file, const QString& lock_path);
 
     std::unique_ptr<QLockFile> file_;
     QString error_;

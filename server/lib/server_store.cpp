@@ -1,5 +1,8 @@
 #include "server_store.h"
 
+#include "backup_copy.h"
+#include "database_entries.h"
+
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
@@ -11,10 +14,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -113,9 +112,13 @@ bool ServerStore::open_file(const QString& path) {
             return fail(QStringLiteral("cannot create the folder"), info.absolutePath());
     }
     // The file holds the password hashes: only its owner reads it, nor the files SQLite makes beside it,
-    // which take its mode as they are made.
-    if (!in_memory)
-        keep_owner_only(path);
+    // which take its mode as they are made, nor a log and an index left readable by an older server.
+    if (!in_memory) {
+        if (!own_entries(path))
+            return false;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            keep_owner_only(path + QLatin1String(suffix));
+    }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name_);
     db_.setDatabaseName(path);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -130,30 +133,45 @@ bool ServerStore::open_file(const QString& path) {
     QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     // The write-ahead log and its index are part of the database while it is open, whatever mode they
     // were made with.
-    if (!in_memory)
+    if (!in_memory) {
         for (const char* suffix : {"-wal", "-shm"})
             keep_owner_only(path + QLatin1String(suffix));
+        // Looked at again as SQLite holds them: made by another account between the first look and the
+        // open, they are not the database's.
+        if (!own_entries(path)) {
+            close();
+            return false;
+        }
+    }
     return true;
 }
 
+bool ServerStore::own_entries(const QString& path) {
+    const QString odd = odd_database_entry(path, kDatabaseEntrySuffixes);
+    if (odd.isEmpty())
+        return true;
+    error_ = odd;
+    return false;
+}
+
 bool ServerStore::back_up(const QString& copy) {
-    const QByteArray name = QFile::encodeName(copy);
+    const QString what = QStringLiteral("cannot back the database up into %1").arg(copy);
     // Made here, owner-only and empty, before SQLite fills it: a file SQLite made would take the umask.
-    const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (made < 0)
-        return fail(QStringLiteral("cannot back the database up into %1").arg(copy),
-                    errno == EEXIST
-                        ? QStringLiteral("the file is there already; a backup goes into a new file")
-                        : QString::fromLocal8Bit(std::strerror(errno)));
-    ::close(made);
+    BackupCopy made;
+    if (!made.make(copy))
+        return fail(what, made.error());
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("VACUUM INTO ?"));
-    query.addBindValue(copy);
+    query.addBindValue(made.path());
     if (!query.exec()) {
         const QSqlError why = query.lastError();
-        QFile::remove(copy);
-        return fail(QStringLiteral("cannot back the database up into %1").arg(copy), why);
+        if (made.still_ours())
+            QFile::remove(made.path());
+        return fail(what, why);
     }
+    if (!made.still_ours())
+        return fail(what, QStringLiteral("the file there is not the one the backup made, or no longer its "
+                                         "owner's alone: do not trust it"));
     return true;
 }
 

@@ -44,15 +44,17 @@ public:
     ServerStore& operator=(const ServerStore&) = delete;
 
     // Opens or creates the database file (":memory:" keeps it in memory) and its tables; the file, its
-    // write-ahead log and the log's index are made its owner's alone. A disk too full to open it on is
-    // named so in error().
+    // write-ahead log and the log's index are made its owner's alone. A log or an index that is not the
+    // server's own file (database_entries.h) is refused, before SQLite opens it and again once it holds
+    // them. A disk too full to open it on is named so in error().
     bool open(const QString& path);
     void close();
     QString path() const { return path_; }
     QString error() const { return error_; }
     // Writes a copy of the whole database, as it stands now, into the new file `copy`, which only its
     // owner may read or write whatever the umask (the file holds every password hash). A file already
-    // there is never written over: false, with the reason in error().
+    // there is never written over, nor a name SQLite would read as other than a file, nor a folder
+    // another account could change (backup_copy.h): false, with the reason in error().
     bool back_up(const QString& copy);
     // Whether SQLite finds the file sound (its quick check): false, with what it found in error(), for a
     // damaged file.
@@ -102,6 +104,7 @@ public:
 
 private:
     bool open_file(const QString& path);
+    bool own_entries(const QString& path);
     bool create_schema();
     std::optional<PayloadRows> rows(const char* table, int cells, qint64 test_id);
     bool replace_rows(const char* table, int cells, qint64 test_id, const PayloadRows& rows);

@@ -146,6 +146,30 @@ private slots:
         QCOMPARE(changes.failed.value(guessing).in_a_row, 11);
     }
 
+    // The failures since the start are one run with those kept when the run began within a quarter of an
+    // hour of the last kept one, however long it has gone on since: dated by its last failure, a run
+    // that went on past that quarter of an hour before the kept rows were read back would start the
+    // count again, and the hold of the address's next refusal would be short again.
+    void a_run_since_the_start_is_dated_by_its_first_failure() {
+        const FailedLoginLimits limits;
+        const QString guessing = QStringLiteral("10.0.1.3");
+        qint64 now = 1000;
+        FailedLogins before(limits);
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(checked(before, "bob" + QByteArray::number(i), guessing, now += 1000, false));
+        const KeptLogins kept = before.take_changes(now);
+        QCOMPARE(kept.failed.value(guessing).in_a_row, 10);
+
+        FailedLogins after(limits);
+        const qint64 step = limits.failures_in_a_row_ms * 2 / 3;
+        QVERIFY(checked(after, "carl", guessing, now += step, false));
+        QVERIFY(checked(after, "dave", guessing, now += step, false));
+        QCOMPARE(after.failures_in_a_row(guessing, now), 2);
+        after.restore(kept, now += 1000);
+        QCOMPARE(after.failures_in_a_row(guessing, now), 12);
+        QCOMPARE(after.take_changes(now).failed.value(guessing).in_a_row, 12);
+    }
+
     // The same through the gate: the refusal after the restart is held as the eleventh in a row.
     void a_refusal_after_a_restart_is_held_as_the_count_goes_on() {
         LoginLimits limits;

@@ -46,6 +46,15 @@ struct Queue {
         else
             failures.failed(attempt, now);
     }
+    // Alice's logins from the address are held by their bounds: her wrong passwords from it and the check
+    // under way could fill them.
+    void hold_alice(const QString& address) {
+        const FailedLoginLimits limits;
+        for (int i = 0; i < limits.per_account_address - 1; ++i)
+            checked(address, "alice", false);
+        LoginAttempt last = std::get<LoginAttempt>(failures.begin("alice", address, now));
+        QCOMPARE(int(failures.start(last, now, nullptr)), int(FailedLogins::Start::Now));
+    }
     CheckThreads threads{1, 1, {}};
     double check_ms = 100;
     int answer_ms = 10000;
@@ -249,6 +258,99 @@ private slots:
         QCOMPARE(queue.order.queued(),
                  queue.limit + (admitted == Admission::Queued || admitted == Admission::GaveUp ? 1 : 0) -
                      (queue.given_up ? 1 : 0));
+    }
+
+    // A login held by its bounds waits for the verdicts that hold it, not for a thread: it takes no place
+    // of the full queue's, it is let in when the queue is full, and a full queue never gives it up for a
+    // newcomer (it would be told the server is busy while a login that takes a thread stays).
+    void a_login_held_by_its_bounds_takes_no_place_of_the_queue() {
+        Queue queue;
+        queue.limit = 8;
+        queue.hold_alice(kA);
+        QCOMPARE(int(queue.come(kA, "bob", "A0")), int(Admission::Queued));
+        QCOMPARE(int(queue.come(kA, "alice", "held")), int(Admission::Queued));
+        QCOMPARE(queue.of(queue.order.plan(queue.at()), Fate::Held), (QByteArrayList{"held"}));
+        QCOMPARE(queue.order.for_threads(), 1);
+        QCOMPARE(int(queue.come(kA, "carl", "A1")), int(Admission::Queued));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(int(queue.come(QStringLiteral("10.0.2.%1").arg(i + 1), "d" + QByteArray::number(i),
+                                    "D" + QByteArray::number(i))),
+                     int(Admission::Queued));
+        QCOMPARE(queue.order.for_threads(), queue.limit);
+        // Full: a second login held so is let in, and no login gives its place up for it.
+        QCOMPARE(int(queue.come(kA, "alice", "held again")), int(Admission::Queued));
+        QVERIFY(!queue.given_up);
+        QCOMPARE(queue.order.for_threads(), queue.limit);
+        QCOMPARE(queue.order.queued(), queue.limit + 2);
+        // A newcomer that needs a thread takes the place of the newest login of the guessed-at line that
+        // takes one, not of the held logins behind it; once only held logins are left there, none is
+        // given up and the newcomer is refused.
+        QCOMPARE(int(queue.come(kC, "erin", "C")), int(Admission::GaveUp));
+        QCOMPARE(queue.given_up ? queue.names.value(queue.given_up->id) : QByteArray(), QByteArray("A1"));
+        QCOMPARE(int(queue.come(QStringLiteral("10.0.0.4"), "fred", "F")), int(Admission::GaveUp));
+        QCOMPARE(queue.given_up ? queue.names.value(queue.given_up->id) : QByteArray(), QByteArray("A0"));
+        QCOMPARE(int(queue.come(QStringLiteral("10.0.0.5"), "gina", "G")), int(Admission::QueueFull));
+        QVERIFY(!queue.given_up);
+        const auto plan = queue.order.plan(queue.at());
+        QCOMPARE(queue.of(plan, Fate::Held), (QByteArrayList{"held", "held again"}));
+        QCOMPARE(queue.turns(plan), (QByteArrayList{"D0", "D1", "D2", "D3", "D4", "D5", "C", "F"}));
+    }
+
+    // An address whose line is held by its bounds keeps its turn in the lane while the others' turns go
+    // round: the lane waits for a check to end only once every turn in it has been passed over in a row.
+    void a_held_line_keeps_its_turn_while_the_others_go_round() {
+        Queue queue;
+        queue.hold_alice(kA);
+        queue.checked(kB, "warm", false);
+        queue.checked(kC, "warm", false);
+        queue.come(kA, "alice", "held");
+        queue.come(kB, "b0", "B0");
+        queue.come(kB, "b1", "B1");
+        queue.come(kC, "c", "C");
+        queue.come(kB, "b2", "B2");
+        const auto plan = queue.order.plan(queue.at());
+        QCOMPARE(queue.turns(plan), (QByteArrayList{"B0", "C", "B1", "B2"}));
+        QCOMPARE(queue.of(plan, Fate::Held), (QByteArrayList{"held"}));
+    }
+
+    // The lanes' share goes on from one walk to the next: logins of the fresh lane that keep coming while
+    // one of the suspect lane waits do not keep it waiting past its turn.
+    void the_lanes_share_goes_on_from_walk_to_walk() {
+        Queue queue;
+        queue.checked(kA, "warm", false);
+        queue.come(kA, "s", "S");
+        QByteArrayList started;
+        for (int i = 0; i < 4; ++i) {
+            queue.come(QStringLiteral("10.0.1.%1").arg(i + 1), "f" + QByteArray::number(i),
+                       "F" + QByteArray::number(i));
+            const auto plan = queue.order.plan(queue.at(), false);
+            for (const auto& [placed, login] :
+                 queue.order.take(plan, [](const LoginQueuePlan::Placed& placed) {
+                     return placed.fate == Fate::StartsNow;
+                 }))
+                started << queue.names.value(login.id);
+            queue.order.follow(plan);
+        }
+        QCOMPARE(started, (QByteArrayList{"F0", "F1", "F2", "S"}));
+    }
+
+    // Logins that came before their address failed go to the suspect lane in the order they came: ahead
+    // of the address's logins that came after the failure, which waited there already.
+    void logins_moved_to_the_suspect_lane_keep_the_order_they_came() {
+        Queue queue;
+        queue.come(kA, "a0", "A0");
+        queue.now += 100;
+        queue.come(kA, "a1", "A1");
+        queue.now += 100;
+        queue.checked(kA, "warm", false);
+        queue.now += 100;
+        queue.come(kA, "a2", "A2");
+        queue.now += 100;
+        queue.come(kA, "a3", "A3");
+        queue.order.move_suspect_logins(queue.failures, queue.now);
+        QCOMPARE(queue.turns(queue.order.plan(queue.at())), (QByteArrayList{"A0", "A1", "A2", "A3"}));
+        QCOMPARE(*queue.order.first_due_ms(queue.answer_ms, queue.check_ms),
+                 qint64(1000 + queue.answer_ms - 100));
     }
 
     // A wrong password makes the waiting logins of its address and account suspect, in the order they
