@@ -73,7 +73,7 @@ private slots:
             << "Contienen 3 correcciones hechas a mano, en las hojas de: 20260001, Ana Ruiz. "
                "Corregir de nuevo las sustituye por lo que se lea de las hojas.\n\n"
                "Para conservarlas, corrija las hojas nuevas en una carpeta aparte y junte los "
-               "dos ficheros de resultados con Combinar.";
+               "dos archivos de resultados con Combinar.";
     }
     void the_warning_says_how_many_whose_and_how_to_keep_them() {
         QFETCH(QString, language);
@@ -105,7 +105,7 @@ private slots:
             << "Contienen 1 corrección hecha a mano, en las hojas de: s1.png. Corregir de "
                "nuevo la sustituye por lo que se lea de las hojas.\n\n"
                "Para conservarla, corrija las hojas nuevas en una carpeta aparte y junte "
-               "los dos ficheros de resultados con Combinar.";
+               "los dos archivos de resultados con Combinar.";
     }
     void one_correction_is_spoken_of_as_one() {
         QFETCH(QString, language);
