@@ -7,13 +7,16 @@
 // folder and never made over the result file; the row corrected stays in view under every box.
 
 #include "omr/correction_run.h"
+#include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
+#include "results/run_placing.h"
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
 #include "run_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +90,21 @@ QStringList tree_ids(const correction_results* window) {
     for (int i = 0; i < window->treeWidget->topLevelItemCount(); ++i)
         ids << window->treeWidget->topLevelItem(i)->text(kId);
     return ids;
+}
+
+// Writes a placing list that cannot be read whole beside the result file at path: the folder is not
+// read until a run places its results there.
+bool damage_placing(const QString& result_path) {
+    QFile list(RunPlacing(result_path).list_path());
+    return list.open(QIODevice::WriteOnly) && list.write("not a list\n") > 0;
+}
+
+QList<correction_results*> results_windows() {
+    QList<correction_results*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* results = qobject_cast<correction_results*>(widget))
+            windows << results;
+    return windows;
 }
 
 struct Opened {
@@ -520,6 +538,51 @@ private slots:
         QCOMPARE(prompter.buttons_shown.size(), 1);
         QCOMPARE(in_view, QList<bool>(prompter.messages.size(), true));
         QVERIFY(row_in_view(w.window));
+    }
+
+    // A folder whose results are not read (a correction cut short left a list of what it placed that
+    // cannot be read whole) opens no results window, however it is reached: the refusal is said alone.
+    void no_window_opens_on_a_folder_not_read_data() {
+        QTest::addColumn<bool>("run"); // reached by the end of a correction run, else opened
+        QTest::newRow("opened") << false;
+        QTest::newRow("end of a run") << true;
+    }
+    void no_window_opens_on_a_folder_not_read() {
+        QFETCH(bool, run);
+        ScriptedPrompter prompter;
+        QString results;
+        if (run) {
+            results = dir.filePath(QStringLiteral("day_%1").arg(++days)) + "/";
+            QVERIFY(QDir().mkpath(results));
+            // Another correction is cut short there as this one ends.
+            prompter.on_message = [&](const scorvo_test::ShownMessage& message) {
+                if (message.text.startsWith("Tests corrected!!!"))
+                    QVERIFY(damage_placing(result_path(results)));
+            };
+            install_results_window();
+            exam_parameters record = exam();
+            QVector<permutations_answers> keys;
+            QVector<evaluated_person> people;
+            correct_exam_folder(scans("class"), record, results, keys, str_punctuation{}, people, false,
+                                nullptr);
+            set_results_window_opener({});
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->inherits("correction_log"))
+                    delete widget;
+        } else {
+            results = graded("class");
+            QVERIFY(damage_placing(result_path(results)));
+            CorrectionResultsRequest request;
+            request.exam = exam();
+            request.result_path = result_path(results);
+            QVERIFY(open_correction_results(request) == nullptr);
+        }
+        QVERIFY(QFile::exists(result_path(results)));
+        QCOMPARE(results_windows(), QList<correction_results*>());
+        QVERIFY2(prompter.last_text().startsWith("A correction was cut short while it put its results in " +
+                                                 QDir::toNativeSeparators(QDir(results).absolutePath())),
+                 qPrintable(prompter.last_text()));
+        QCOMPARE(prompter.messages.size(), run ? 2 : 1);
     }
 
     // What the box's second way refuses or cannot do leaves the re-graded file, its pictures and the

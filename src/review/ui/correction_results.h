@@ -397,7 +397,7 @@ private:
 };
 
 // Opens the results window of the request (exam or survey) as an application-modal window that
-// deletes itself when closed.
+// deletes itself when closed; none, and null, when the folder's results are not read (said in a box).
 correction_results* open_correction_results(const CorrectionResultsRequest& request);
 // Makes every finished correction run open its results window.
 void install_results_window();
