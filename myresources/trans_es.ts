@@ -1191,6 +1191,22 @@ Resultados sin (NC)
         <translation>pregunta %1 materia %2</translation>
     </message>
     <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>The export shows this window&apos;s table, with changes that the result file does not hold: the edit history names them as not saved.</source>
+        <translation>Lo exportado muestra la tabla de esta ventana, con cambios que el archivo de resultados no contiene: el historial de edición los señala como no guardados.</translation>
+    </message>
+    <message>
         <source>%1 %2: %3 → %4 modified</source>
         <translation>%1 %2: %3 → %4 modificada</translation>
     </message>

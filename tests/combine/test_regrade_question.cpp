@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -116,6 +117,37 @@ private slots:
         const QString warning = hand_corrections_warning({HandCorrectedSheet{"s1.png", "", 1}}, {});
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(warning, text);
+    }
+
+    // The question counts as many corrections made by hand as the results window's history tells as
+    // saved: the answers and the ID and group corrected alike.
+    void the_count_agrees_with_the_history() {
+        const QString scans = dir.filePath("scans") + "/";
+        ScriptedPrompter prompter;
+        const QString day = grade(scans, dir.filePath("history_day") + "/", true);
+        QPointer<correction_results> window = open_results_window_of_run();
+        QVERIFY(!day.isEmpty() && window);
+        prompter.messages.clear();
+        correct_answer(window, 1, 4, 0);
+        const auto correct_field = [&](int pupil, QCheckBox* armed, QLineEdit* edit, const QString& text) {
+            window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(row_of_pupil(window, pupil)));
+            window->button_edit_res->click();
+            armed->click();
+            edit->setText(text);
+            window->button_edit_res_apply->click();
+            window->button_edit_res->click();
+        };
+        correct_field(2, window->checkBox_mod_group, window->lineEdit_mod_group, "02");
+        correct_field(3, window->checkBox_mod_id, window->lineEdit_mod_id, "20269999");
+        const QStringList history = window->textEdit->toPlainText().split('\n');
+        window->close();
+        delete window.data();
+        QCOMPARE(history.filter(QRegularExpression(" modified$")).size(), 3);
+        int counted = 0;
+        for (const HandCorrectedSheet& sheet : hand_corrected_sheets(day))
+            counted += sheet.fields;
+        QCOMPARE(counted, 3);
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.last_text()));
     }
 };
 
