@@ -695,6 +695,27 @@ private slots:
         QCOMPARE(read_file(path), re_graded);
     }
 
+    // A sheet whose change is not saved is shown with its ring whenever it is shown again, though the
+    // corrected image in the file's folder has none: the ring around the answer chosen (D of question
+    // 1, where the window draws nothing of its own) is there.
+    void a_sheet_with_an_unsaved_change_is_shown_with_its_ring() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        QVERIFY(grade("class_less", results));
+        const QImage as_graded = freshly_shown(w.window, 0, 1);
+        const std::vector<int> box_d = w->box_corners.at(3);
+        const QRect ring_area =
+            QRect(QPoint(box_d[0], box_d[2]), QPoint(box_d[1], box_d[3])).adjusted(-8, -8, 8, 8);
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("D"));
+        QVERIFY(w->Qim_aux.copy(ring_area) != as_graded.copy(ring_area));
+        QVERIFY(freshly_shown(w.window, 0, 1).copy(ring_area) != as_graded.copy(ring_area));
+        QVERIFY(freshly_shown(w.window, 0, 2).copy(ring_area) != as_graded.copy(ring_area));
+    }
+
     // A folder whose results are not read (a correction cut short left a list of what it placed that
     // cannot be read whole) opens no results window, however it is reached: the refusal is said alone.
     void no_window_opens_on_a_folder_not_read_data() {
