@@ -1191,6 +1191,22 @@ Results without (NC)
         <translation>question %1 subject %2</translation>
     </message>
     <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>The export shows this window&apos;s table, with changes that the result file does not hold: the edit history names them as not saved.</source>
+        <translation>The export shows this window&apos;s table, with changes that the result file does not hold: the edit history names them as not saved.</translation>
+    </message>
+    <message>
         <source>%1 %2: %3 → %4 modified</source>
         <translation>%1 %2: %3 → %4 modified</translation>
     </message>

@@ -1191,6 +1191,22 @@ Resultados sin (NC)
         <translation>pregunta %1 materia %2</translation>
     </message>
     <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>The export shows this window&apos;s table, with changes that the result file does not hold: the edit history names them as not saved.</source>
+        <translation>Lo exportado muestra la tabla de esta ventana, con cambios que el archivo de resultados no contiene: el historial de edición los señala como no guardados.</translation>
+    </message>
+    <message>
         <source>%1 %2: %3 → %4 modified</source>
         <translation>%1 %2: %3 → %4 modificada</translation>
     </message>
@@ -2264,8 +2280,8 @@ con fila de corrección</translation>
     <message numerus="yes">
         <source>To keep them, grade the new sheets into a folder of their own, and put the two result files together with Combine.</source>
         <translation>
-            <numerusform>Para conservarla, corrija las hojas nuevas en una carpeta aparte y junte los dos ficheros de resultados con Combinar.</numerusform>
-            <numerusform>Para conservarlas, corrija las hojas nuevas en una carpeta aparte y junte los dos ficheros de resultados con Combinar.</numerusform>
+            <numerusform>Para conservarla, corrija las hojas nuevas en una carpeta aparte y junte los dos archivos de resultados con Combinar.</numerusform>
+            <numerusform>Para conservarlas, corrija las hojas nuevas en una carpeta aparte y junte los dos archivos de resultados con Combinar.</numerusform>
         </translation>
     </message>
     <message>
@@ -2534,11 +2550,11 @@ con fila de corrección</translation>
     </message>
     <message>
         <source>Open .csv file with names</source>
-        <translation>Abrir fichero .csv con nombres</translation>
+        <translation>Abrir archivo .csv con nombres</translation>
     </message>
     <message>
         <source>Excel Files (*.csv )</source>
-        <translation>Ficheros Excel (*.csv )</translation>
+        <translation>Archivos Excel (*.csv )</translation>
     </message>
     <message>
         <source>Try again.</source>
@@ -2546,11 +2562,11 @@ con fila de corrección</translation>
     </message>
     <message>
         <source>Error when opening the file</source>
-        <translation>Error al abrir el fichero</translation>
+        <translation>Error al abrir el archivo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Guardar fichero</translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>excel .csv (*.csv)</source>
@@ -2582,7 +2598,7 @@ con fila de corrección</translation>
     </message>
     <message>
         <source>Error when opening the file. Please try again!!!</source>
-        <translation>Error al abrir el fichero. Por favor, ¡inténtelo de nuevo!</translation>
+        <translation>Error al abrir el archivo. Por favor, ¡inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>Table successfully exported!!!</source>
@@ -2594,11 +2610,11 @@ con fila de corrección</translation>
     </message>
     <message>
         <source>Error when selecting a filename. Please, try it again!!!</source>
-        <translation>Error al elegir el nombre del fichero. Por favor, ¡inténtelo de nuevo!</translation>
+        <translation>Error al elegir el nombre del archivo. Por favor, ¡inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>The file %1 could not be written; no further file was written.</source>
-        <translation>No se pudo escribir el fichero %1; no se ha escrito ningún fichero más.</translation>
+        <translation>No se pudo escribir el archivo %1; no se ha escrito ningún archivo más.</translation>
     </message>
     <message>
         <source>Tests exported successfully!!!</source>
@@ -2660,13 +2676,13 @@ Buttons Functionality:
         <translation>
 
 Funciones de los botones: 
-  importar de excel (.csv): importa los datos de un fichero excel .csv. Es preferible separar los campos con el carácter ;. Una fila por persona. El fichero debe tener los 7 campos en el orden correcto (nombre, apellidos, ID, código, grupo, fecha y correo) aunque su examen no los necesite todos. Los campos que no se usen pueden quedar vacíos. Los 3 primeros campos (nombre, apellidos e ID) deben estar rellenos para todas las personas.</translation>
+  importar de excel (.csv): importa los datos de un archivo excel .csv. Es preferible separar los campos con el carácter ;. Una fila por persona. El archivo debe tener los 7 campos en el orden correcto (nombre, apellidos, ID, código, grupo, fecha y correo) aunque su examen no los necesite todos. Los campos que no se usen pueden quedar vacíos. Los 3 primeros campos (nombre, apellidos e ID) deben estar rellenos para todas las personas.</translation>
     </message>
     <message>
         <source>
   export to excel (.csv): It is used to export the table content to an excel text file .csv. The character used to separate the fields is: ; character</source>
         <translation>
-  exportar a excel (.csv): exporta el contenido de la tabla a un fichero de texto excel .csv. Los campos se separan con el carácter ;</translation>
+  exportar a excel (.csv): exporta el contenido de la tabla a un archivo de texto excel .csv. Los campos se separan con el carácter ;</translation>
     </message>
     <message>
         <source>
@@ -3009,7 +3025,7 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     </message>
     <message>
         <source>File preview:</source>
-        <translation>Vista previa del fichero:</translation>
+        <translation>Vista previa del archivo:</translation>
     </message>
 </context>
 <context>
@@ -3482,7 +3498,7 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     </message>
     <message>
         <source>Open results file</source>
-        <translation>Abrir fichero de resultados</translation>
+        <translation>Abrir archivo de resultados</translation>
     </message>
     <message>
         <source>Combin&amp;e</source>
@@ -3490,7 +3506,7 @@ Recargar muestra las claves que guarda ahora el servidor, en lugar de sus cambio
     </message>
     <message>
         <source>Combine result files</source>
-        <translation>Combinar ficheros de resultados</translation>
+        <translation>Combinar archivos de resultados</translation>
     </message>
     <message>
         <source>&amp;Gray</source>
@@ -3541,8 +3557,8 @@ personalizar tests</translation>
     <message>
         <source>Combine result files 
 into one result file </source>
-        <translation>Combinar ficheros de resultados 
-en un único fichero </translation>
+        <translation>Combinar archivos de resultados 
+en un único archivo </translation>
     </message>
     <message>
         <source>Evaluated people</source>

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -73,7 +74,7 @@ private slots:
             << "Contienen 3 correcciones hechas a mano, en las hojas de: 20260001, Ana Ruiz. "
                "Corregir de nuevo las sustituye por lo que se lea de las hojas.\n\n"
                "Para conservarlas, corrija las hojas nuevas en una carpeta aparte y junte los "
-               "dos ficheros de resultados con Combinar.";
+               "dos archivos de resultados con Combinar.";
     }
     void the_warning_says_how_many_whose_and_how_to_keep_them() {
         QFETCH(QString, language);
@@ -105,7 +106,7 @@ private slots:
             << "Contienen 1 corrección hecha a mano, en las hojas de: s1.png. Corregir de "
                "nuevo la sustituye por lo que se lea de las hojas.\n\n"
                "Para conservarla, corrija las hojas nuevas en una carpeta aparte y junte "
-               "los dos ficheros de resultados con Combinar.";
+               "los dos archivos de resultados con Combinar.";
     }
     void one_correction_is_spoken_of_as_one() {
         QFETCH(QString, language);
@@ -116,6 +117,37 @@ private slots:
         const QString warning = hand_corrections_warning({HandCorrectedSheet{"s1.png", "", 1}}, {});
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(warning, text);
+    }
+
+    // The question counts as many corrections made by hand as the results window's history tells as
+    // saved: the answers and the ID and group corrected alike.
+    void the_count_agrees_with_the_history() {
+        const QString scans = dir.filePath("scans") + "/";
+        ScriptedPrompter prompter;
+        const QString day = grade(scans, dir.filePath("history_day") + "/", true);
+        QPointer<correction_results> window = open_results_window_of_run();
+        QVERIFY(!day.isEmpty() && window);
+        prompter.messages.clear();
+        correct_answer(window, 1, 4, 0);
+        const auto correct_field = [&](int pupil, QCheckBox* armed, QLineEdit* edit, const QString& text) {
+            window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(row_of_pupil(window, pupil)));
+            window->button_edit_res->click();
+            armed->click();
+            edit->setText(text);
+            window->button_edit_res_apply->click();
+            window->button_edit_res->click();
+        };
+        correct_field(2, window->checkBox_mod_group, window->lineEdit_mod_group, "02");
+        correct_field(3, window->checkBox_mod_id, window->lineEdit_mod_id, "20269999");
+        const QStringList history = window->textEdit->toPlainText().split('\n');
+        window->close();
+        delete window.data();
+        QCOMPARE(history.filter(QRegularExpression(" modified$")).size(), 3);
+        int counted = 0;
+        for (const HandCorrectedSheet& sheet : hand_corrected_sheets(day))
+            counted += sheet.fields;
+        QCOMPARE(counted, 3);
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.last_text()));
     }
 };
 

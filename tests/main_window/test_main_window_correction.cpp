@@ -11,6 +11,7 @@
 #include "forms/ui/exam_form.h"
 #include "model/save_file.h"
 #include "named_pipes.h"
+#include "results/run_placing.h"
 #include "run_fixtures.h"
 #include "session_fixture.h"
 #include "test_registry.h"
@@ -1496,6 +1497,47 @@ private slots:
                      "with Combine.\n\nDo you want to continue?"));
         QCOMPARE(int(prompter.progress_labels.size()), dialogs);
         QCOMPARE(session.folder.read(result), day);
+    }
+
+    // "Open" on a day whose folder is not read (a correction cut short there left a list of what it
+    // placed that cannot be read whole) says so and opens no results window.
+    void open_refuses_a_folder_not_read_without_a_window() {
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path(QStringLiteral("scans")),
+                     session.folder.path(QStringLiteral("out")));
+        QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        {
+            RecordingResultsOpener opener;
+            QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+            QCOMPARE(opener.requests.size(), 1);
+        }
+        scorvo_test::close_opened_windows();
+        const QString result =
+            QFileInfo(session.folder.path(QStringLiteral("out/") + kResultName)).absoluteFilePath();
+        QFile list(RunPlacing(result).list_path());
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write("not a list\n") > 0);
+        list.close();
+
+        install_results_window();
+        QTest::mouseClick(w.but_f2_cancel, Qt::LeftButton);
+        prompter.messages.clear();
+        prompter.button_choices.enqueue(QStringLiteral("Select file"));
+        prompter.file_answers.enqueue(result);
+        w.action_open->trigger();
+        set_results_window_opener({});
+        QCOMPARE(shown_windows<correction_results>(), QList<correction_results*>());
+        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("Select the scorvo file (.qz) of the test that you want to analyze."));
+        QVERIFY2(prompter.last_text().startsWith("A correction was cut short while it put its results in " +
+                                                 QDir::toNativeSeparators(QFileInfo(result).absolutePath())),
+                 qPrintable(prompter.last_text()));
+        scorvo_test::close_opened_windows();
     }
 
     // A link in the result file's place, to a file of the test's own folder, is not written through:

@@ -7,13 +7,16 @@
 // folder and never made over the result file; the row corrected stays in view under every box.
 
 #include "omr/correction_run.h"
+#include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
+#include "results/run_placing.h"
 #include "review/results_tree.h"
 #include "review/ui/correction_results.h"
 #include "run_fixtures.h"
 #include "scripted_prompter.h"
 #include "test_registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +92,55 @@ QStringList tree_ids(const correction_results* window) {
     return ids;
 }
 
+// The cells of a row of the window's table that its marks are told by, and that a CSV export writes:
+// ID, code, group, mark, pass or fail, right, wrong, blank and the answers.
+QStringList counted_cells(const QStringList& cells) {
+    QStringList kept;
+    for (int column = 0; column < cells.size(); ++column)
+        if (column != kName && column != kSurname && column != kImagePath)
+            kept << cells.at(column);
+    return kept;
+}
+
+QStringList row_cells(const correction_results* window, int row) {
+    QStringList cells;
+    for (int column = 0; column < window->treeWidget->columnCount(); ++column)
+        cells << window->treeWidget->topLevelItem(row)->text(column);
+    return cells;
+}
+
+// The cells of the row of a results CSV export whose picture is the scan's.
+QStringList csv_row(const QString& path, const QString& scan) {
+    for (const QString& line : QString::fromUtf8(read_file(path)).split('\n')) {
+        QStringList cells = line.split(';');
+        if (cells.size() > kImagePath && cells.at(kImagePath).contains("/" + scan + "_corrected")) {
+            cells.removeLast(); // every field is followed by ";"
+            return cells;
+        }
+    }
+    return {};
+}
+
+// The bar above a sheet shown: its right, wrong and blank counts and its mark.
+QImage header_bar(const QImage& sheet) {
+    return sheet.copy(0, 0, 795, 45);
+}
+
+// Writes a placing list that cannot be read whole beside the result file at path: the folder is not
+// read until a run places its results there.
+bool damage_placing(const QString& result_path) {
+    QFile list(RunPlacing(result_path).list_path());
+    return list.open(QIODevice::WriteOnly) && list.write("not a list\n") > 0;
+}
+
+QList<correction_results*> results_windows() {
+    QList<correction_results*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* results = qobject_cast<correction_results*>(widget))
+            windows << results;
+    return windows;
+}
+
 struct Opened {
     QPointer<correction_results> window;
     ~Opened() { delete window.data(); }
@@ -118,6 +170,22 @@ void correct_first_id(correction_results* window, const QString& id) {
     if (!window->checkBox_mod_id->isChecked())
         window->checkBox_mod_id->click();
     window->lineEdit_mod_id->setText(id);
+    window->button_edit_res_apply->click();
+}
+
+// A hand correction of the first row's ID, code or group through the edit panel.
+void correct_identity(correction_results* window, const QString& field, const QString& text) {
+    window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(0));
+    if (window->frame_edit->isHidden())
+        window->button_edit_res->click();
+    QCheckBox* armed = field == "ID"     ? window->checkBox_mod_id
+                       : field == "code" ? window->checkBox_mod_code
+                                         : window->checkBox_mod_group;
+    QLineEdit* edit = field == "ID"     ? window->lineEdit_mod_id
+                      : field == "code" ? window->lineEdit_mod_code
+                                        : window->lineEdit_mod_group;
+    armed->click();
+    edit->setText(text);
     window->button_edit_res_apply->click();
 }
 
@@ -349,7 +417,9 @@ private slots:
         QVERIFY(prompter.messages.isEmpty());
         QVERIFY(prompter.buttons_shown.isEmpty());
         QCOMPARE(row_ids(path), (QStringList{"10000008 s1.png", "10000002 s2.png", "10000003 s3.png"}));
-        QCOMPARE(w->textEdit->toPlainText(), QStringLiteral("s1.png question 1: A → D modified"));
+        QCOMPARE(w->textEdit->toPlainText(), QStringLiteral("s1.png ID: 10000001 → 10000007 modified\n"
+                                                            "s1.png ID: 10000007 → 10000008 modified\n"
+                                                            "s1.png question 1: A → D modified"));
     }
 
     // A refused save leaves the history truthful: the change is named as not saved while the file
@@ -520,6 +590,175 @@ private slots:
         QCOMPARE(prompter.buttons_shown.size(), 1);
         QCOMPARE(in_view, QList<bool>(prompter.messages.size(), true));
         QVERIFY(row_in_view(w.window));
+    }
+
+    // A change kept under the box (Cancel, to look first) is counted everywhere as the table holds it:
+    // the row's mark and counts, the bar above its sheet and the CSV export tell what a window that
+    // saved the same change tells, and the export says that it holds changes the file does not.
+    void a_change_kept_under_the_box_is_counted_everywhere() {
+        ScriptedPrompter prompter;
+        const QString saved_day = graded("class");
+        Opened saved{open_results(result_path(saved_day))};
+        saved->checkBox_display_marks->setChecked(true);
+        correct_first_answer(saved.window, 3);
+        QVERIFY(prompter.buttons_shown.isEmpty());
+        const QStringList expected = counted_cells(row_cells(saved.window, 0));
+        const QImage expected_bar = header_bar(freshly_shown(saved.window, 0, 1));
+
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        w->checkBox_display_marks->setChecked(true);
+        QVERIFY(counted_cells(row_cells(w.window, 0)) != expected);
+        QVERIFY(grade("class_less", results));
+        const QByteArray re_graded = read_file(path);
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(read_file(path), re_graded);
+
+        QCOMPARE(counted_cells(row_cells(w.window, 0)), expected);
+        QVERIFY(header_bar(w->Qim_aux) == expected_bar);
+        QVERIFY(header_bar(freshly_shown(w.window, 0, 1)) == expected_bar);
+        const QString csv = dir.filePath(QStringLiteral("kept_%1.csv").arg(days));
+        prompter.file_answers << csv;
+        w->pushButton_export_csv->click();
+        QCOMPARE(counted_cells(csv_row(csv, "s1.png")), expected);
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("Results successfully exported to .csv file!!!\n\nThe export shows this "
+                                "window's table, with changes that the result file does not hold: the edit "
+                                "history names them as not saved."));
+        // Read again, the table and its marks are the file's.
+        prompter.button_choices << kReadAgain;
+        correct_answer(w.window, 1, 3);
+        QCOMPARE(w->treeWidget->topLevelItemCount(), 2);
+        QVERIFY(counted_cells(row_cells(w.window, 0)) != expected);
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("A"));
+    }
+
+    // An ID, code or group corrected by hand is told in the edit history like an answer, as saved.
+    void an_identity_correction_is_in_the_history_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("ID") << "ID"
+                            << "s1.png ID: 10000001 → 10000009 modified"
+                            << "10000009 s1.png 2 01 B";
+        QTest::newRow("code") << "code"
+                              << "s1.png code: 2 → 3 modified"
+                              << "10000001 s1.png 3 01 B";
+        QTest::newRow("group") << "group"
+                               << "s1.png group: 01 → 02 modified"
+                               << "10000001 s1.png 2 02 B";
+    }
+    void an_identity_correction_is_in_the_history() {
+        QFETCH(QString, field);
+        QFETCH(QString, history);
+        QFETCH(QString, row);
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        correct_identity(w.window, field, field == "ID" ? "10000009" : field == "code" ? "3" : "02");
+        QVERIFY(prompter.messages.isEmpty());
+        QCOMPARE(w->textEdit->toPlainText(), history);
+        QCOMPARE(row_identities(path).value(0), row);
+    }
+
+    // An ID correction refused under the box stays in the table, told as not saved; reading the file
+    // again drops it with the answers, and the history says so.
+    void a_refused_id_correction_is_told_and_dropped_by_reading_again() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        QVERIFY(grade("class_less", results));
+        const QByteArray re_graded = read_file(path);
+        correct_first_id(w.window, "10000009");
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(tree_ids(w.window), (QStringList{"10000009", "10000002", "10000003"}));
+        QCOMPARE(w->textEdit->toPlainText(),
+                 QStringLiteral("s1.png ID: 10000001 → 10000009 not saved: the result file was changed "
+                                "elsewhere"));
+
+        prompter.button_choices << kReadAgain;
+        correct_answer(w.window, 1, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 2);
+        QCOMPARE(tree_ids(w.window), (QStringList{"10000001", "10000002"}));
+        QCOMPARE(w->textEdit->toPlainText(),
+                 QStringLiteral("s1.png ID: 10000001 → 10000009 not saved: the result file was changed "
+                                "elsewhere\n"
+                                "s2.png question 1: A → D not saved: the result file was changed elsewhere\n"
+                                "The results were read again from the result file as another writer left "
+                                "it: the table shows what the file holds now, and each change above, saved "
+                                "or not, stands only where the file still holds it."));
+        QVERIFY(w->close());
+        QCOMPARE(read_file(path), re_graded);
+    }
+
+    // A sheet whose change is not saved is shown with its ring whenever it is shown again, though the
+    // corrected image in the file's folder has none: the ring around the answer chosen (D of question
+    // 1, where the window draws nothing of its own) is there.
+    void a_sheet_with_an_unsaved_change_is_shown_with_its_ring() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        QVERIFY(grade("class_less", results));
+        const QImage as_graded = freshly_shown(w.window, 0, 1);
+        const std::vector<int> box_d = w->box_corners.at(3);
+        const QRect ring_area =
+            QRect(QPoint(box_d[0], box_d[2]), QPoint(box_d[1], box_d[3])).adjusted(-8, -8, 8, 8);
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("D"));
+        QVERIFY(w->Qim_aux.copy(ring_area) != as_graded.copy(ring_area));
+        QVERIFY(freshly_shown(w.window, 0, 1).copy(ring_area) != as_graded.copy(ring_area));
+        QVERIFY(freshly_shown(w.window, 0, 2).copy(ring_area) != as_graded.copy(ring_area));
+    }
+
+    // A folder whose results are not read (a correction cut short left a list of what it placed that
+    // cannot be read whole) opens no results window, however it is reached: the refusal is said alone.
+    void no_window_opens_on_a_folder_not_read_data() {
+        QTest::addColumn<bool>("run"); // reached by the end of a correction run, else opened
+        QTest::newRow("opened") << false;
+        QTest::newRow("end of a run") << true;
+    }
+    void no_window_opens_on_a_folder_not_read() {
+        QFETCH(bool, run);
+        ScriptedPrompter prompter;
+        QString results;
+        if (run) {
+            results = dir.filePath(QStringLiteral("day_%1").arg(++days)) + "/";
+            QVERIFY(QDir().mkpath(results));
+            // Another correction is cut short there as this one ends.
+            prompter.on_message = [&](const scorvo_test::ShownMessage& message) {
+                if (message.text.startsWith("Tests corrected!!!"))
+                    QVERIFY(damage_placing(result_path(results)));
+            };
+            install_results_window();
+            exam_parameters record = exam();
+            QVector<permutations_answers> keys;
+            QVector<evaluated_person> people;
+            correct_exam_folder(scans("class"), record, results, keys, str_punctuation{}, people, false,
+                                nullptr);
+            set_results_window_opener({});
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->inherits("correction_log"))
+                    delete widget;
+        } else {
+            results = graded("class");
+            QVERIFY(damage_placing(result_path(results)));
+            CorrectionResultsRequest request;
+            request.exam = exam();
+            request.result_path = result_path(results);
+            QVERIFY(open_correction_results(request) == nullptr);
+        }
+        QVERIFY(QFile::exists(result_path(results)));
+        QCOMPARE(results_windows(), QList<correction_results*>());
+        QVERIFY2(prompter.last_text().startsWith("A correction was cut short while it put its results in " +
+                                                 QDir::toNativeSeparators(QDir(results).absolutePath())),
+                 qPrintable(prompter.last_text()));
+        QCOMPARE(prompter.messages.size(), run ? 2 : 1);
     }
 
     // What the box's second way refuses or cannot do leaves the re-graded file, its pictures and the

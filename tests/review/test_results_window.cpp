@@ -707,7 +707,9 @@ private slots:
             QCOMPARE(prompter.messages.size(), 1);
             QCOMPARE(prompter.last_text(), kCannotChange + path);
             QCOMPARE(prompter.messages.first().icon, prompts::Icon::Warning);
-            QCOMPARE(w->treeWidget->topLevelItem(0)->text(kMark), QString("5.18"));
+            // The marks follow the weights the window shows, as the sheet's bar and the exports do,
+            // while the file keeps its own.
+            QCOMPARE(w->treeWidget->topLevelItem(0)->text(kMark), QString("6.00"));
             QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QString("A"));
         }
         QCOMPARE(read_file(path), before);

@@ -3,6 +3,7 @@
 // stamp, the changes not saved, their pictures and the history's news in agreement.
 
 #include "results/result_file.h"
+#include "review/table_reading.h"
 #include "review/table_save.h"
 #include "test_registry.h"
 
@@ -205,6 +206,31 @@ private slots:
         QVERIFY(is_result_file_itself(dir.filePath("day_link/4321" + kResultFileSuffix), path));
         QVERIFY(!is_result_file_itself(dir.filePath("day/mine.qz"), path));
         QVERIFY(!is_result_file_itself(dir.filePath("day_copy.qz"), path));
+    }
+
+    // The table is counted as the result file would hold it once saved: each row read back from the row
+    // the rewrite writes, in table order, a row of no key counted as such.
+    void the_table_is_read_as_the_file_would_hold_it() {
+        const QString folder = dir.filePath("day") + "/";
+        ResultTableRow first{"", "10000001", folder + "s1.png_corrected.jpg", "2", "01", {"D", " ", "?"}};
+        ResultTableRow second{"7", "1000?002", folder + "s2.png_corrected.jpg", "3", "01", {"A", "B", "C"}};
+        permutations_answers key;
+        key.code = 2;
+        key.group = 1;
+        key.answers = "ABC";
+        const LoadedResults table = read_table_rows({first, second}, folder, {key});
+        LoadedResults file;
+        for (const ResultTableRow& row : {first, second})
+            QVERIFY(process_line(window_result_row(row), folder, {key}, file) >= 0);
+        QCOMPARE(table.record.vec_respuestas, (QVector<QByteArray>{"D ?", "ABC"}));
+        QCOMPARE(table.record.vec_respuestas, file.record.vec_respuestas);
+        QCOMPARE(table.record.image_paths, (QStringList{first.image_path, second.image_path}));
+        QCOMPARE(table.record.page_ids, (QStringList{"", "7"}));
+        QCOMPARE(table.codes, (QStringList{"2", "3"}));
+        QCOMPARE(table.groups, (QStringList{"01", "01"}));
+        QCOMPARE(table.record.id_digits.value(1).join(QString()), QStringLiteral("1000?002"));
+        QCOMPARE(int(table.record.num_overall_exams), 2);
+        QCOMPARE(int(table.record.num_overall_exams_has_permutation), 1);
     }
 };
 

@@ -184,6 +184,20 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 
+    // The Spanish texts call a file "archivo" throughout, never "fichero".
+    void spanish_says_archivo_for_a_file() {
+        QStringList problems;
+        for (const CatalogueMessage& message : spanish.messages) {
+            const QStringList translations =
+                message.numerus ? message.numerus_forms : QStringList{message.translation};
+            for (const QString& translation : translations)
+                for (const QString& word : {QStringLiteral("fichero"), QStringLiteral("ficheros")})
+                    if (holds_word(translation, word))
+                        problems << QStringLiteral("%1 → \"%2\"").arg(message.where(), translation);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+
     // Texts that once said something else than what happens: their translation no longer holds the
     // wrong word.
     void translations_say_what_happens_data() {

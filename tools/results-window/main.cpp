@@ -4,7 +4,8 @@
 // the test definition as the server lists it, its fields joined by ";;;" (without the server's own
 // leading field); ROWS are answer keys ("code+++group+++A;B") or people, in the server's row format,
 // joined by "|". The program ends when the window closes.
-// Exit status: 0 the window was closed, 2 bad arguments or a test definition it refuses.
+// Exit status: 0 the window was closed, 1 the file's folder is not read (said in a box, no window
+// opens), 2 bad arguments or a test definition it refuses.
 
 #include "app/server_payloads.h"
 #include "model/test_record_parser.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+constexpr int kExitNotRead = 1;
 constexpr int kExitRefused = 2;
 
 struct Options {
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
     parse_permutations(options.keys, code_flag, group_flag, request.answer_keys);
     parse_names(options.people, code_flag, group_flag, request.people);
 
-    open_correction_results(request);
+    // A folder whose results are not read opens no window: the box said why, and nothing is left to wait for.
+    if (open_correction_results(request) == nullptr)
+        return kExitNotRead;
     return app.exec();
 }

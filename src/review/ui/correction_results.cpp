@@ -431,6 +431,12 @@ correction_results* open_correction_results(const CorrectionResultsRequest& requ
         exam_parameters exam = request.exam;
         window = new correction_results(keys, path, exam, people, 1, request.parent);
     }
+    // A folder whose results are not read (a correction placing its results there, or one cut short
+    // that cannot be finished) has been said in a box: no window without rows follows it.
+    if (!window->placing_refusal_.isEmpty()) {
+        delete window;
+        return nullptr;
+    }
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowFlags(Qt::Window);
     window->setWindowModality(Qt::ApplicationModal);

@@ -303,13 +303,20 @@ private:
     // image cannot be read.
     void change_answer(QTreeWidgetItem* item, int column, int first_box, int options, int answer,
                        const QString& where);
+    // A change of a cell of item's row as the edit history names it.
+    TableEdit table_edit(const QTreeWidgetItem* item, const QString& where, const QString& from,
+                         const QString& to) const;
     // The path of the sheet's corrected image in `item` when a ring may be written on it, else empty
     // (said in a box).
     QString ringed_image_path(const QTreeWidgetItem* item);
     // Writes the ringed images given, now that the result file holds their changes.
     void store_ringed_images(const std::map<QString, QImage>& images);
-    // Writes the tree to the result file and reads it back with its marks.
-    void save_and_reload();
+    // Writes the tree to the result file and reads it back with its marks; when the save is refused,
+    // counts the marks from the tree instead.
+    void save_or_recount();
+    // Counts the marks, the statistics and the sheet shown from the table as it stands, changes the
+    // result file does not hold included.
+    void recount_table();
     bool apply_identity_edits();
     void go_to_alert(const std::optional<AlertCell>& cell);
     CellGrid cell_grid() const;
@@ -367,6 +374,8 @@ private:
     // The page painted, or a null image (the page does not exist, or could not be painted: reported).
     QImage statistics_page_image(uint32_t page);
     void show_statistics_page(const QImage& image);
+    // Said after an export's success while the table holds changes the result file does not: else empty.
+    QString unsaved_export_note() const;
     // Where an export's dialog starts: the name chosen last time, else name in the result's folder.
     QString export_start(const QString& remembered, const QString& name) const;
     void follow_form_scroll_areas();
@@ -397,7 +406,7 @@ private:
 };
 
 // Opens the results window of the request (exam or survey) as an application-modal window that
-// deletes itself when closed.
+// deletes itself when closed; none, and null, when the folder's results are not read (said in a box).
 correction_results* open_correction_results(const CorrectionResultsRequest& request);
 // Makes every finished correction run open its results window.
 void install_results_window();

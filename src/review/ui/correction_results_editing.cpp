@@ -81,7 +81,7 @@ void correction_results::mousePressEvent(QMouseEvent* event) {
         if (survey_box)
             change_result(survey_box->answer, survey_box->question, survey_box->subject);
     }
-    save_and_reload();
+    save_or_recount();
 }
 
 void correction_results::open_sheet_viewer() {
@@ -145,10 +145,8 @@ void correction_results::change_answer(QTreeWidgetItem* item, int column, int fi
     load_exam_at_label(item);
     if (!sheet_loaded_)
         return;
-    const auto shown = [this](const QString& cell) { return cell.trimmed().isEmpty() ? tr("blank") : cell; };
     // Named in the edit history once the save that follows has written it, or been refused.
-    const TableEdit edit{scanned_file_name(item->text(results_columns::kImagePath)), where,
-                         shown(item->text(column)), shown(toggle->cell)};
+    const TableEdit edit = table_edit(item, where, item->text(column), toggle->cell);
     item->setText(column, toggle->cell);
     QString ringed_path;
     if (boxes_loaded_) {
@@ -159,6 +157,13 @@ void correction_results::change_answer(QTreeWidgetItem* item, int column, int fi
     show_sheet_picture();
     if (has_permutations)
         draw_sheet(item);
+}
+
+TableEdit correction_results::table_edit(const QTreeWidgetItem* item, const QString& where,
+                                         const QString& from, const QString& to) const {
+    const auto shown = [](const QString& cell) { return cell.trimmed().isEmpty() ? tr("blank") : cell; };
+    return TableEdit{scanned_file_name(item->text(results_columns::kImagePath)), where, shown(from),
+                     shown(to)};
 }
 
 QString correction_results::ringed_image_path(const QTreeWidgetItem* item) {
@@ -205,12 +210,6 @@ void correction_results::change_result(int answer, int question, int subject) {
                   tr("question %1 subject %2").arg(question + 1).arg(subjects.at(subject)));
 }
 
-void correction_results::save_and_reload() {
-    // A failed save is reported by the save; reading the file back would show the edit as undone.
-    if (save_text_results())
-        reload_results();
-}
-
 bool correction_results::apply_identity_edits() {
     QTreeWidgetItem* item = selected_row();
     if (item == nullptr || read_only_)
@@ -221,14 +220,15 @@ bool correction_results::apply_identity_edits() {
         int column;
         int longest;
         QString message;
+        QString where; // as the edit history names the field
     };
     const IdentityField fields[] = {
         {checkBox_mod_id, lineEdit_mod_id, results_columns::kId, kLongestId,
-         tr("The new ID must be made of the digits 0 to 9 and \"?\", at most 8 of them.")},
+         tr("The new ID must be made of the digits 0 to 9 and \"?\", at most 8 of them."), tr("ID")},
         {checkBox_mod_code, lineEdit_mod_code, results_columns::kCode, kLongestCode,
-         tr("The new code must be one digit from 0 to 9 or \"?\".")},
+         tr("The new code must be one digit from 0 to 9 or \"?\"."), tr("code")},
         {checkBox_mod_group, lineEdit_mod_group, results_columns::kGroup, kLongestGroup,
-         tr("The new group must be made of the digits 0 to 9 and \"?\", at most 2 of them.")}};
+         tr("The new group must be made of the digits 0 to 9 and \"?\", at most 2 of them."), tr("group")}};
     bool changed = false;
     for (const IdentityField& field : fields) {
         if (!field.armed->isChecked())
@@ -238,6 +238,10 @@ bool correction_results::apply_identity_edits() {
             prompts::warning(this, field.message);
             continue;
         }
+        if (text == item->text(field.column))
+            continue;
+        // Told in the edit history, and dropped with the answers, as the save that follows goes.
+        table_save_.change(table_edit(item, field.where, item->text(field.column), text));
         item->setText(field.column, text);
         changed = true;
     }
@@ -267,7 +271,7 @@ void correction_results::modify_result() {
     if (apply_identity_edits())
         reload = true;
     if (reload)
-        save_and_reload();
+        save_or_recount();
     setCursor(Qt::ArrowCursor);
 }
 

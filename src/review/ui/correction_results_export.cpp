@@ -84,6 +84,6 @@ void correction_results::export_exams_images() {
         prompts::warning_details(nullptr, tr("Some corrected tests were not exported."),
                                  details.join(QStringLiteral("\n\n")));
     } else if (!canceled) {
-        prompts::information(nullptr, tr("Corrected tests successfully exported!!!"));
+        prompts::information(nullptr, tr("Corrected tests successfully exported!!!") + unsaved_export_note());
     }
 }

@@ -13,12 +13,13 @@
 
 namespace {
 
-// The outcome of a CSV export, in a box: a warning, or the success when the file was written.
-void report_csv(CsvWrite outcome) {
+// The outcome of a CSV export, in a box: a warning, or the success when the file was written, with
+// the note given after it.
+void report_csv(CsvWrite outcome, const QString& note = QString()) {
     switch (outcome) {
     case CsvWrite::Written:
         prompts::information(nullptr,
-                             correction_results::tr("Results successfully exported to .csv file!!!"));
+                             correction_results::tr("Results successfully exported to .csv file!!!") + note);
         break;
     case CsvWrite::CannotOpen:
         prompts::warning(nullptr,
@@ -142,5 +143,13 @@ void correction_results::write_file_results() {
     if (outcome != CsvWrite::CannotOpen)
         _path_results_csv = chosen;
     setCursor(Qt::ArrowCursor);
-    report_csv(outcome);
+    report_csv(outcome, unsaved_export_note());
+}
+
+QString correction_results::unsaved_export_note() const {
+    if (table_save_.unsaved().empty())
+        return QString();
+    return QStringLiteral("\n\n") +
+           tr("The export shows this window's table, with changes that the result file does not hold: the "
+              "edit history names them as not saved.");
 }

@@ -7,6 +7,7 @@
 #include "results/result_file_fit.h"
 #include "results/run_placing.h"
 #include "review/results_tree.h"
+#include "review/table_reading.h"
 #include "review/ui/correction_results.h"
 #include "review/verdict_texts.h"
 
@@ -405,12 +406,43 @@ void correction_results::reload_results() {
     recompute_marks();
 }
 
+void correction_results::recount_table() {
+    LoadedResults counted = read_table_rows(table_rows(), _path_results_folder, _vec_permutations);
+    const int sheets = int(counted.record.code_digits.size());
+    counted.record.marks.resize(sheets);
+    counted.record.correct.resize(sheets);
+    counted.record.wrong.resize(sheets);
+    counted.record.blank.resize(sheets);
+    _exam_params = counted.record;
+    _vec_estimatedCode = counted.codes;
+    _vec_estimatedGroup = counted.groups;
+    {
+        // Each row is now counted at its place in the table.
+        const QSignalBlocker blocker(treeWidget);
+        for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
+            treeWidget->topLevelItem(i)->setData(results_columns::kId, Qt::UserRole, i);
+    }
+    if (has_permutations)
+        init_mark_vectors();
+    recompute_marks();
+}
+
+void correction_results::save_or_recount() {
+    // A refused save keeps the table as the user left it (reading the file back would show the change
+    // as undone): its marks, the sheet's and the exports' are counted from the table, not the file.
+    if (save_text_results())
+        reload_results();
+    else if (_b_file_loaded)
+        recount_table();
+}
+
 void correction_results::recompute_marks_button() {
     setCursor(Qt::WaitCursor);
-    // A failed save leaves the tree as it is: reading the file back would show what the user changed
-    // as undone. A read-only window counts what the file holds.
-    if (read_only_ || save_text_results())
+    // A read-only window counts what the file holds.
+    if (read_only_)
         reload_results();
+    else
+        save_or_recount();
     setCursor(Qt::ArrowCursor);
 }
 
