@@ -45,6 +45,13 @@ TableSave::Saved TableSave::saved(const QString& table_text) {
     return done;
 }
 
+TableSave::Saved TableSave::held(const QString& table_text) {
+    const ReadFileStamp stamp = stamp_;
+    Saved done = saved(table_text);
+    stamp_ = stamp;
+    return done;
+}
+
 HistoryNews TableSave::refused(bool file_changed_elsewhere) {
     HistoryNews news;
     news.file_changed_elsewhere = file_changed_elsewhere;

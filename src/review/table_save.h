@@ -65,6 +65,9 @@ public:
         std::map<QString, QImage> pictures;
     };
     Saved saved(const QString& table_text);
+    // The result file already holds the table as table_text (a change undone): nothing is written, and
+    // the file keeps its stamp; the changes are told as saved and their pictures given out as above.
+    Saved held(const QString& table_text);
     // A save was refused or could not be written: the changes and their pictures are kept for the
     // next save; the history tells those it has not told yet as not saved. file_changed_elsewhere:
     // refused because another writer changed the result file since the window read it.

@@ -333,6 +333,9 @@ private:
     // from it, saying once that a killed one was finished; notes why the folder is not read otherwise.
     void settle_folder_placing();
     void check_file_fits_test(QVector<permutations_answers>& keys);
+    // Whether the result file and its folder can be changed. When not (a read-only file, a folder the
+    // teacher may only read), the window is read-only and says why.
+    void check_file_can_change();
     // What the window says of a file that does not fit its test, naming only what the file states.
     QString misfit_notice(const ResultFileShape& file, const TestShape& test,
                           const StatedLayout& layout) const;

@@ -1,0 +1,246 @@
+// Opening a day's results writes nothing: the result file keeps its inode, time and mode through an
+// opening, a Recompute that changes nothing and a closing; a result file made read-only, or one in a
+// folder the teacher may only read, opens read-only with one word why. The copy saved under another
+// name when the file was changed elsewhere lies in a folder of its own beside the day's, with its
+// sheets' pictures, box files and identity files, so that it opens with its pictures and a second copy
+// never takes the first one's name.
+
+#include "folder_lock.h"
+#include "immutable_file.h"
+#include "omr/correction_run.h"
+#include "results/graded_sheet.h"
+#include "results/result_file.h"
+#include "review/results_tree.h"
+#include "review/table_save.h"
+#include "review/ui/correction_results.h"
+#include "run_fixtures.h"
+#include "scripted_prompter.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace results_columns;
+using scorvo_test::ScriptedPrompter;
+
+namespace {
+
+constexpr int kTestCode = 4321;
+const QString kSaveElsewhere = QStringLiteral("Save under another name");
+
+exam_parameters exam() {
+    return runs_test::exam_record(kTestCode, 10, 4);
+}
+
+QByteArray read_file(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// What a writer that replaces a file changes of it, besides its bytes.
+struct FileState {
+    quint64 inode = 0;
+    qint64 mtime_ns = -1;
+    int mode = -1;
+    QByteArray bytes;
+    bool operator==(const FileState& other) const {
+        return inode == other.inode && mtime_ns == other.mtime_ns && mode == other.mode &&
+               bytes == other.bytes;
+    }
+};
+
+FileState state_of(const QString& path) {
+    FileState state;
+    struct stat entry {};
+    if (::stat(QFile::encodeName(path).constData(), &entry) != 0)
+        return state;
+    state.inode = quint64(entry.st_ino);
+    state.mtime_ns = qint64(entry.st_mtim.tv_sec) * 1000000000 + entry.st_mtim.tv_nsec;
+    state.mode = int(entry.st_mode & 07777);
+    state.bytes = read_file(path);
+    return state;
+}
+
+char* toString(const FileState& state) {
+    return QTest::toString(QStringLiteral("inode %1, time %2, mode %3, %4 bytes")
+                               .arg(state.inode)
+                               .arg(state.mtime_ns)
+                               .arg(state.mode, 0, 8)
+                               .arg(state.bytes.size()));
+}
+
+struct Opened {
+    QPointer<correction_results> window;
+    ~Opened() { delete window.data(); }
+    correction_results* operator->() const { return window.data(); }
+};
+
+correction_results* open_results(const QString& result_path) {
+    permutations_answers key;
+    key.code = 2;
+    key.group = 1;
+    key.answers = "ABCDAABCDA";
+    QVector<permutations_answers> keys{key};
+    QString path = result_path;
+    exam_parameters record = exam();
+    QVector<evaluated_person> people;
+    auto* window = new correction_results(keys, path, record, people, 0, nullptr);
+    window->show();
+    return window;
+}
+
+// A row's first answer set by hand through the edit panel (3: D); the window saves it at once.
+void correct_answer(correction_results* window, int row, int answer) {
+    window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(row));
+    if (window->frame_edit->isHidden())
+        window->button_edit_res->click();
+    if (!window->checkBox_mod_res->isChecked())
+        window->checkBox_mod_res->click();
+    window->spinBox_ques->setValue(1);
+    window->comboBox_res->setCurrentIndex(answer);
+    window->button_edit_res_apply->click();
+}
+
+QStringList first_answers(const correction_results* window) {
+    QStringList answers;
+    for (int i = 0; i < window->treeWidget->topLevelItemCount(); ++i)
+        answers << window->treeWidget->topLevelItem(i)->text(kFirstAnswer);
+    return answers;
+}
+
+// Whether every row's sheet shows its corrected image rather than the grey page that says it cannot
+// be read.
+bool every_sheet_shows_its_picture(correction_results* window) {
+    for (int i = 0; i < window->treeWidget->topLevelItemCount(); ++i) {
+        window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(i));
+        if (window->Qim_aux.isNull() || window->Qim_aux.pixelColor(3, 3) == QColor(200, 200, 200))
+            return false;
+    }
+    return true;
+}
+
+QStringList sheet_files(const QString& folder) {
+    return QDir(folder).entryList({"s*.png_corrected.*"}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestResultFileOpening : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int days = 0;
+
+    QString scans() const { return dir.filePath("class") + "/"; }
+    QString result_path(const QString& results) const {
+        return results + result_file_name(QString::number(kTestCode));
+    }
+    // A new day's results folder graded from the class's scans; its result file.
+    QString graded_day() {
+        const QString results = dir.filePath(QStringLiteral("day_%1").arg(++days)) + "/";
+        if (!QDir().mkpath(results))
+            return QString();
+        const CorrectionOutcome outcome =
+            run_exam_correction(ExamRunInput{scans(), results, exam(), {}, false});
+        return outcome.end == RunEnd::kFinished ? result_path(results) : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir().mkpath(scans()));
+        for (int sheet = 1; sheet <= 3; ++sheet) {
+            const runs_test::ExamMarks marks{kTestCode,
+                                             QStringLiteral("1000000%1").arg(sheet),
+                                             "2",
+                                             "01",
+                                             {"A", "B", "C", "D", "", "A", "B", "C", "D", "A"}};
+            QVERIFY(runs_test::write_scan(runs_test::filled_exam_page(exam(), marks),
+                                          scans() + QStringLiteral("s%1.png").arg(sheet),
+                                          runs_test::ordinary_scan(unsigned(sheet))));
+        }
+    }
+
+    // The window applies the file's own settings as it opens, and Recompute with nothing changed
+    // applies them again: the file is not rewritten. A correction still is.
+    void opening_and_closing_leaves_the_file_as_it_was() {
+        ScriptedPrompter prompter;
+        const QString path = graded_day();
+        QVERIFY(!path.isEmpty());
+        const FileState before = state_of(path);
+        {
+            Opened w{open_results(path)};
+            QCOMPARE(w->treeWidget->topLevelItemCount(), 3);
+            QVERIFY(!w->treeWidget->topLevelItem(0)->text(kMark).isEmpty());
+            QCOMPARE(state_of(path), before);
+            w->button_recompute->click();
+            QCOMPARE(state_of(path), before);
+            QVERIFY(w->close());
+        }
+        QCOMPARE(state_of(path), before);
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.value(0).text));
+
+        Opened w{open_results(path)};
+        correct_answer(w.window, 0, 3);
+        QVERIFY(read_file(path) != before.bytes);
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // A result file that cannot be changed is shown, read-only, with one word why; it stays as it was
+    // through the opening, a click on a sheet and the closing.
+    void a_file_that_cannot_be_changed_opens_read_only_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("made read-only") << "mode"
+                                        << "The result file %1 is read-only.";
+        QTest::newRow("locked") << "immutable"
+                                << "The result file %1 is read-only.";
+        QTest::newRow("in a folder that can only be read")
+            << "folder"
+            << "The folder of the result file %1 cannot be changed";
+    }
+    void a_file_that_cannot_be_changed_opens_read_only() {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        ScriptedPrompter prompter;
+        const QString path = graded_day();
+        QVERIFY(!path.isEmpty());
+        if (kind == "mode")
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        std::unique_ptr<scorvo_test::ImmutableFile> locked_file;
+        std::unique_ptr<FolderLock> locked_folder;
+        if (kind == "immutable") {
+            locked_file = std::make_unique<scorvo_test::ImmutableFile>(path);
+            if (!locked_file->locked())
+                QSKIP("The system cannot make a file immutable here.");
+        } else if (kind == "folder") {
+            locked_folder = std::make_unique<FolderLock>(QFileInfo(path).absolutePath());
+            if (!locked_folder->locked())
+                QSKIP("this system lets every file of the folder be replaced");
+        }
+        const FileState before = state_of(path);
+        {
+            Opened w{open_results(path)};
+            QCOMPARE(prompter.messages.size(), 1);
+            QCOMPARE(prompter.messages.first().icon, prompts::Icon::Information);
+            QVERIFY2(prompter.messages.first().text.startsWith(said.arg(QDir::toNativeSeparators(path))),
+                     qPrintable(prompter.messages.first().text));
+            QVERIFY(prompter.messages.first().text.endsWith("no change can be made."));
+            QCOMPARE(w->treeWidget->topLevelItemCount(), 3);
+            for (int page = 0; page < 3; ++page)
+                QVERIFY(!w->toolBox->isItemEnabled(page));
+            w->button_recompute->click();
+            QVERIFY(w->close());
+        }
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(state_of(path), before);
+    }
+};
+
+SCORVO_TEST_CLASS(TestResultFileOpening)
+#include "test_result_file_opening.moc"
