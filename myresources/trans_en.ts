@@ -1413,6 +1413,16 @@ Results without (NC)
         <translation>The changes could not be saved. Close the results and lose them?</translation>
     </message>
     <message>
+        <source>The corrected images, box files and identity files of its sheets are beside it: it can be opened and corrected, and the &quot;Combine&quot; command brings its changes back into %1.</source>
+        <translation>The corrected images, box files and identity files of its sheets are beside it: it can be opened and corrected, and the &quot;Combine&quot; command brings its changes back into %1.</translation>
+    </message>
+    <message>
+        <source>The files of these sheets could not be brought beside it, so it shows no picture of them:
+%1</source>
+        <translation>The files of these sheets could not be brought beside it, so it shows no picture of them:
+%1</translation>
+    </message>
+    <message>
         <source>The result file %1 is read-only. The results are opened read-only, so that the file stays as it is: no change can be made.</source>
         <translation>The result file %1 is read-only. The results are opened read-only, so that the file stays as it is: no change can be made.</translation>
     </message>

@@ -1413,6 +1413,16 @@ Resultados sin (NC)
         <translation>No se pudieron guardar los cambios. ¿Cerrar los resultados y perderlos?</translation>
     </message>
     <message>
+        <source>The corrected images, box files and identity files of its sheets are beside it: it can be opened and corrected, and the &quot;Combine&quot; command brings its changes back into %1.</source>
+        <translation>Las imágenes corregidas, los archivos de casillas y los archivos de identidad de sus hojas están a su lado: se puede abrir y corregir, y la orden &quot;Combinar&quot; devuelve sus cambios a %1.</translation>
+    </message>
+    <message>
+        <source>The files of these sheets could not be brought beside it, so it shows no picture of them:
+%1</source>
+        <translation>Los archivos de estas hojas no se pudieron llevar a su lado, así que no muestra ninguna imagen de ellas:
+%1</translation>
+    </message>
+    <message>
         <source>The result file %1 is read-only. The results are opened read-only, so that the file stays as it is: no change can be made.</source>
         <translation>El archivo de resultados %1 es de solo lectura. Los resultados se abren en modo de solo lectura, para que el archivo quede como está: no se puede hacer ningún cambio.</translation>
     </message>

@@ -240,6 +240,89 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(state_of(path), before);
     }
+
+    // Each copy is first proposed in a folder of its own beside the day's: never a name that stands.
+    void a_second_copy_takes_a_name_of_its_own() {
+        const QString path = dir.filePath("names/day/") + result_file_name(QString::number(kTestCode));
+        QVERIFY(QDir().mkpath(dir.filePath("names/day")));
+        const QString first = proposed_table_copy(path);
+        QCOMPARE(first, dir.filePath("names/day_copy/") + result_file_name(QString::number(kTestCode)));
+        QVERIFY(QDir().mkpath(QFileInfo(first).absolutePath()));
+        QFile made(first);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        made.close();
+        const QString second = proposed_table_copy(path);
+        QCOMPARE(second, dir.filePath("names/day_copy_2/") + result_file_name(QString::number(kTestCode)));
+        // A file, or a link to nowhere, under the next name takes it too.
+        QFile other(dir.filePath("names/day_copy_2"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        QVERIFY(QFile::link(dir.filePath("names/nowhere"), dir.filePath("names/day_copy_3")));
+        QCOMPARE(proposed_table_copy(path),
+                 dir.filePath("names/day_copy_4/") + result_file_name(QString::number(kTestCode)));
+    }
+
+    // The file changed elsewhere (a second window saved a correction), a correction made in the first
+    // window is saved under another name: the copy lies in a folder of its own with its sheets' files,
+    // the ringed picture of the correction among them; it opens with every picture and is corrected by
+    // hand there. The day's own pictures are as they were; a second copy is proposed under a new name
+    // and its folder is not left behind when no copy is made.
+    void a_copy_opens_with_its_pictures() {
+        ScriptedPrompter prompter;
+        const QString path = graded_day();
+        QVERIFY(!path.isEmpty());
+        const QString day = QFileInfo(path).absolutePath() + "/";
+        const QStringList day_files = sheet_files(day);
+        QCOMPARE(day_files.size(), 9);
+        const QByteArray day_image = read_file(day + "s1.png_corrected.jpg");
+        const QString copy = proposed_table_copy(path);
+        const QString copy_folder = QFileInfo(copy).absolutePath() + "/";
+        {
+            Opened mine{open_results(path)};
+            Opened other{open_results(path)};
+            correct_answer(other.window, 1, 2);
+            QVERIFY(prompter.messages.isEmpty());
+
+            prompter.button_choices << kSaveElsewhere;
+            prompter.file_answers << copy;
+            correct_answer(mine.window, 0, 3);
+            QCOMPARE(prompter.file_dirs, QStringList{copy});
+            QCOMPARE(prompter.messages.size(), 2);
+            const QString said = prompter.messages.at(1).text;
+            QVERIFY2(said.contains("The corrected images, box files and identity files of its sheets are "
+                                   "beside it"),
+                     qPrintable(said));
+            QVERIFY2(!said.contains("could not be brought"), qPrintable(said));
+            QCOMPARE(sheet_files(copy_folder), day_files);
+            for (const QString& name : day_files) {
+                if (name != "s1.png_corrected.jpg")
+                    QCOMPARE(read_file(copy_folder + name), read_file(day + name));
+            }
+            QVERIFY(read_file(copy_folder + "s1.png_corrected.jpg") != day_image);
+            QCOMPARE(read_file(day + "s1.png_corrected.jpg"), day_image);
+
+            // A second copy is proposed where nothing stands; no folder is left when none is made.
+            prompter.messages.clear();
+            prompter.button_choices << kSaveElsewhere;
+            correct_answer(other.window, 2, 1);
+            correct_answer(mine.window, 0, 2);
+            QCOMPARE(prompter.file_dirs.size(), 2);
+            QVERIFY(prompter.file_dirs.at(1) != copy);
+            QVERIFY(!QFileInfo::exists(QFileInfo(prompter.file_dirs.at(1)).absolutePath()));
+            prompter.button_choices << "Read the results again";
+            QVERIFY(mine->close());
+        }
+
+        prompter.messages.clear();
+        Opened opened{open_results(copy)};
+        QCOMPARE(first_answers(opened.window), (QStringList{"D", "A", "A"}));
+        QVERIFY(every_sheet_shows_its_picture(opened.window));
+        correct_answer(opened.window, 2, 2);
+        QCOMPARE(first_answers(opened.window), (QStringList{"D", "A", "C"}));
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.value(0).text));
+        QVERIFY(opened->close());
+        QCOMPARE(read_file(day + "s1.png_corrected.jpg"), day_image);
+    }
 };
 
 SCORVO_TEST_CLASS(TestResultFileOpening)

@@ -293,8 +293,8 @@ private slots:
             QCOMPARE(prompter.file_captions, QStringList{"Save this window's results under another name"});
             // The name first proposed lies beside the day's folder, not among the re-graded pictures.
             QCOMPARE(prompter.file_dirs,
-                     QStringList{QDir::cleanPath(results) + "_" + QString::number(kTestCode) +
-                                 "_scorvo_result_global_copy.qz"});
+                     QStringList{QDir::cleanPath(results) + "_copy/" + QString::number(kTestCode) +
+                                 "_scorvo_result_global.qz"});
             QCOMPARE(prompter.messages.size(), 2);
             QCOMPARE(
                 prompter.messages[1].text,

@@ -52,6 +52,7 @@ class QListWidget;
 class QMouseEvent;
 class QResizeEvent;
 class QTreeWidgetItem;
+struct CopySheets;
 struct CorrectionResultsRequest;
 
 class correction_results : public QWidget, public Ui::corr_res_DLG {
@@ -395,6 +396,8 @@ private:
     // not saved, and tells the history news of that step.
     void read_file_again(const HistoryNews& news);
     void save_table_elsewhere();
+    // What the box says of a copy saved under another name and of the sheets brought beside it.
+    QString copy_saved_text(const QString& copy_path, const CopySheets& sheets) const;
     // Tells in the edit history what a step of the table's save did.
     void tell(const HistoryNews& news);
 };
