@@ -4,6 +4,7 @@
 // and offers to read it again or to save its own table under another name. The edit history tells each
 // answer change as saved or not.
 
+#include "model/short_list.h"
 #include "model/ui/prompts.h"
 #include "results/result_file.h"
 #include "review/table_copy_sheets.h"
@@ -110,7 +111,7 @@ QString correction_results::copy_saved_text(const QString& copy_path, const Copy
         text += QStringLiteral("\n\n") +
                 tr("The files of these sheets could not be brought beside it, so it shows no picture of "
                    "them:\n%1")
-                    .arg(sheets.not_brought.join(QLatin1Char('\n')));
+                    .arg(short_list(sheets.not_brought));
     return text;
 }
 
