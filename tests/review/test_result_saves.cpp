@@ -533,6 +533,7 @@ private slots:
         QTest::newRow("the result file written another way")
             << "./../" + QStringLiteral("day_%1/") + itself << same_file;
         QTest::newRow("a link to the result file") << "../link_%1.qz" << same_file;
+        QTest::newRow("the result file through a linked folder") << "../linked_%1/" + itself << same_file;
         QTest::newRow("no name chosen") << QString() << QString();
         QTest::newRow("a folder") << "../folder_%1.qz"
                                   << "is a link, a folder or a device";
@@ -549,7 +550,9 @@ private slots:
         const QString image = results + "s1.png_corrected.jpg";
         const QByteArray re_graded_image = read_file(image);
         const QString target = chosen.isEmpty() ? QString() : results + chosen.arg(days);
-        if (chosen.contains("link"))
+        if (chosen.contains("linked"))
+            QVERIFY(QFile::link(QDir::cleanPath(results), QFileInfo(target).absolutePath()));
+        else if (chosen.contains("link"))
             QVERIFY(QFile::link(path, target));
         if (chosen.contains("folder"))
             QVERIFY(QDir().mkpath(target));
