@@ -323,6 +323,35 @@ private slots:
         QVERIFY(opened->close());
         QCOMPARE(read_file(day + "s1.png_corrected.jpg"), day_image);
     }
+
+    // A sheet whose files are gone from the day's folder (a re-grade left it out) cannot go with the
+    // copy: the box names it, and every other sheet goes.
+    void a_copy_names_the_sheets_it_could_not_take() {
+        ScriptedPrompter prompter;
+        const QString path = graded_day();
+        QVERIFY(!path.isEmpty());
+        const QString day = QFileInfo(path).absolutePath() + "/";
+        const QString copy = proposed_table_copy(path);
+        Opened mine{open_results(path)};
+        Opened other{open_results(path)};
+        correct_answer(other.window, 1, 2);
+        for (const QString& name : sheet_files(day)) {
+            if (name.startsWith("s3.png"))
+                QVERIFY(QFile::remove(day + name));
+        }
+
+        prompter.button_choices << kSaveElsewhere;
+        prompter.file_answers << copy;
+        correct_answer(mine.window, 0, 3);
+        QCOMPARE(prompter.messages.size(), 2);
+        const QString said = prompter.messages.at(1).text;
+        QVERIFY2(said.endsWith("The files of these sheets could not be brought beside it, so it shows no "
+                               "picture of them:\ns3.png"),
+                 qPrintable(said));
+        QCOMPARE(sheet_files(QFileInfo(copy).absolutePath()),
+                 (QStringList{"s1.png_corrected.jpg", "s1.png_corrected.scan", "s1.png_corrected.vbx",
+                              "s2.png_corrected.jpg", "s2.png_corrected.scan", "s2.png_corrected.vbx"}));
+    }
 };
 
 SCORVO_TEST_CLASS(TestResultFileOpening)
