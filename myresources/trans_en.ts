@@ -1429,6 +1429,24 @@ Results without (NC)
         <translation>The changes could not be saved. Close the results and lose them?</translation>
     </message>
     <message>
+        <source>The corrected images, box files and identity files of its sheets are beside it: it can be opened and corrected, and the &quot;Combine&quot; command brings its changes back into %1.</source>
+        <translation>The corrected images, box files and identity files of its sheets are beside it: it can be opened and corrected, and the &quot;Combine&quot; command brings its changes back into %1.</translation>
+    </message>
+    <message>
+        <source>The files of these sheets could not be brought beside it, so it shows no picture of them:
+%1</source>
+        <translation>The files of these sheets could not be brought beside it, so it shows no picture of them:
+%1</translation>
+    </message>
+    <message>
+        <source>The result file %1 is read-only. The results are opened read-only, so that the file stays as it is: no change can be made.</source>
+        <translation>The result file %1 is read-only. The results are opened read-only, so that the file stays as it is: no change can be made.</translation>
+    </message>
+    <message>
+        <source>The folder of the result file %1 cannot be changed: you may only read it, or it is locked or on a read-only disk. The results are opened read-only: no change can be made.</source>
+        <translation>The folder of the result file %1 cannot be changed: you may only read it, or it is locked or on a read-only disk. The results are opened read-only: no change can be made.</translation>
+    </message>
+    <message>
         <source>The results in %1 were changed elsewhere since this window read them (by another correction, another copy of the program or another person): this window&apos;s table was not saved over them. Read the results again, dropping the changes of this window that were not saved, or save this window&apos;s table under another name?</source>
         <translation>The results in %1 were changed elsewhere since this window read them (by another correction, another copy of the program or another person): this window&apos;s table was not saved over them. Read the results again, dropping the changes of this window that were not saved, or save this window&apos;s table under another name?</translation>
     </message>

@@ -1429,6 +1429,24 @@ Resultados sin (NC)
         <translation>No se pudieron guardar los cambios. ¿Cerrar los resultados y perderlos?</translation>
     </message>
     <message>
+        <source>The corrected images, box files and identity files of its sheets are beside it: it can be opened and corrected, and the &quot;Combine&quot; command brings its changes back into %1.</source>
+        <translation>Las imágenes corregidas, los archivos de casillas y los archivos de identidad de sus hojas están a su lado: se puede abrir y corregir, y la orden &quot;Combinar&quot; devuelve sus cambios a %1.</translation>
+    </message>
+    <message>
+        <source>The files of these sheets could not be brought beside it, so it shows no picture of them:
+%1</source>
+        <translation>Los archivos de estas hojas no se pudieron llevar a su lado, así que no muestra ninguna imagen de ellas:
+%1</translation>
+    </message>
+    <message>
+        <source>The result file %1 is read-only. The results are opened read-only, so that the file stays as it is: no change can be made.</source>
+        <translation>El archivo de resultados %1 es de solo lectura. Los resultados se abren en modo de solo lectura, para que el archivo quede como está: no se puede hacer ningún cambio.</translation>
+    </message>
+    <message>
+        <source>The folder of the result file %1 cannot be changed: you may only read it, or it is locked or on a read-only disk. The results are opened read-only: no change can be made.</source>
+        <translation>La carpeta del archivo de resultados %1 no se puede modificar: solo puede leerla, o está bloqueada o en un disco de solo lectura. Los resultados se abren en modo de solo lectura: no se puede hacer ningún cambio.</translation>
+    </message>
+    <message>
         <source>The results in %1 were changed elsewhere since this window read them (by another correction, another copy of the program or another person): this window&apos;s table was not saved over them. Read the results again, dropping the changes of this window that were not saved, or save this window&apos;s table under another name?</source>
         <translation>Los resultados de %1 se cambiaron en otro lugar desde que esta ventana los leyó (otra corrección, otra copia del programa u otra persona): la tabla de esta ventana no se guardó encima. ¿Leer de nuevo los resultados, descartando los cambios de esta ventana que no se guardaron, o guardar la tabla de esta ventana con otro nombre?</translation>
     </message>

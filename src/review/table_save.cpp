@@ -45,6 +45,13 @@ TableSave::Saved TableSave::saved(const QString& table_text) {
     return done;
 }
 
+TableSave::Saved TableSave::held(const QString& table_text) {
+    const ReadFileStamp stamp = stamp_;
+    Saved done = saved(table_text);
+    stamp_ = stamp;
+    return done;
+}
+
 HistoryNews TableSave::refused(bool file_changed_elsewhere) {
     HistoryNews news;
     news.file_changed_elsewhere = file_changed_elsewhere;
@@ -78,8 +85,11 @@ HistoryNews TableSave::saved_elsewhere(const QString& copy_path) {
 
 QString proposed_table_copy(const QString& result_path) {
     const QFileInfo file(result_path);
-    return name_beside_folder(file.absolutePath(),
-                              file.completeBaseName() + QStringLiteral("_copy.") + file.suffix());
+    const QString first = name_beside_folder(file.absolutePath(), QStringLiteral("copy"));
+    QString folder = first;
+    for (int n = 2; QFileInfo::exists(folder) || QFileInfo(folder).isSymLink(); ++n)
+        folder = first + QLatin1Char('_') + QString::number(n);
+    return QDir(folder).filePath(file.fileName());
 }
 
 bool is_result_file_itself(const QString& chosen, const QString& result_path) {

@@ -65,6 +65,9 @@ public:
         std::map<QString, QImage> pictures;
     };
     Saved saved(const QString& table_text);
+    // The result file already holds the table as table_text (a change undone): nothing is written, and
+    // the file keeps its stamp; the changes are told as saved and their pictures given out as above.
+    Saved held(const QString& table_text);
     // A save was refused or could not be written: the changes and their pictures are kept for the
     // next save; the history tells those it has not told yet as not saved. file_changed_elsewhere:
     // refused because another writer changed the result file since the window read it.
@@ -91,9 +94,10 @@ private:
     bool history_told_ = false; // the history tells a change since the table was last read again
 };
 
-// Where the window first proposes to save its table under another name: beside the results folder of
-// result_path (the day's folder, whose pictures are another run's), named after that folder and the
-// result file. Inside the folder only for a results folder at the root of a drive.
+// Where the window first proposes to save its table under another name: the result file's name in a
+// folder of its own beside the results folder of result_path (the day's folder, whose pictures are
+// another run's), named after that folder and "copy", or "copy_2", "copy_3", ... where that name is
+// taken. Inside the folder only for a results folder at the root of a drive.
 QString proposed_table_copy(const QString& result_path);
 // Whether chosen names the result file at result_path itself, written another way or through a link.
 bool is_result_file_itself(const QString& chosen, const QString& result_path);

@@ -8,6 +8,7 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +52,31 @@ private slots:
         QVERIFY(QFileInfo(output).isSymLink());
         QCOMPARE(files_in(dir.filePath("merged")), QStringList{"all.qz"});
         QCOMPARE(files_in(dir.filePath("notes")), QStringList{"kept.qz"});
+    }
+
+    // The output chosen is one of the inputs reached through a linked folder: it is known for that input
+    // and refused before anything is written, and the input is left as it was.
+    void an_input_reached_through_a_linked_folder_is_no_output() {
+        QTemporaryDir dir;
+        const QString a = make_class_run(dir.filePath("a"), "1234", scan_names(3), 1000, "class A");
+        const QString b = make_class_run(dir.filePath("b"), "1234", scan_names(3), 2000, "class B");
+        QVERIFY(QFile::link(dir.filePath("a"), dir.filePath("linked_a")));
+        const QString output = dir.filePath("linked_a/") + QFileInfo(a).fileName();
+        const QByteArray before = read_file(a);
+        const QStringList files = files_in(dir.filePath("a"));
+
+        ScriptedPrompter prompter;
+        combine_results window("1234", 1, 3, 4, nullptr);
+        choose(window, prompter, {a, b}, output);
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.last_text(),
+                 QStringLiteral("The output file is one of the input files. Please, select "
+                                "another output file!!\n Error in file: ") +
+                     output);
+        QCOMPARE(read_file(a), before);
+        QCOMPARE(files_in(dir.filePath("a")), files);
     }
 
     // A link to nowhere where a sheet's copy goes: nothing is made where it points, the link stays, the

@@ -361,8 +361,8 @@ private slots:
             QCOMPARE(prompter.file_captions, QStringList{"Save this window's results under another name"});
             // The name first proposed lies beside the day's folder, not among the re-graded pictures.
             QCOMPARE(prompter.file_dirs,
-                     QStringList{QDir::cleanPath(results) + "_" + QString::number(kTestCode) +
-                                 "_scorvo_result_global_copy.qz"});
+                     QStringList{QDir::cleanPath(results) + "_copy/" + QString::number(kTestCode) +
+                                 "_scorvo_result_global.qz"});
             QCOMPARE(prompter.messages.size(), 2);
             QCOMPARE(
                 prompter.messages[1].text,
@@ -772,6 +772,7 @@ private slots:
         QTest::newRow("the result file written another way")
             << "./../" + QStringLiteral("day_%1/") + itself << same_file;
         QTest::newRow("a link to the result file") << "../link_%1.qz" << same_file;
+        QTest::newRow("the result file through a linked folder") << "../linked_%1/" + itself << same_file;
         QTest::newRow("no name chosen") << QString() << QString();
         QTest::newRow("a folder") << "../folder_%1.qz"
                                   << "is a link, a folder or a device";
@@ -788,7 +789,9 @@ private slots:
         const QString image = results + "s1.png_corrected.jpg";
         const QByteArray re_graded_image = read_file(image);
         const QString target = chosen.isEmpty() ? QString() : results + chosen.arg(days);
-        if (chosen.contains("link"))
+        if (chosen.contains("linked"))
+            QVERIFY(QFile::link(QDir::cleanPath(results), QFileInfo(target).absolutePath()));
+        else if (chosen.contains("link"))
             QVERIFY(QFile::link(path, target));
         if (chosen.contains("folder"))
             QVERIFY(QDir().mkpath(target));

@@ -230,7 +230,10 @@ private slots:
         QCOMPARE(column_texts(w->treeWidget, kMark), (QStringList{"4.92", "5.18"}));
         QVERIFY(prompter.messages.isEmpty());
 
-        // The file was rewritten in the window's own form when it opened.
+        // Opening writes nothing; the first change rewrites the file in the window's own form.
+        QCOMPARE(read_file(path), bytes);
+        w->spin_box_wrong->setValue(0.25);
+        click(w->button_apply_threshold);
         QCOMPARE(lines_starting(path, "PERMUTATION"),
                  (QStringList{"PERMUTATION:3|07:" + numbers(1, kQuestions, {3}).join(';') + ":3",
                               "PERMUTATION:3|12:" + numbers(1, kQuestions).join(';') + ":"}));
@@ -253,6 +256,8 @@ private slots:
                                engine_row("????????", "d.png", "", "", answer_fields(20, 0))};
         const QString path = new_file(engine_file(rows));
         Opened w{open_exam({key_of(3, 7)}, path)};
+        w->spin_box_wrong->setValue(0.25);
+        click(w->button_apply_threshold);
         QCOMPARE(lines_starting(path, "PAGE ID"), QStringList{exam_column_header("ID", 1, kQuestions)});
         const QStringList lines = lines_of(path);
         for (const QString& row : rows) {

@@ -182,13 +182,12 @@ private slots:
     void a_copy_is_proposed_beside_the_results_folder_data() {
         QTest::addColumn<QString>("result_path");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("day folder")
-            << "/tests/4321_Final/results/16_12_2026/4321" + kResultFileSuffix
-            << "/tests/4321_Final/results/16_12_2026_4321_scorvo_result_global_copy.qz";
+        QTest::newRow("day folder") << "/tests/4321_Final/results/16_12_2026/4321" + kResultFileSuffix
+                                    << "/tests/4321_Final/results/16_12_2026_copy/4321" + kResultFileSuffix;
         QTest::newRow("folder with a final dot") << "/tests/results/./day/x.qz"
-                                                 << "/tests/results/day_x_copy.qz";
+                                                 << "/tests/results/day_copy/x.qz";
         QTest::newRow("results at the root") << "/4321.qz"
-                                             << "/4321_copy.qz";
+                                             << "/copy/4321.qz";
     }
     void a_copy_is_proposed_beside_the_results_folder() {
         QFETCH(QString, result_path);

@@ -145,6 +145,7 @@ void correction_results::build_window(const QVector<permutations_answers>& given
     settle_folder_placing();
     // Before anything is sized by the test's questions: a file of another shape is shown in its own.
     check_file_fits_test(answer_keys);
+    check_file_can_change();
     if (exam) {
         checkBox_results_order_subject->hide();
         checkBox_results_order_subject->setEnabled(false);
@@ -220,6 +221,8 @@ void correction_results::build_window(const QVector<permutations_answers>& given
     Qim_aux_mask_resized = QImage(scrollArea_1->geometry().size(), QImage::Format_ARGB32);
 
     fill_tree(people);
+    // The table as the file holds it: applying the file's own settings below writes nothing.
+    table_save_.table_as_read(file_text());
 
     spinBox_ques->setRange(1, exam ? questions : int(_encuesta_parameters_in.vec_questions.size()));
     spinBox_ques->setSingleStep(1);

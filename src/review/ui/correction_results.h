@@ -52,6 +52,7 @@ class QListWidget;
 class QMouseEvent;
 class QResizeEvent;
 class QTreeWidgetItem;
+struct CopySheets;
 struct CorrectionResultsRequest;
 
 class correction_results : public QWidget, public Ui::corr_res_DLG {
@@ -340,6 +341,9 @@ private:
     // from it, saying once that a killed one was finished; notes why the folder is not read otherwise.
     void settle_folder_placing();
     void check_file_fits_test(QVector<permutations_answers>& keys);
+    // Whether the result file and its folder can be changed. When not (a read-only file, a folder the
+    // teacher may only read), the window is read-only and says why.
+    void check_file_can_change();
     // What the window says of a file that does not fit its test, naming only what the file states.
     QString misfit_notice(const ResultFileShape& file, const TestShape& test,
                           const StatedLayout& layout) const;
@@ -401,6 +405,8 @@ private:
     // not saved, and tells the history news of that step.
     void read_file_again(const HistoryNews& news);
     void save_table_elsewhere();
+    // What the box says of a copy saved under another name and of the sheets brought beside it.
+    QString copy_saved_text(const QString& copy_path, const CopySheets& sheets) const;
     // Tells in the edit history what a step of the table's save did.
     void tell(const HistoryNews& news);
 };

@@ -6,6 +6,7 @@
 #include "results/result_file.h"
 #include "results/result_file_fit.h"
 #include "results/run_placing.h"
+#include "review/result_file_rights.h"
 #include "review/results_tree.h"
 #include "review/table_reading.h"
 #include "review/ui/correction_results.h"
@@ -238,6 +239,13 @@ bool correction_results::save_text_results() {
     const QString text = file_text();
     if (!file_still_as_read())
         return false;
+    // The file holds the table already (as after opening it, or a change undone): it is not rewritten.
+    if (!table_save_.holds_unsaved(text)) {
+        const TableSave::Saved held = table_save_.held(text);
+        tell(held.news);
+        store_ringed_images(held.pictures);
+        return true;
+    }
     if (!write_table(_path_file_respuestas, text)) {
         tell(table_save_.refused());
         return false;
@@ -290,6 +298,29 @@ void correction_results::settle_folder_placing() {
     placing_refusal_ = left_placing_refusal(left.state, folder);
     if (const QString notice = left_placing_notice(left, folder); !notice.isEmpty())
         prompts::information(nullptr, notice);
+}
+
+void correction_results::check_file_can_change() {
+    if (read_only_ || !placing_refusal_.isEmpty())
+        return;
+    const QString path = QDir::toNativeSeparators(_path_file_respuestas);
+    switch (result_file_right(_path_file_respuestas)) {
+    case ResultFileRight::kCanChange:
+        return;
+    case ResultFileRight::kFileReadOnly:
+        read_only_ = true;
+        prompts::information(nullptr, tr("The result file %1 is read-only. The results are opened read-only, "
+                                         "so that the file stays as it is: no change can be made.")
+                                          .arg(path));
+        return;
+    case ResultFileRight::kFolderCannotChange:
+        read_only_ = true;
+        prompts::information(nullptr, tr("The folder of the result file %1 cannot be changed: you may only "
+                                         "read it, or it is locked or on a read-only disk. The results are "
+                                         "opened read-only: no change can be made.")
+                                          .arg(path));
+        return;
+    }
 }
 
 void correction_results::check_file_fits_test(QVector<permutations_answers>& keys) {

@@ -4,10 +4,15 @@
 // and offers to read it again or to save its own table under another name. The edit history tells each
 // answer change as saved or not.
 
+#include "model/short_list.h"
 #include "model/ui/prompts.h"
+#include "results/result_file.h"
+#include "review/table_copy_sheets.h"
 #include "review/ui/correction_results.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 bool correction_results::file_still_as_read() {
@@ -55,9 +60,16 @@ void correction_results::read_file_again(const HistoryNews& news) {
 }
 
 void correction_results::save_table_elsewhere() {
-    const QString chosen =
-        prompts::current().save_file(this, tr("Save this window's results under another name"),
-                                     proposed_table_copy(_path_file_respuestas), tr("Result files (*.qz)"));
+    const QString proposed = proposed_table_copy(_path_file_respuestas);
+    // The copy's own folder is made for the dialog to open in, and taken away again when left empty.
+    const QString proposed_folder = QFileInfo(proposed).absolutePath();
+    const bool folder_made = !QFileInfo::exists(proposed_folder) && QDir().mkdir(proposed_folder);
+    const auto unmake_folder = qScopeGuard([&] {
+        if (folder_made)
+            QDir().rmdir(proposed_folder);
+    });
+    const QString chosen = prompts::current().save_file(
+        this, tr("Save this window's results under another name"), proposed, tr("Result files (*.qz)"));
     if (chosen.isEmpty()) {
         tell(table_save_.refused(true));
         return;
@@ -73,11 +85,34 @@ void correction_results::save_table_elsewhere() {
         tell(table_save_.refused(true));
         return;
     }
+    // Before the changes are dropped from the save state: their ringed pictures go with the copy.
+    QStringList names;
+    for (const ResultTableRow& row : table_rows())
+        names << scanned_file_name(row.image_path);
+    const CopySheets sheets =
+        bring_sheets_to_copy(_path_results_folder, chosen, names,
+                             [this](const QString& path) { return table_save_.picture(path); });
     read_file_again(table_save_.saved_elsewhere(chosen));
-    prompts::information(
-        this, tr("This window's results are saved in %1. The window now shows the results "
-                 "in %2 as they are.")
-                  .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(_path_file_respuestas)));
+    prompts::information(this, copy_saved_text(chosen, sheets));
+}
+
+QString correction_results::copy_saved_text(const QString& copy_path, const CopySheets& sheets) const {
+    QString text =
+        tr("This window's results are saved in %1. The window now shows the results "
+           "in %2 as they are.")
+            .arg(QDir::toNativeSeparators(copy_path), QDir::toNativeSeparators(_path_file_respuestas));
+    if (!sheets.brought)
+        return text;
+    text += QStringLiteral("\n\n") +
+            tr("The corrected images, box files and identity files of its sheets are beside it: it can be "
+               "opened and corrected, and the \"Combine\" command brings its changes back into %1.")
+                .arg(QDir::toNativeSeparators(_path_file_respuestas));
+    if (!sheets.not_brought.isEmpty())
+        text += QStringLiteral("\n\n") +
+                tr("The files of these sheets could not be brought beside it, so it shows no picture of "
+                   "them:\n%1")
+                    .arg(short_list(sheets.not_brought));
+    return text;
 }
 
 void correction_results::tell(const HistoryNews& news) {
