@@ -656,7 +656,7 @@ private slots:
     // folder stays byte for byte.
     void a_folder_of_several_lists_is_told_by_the_heaviest_data() {
         QTest::addColumn<QString>("other_code");
-        QTest::newRow("damaged list named before") << "1";
+        QTest::newRow("damaged list named before") << "0";
         QTest::newRow("damaged list named after") << "9999";
     }
     void a_folder_of_several_lists_is_told_by_the_heaviest() {
