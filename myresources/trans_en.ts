@@ -2281,8 +2281,28 @@ correction file</translation>
         <translation>A correction is still writing its results in %1; open them again in a moment.</translation>
     </message>
     <message>
-        <source>A correction was cut short while it put its results in %1, and the list of what it was putting in place cannot be read whole, so what it left cannot be finished. The results there are not read until the tests are corrected into this folder again.</source>
-        <translation>A correction was cut short while it put its results in %1, and the list of what it was putting in place cannot be read whole, so what it left cannot be finished. The results there are not read until the tests are corrected into this folder again.</translation>
+        <source>A correction was cut short while it put its results in %1, and the list of what it was putting in place, %2, cannot be read whole, so what it left cannot be finished. The results of test %3 there are not read until test %3 is corrected into this folder again.</source>
+        <translation>A correction was cut short while it put its results in %1, and the list of what it was putting in place, %2, cannot be read whole, so what it left cannot be finished. The results of test %3 there are not read until test %3 is corrected into this folder again.</translation>
+    </message>
+    <message>
+        <source>%1 stands where a correction of test %2 keeps the list of what it puts in place, and it cannot be read: it is a link, a pipe or a folder, or a file you have no right to read. The results of test %2 in %3 are not read until it is moved out of the folder or can be read.</source>
+        <translation>%1 stands where a correction of test %2 keeps the list of what it puts in place, and it cannot be read: it is a link, a pipe or a folder, or a file you have no right to read. The results of test %2 in %3 are not read until it is moved out of the folder or can be read.</translation>
+    </message>
+    <message>
+        <source>another correction</source>
+        <translation>another correction</translation>
+    </message>
+    <message>
+        <source>the correction of test %1 begun at %2 on the computer %3</source>
+        <translation>the correction of test %1 begun at %2 on the computer %3</translation>
+    </message>
+    <message>
+        <source>Another correction is writing in %1: %2. This correction waits a few seconds for it to end.</source>
+        <translation>Another correction is writing in %1: %2. This correction waits a few seconds for it to end.</translation>
+    </message>
+    <message>
+        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended.</source>
+        <translation>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended.</translation>
     </message>
     <message>
         <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>

@@ -2281,8 +2281,28 @@ con fila de corrección</translation>
         <translation>Una corrección todavía está escribiendo sus resultados en %1; ábralos de nuevo dentro de un momento.</translation>
     </message>
     <message>
-        <source>A correction was cut short while it put its results in %1, and the list of what it was putting in place cannot be read whole, so what it left cannot be finished. The results there are not read until the tests are corrected into this folder again.</source>
-        <translation>Una corrección se interrumpió mientras ponía sus resultados en %1, y la lista de lo que estaba poniendo en su sitio no se puede leer entera, así que lo que dejó no se puede terminar. Los resultados de esa carpeta no se leen hasta que se corrijan de nuevo los tests en ella.</translation>
+        <source>A correction was cut short while it put its results in %1, and the list of what it was putting in place, %2, cannot be read whole, so what it left cannot be finished. The results of test %3 there are not read until test %3 is corrected into this folder again.</source>
+        <translation>Una corrección se interrumpió mientras ponía sus resultados en %1, y la lista de lo que estaba poniendo en su sitio, %2, no se puede leer entera, así que lo que dejó no se puede terminar. Los resultados del test %3 de esa carpeta no se leen hasta que el test %3 se corrija de nuevo en ella.</translation>
+    </message>
+    <message>
+        <source>%1 stands where a correction of test %2 keeps the list of what it puts in place, and it cannot be read: it is a link, a pipe or a folder, or a file you have no right to read. The results of test %2 in %3 are not read until it is moved out of the folder or can be read.</source>
+        <translation>%1 está donde una corrección del test %2 guarda la lista de lo que pone en su sitio, y no se puede leer: es un enlace, una tubería o una carpeta, o un archivo que usted no tiene derecho a leer. Los resultados del test %2 en %3 no se leen hasta que se saque de la carpeta o se pueda leer.</translation>
+    </message>
+    <message>
+        <source>another correction</source>
+        <translation>otra corrección</translation>
+    </message>
+    <message>
+        <source>the correction of test %1 begun at %2 on the computer %3</source>
+        <translation>la corrección del test %1 empezada a las %2 en el ordenador %3</translation>
+    </message>
+    <message>
+        <source>Another correction is writing in %1: %2. This correction waits a few seconds for it to end.</source>
+        <translation>Otra corrección está escribiendo en %1: %2. Esta corrección espera unos segundos a que termine.</translation>
+    </message>
+    <message>
+        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended.</source>
+        <translation>Otra corrección está escribiendo en %1 en este momento: %2. Esta corrección no ha empezado, y no se ha escrito nada de ella. Por favor, corrija los tests de nuevo cuando aquella haya terminado.</translation>
     </message>
     <message>
         <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>

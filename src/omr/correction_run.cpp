@@ -391,6 +391,38 @@ void note_earlier_results(const QString& output_folder, const QString& test_code
         result.exists() || result.isSymLink() ? EarlierResults::kKept : EarlierResults::kNone;
 }
 
+// Takes the results folder's hold, waiting a few seconds for a run that holds it, told through
+// `folder_held`; a Cancel pressed meanwhile is taken. False, with the outcome told, when the run may not
+// go on.
+bool hold_results_folder(const RunPlan& plan, const RunCallbacks& callbacks, FolderHold& hold,
+                         CorrectionOutcome& outcome) {
+    bool told = false;
+    const auto keep_waiting = [&](const QByteArray& other) {
+        if (!told && callbacks.folder_held)
+            callbacks.folder_held(folder_held_waiting_message(plan.output_folder, FolderHold::told(other)));
+        told = true;
+        return !(callbacks.canceled_while_reading && callbacks.canceled_while_reading());
+    };
+    switch (hold.take(plan.output_folder, FolderHold::words_of(plan.test_code_text), kFolderHoldWaitMs,
+                      keep_waiting)) {
+    case FolderHold::kHeld:
+    case FolderHold::kNotHeld: // a folder that cannot be written is told by the result file's copy
+        return true;
+    case FolderHold::kGaveUp:
+        outcome.end = RunEnd::kCanceled;
+        return false;
+    case FolderHold::kInTheWay:
+        outcome.end = RunEnd::kResultFileRefused;
+        outcome.refusal = place_refused_message(FolderHold::path_in(plan.output_folder));
+        return false;
+    case FolderHold::kHeldElsewhere:
+        break;
+    }
+    outcome.end = RunEnd::kPlacingRunning;
+    outcome.refusal = folder_held_message(plan.output_folder, FolderHold::told(hold.holder()));
+    return false;
+}
+
 void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallbacks& callbacks,
                 CorrectionOutcome& outcome) {
     note_earlier_results(plan.output_folder, plan.test_code_text, outcome);
@@ -426,6 +458,10 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
     if (callbacks.started)
         callbacks.started(outcome.image_count);
 
+    // One correction at a time writes in a results folder: its copies bear the names another run's would.
+    FolderHold hold;
+    if (!hold_results_folder(plan, callbacks, hold, outcome))
+        return;
     // What a run killed while placing left is finished first: the folder is then whole. A placing
     // another run is making there now is left to it, and one that cannot be finished is never run over.
     const LeftPlacing left = clear_left_run_files(plan.output_folder);

@@ -32,6 +32,9 @@ struct RunCallbacks {
     // Once, right after that last question: from then on the run is no longer cancelled, and nothing
     // may ask for a cancel.
     std::function<void()> cancel_closed;
+    // Once, when another correction holds the results folder as the run starts: what the run is told
+    // while it waits a few seconds for it (then it starts, or does not: kPlacingRunning).
+    std::function<void(const QString& text)> folder_held;
     // Once, when every file of the run is written aside and the run starts changing the results folder:
     // from then on it is no longer cancelled.
     std::function<void()> placing;
@@ -100,8 +103,8 @@ enum class RunEnd {
     // A link, a folder or a device stands where the result file goes: nothing written, or, when one
     // took that place during the run, nothing of the run put in place at its end; refusal says so.
     kResultFileRefused,
-    // Another correction is putting its results in the results folder right now: nothing written;
-    // refusal says so.
+    // Another correction is writing in the results folder right now (it held the folder all the run's
+    // wait, or is putting its results there): nothing written; refusal says so, naming it.
     kPlacingRunning,
 };
 

@@ -101,6 +101,20 @@ QString result_place_refused_advice() {
                                                   "the results folder, or select another results folder!!!");
 }
 
+QString folder_held_waiting_message(const QString& results_folder, const QString& other) {
+    return QCoreApplication::translate("QObject", "Another correction is writing in %1: %2. This correction "
+                                                  "waits a few seconds for it to end.")
+        .arg(QDir::toNativeSeparators(results_folder), other);
+}
+
+QString folder_held_message(const QString& results_folder, const QString& other) {
+    return QCoreApplication::translate(
+               "QObject", "Another correction is writing in %1 right now: %2. This correction did not "
+                          "start, and nothing of it was written. Please, correct the tests again once that "
+                          "one has ended.")
+        .arg(QDir::toNativeSeparators(results_folder), other);
+}
+
 QString placing_running_message(const QString& results_folder) {
     return QCoreApplication::translate(
                "QObject", "Another correction is writing its results in %1 right now: this "

@@ -26,3 +26,7 @@ QString result_place_refused_advice();
 QString place_refused_message(const QString& path);
 // Why a run does not start while another correction is putting its results in the same folder.
 QString placing_running_message(const QString& results_folder);
+// What a run is told while another correction, told by its words (FolderHold::told), holds its results
+// folder: that it waits for it; and, when that one still holds it after the wait, that it did not start.
+QString folder_held_waiting_message(const QString& results_folder, const QString& other);
+QString folder_held_message(const QString& results_folder, const QString& other);

@@ -99,9 +99,9 @@ void check_file_fit(const QString& path, const QString& test_code, int test_kind
 ResultFileCheck check_result_file(const QString& path, const QString& test_code, int test_kind,
                                   int num_questions, int num_answers, int boxes_per_subject) {
     ResultFileCheck check;
-    // A run cut short while placing in the file's folder is finished or cleared before its rows are read.
+    // A run of the file's test cut short while placing is finished or cleared before its rows are read.
     const QString folder = QFileInfo(path).absolutePath();
-    const LeftPlacing left = settle_left_placing(folder);
+    const LeftPlacing left = settle_result_placing(path);
     if (!left.readable()) {
         check.outcome = ResultFileCheck::PlacingLeft;
         check.placing = left.state;
@@ -210,7 +210,7 @@ QString check_message(const ResultFileCheck& check, const QString& path) {
     case ResultFileCheck::NotAFile:
         return unfit_result_file_message(path);
     case ResultFileCheck::PlacingLeft:
-        return left_placing_refusal(check.placing, QFileInfo(path).absolutePath());
+        return left_placing_refusal(check.placing, path);
     case ResultFileCheck::CannotOpen:
         return tr_combine(QT_TRANSLATE_NOOP(
                    "combine_results",

@@ -258,10 +258,10 @@ int process_line(const QString& line, const QString& result_folder, const QVecto
 ResultLoad read_file_results(const QString& path, const QString& result_folder,
                              const QVector<permutations_answers>& keys, MarkingSettings& settings,
                              QVector<str_discard_questions>& records, LoadedResults& results) {
-    // Rows beside the files of another run's sheets are never shown: a run cut short while placing is
-    // finished or cleared first.
+    // Rows beside the files of another run's sheets are never shown: a run of this test cut short while
+    // placing is finished or cleared first. Another test's placing is that test's alone.
     const QString folder = QFileInfo(path).absolutePath();
-    const LeftPlacing left = settle_left_placing(folder);
+    const LeftPlacing left = settle_result_placing(path);
     switch (left.state) {
     case LeftPlacing::kNone:
     case LeftPlacing::kFinished:
@@ -270,6 +270,8 @@ ResultLoad read_file_results(const QString& path, const QString& result_folder,
         return ResultLoad::PlacingRunning;
     case LeftPlacing::kDamaged:
         return ResultLoad::PlacingDamaged;
+    case LeftPlacing::kUnreadable:
+        return ResultLoad::PlacingUnreadable;
     case LeftPlacing::kCannotFinish:
         return ResultLoad::PlacingLeft;
     }
@@ -350,11 +352,13 @@ QString result_load_message(ResultLoad outcome, const QString& path) {
     case ResultLoad::NotAFile:
         return unfit_result_file_message(path);
     case ResultLoad::PlacingLeft:
-        return left_placing_refusal(LeftPlacing::kCannotFinish, QFileInfo(path).absolutePath());
+        return left_placing_refusal(LeftPlacing::kCannotFinish, path);
     case ResultLoad::PlacingRunning:
-        return left_placing_refusal(LeftPlacing::kRunning, QFileInfo(path).absolutePath());
+        return left_placing_refusal(LeftPlacing::kRunning, path);
     case ResultLoad::PlacingDamaged:
-        return left_placing_refusal(LeftPlacing::kDamaged, QFileInfo(path).absolutePath());
+        return left_placing_refusal(LeftPlacing::kDamaged, path);
+    case ResultLoad::PlacingUnreadable:
+        return left_placing_refusal(LeftPlacing::kUnreadable, path);
     case ResultLoad::CannotOpen:
         text = QT_TRANSLATE_NOOP(
             "correction_results",

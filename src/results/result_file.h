@@ -101,6 +101,9 @@ enum class ResultLoad {
     PlacingLeft,
     PlacingRunning, // a correction is putting its results in the folder now: read it again in a moment
     PlacingDamaged, // a killed correction's placing list cannot be read whole: not read until a run
+    // What stands at the name of the file's placing list cannot be opened and read (a link, a pipe, a
+    // folder, a file of another account): not read until it is moved or can be read.
+    PlacingUnreadable,
 };
 
 // Loads a result file of either layout, once a placing a killed run left in its folder is finished or

@@ -94,7 +94,7 @@ ResultFileShape read_result_file_shape(const QString& path) {
     ResultFileShape shape;
     // Its first sheet's box file is read too: a run cut short while placing is finished or cleared first,
     // and a folder where that cannot be done now is left to the loader to refuse.
-    if (!settle_left_placing(QFileInfo(path).absolutePath()).readable())
+    if (!settle_result_placing(path).readable())
         return shape;
     const int kind = is_results_file(path);
     QStringList lines;

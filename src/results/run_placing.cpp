@@ -1,6 +1,7 @@
 #include "results/run_placing.h"
 
 #include "model/regular_file.h"
+#include "results/result_file.h"
 #include "results/text_lines.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
+#include <QSysInfo>
 #include <QThread>
 #include <limits>
 #include <optional>
@@ -134,16 +137,22 @@ public:
     // Takes the lock on the file at path (a placing list or its unfinished copy); kWouldWait when
     // another process holds it. The lock taken is that of the file still at path once it is held: the
     // run that held it may have removed its list meanwhile, and the next run put its own at the name.
-    enum Taken { kTaken, kGone, kWouldWait };
+    // kCannotOpen when what stands there is no regular file, or one that cannot be read.
+    enum Taken { kTaken, kGone, kWouldWait, kCannotOpen };
     Taken take(const QString& path, bool wait) {
         release();
 #ifdef Q_OS_UNIX
         const QByteArray name = QFile::encodeName(path);
         const QDeadlineTimer deadline(wait ? kLivePlacingWaitMs : 0);
         for (;;) {
+            struct stat entry {};
+            if (::lstat(name.constData(), &entry) != 0)
+                return errno == ENOENT ? kGone : kCannotOpen;
+            if (!S_ISREG(entry.st_mode))
+                return kCannotOpen;
             fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
             if (fd_ < 0)
-                return kGone;
+                return errno == ENOENT ? kGone : kCannotOpen;
             while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
                 if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
                     release();
@@ -166,7 +175,10 @@ public:
 #else
         path_ = path;
         Q_UNUSED(wait);
-        return QFileInfo::exists(path) ? kTaken : kGone;
+        const QFileInfo entry(path);
+        if (!entry.exists() && !entry.isSymLink())
+            return kGone;
+        return entry.isFile() && !entry.isSymLink() && entry.isReadable() ? kTaken : kCannotOpen;
 #endif
     }
 
@@ -227,6 +239,61 @@ private:
 #endif
 };
 
+// The lock file a run holds its results folder by: not the mark of an unfinished copy nor a list's.
+const QString kHoldName = QStringLiteral(".correction.~running");
+
+QString hold_path_of(const QString& results_folder) {
+    return QDir(results_folder).filePath(kHoldName);
+}
+
+#ifdef Q_OS_UNIX
+void close_fd(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// The first bytes of the file open at fd: what a holder wrote into its lock file.
+QByteArray read_from(int fd) {
+    char buffer[512];
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
+    return got > 0 ? QByteArray(buffer, int(got)) : QByteArray();
+}
+
+void write_whole(int fd, const QByteArray& bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put =
+            ::pwrite(fd, bytes.constData() + written, size_t(bytes.size() - written), written);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return;
+        written += put;
+    }
+}
+#endif
+
+// A lock file a killed run left behind goes: nobody holds it.
+void remove_stale_hold(const QString& results_folder) {
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(hold_path_of(results_folder));
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
+        return;
+    int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat held {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+        ::lstat(name.constData(), &entry) == 0 && held.st_dev == entry.st_dev && held.st_ino == entry.st_ino)
+        ::unlink(name.constData());
+    close_fd(fd);
+#else
+    Q_UNUSED(results_folder);
+#endif
+}
+
 // Whether every listed copy could take its file's place now: the place free or a regular file that can
 // be removed.
 bool copies_can_be_placed(const QDir& folder, const QList<ListedFile>& sheet_files) {
@@ -244,9 +311,11 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
     ListLock lock;
     switch (lock.take(list_path, true)) {
     case ListLock::kWouldWait:
-        return LeftPlacing{LeftPlacing::kRunning, {}};
+        return LeftPlacing{LeftPlacing::kRunning, {}, list_path};
     case ListLock::kGone:
         return LeftPlacing{}; // the run that held it finished meanwhile
+    case ListLock::kCannotOpen:
+        return LeftPlacing{LeftPlacing::kUnreadable, {}, list_path};
     case ListLock::kTaken:
         break;
     }
@@ -256,14 +325,14 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
     // A list that does not say whole what its files are cannot tell what the killed run placed: the
     // folder is left to a run, and the earlier files are never taken to stand.
     if (!listed || listed->first().name != result_name)
-        return LeftPlacing{LeftPlacing::kDamaged, {}};
+        return LeftPlacing{LeftPlacing::kDamaged, {}, list_path};
     QList<ListedFile> files = *listed;
     const QString result_path = folder.filePath(result_name);
     const FileMark result_mark = files.takeFirst().mark;
     if (is_marked(result_path, result_mark)) {
         // The run's new result file stands: its sheets' files follow it.
         if (!copies_can_be_placed(folder, files))
-            return LeftPlacing{LeftPlacing::kCannotFinish, {}};
+            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path};
         bool whole = true;
         for (const ListedFile& listed_file : files) {
             const QString path = folder.filePath(listed_file.name);
@@ -271,8 +340,9 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
                 whole = put_in_place(unfinished_copy_path(path), path) == SaveOutcome::kSaved && whole;
         }
         if (!whole || !QFile::remove(list_path))
-            return LeftPlacing{LeftPlacing::kCannotFinish, {}};
-        return LeftPlacing{LeftPlacing::kFinished, lock.modified()};
+            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path};
+        remove_stale_hold(folder.path());
+        return LeftPlacing{LeftPlacing::kFinished, lock.modified(), list_path};
     }
     // The earlier result file stands, whole: the run's copies go, whatever else bears their names stays.
     for (const ListedFile& listed_file : files) {
@@ -283,6 +353,7 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
     if (is_marked(unfinished_copy_path(result_path), result_mark))
         QFile::remove(unfinished_copy_path(result_path));
     QFile::remove(list_path);
+    remove_stale_hold(folder.path());
     return LeftPlacing{};
 }
 
@@ -388,15 +459,23 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
     return report;
 }
 
+LeftPlacing settle_result_placing(const QString& result_path) {
+    const QFileInfo result(result_path);
+    return settle_list(result.dir(), list_path_of(result_path));
+}
+
 LeftPlacing settle_left_placing(const QString& results_folder) {
     const QDir folder(results_folder);
     LeftPlacing left;
-    const QFileInfoList lists = folder.entryInfoList({QStringLiteral(".*") + kPlacingMark},
-                                                     QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& list : lists) {
-        const LeftPlacing settled = settle_list(folder, list.filePath());
-        if (settled.state > left.state)
+    // Every entry at a list's name, whatever it is: one that cannot be read is never taken for none.
+    const QStringList lists = folder.entryList({QStringLiteral(".*") + kPlacingMark},
+                                               QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& list : lists) {
+        const LeftPlacing settled = settle_list(folder, folder.filePath(list));
+        if (settled.state > left.state) {
             left.state = settled.state;
+            left.list = settled.list;
+        }
         if (settled.state == LeftPlacing::kFinished)
             left.cut_short_at = settled.cut_short_at;
     }
@@ -404,6 +483,7 @@ LeftPlacing settle_left_placing(const QString& results_folder) {
 }
 
 LeftPlacing clear_left_run_files(const QString& results_folder) {
+    remove_stale_hold(results_folder);
     const LeftPlacing left = settle_left_placing(results_folder);
     // The copies of a placing under way, or of one still to be finished, are what it places.
     if (left.state == LeftPlacing::kRunning || left.state == LeftPlacing::kCannotFinish)
@@ -415,8 +495,113 @@ LeftPlacing clear_left_run_files(const QString& results_folder) {
     return left;
 }
 
-QString left_placing_refusal(LeftPlacing::State state, const QString& results_folder) {
-    const QString folder = QDir::toNativeSeparators(results_folder);
+QString FolderHold::path_in(const QString& results_folder) {
+    return hold_path_of(results_folder);
+}
+
+FolderHold::Taken FolderHold::take(const QString& results_folder, const QByteArray& holder, int wait_ms,
+                                   const std::function<bool(const QByteArray&)>& keep_waiting) {
+    release();
+    path_ = hold_path_of(results_folder);
+    other_.clear();
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path_);
+    const QDeadlineTimer deadline(wait_ms);
+    for (;;) {
+        struct stat entry {};
+        if (::lstat(name.constData(), &entry) == 0 && !S_ISREG(entry.st_mode))
+            return kInTheWay;
+        bool writable = true;
+        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno == EACCES) {
+            writable = false;
+            fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (fd_ < 0)
+            return errno == ELOOP || errno == EISDIR ? kInTheWay : kNotHeld;
+        struct stat held {};
+        if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
+            close_fd(fd_);
+            return kInTheWay;
+        }
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                close_fd(fd_);
+                return kNotHeld;
+            }
+            other_ = read_from(fd_);
+            if (deadline.hasExpired()) {
+                close_fd(fd_);
+                return kHeldElsewhere;
+            }
+            if (keep_waiting && !keep_waiting(other_)) {
+                close_fd(fd_);
+                return kGaveUp;
+            }
+            QThread::msleep(100);
+        }
+        // The holder before may have removed the file it held, and another run made a new one.
+        struct stat named {};
+        if (::fstat(fd_, &held) == 0 && ::lstat(name.constData(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            if (writable && ::ftruncate(fd_, 0) == 0)
+                write_whole(fd_, holder);
+            return kHeld;
+        }
+        close_fd(fd_);
+    }
+#else
+    Q_UNUSED(holder);
+    Q_UNUSED(wait_ms);
+    Q_UNUSED(keep_waiting);
+    return kNotHeld;
+#endif
+}
+
+QByteArray FolderHold::words_of(const QString& test_code) {
+    return "test " + test_code.toUtf8() + "\nbegun " +
+           QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + "\ncomputer " +
+           QSysInfo::machineHostName().toUtf8() + "\nprocess " +
+           QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+}
+
+QString FolderHold::told(const QByteArray& words) {
+    QMap<QByteArray, QString> said;
+    for (const QByteArray& line : words.split('\n')) {
+        const int space = line.indexOf(' ');
+        if (space > 0)
+            said.insert(line.left(space), QString::fromUtf8(line.mid(space + 1)));
+    }
+    const QDateTime begun = QDateTime::fromString(said.value("begun"), Qt::ISODate);
+    if (said.value("test").isEmpty() || !begun.isValid())
+        return QCoreApplication::translate("QObject", "another correction");
+    return QCoreApplication::translate("QObject", "the correction of test %1 begun at %2 on the computer %3")
+        .arg(said.value("test"), QLocale().toString(begun.time(), QLocale::LongFormat),
+             said.value("computer"));
+}
+
+void FolderHold::release() {
+#ifdef Q_OS_UNIX
+    if (fd_ < 0)
+        return;
+    // Removed while it is held, and only while the name is still the file held.
+    struct stat held {};
+    struct stat named {};
+    const QByteArray name = QFile::encodeName(path_);
+    if (::fstat(fd_, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::unlink(name.constData());
+    close_fd(fd_);
+#endif
+}
+
+QString left_placing_refusal(LeftPlacing::State state, const QString& result_path) {
+    const QFileInfo result(result_path);
+    const QString folder = QDir::toNativeSeparators(result.absolutePath());
+    const QString list = QDir::toNativeSeparators(list_path_of(result.absoluteFilePath()));
+    QString test = result.fileName();
+    if (test.endsWith(kResultFileSuffix))
+        test.chop(kResultFileSuffix.size());
     switch (state) {
     case LeftPlacing::kNone:
     case LeftPlacing::kFinished:
@@ -428,10 +613,17 @@ QString left_placing_refusal(LeftPlacing::State state, const QString& results_fo
     case LeftPlacing::kDamaged:
         return QCoreApplication::translate(
                    "QObject", "A correction was cut short while it put its results in %1, and the list of "
-                              "what it was putting in place cannot be read whole, so what it left cannot be "
-                              "finished. The results there are not read until the tests are corrected into "
-                              "this folder again.")
-            .arg(folder);
+                              "what it was putting in place, %2, cannot be read whole, so what it left "
+                              "cannot be finished. The results of test %3 there are not read until test %3 "
+                              "is corrected into this folder again.")
+            .arg(folder, list, test);
+    case LeftPlacing::kUnreadable:
+        return QCoreApplication::translate(
+                   "QObject", "%1 stands where a correction of test %2 keeps the list of what it puts in "
+                              "place, and it cannot be read: it is a link, a pipe or a folder, or a file you "
+                              "have no right to read. The results of test %2 in %3 are not read until it is "
+                              "moved out of the folder or can be read.")
+            .arg(list, test, folder);
     case LeftPlacing::kCannotFinish:
         break;
     }

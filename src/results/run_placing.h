@@ -53,6 +53,50 @@ struct PlacingReport {
     QStringList unplaced; // kPlaced: sheet files not put in place
 };
 
+// A run's hold on its results folder, from before it writes its first copy until its placing ends: a
+// lock file in the folder, held by the process (a run killed lets it go) and removed when it is let go.
+// A second run into the folder waits a few seconds for it, then does not start; it is told who holds it
+// by what the holder wrote into it. Readers do not take it: they wait for a placing's list.
+class FolderHold {
+public:
+    enum Taken {
+        kHeld,
+        kHeldElsewhere, // another run held it all the wait: `holder` says which
+        kInTheWay,      // a link, a folder, a pipe or a device stands at its name
+        kNotHeld,       // the lock file cannot be made (a folder that cannot be written): nothing to hold
+        kGaveUp,        // the waiting was ended by `keep_waiting`
+    };
+    FolderHold() = default;
+    ~FolderHold() { release(); }
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+    // The lock file of the folder.
+    static QString path_in(const QString& results_folder);
+    // Takes the folder's hold for the run told by `holder` (what another run is shown), waiting up to
+    // wait_ms while another run holds it; `keep_waiting` is asked every tenth of a second with the other
+    // run's words, and ends the wait when it answers false.
+    Taken take(const QString& results_folder, const QByteArray& holder, int wait_ms,
+               const std::function<bool(const QByteArray& other)>& keep_waiting = {});
+    // What the run that holds the folder wrote into the lock file (kHeldElsewhere).
+    QByteArray holder() const { return other_; }
+    // What a run of the test of that code writes into the lock file: the test, when it began, the
+    // computer and the process.
+    static QByteArray words_of(const QString& test_code);
+    // Those words as another run is told them (context "QObject"): "the correction of test 1234 begun at
+    // 10:02:07 on the computer aula-3"; "another correction" when they cannot be read.
+    static QString told(const QByteArray& words);
+    void release();
+
+private:
+    int fd_ = -1;
+    QString path_;
+    QByteArray other_;
+};
+
+// How long a run waits for another that holds its results folder.
+inline constexpr int kFolderHoldWaitMs = 10'000;
+
 class RunPlacing {
 public:
     // The placing of a run whose result file goes at result_path.
@@ -87,14 +131,23 @@ struct LeftPlacing {
         // size bound, or naming a path out of the folder): what the killed run placed is not known, so the
         // folder is not read until a run places its own results over it.
         kDamaged,
+        // Something that cannot be opened and read stands at a placing list's name: a link, a pipe, a
+        // folder or a file this account cannot read. What a run placed is not known: as kDamaged.
+        kUnreadable,
         kRunning,      // a run is placing its results there now: read the folder again in a moment
         kCannotFinish, // a killed run's placing cannot be finished now: a file or folder cannot be changed
     };
     State state = kNone;
     QDateTime cut_short_at; // kFinished: when the run that was cut short began to place its results
+    QString list;           // the heaviest list's path
     // Whether the folder's results may be read.
     bool readable() const { return state == kNone || state == kFinished; }
 };
+
+// Finishes or clears the placing a killed run of one test left for the result file at result_path, as
+// settle_left_placing does for every list: what another test's list says is that test's alone. Only a
+// list that does not exist counts as none.
+LeftPlacing settle_result_placing(const QString& result_path);
 
 // Finishes or clears every placing a killed run left in the folder: where the file at the result file's
 // name is the run's new result file, byte for byte, the listed copies that are still the run's are put in
@@ -103,16 +156,17 @@ struct LeftPlacing {
 // name, which the next run may have given to its own list meanwhile.
 LeftPlacing settle_left_placing(const QString& results_folder);
 
-// What a run does first: settles a left placing, then removes every unfinished copy from the folder and
+// What a run does first: removes the lock file of a killed run that held the folder (never one held),
+// settles a left placing, then removes every unfinished copy from the folder and
 // leaves every other file as it is, however like a file of the run its name is (a teacher's
 // "….qz.backup" or "….jpg.151226"). The copies stay where a placing is running or cannot be finished, and
 // the run must not go on (kRunning, kCannotFinish); a damaged list stays until the run's own placing
 // takes its place, so that a run that places nothing leaves the folder refused as it found it.
 LeftPlacing clear_left_run_files(const QString& results_folder);
 
-// Why a reader does not read a folder where a placing stays (context "QObject"); empty when it is
-// readable.
-QString left_placing_refusal(LeftPlacing::State state, const QString& results_folder);
+// Why a reader does not read the result file at result_path, whose own placing stays (context
+// "QObject"): the list and the test are named where the list is at fault. Empty when it is readable.
+QString left_placing_refusal(LeftPlacing::State state, const QString& result_path);
 // What the reader that finished a killed run's placing says, once (context "QObject"); empty when it
 // finished none.
 QString left_placing_notice(const LeftPlacing& left, const QString& results_folder);

@@ -306,6 +306,41 @@ private slots:
         QVERIFY2(sheets_of(folder, class_b_day, wrong), qPrintable(wrong));
         QVERIFY(!holds_placing_list(folder));
     }
+
+    // Another test graded into the same day, whose placing list is damaged (an older build's list):
+    // the results window and Combine read this test's results as they stand, and refuse the other
+    // test's result file alone, naming its list and the test to grade again.
+    void another_tests_damaged_list_leaves_this_tests_results_readable() {
+        const QString folder = dir.filePath("day_beside_a_damaged_list");
+        QVERIFY(copy_folder(dir.filePath("day"), folder));
+        const QString other = folder + "/" + result_file_name("5678");
+        QVERIFY(QFile::copy(result_in(folder), other));
+        const QString list = folder + "/." + result_file_name("5678") + ".~placing";
+        QFile damaged(list);
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("a list an older build wrote\n") > 0);
+        damaged.close();
+
+        ScriptedPrompter prompter;
+        QPointer<correction_results> window(open_results(folder));
+        QCOMPARE(window->treeWidget->topLevelItemCount(), kSheets);
+        window->close();
+        delete window.data();
+        combine_results combine(QString::number(kTestCode), 1, 4, 4, nullptr);
+        choose(combine, prompter, {result_in(folder)}, QString());
+        for (const auto& message : prompter.messages)
+            QVERIFY2(!message.text.startsWith("A correction"), qPrintable(message.text));
+
+        prompter.messages.clear();
+        combine_results refused(QString::number(kTestCode), 1, 4, 4, nullptr);
+        choose(refused, prompter, {other}, QString());
+        QCOMPARE(prompter.messages.size(), 1);
+        const QString text = prompter.last_text();
+        QVERIFY2(text.startsWith("A correction was cut short while it put its results in"), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(QFileInfo(list).absoluteFilePath())) &&
+                     text.contains("until test 5678 is corrected into this folder again"),
+                 qPrintable(text));
+        QVERIFY(QFile::exists(list));
+    }
 };
 
 SCORVO_TEST_CLASS(TestCombineKilledPlacing)

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -58,6 +60,20 @@ private slots:
         QCOMPARE(sheets[1].fields, 2);
         QVERIFY(hand_corrected_sheets(untouched).isEmpty());
         QCOMPARE(hand_corrections_warning({}, {}), QString());
+    }
+
+    // A day graded before identity files were kept (here the same day without them) tells nothing of
+    // what was corrected by hand: its rows are never counted as corrections.
+    void rows_without_an_identity_file_are_not_counted() {
+        const QString older = dir.filePath("older") + "/";
+        QVERIFY(QDir().mkpath(older));
+        const QDir day = QFileInfo(result).dir();
+        for (const QString& name : day.entryList(QDir::Files))
+            if (!name.endsWith("_corrected.scan"))
+                QVERIFY(QFile::copy(day.filePath(name), older + name));
+        const QString older_result = older + QFileInfo(result).fileName();
+        QVERIFY(QFile::exists(older_result));
+        QCOMPARE(hand_corrected_sheets(older_result).size(), 0);
     }
 
     void the_warning_says_how_many_whose_and_how_to_keep_them_data() {

@@ -8,7 +8,9 @@
 #include "model/save_file.h"
 #include "named_pipes.h"
 #include "omr/correction_run.h"
+#include "omr/run_folders.h"
 #include "omr/ui/correct_folder.h"
+#include "results/combine_files.h"
 #include "results/marking.h"
 #include "results/result_file.h"
 #include "results/run_placing.h"
@@ -27,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+#include <thread>
+#include <unistd.h>
 
 using namespace runs_test;
 using scorvo_test::folder_contents;
@@ -36,6 +40,7 @@ using scorvo_test::read_all;
 namespace {
 
 constexpr int kCode = 147;
+constexpr int kOtherCode = 5678; // a second test graded into the same days
 constexpr int kSheets = 3;
 
 // The same names in both classes, other pupils and other scans in the second.
@@ -63,6 +68,14 @@ QStringList data_rows(const QByteArray& file) {
 
 const QString kKept = QStringLiteral("The results that were in the folder are kept as they were.");
 
+// The folder's entries but the lock file a killed run held it by, which the next run takes over and
+// removes when it ends.
+QMap<QString, QByteArray> day_contents(const QString& folder) {
+    QMap<QString, QByteArray> contents = folder_contents(folder);
+    contents.remove(QFileInfo(FolderHold::path_in(folder)).fileName());
+    return contents;
+}
+
 } // namespace
 
 class TestPlacingResults : public QObject {
@@ -70,6 +83,7 @@ class TestPlacingResults : public QObject {
 
     QTemporaryDir dir;
     exam_parameters exam = exam_record(kCode, 10, 4);
+    exam_parameters other_exam = exam_record(kOtherCode, 10, 4);
     int days = 0;
 
     QString folder(const QString& name) const { return dir.filePath(name) + "/"; }
@@ -105,6 +119,24 @@ class TestPlacingResults : public QObject {
     }
 
     QString list_in(const QString& results) const { return results + "." + result_name() + ".~placing"; }
+    QString other_result_name() const { return result_file_name(QString::number(kOtherCode)); }
+    QString other_list_in(const QString& results) const {
+        return results + "." + other_result_name() + ".~placing";
+    }
+
+    // The second test's class graded into the folder.
+    bool other_test_graded_into(const QString& results) {
+        return run_exam_correction(ExamRunInput{folder("other_test"), results, other_exam, {}, false})
+                   .corrected_images.size() == 2;
+    }
+
+    // What the core reader makes of a result file of the folder.
+    ResultLoad load_file(const QString& path) const {
+        MarkingSettings settings;
+        QVector<str_discard_questions> records;
+        LoadedResults loaded;
+        return read_file_results(path, QFileInfo(path).absolutePath() + "/", {}, settings, records, loaded);
+    }
 
     // What the core reader makes of the folder's result file.
     ResultLoad load(const QString& results) const {
@@ -154,6 +186,14 @@ private slots:
                                ordinary_scan(unsigned(sheet))));
             QVERIFY(write_scan(filled_exam_page(exam, marks_of(sheet, true)), folder("second") + name,
                                ordinary_scan(unsigned(40 + sheet))));
+        }
+        QVERIFY(QDir().mkpath(folder("other_test")));
+        for (int sheet = 1; sheet <= 2; ++sheet) {
+            ExamMarks marks = marks_of(sheet, false);
+            marks.printed_code = kOtherCode;
+            QVERIFY(write_scan(filled_exam_page(other_exam, marks),
+                               folder("other_test") + QStringLiteral("t%1.png").arg(sheet),
+                               ordinary_scan(unsigned(80 + sheet))));
         }
     }
 
@@ -330,13 +370,13 @@ private slots:
         QVERIFY(QDir().mkpath(one_sheet));
         QVERIFY(QFile::exists(one_sheet + "s1.png") ||
                 QFile::copy(folder("second") + "s1.png", one_sheet + "s1.png"));
-        const QMap<QString, QByteArray> before = folder_contents(results);
+        const QMap<QString, QByteArray> before = day_contents(results);
         QVERIFY(before.contains("." + result_name() + ".~placing"));
 
         const CorrectionOutcome outcome = run(one_sheet, results);
         QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
         QCOMPARE(outcome.unwritten_files, QStringList{list_in(results)});
-        QCOMPARE(folder_contents(results), before);
+        QCOMPARE(day_contents(results), before);
         QCOMPARE(int(load(results)), int(ResultLoad::PlacingLeft));
     }
 
@@ -489,13 +529,185 @@ private slots:
         };
         const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
         QCOMPARE(int(second.end), int(RunEnd::kPlacingRunning));
-        QCOMPARE(second.refusal,
-                 QStringLiteral("Another correction is writing its results in %1 right now: this "
-                                "correction did not start. Please, correct the tests again in a "
-                                "moment.")
-                     .arg(QDir::toNativeSeparators(results)));
+        QVERIFY2(second.refusal.startsWith(
+                     QStringLiteral("Another correction is writing in %1 right now: the correction of test "
+                                    "147 begun at ")
+                         .arg(QDir::toNativeSeparators(results))),
+                 qPrintable(second.refusal));
+        QVERIFY2(second.refusal.endsWith("This correction did not start, and nothing of it was written. "
+                                         "Please, correct the tests again once that one has ended."),
+                 qPrintable(second.refusal));
         QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
         QCOMPARE(outcome.unwritten_files, QStringList());
+    }
+
+    // Two tests graded into one day's folder are an ordinary day: the second test's damaged placing list
+    // (an older build's list, a file cut by a sync tool) refuses that test's result file alone, naming
+    // the list and the test to grade again; the first test's results are read by the reader, Combine and
+    // the file check, and a re-grade of the first test leaves the other's list to it. A run of the second
+    // test removes its own damaged list when it places its results.
+    void another_tests_damaged_list_refuses_only_that_test() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        QVERIFY(other_test_graded_into(results));
+        QVERIFY(save_file_outcome(other_list_in(results), "a list an older build wrote\n") ==
+                SaveOutcome::kSaved);
+
+        QCOMPARE(int(load(results)), int(ResultLoad::Loaded));
+        QCOMPARE(int(check_result_file(results + result_name(), QString::number(kCode), 1, 10, 4, 0).outcome),
+                 int(ResultFileCheck::Accepted));
+        const QString other = results + other_result_name();
+        QCOMPARE(int(load_file(other)), int(ResultLoad::PlacingDamaged));
+        const ResultFileCheck other_check =
+            check_result_file(other, QString::number(kOtherCode), 1, 10, 4, 0);
+        QCOMPARE(int(other_check.outcome), int(ResultFileCheck::PlacingLeft));
+        const QString refusal =
+            QStringLiteral(
+                "A correction was cut short while it put its results in %1, and the list of what it "
+                "was putting in place, %2, cannot be read whole, so what it left cannot be "
+                "finished. The results of test 5678 there are not read until test 5678 is "
+                "corrected into this folder again.")
+                .arg(QDir::toNativeSeparators(QDir(results).absolutePath()),
+                     QDir::toNativeSeparators(QFileInfo(other_list_in(results)).absoluteFilePath()));
+        QCOMPARE(result_load_message(ResultLoad::PlacingDamaged, other), refusal);
+        QCOMPARE(check_message(other_check, other), refusal);
+
+        QCOMPARE(int(run(folder("second"), results).end), int(RunEnd::kFinished));
+        QVERIFY(QFile::exists(other_list_in(results)));
+        QCOMPARE(int(load(results)), int(ResultLoad::Loaded));
+        QCOMPARE(int(load_file(other)), int(ResultLoad::PlacingDamaged));
+
+        QVERIFY(other_test_graded_into(results));
+        QVERIFY(!QFile::exists(other_list_in(results)));
+        QCOMPARE(int(load_file(other)), int(ResultLoad::Loaded));
+        QCOMPARE(int(load(results)), int(ResultLoad::Loaded));
+    }
+
+    // Something that cannot be opened and read at the list's name (a link, even to a whole list, a pipe,
+    // a folder, a file this account cannot read) is never taken for no list: the result file is refused,
+    // naming the entry, and the day a killed run left (new rows, earlier pictures) stays byte for byte.
+    void a_list_that_cannot_be_opened_refuses_the_file_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("link to a whole list") << "link";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("file that cannot be read") << "unreadable";
+    }
+    void a_list_that_cannot_be_opened_refuses_the_file() {
+        QFETCH(QString, entry);
+        if (entry == "unreadable" && ::geteuid() == 0)
+            QSKIP("every file can be read by the superuser");
+        const QString results = killed_at(kFirstAfterResult);
+        QVERIFY(!results.isEmpty());
+        const QString list = list_in(results);
+        const QString moved = dir.filePath(QStringLiteral("moved_list_%1").arg(++days));
+        if (entry == "link") {
+            QVERIFY(QFile::rename(list, moved));
+            QVERIFY(scorvo_test::make_link(moved, list));
+        } else if (entry == "pipe") {
+            QVERIFY(QFile::remove(list) && scorvo_test::make_named_pipe(list));
+        } else if (entry == "folder") {
+            QVERIFY(QFile::remove(list) && QDir().mkpath(list));
+        } else {
+            QVERIFY(QFile::setPermissions(list, QFileDevice::WriteOwner));
+        }
+        scorvo_test::PipeWatch watch(entry == "pipe" ? QStringList{list} : QStringList());
+        const QMap<QString, QByteArray> before = folder_contents(results);
+
+        QCOMPARE(int(load(results)), int(ResultLoad::PlacingUnreadable));
+        QCOMPARE(
+            result_load_message(ResultLoad::PlacingUnreadable, results + result_name()),
+            QStringLiteral("%1 stands where a correction of test 147 keeps the list of what it puts in "
+                           "place, and it cannot be read: it is a link, a pipe or a folder, or a file you "
+                           "have no right to read. The results of test 147 in %2 are not read until it is "
+                           "moved out of the folder or can be read.")
+                .arg(QDir::toNativeSeparators(QFileInfo(list).absoluteFilePath()),
+                     QDir::toNativeSeparators(QDir(results).absolutePath())));
+        QCOMPARE(int(settle_left_placing(results).state), int(LeftPlacing::kUnreadable));
+        QCOMPARE(settle_left_placing(results).list, list);
+        QCOMPARE(folder_contents(results), before);
+        QCOMPARE(watch.opened(), QStringList());
+    }
+
+    // A list whose lines are whole, but whose first line names another file than its own result file,
+    // is not one this program wrote: nothing is placed by it, even where the file it names first is the
+    // result file's very bytes, and the result file is refused as damaged.
+    void a_list_whose_first_line_is_not_its_result_file_is_not_followed() {
+        const QString results = killed_at(kFirstAfterResult);
+        QVERIFY(!results.isEmpty());
+        QByteArray list = read_all(list_in(results));
+        const QByteArray own_name = ' ' + result_name().toUtf8() + '\n';
+        QVERIFY(list.contains(own_name));
+        list.replace(own_name, ' ' + other_result_name().toUtf8() + '\n');
+        const QByteArray lines = list.left(list.indexOf("end "));
+        list = lines + "end " + QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex() + '\n';
+        QFile file(list_in(results));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(list) == list.size());
+        file.close();
+        const QMap<QString, QByteArray> before = folder_contents(results);
+
+        QCOMPARE(int(load(results)), int(ResultLoad::PlacingDamaged));
+        QCOMPARE(int(settle_left_placing(results).state), int(LeftPlacing::kDamaged));
+        QCOMPARE(folder_contents(results), before);
+    }
+
+    // A folder of several lists (two tests' runs killed there) is told by the heaviest, whichever is read
+    // last: a placing that cannot be finished stops a run beside another test's damaged list, and the
+    // folder stays byte for byte.
+    void a_folder_of_several_lists_is_told_by_the_heaviest_data() {
+        QTest::addColumn<QString>("other_code");
+        QTest::newRow("damaged list named before") << "0";
+        QTest::newRow("damaged list named after") << "9999";
+    }
+    void a_folder_of_several_lists_is_told_by_the_heaviest() {
+        QFETCH(QString, other_code);
+        const QString results = killed_at(kFirstAfterResult);
+        QVERIFY(!results.isEmpty());
+        const QString image = results + "s2.png_corrected.jpg";
+        QVERIFY(QFile::remove(image) && QDir().mkpath(image));
+        QVERIFY(save_file_outcome(results + "." + result_file_name(other_code) + ".~placing", "cut") ==
+                SaveOutcome::kSaved);
+        const QMap<QString, QByteArray> before = day_contents(results);
+
+        const LeftPlacing left = settle_left_placing(results);
+        QCOMPARE(int(left.state), int(LeftPlacing::kCannotFinish));
+        QCOMPARE(left.list, list_in(results));
+        const CorrectionOutcome outcome = run(folder("second"), results);
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(day_contents(results), before);
+    }
+
+    // A reader that meets a placing under way waits for it, and then reads the results it placed: here
+    // the run, its list written and locked, goes on placing while the reader waits on a thread of its
+    // own.
+    void a_reader_waits_for_a_placing_under_way() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QStringList earlier = data_rows(read_all(results + result_name()));
+        std::optional<std::thread> reader;
+        ResultLoad read = ResultLoad::CannotOpen;
+        QStringList rows;
+        RunCallbacks callbacks;
+        int changes = 0;
+        callbacks.sheet_file_changed = [&](const QString&) {
+            if (++changes != 1)
+                return;
+            reader.emplace([&] {
+                MarkingSettings settings;
+                QVector<str_discard_questions> records;
+                LoadedResults loaded;
+                read = read_file_results(results + result_name(), results, {}, settings, records, loaded);
+                rows = data_rows(read_all(results + result_name()));
+            });
+            QThread::msleep(500);
+        };
+        const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
+        QVERIFY(reader);
+        reader->join();
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(int(read), int(ResultLoad::Loaded));
+        QCOMPARE(rows, data_rows(read_all(results + result_name())));
+        QVERIFY(rows != earlier);
     }
 
     // The run killed after any change it makes to the folder: the folder copied as it stands there.

@@ -9,6 +9,7 @@
 #include "omr/result_writer.h"
 #include "results/annotated_image_file.h"
 #include "results/result_file.h"
+#include "results/run_placing.h"
 #include "results/scan_identity.h"
 #include "run_fixtures.h"
 #include "test_registry.h"
@@ -95,8 +96,11 @@ private slots:
             if (!all_names(results).contains(name))
                 left << name;
         QVERIFY(!left.isEmpty());
+        // Its copies, and the lock file it held the folder by.
+        const QString hold = QFileInfo(FolderHold::path_in(killed)).fileName();
         for (const QString& name : left)
-            QVERIFY2(is_unfinished_copy_name(name), qPrintable(name));
+            QVERIFY2(is_unfinished_copy_name(name) || name == hold, qPrintable(name));
+        QVERIFY(left.contains(hold));
         // And what the save file itself leaves of a copy where the file system cannot hide it.
         for (const QString& name :
              {"s01.png_corrected.jpg", "s01.png_corrected.vbx", "s01.png_corrected.scan",

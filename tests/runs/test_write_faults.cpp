@@ -229,9 +229,9 @@ private slots:
         QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
         QVERIFY(!QFile::exists(output + "654_scorvo_result_global.qz"));
 
-        // Room for the result file, the box file and the sheet's identity file, none for the annotated
-        // image: nothing of the run is placed.
-        QVERIFY(disk.fill(12288));
+        // Room for the result file, the box file, the sheet's identity file and the lock file the run
+        // holds the folder by, none for the annotated image: nothing of the run is placed.
+        QVERIFY(disk.fill(12288 + 4096));
         outcome = run_exam_correction(exam_input(output));
         QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
         QCOMPARE(int(outcome.failure), int(SaveOutcome::kDiskFull));

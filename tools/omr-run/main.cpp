@@ -178,6 +178,9 @@ int main(int argc, char** argv) {
         return kExitWriteFailed;
     }
 
+    // Told when another correction holds the results folder, while this one waits for it.
+    RunCallbacks callbacks;
+    callbacks.folder_held = [](const QString& text) { err() << "omr-run: " << text << Qt::endl; };
     CorrectionOutcome outcome;
     if (parsed.is_survey()) {
         SurveyRunInput input;
@@ -186,7 +189,7 @@ int main(int argc, char** argv) {
         input.survey = parsed.survey;
         input.texts = parsed.texts;
         input.readers = options.readers;
-        outcome = run_survey_correction(input);
+        outcome = run_survey_correction(input, callbacks);
     } else {
         const int use_code = parsed.exam.QS_use_code.trimmed().toInt();
         const int use_group = parsed.exam.QS_use_group.trimmed().toInt();
@@ -199,7 +202,7 @@ int main(int argc, char** argv) {
         // The people only travel on to the results window, which this tool does not open.
         QList<evaluated_person> people;
         parse_names(options.people, use_code, use_group, people);
-        outcome = run_exam_correction(input);
+        outcome = run_exam_correction(input, callbacks);
     }
     return report(outcome);
 }

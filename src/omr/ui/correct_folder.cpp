@@ -59,6 +59,12 @@ struct RunProgress {
                 dialog->set_value(std::min(handled, maximum - 1));
         };
         callbacks.canceled = [this] { return dialog && dialog->was_canceled(); };
+        // Another correction holds the results folder: the dialog says so while the run waits for it.
+        callbacks.folder_held = [this](const QString& text) {
+            if (dialog)
+                dialog->set_label(text);
+            QCoreApplication::processEvents();
+        };
         // A large scan may take a while: the dialog answers, and a Cancel is taken, meanwhile too.
         callbacks.canceled_while_reading = [this] { return dialog && dialog->canceled_while_waiting(); };
         // Once every sheet is read a cancel is no longer taken: Cancel cannot be pressed, and the dialog

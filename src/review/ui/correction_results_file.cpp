@@ -294,8 +294,8 @@ bool correction_results::write_table(const QString& path, const QString& text) {
 
 void correction_results::settle_folder_placing() {
     const QString folder = QFileInfo(_path_file_respuestas).absolutePath();
-    const LeftPlacing left = settle_left_placing(folder);
-    placing_refusal_ = left_placing_refusal(left.state, folder);
+    const LeftPlacing left = settle_result_placing(_path_file_respuestas);
+    placing_refusal_ = left_placing_refusal(left.state, _path_file_respuestas);
     if (const QString notice = left_placing_notice(left, folder); !notice.isEmpty())
         prompts::information(nullptr, notice);
 }
