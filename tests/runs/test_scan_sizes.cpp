@@ -486,6 +486,14 @@ private slots:
 
         QTest::newRow("PNG: a text chunk before IHDR")
             << png_with_chunk_first(image, "tEXt", QByteArray("Comment\0x", 9)) << false << false;
+        QByteArray long_header = encoded(image, ".png");
+        long_header.insert(33, '\0'); // after IHDR's 13 bytes, its checksum made anew
+        long_header[11] = 14;
+        long_header.replace(34, 4, QByteArray(4, '\0'));
+        const quint32 crc = png_crc(long_header.mid(12, 18));
+        for (int i = 0; i < 4; ++i)
+            long_header[34 + i] = char(crc >> (24 - 8 * i) & 0xFF);
+        QTest::newRow("PNG: an IHDR of 14 bytes") << long_header << false << false;
         // libpng passes over a chunk it does not know and need not read before IHDR; the header reader
         // takes no such file, whatever the chunk says.
         QTest::newRow("PNG: an unknown chunk stating other sides before IHDR")
