@@ -481,6 +481,11 @@ private slots:
             << netpbm("P7\nWIDTH 37#5\nHEIGHT 29\n" + pam_tail, 37, 29, 1) << false << false;
         QTest::newRow("PAM: the width twice")
             << netpbm("P7\nWIDTH 37\nHEIGHT 29\nWIDTH 37\n" + pam_tail, 37, 29, 1) << false << false;
+        QTest::newRow("PAM: a zero byte in a comment line, the width hidden in it")
+            << netpbm(QByteArray("P7\n#c\0WIDTH 37\nWIDTH 41\nHEIGHT 29\n", 34) + pam_tail, 41, 29, 1) << true
+            << true;
+        QTest::newRow("PAM: a zero byte in the width's line")
+            << netpbm(QByteArray("P7\nWIDTH 37\0HEIGHT 29\n", 22) + pam_tail, 37, 29, 1) << false << false;
         QTest::newRow("PAM: a line of a name the reader does not take")
             << netpbm("P7\nWIDTH 37\nHEIGHT 29\nCOLOURS 1\n" + pam_tail, 37, 29, 1) << false << false;
 
