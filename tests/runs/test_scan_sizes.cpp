@@ -415,6 +415,11 @@ private slots:
             << jpeg_with_inserted(image, stray_bytes(2000)) << true << true;
         QTest::newRow("JPEG: 20,000 stray bytes between two segments")
             << jpeg_with_inserted(image, stray_bytes(20000)) << true << true;
+        QByteArray application("\xFF\xE5\xFA\x02", 4); // 64,000 bytes of data
+        application += QByteArray(64000, 'a');
+        QTest::newRow("JPEG: 2,000 stray bytes past the header's first bytes, after a long segment")
+            << jpeg_with_inserted(image, application + stray_bytes(2000) + QByteArray(3, '\xFF')) << true
+            << true;
         // As many stray and fill bytes as the header's first bytes hold, and no more, are looked through.
         QTest::newRow("JPEG: 70,000 stray bytes between two segments")
             << jpeg_with_inserted(image, stray_bytes(70000)) << true << false;
@@ -576,6 +581,9 @@ private slots:
         QVERIFY(QFile::remove(scans + "a_plain.png"));
         QVERIFY(write_bytes(scans + "a_plain.jpg", encoded(scan, ".jpg")));
         QVERIFY(write_bytes(scans + "b_stray_bytes.jpg", jpeg_with_inserted(scan, stray_bytes(2000))));
+        // The readers' budget reads the file's header as the reader does.
+        QCOMPARE(largest_scan_pixels(QDir(scans), {"b_stray_bytes.jpg"}, kLargestScanPixels),
+                 qint64(scan.cols) * scan.rows);
         const CorrectionOutcome outcome = run_exam_correction(ExamRunInput{scans, out, exam, {}, false});
         QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
         QVERIFY(outcome.unread_files.isEmpty());
