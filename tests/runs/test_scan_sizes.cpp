@@ -620,7 +620,7 @@ private slots:
             comments += QByteArray("\xFF\xFE\0\x02", 4);
         QTest::newRow("a JPEG of two million empty comments before its frame header")
             << comments + QByteArray("\xFF\xC0\0\x11\x08\x03\x87\x02\xBD\x03", 10);
-        QByteArray directory("II*\0");
+        QByteArray directory("II*\0", 4);
         put32(directory, 8 * quint32(kMegabyte));
         directory += QByteArray(8 * int(kMegabyte) - 8, '\0');
         put16(directory, 0xFFFF);
