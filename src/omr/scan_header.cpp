@@ -6,16 +6,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace {
 
 // Each side is kept within this, so that their product cannot overflow.
 constexpr quint64 kLongestSide = 0x7FFFFFFF;
-// A JPEG header's markers looked at before its frame header, fill and stray bytes included. Writers
-// put a few (tables, EXIF, a colour profile in some parts); a file with more is not decoded.
+// A JPEG header's markers looked at before its frame header. Writers put a few (tables, EXIF, a
+// colour profile in some parts); a file with more is not decoded.
 constexpr int kLargestJpegWalk = 1024;
+// The shortest BMP info header of 32-bit sides OpenCV's reader takes.
+constexpr quint64 kShortestBmpInfo = 36;
 // What is read at once past the first kScanHeaderBytes: enough for one JPEG marker's numbers.
 constexpr qint64 kFarReadBytes = 64;
 
@@ -105,47 +110,90 @@ ScanHeaderSize sized(quint64 width, quint64 height, bool ok = true) {
                           qint64(std::min(height, kLongestSide))};
 }
 
-// The frame header (SOF) of the first frame, as libjpeg reads it.
+// What libjpeg makes of a marker met before the frame header.
+enum class JpegMarker {
+    kFrame,      // a frame header of a process libjpeg decodes
+    kSegment,    // tables, application data, a comment: skipped by their length
+    kStandalone, // a marker without a length
+    kRefused,    // another process's frame header (C8 is reserved), the scan or the end, an unknown marker
+};
+
+JpegMarker jpeg_marker(quint64 code) {
+    switch (code) {
+    case 0xC0: // baseline, extended, progressive; with arithmetic coding
+    case 0xC1:
+    case 0xC2:
+    case 0xC9:
+    case 0xCA:
+        return JpegMarker::kFrame;
+    case 0xC4: // Huffman tables
+    case 0xCC: // arithmetic coding conditioning
+    case 0xDB: // quantization tables
+    case 0xDC: // number of lines
+    case 0xDD: // restart interval
+    case 0xFE: // comment
+        return JpegMarker::kSegment;
+    case 0x01:
+        return JpegMarker::kStandalone;
+    default:
+        break;
+    }
+    if (code >= 0xE0 && code <= 0xEF) // application data
+        return JpegMarker::kSegment;
+    if (code >= 0xD0 && code <= 0xD7) // restarts
+        return JpegMarker::kStandalone;
+    return JpegMarker::kRefused;
+}
+
+// Moves `at` to the next marker's 0xFF as libjpeg finds it: past stray bytes (a stuffed zero among
+// them, which libjpeg skips with a warning) and 0xFF fill bytes, at most `skippable` of them in all.
+// Returns the marker's code, or 0 when none comes within.
+quint64 next_jpeg_marker(HeaderBytes& header, quint64& at, quint64& skippable) {
+    for (;;) {
+        const quint64 byte = header.u8(at);
+        const quint64 next = byte == 0xFF ? header.u8(at + 1) : 0;
+        if (!header.ok())
+            return 0;
+        if (byte == 0xFF && next != 0xFF && next != 0x00)
+            return next;
+        const quint64 skipped = byte == 0xFF && next == 0x00 ? 2 : 1;
+        if (skippable < skipped)
+            return 0;
+        skippable -= skipped;
+        at += skipped;
+    }
+}
+
+// The frame header (SOF) of the first frame, as libjpeg reads it. Stray and fill bytes count against
+// the header's bytes, the markers against kLargestJpegWalk.
 ScanHeaderSize jpeg_size(HeaderBytes& header) {
     quint64 at = 2;
-    for (int walked = 0; walked < kLargestJpegWalk && header.ok(); ++walked) {
-        if (header.u8(at) != 0xFF) { // a stray byte, which libjpeg skips with a warning
-            ++at;
-            continue;
-        }
-        const quint64 marker = header.u8(at + 1);
-        if (marker == 0xFF) { // fill byte
-            ++at;
-            continue;
-        }
-        if (marker == 0x00) { // a stuffed zero: stray bytes too
+    quint64 skippable = quint64(kScanHeaderBytes);
+    for (int walked = 0; walked < kLargestJpegWalk; ++walked) {
+        const quint64 code = next_jpeg_marker(header, at, skippable);
+        switch (jpeg_marker(code)) {
+        case JpegMarker::kFrame:
+            return sized(header.u16(at + 7), header.u16(at + 5), header.ok());
+        case JpegMarker::kStandalone:
             at += 2;
-            continue;
+            break;
+        case JpegMarker::kSegment: {
+            const quint64 length = header.u16(at + 2);
+            if (!header.ok() || length < 2)
+                return {};
+            at += 2 + length;
+            break;
         }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length
-            at += 2;
-            continue;
-        }
-        if (marker == 0xD9 || marker == 0xDA) // the end, or the scan before any frame header
+        case JpegMarker::kRefused:
             return {};
-        const quint64 length = header.u16(at + 2);
-        const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            const quint64 height = header.u16(at + 5);
-            const quint64 width = header.u16(at + 7);
-            return sized(width, height, header.ok());
         }
-        if (length < 2)
-            return {};
-        at += 2 + length;
     }
     return {};
 }
 
 // The IHDR chunk, first after the signature.
 ScanHeaderSize png_size(HeaderBytes& header) {
-    if (header.u32(12) != 0x49484452) // "IHDR"
+    if (header.u32(12) != 0x49484452 || header.u32(8) != 13) // "IHDR", of 13 bytes
         return {};
     return sized(header.u32(16), header.u32(20), header.ok());
 }
@@ -155,12 +203,15 @@ ScanHeaderSize bmp_size(HeaderBytes& header) {
     const quint64 info_size = header.u32(14);
     if (info_size == 12) // OS/2 1.x: 16-bit sides
         return sized(header.u16(18), header.u16(20), header.ok());
-    if (info_size < 16)
+    // OpenCV's reader takes no other info header shorter than this.
+    if (info_size < kShortestBmpInfo || info_size > quint64(std::numeric_limits<qint32>::max()))
         return {};
-    // Sides of 32 bits, signed: a negative height is an image stored top-down.
+    // Sides of 32 bits, signed: a negative height is an image stored top-down; a width is positive.
     const qint64 width = qint32(quint32(header.u32(18)));
     const qint64 height = qint32(quint32(header.u32(22)));
-    return sized(quint64(std::abs(width)), quint64(std::abs(height)), header.ok());
+    if (width <= 0)
+        return {};
+    return sized(quint64(width), quint64(std::abs(height)), header.ok());
 }
 
 // The first image file directory, wherever it lies: its width and length tags, of 16, 32 or (BigTIFF)
@@ -226,60 +277,133 @@ ScanHeaderSize webp_size(HeaderBytes& header) {
     return {};
 }
 
-// Reads the next decimal number of a PNM header, past white space and "#" comments.
+// Reads the next number of a PNM header as OpenCV's reader does: past white space and "#" comments (to
+// the end of their line), its digits and the one byte after them, whatever it is ("10000#14142" is
+// the number 10000, then 14142). False where the reader refuses the header, or it goes on past `bytes`.
 bool next_pnm_number(QByteArrayView bytes, qsizetype& at, quint64& value) {
-    while (at < bytes.size()) {
-        const char c = bytes[at];
-        if (c == '#') {
+    while (at < bytes.size() && !std::isdigit(uchar(bytes[at]))) {
+        if (bytes[at] == '#') {
+            ++at;
             while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r')
                 ++at;
-        } else if (std::isspace(uchar(c))) {
+            ++at;
+        } else if (std::isspace(uchar(bytes[at]))) {
             ++at;
         } else {
-            break;
+            return false;
         }
     }
-    if (at >= bytes.size() || !std::isdigit(uchar(bytes[at])))
-        return false;
     value = 0;
     while (at < bytes.size() && std::isdigit(uchar(bytes[at]))) {
-        value = std::min(value * 10 + quint64(bytes[at] - '0'), kLongestSide);
+        value = value * 10 + quint64(bytes[at] - '0');
+        if (value > kLongestSide)
+            return false;
         ++at;
     }
-    return true;
+    ++at;
+    return at <= bytes.size();
 }
 
-// P1 to P6, and the floating-point PF and Pf: the width and the height after the magic number.
+// P1 to P6: the width and the height after the magic number, and the largest sample value but in a
+// bitmap (P1, P4).
 ScanHeaderSize pnm_size(const QByteArray& start) {
     qsizetype at = 2;
     quint64 width = 0;
     quint64 height = 0;
     if (!next_pnm_number(start, at, width) || !next_pnm_number(start, at, height))
         return {};
+    const bool bitmap = start[1] == '1' || start[1] == '4';
+    quint64 largest_value = 1;
+    if (!bitmap && !next_pnm_number(start, at, largest_value))
+        return {};
+    if (largest_value == 0 || largest_value > 0xFFFF)
+        return {};
     return sized(width, height);
 }
 
-// P7: "WIDTH" and "HEIGHT" lines up to the line "ENDHDR", which must come within the bytes looked
-// at; the last of a line that comes twice holds, as in OpenCV's reader.
+// The next word of a PFM header as OpenCV's reader takes it: the bytes up to a white space, which is
+// taken with them, at most kLongestPfmWord. Empty where a byte over 127 refuses the header, or it goes
+// on past `bytes`.
+constexpr qsizetype kLongestPfmWord = 2048;
+std::optional<QByteArray> next_pfm_word(const QByteArray& bytes, qsizetype& at) {
+    QByteArray word;
+    while (word.size() < kLongestPfmWord) {
+        if (at >= bytes.size() || uchar(bytes[at]) > 127)
+            return std::nullopt;
+        const char c = bytes[at++];
+        if (std::isspace(uchar(c)))
+            break;
+        word += c;
+    }
+    return word;
+}
+
+// PF and Pf: "PF", a line end, the width, the height and the scale as words read by strtol and
+// strtod (the sides cut to an int, as OpenCV's reader has them), the scale not 0.
+ScanHeaderSize pfm_size(const QByteArray& start) {
+    if (start.size() < 3 || start[2] != '\n')
+        return {};
+    qsizetype at = 3;
+    const std::optional<QByteArray> width = next_pfm_word(start, at);
+    const std::optional<QByteArray> height = width ? next_pfm_word(start, at) : std::nullopt;
+    const std::optional<QByteArray> scale = height ? next_pfm_word(start, at) : std::nullopt;
+    if (!scale)
+        return {};
+    const int sides[] = {int(std::strtol(width->constData(), nullptr, 10)),
+                         int(std::strtol(height->constData(), nullptr, 10))};
+    if (sides[0] <= 0 || sides[1] <= 0 || !(std::fabs(std::strtod(scale->constData(), nullptr)) > 0))
+        return {};
+    return sized(quint64(sides[0]), quint64(sides[1]));
+}
+
+// The value of a PAM header's WIDTH or HEIGHT line: digits alone, of an int.
+bool pam_number(QByteArrayView text, quint64& value) {
+    if (text.isEmpty() || text.size() > 10)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        if (!std::isdigit(uchar(c)))
+            return false;
+        value = value * 10 + quint64(c - '0');
+    }
+    return value <= kLongestSide;
+}
+
+// P7: lines (ended by "\n" or "\r") of a name and its value up to the line "ENDHDR", which must come
+// within the bytes looked at; "#" lines are comments. Read as OpenCV's reader reads them, and refused
+// where it could read them otherwise: a name it does not take, WIDTH or HEIGHT twice or not of digits
+// alone, a zero byte.
 ScanHeaderSize pam_size(const QByteArray& start) {
+    if (start.size() < 3 || (start[2] != '\n' && start[2] != '\r'))
+        return {};
     quint64 width = 0;
     quint64 height = 0;
-    qsizetype at = 0;
+    qsizetype at = 3;
     while (at < start.size()) {
-        const qsizetype end = start.indexOf('\n', at);
-        if (end < 0)
+        qsizetype end = at;
+        while (end < start.size() && start[end] != '\n' && start[end] != '\r')
+            ++end;
+        if (end == start.size())
             return {};
         const QByteArrayView line = QByteArrayView(start).sliced(at, end - at).trimmed();
         at = end + 1;
-        qsizetype value_at = 0;
-        if (line.startsWith("ENDHDR"))
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        if (line.contains('\0'))
+            return {};
+        qsizetype name_end = 0;
+        while (name_end < line.size() && !std::isspace(uchar(line[name_end])))
+            ++name_end;
+        const QByteArrayView name = line.first(name_end);
+        const QByteArrayView value = line.sliced(name_end).trimmed();
+        if (name == "ENDHDR")
             return sized(width, height);
-        if (line.startsWith("WIDTH")) {
-            value_at = 5;
-            next_pnm_number(line, value_at, width);
-        } else if (line.startsWith("HEIGHT")) {
-            value_at = 6;
-            next_pnm_number(line, value_at, height);
+        if (name == "WIDTH" || name == "HEIGHT") {
+            quint64& side = name == "WIDTH" ? width : height;
+            if (side != 0 || !pam_number(value, side))
+                return {};
+        } else if (name != "DEPTH" && name != "MAXVAL" && name != "TUPLTYPE") {
+            return {};
         }
     }
     return {};
@@ -289,9 +413,9 @@ ScanHeaderSize sun_raster_size(HeaderBytes& header) {
     return sized(header.u32(4), header.u32(8), header.ok());
 }
 
-bool is_pnm(const QByteArray& bytes) {
-    return bytes.size() >= 3 && bytes[0] == 'P' &&
-           ((bytes[1] >= '1' && bytes[1] <= '6') || bytes[1] == 'F' || bytes[1] == 'f') &&
+// The magic number of a PNM, PFM or PAM file: "P" and `kinds`, then a white space.
+bool is_netpbm(const QByteArray& bytes, const char* kinds) {
+    return bytes.size() >= 3 && bytes[0] == 'P' && bytes[1] != '\0' && std::strchr(kinds, bytes[1]) &&
            std::isspace(uchar(bytes[2]));
 }
 
@@ -310,9 +434,11 @@ ScanHeaderSize scan_header_size(QIODevice& file) {
         return tiff_size(header);
     if (starts_with(start, "RIFF", 4) && start.mid(8, 4) == "WEBP")
         return webp_size(header);
-    if (is_pnm(start))
+    if (is_netpbm(start, "123456"))
         return pnm_size(start);
-    if (starts_with(start, "P7", 2) && start.size() >= 3 && std::isspace(uchar(start[2])))
+    if (is_netpbm(start, "Ff"))
+        return pfm_size(start);
+    if (is_netpbm(start, "7"))
         return pam_size(start);
     if (starts_with(start, "\x59\xA6\x6A\x95", 4))
         return sun_raster_size(header);

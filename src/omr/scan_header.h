@@ -4,9 +4,14 @@
 // PNM family (PBM, PGM, PPM, PAM, PFM) and Sun raster. A file of any other format, or whose header does
 // not say its size, has no size read: the decoder refuses it rather than decode it past the bound.
 //
-// Where a header could state its size twice, the entry read is the one the format's decoder takes
-// (for a TIFF, the first of a repeated tag, as libtiff does). Whatever the file holds, the reading
-// looks at a small, bounded part of it: the first kScanHeaderBytes, and for a TIFF file its first
+// A header is read as the format's decoder reads it, or not at all: where it could state its size
+// twice, the entry read is the one the decoder takes (for a TIFF, the first of a repeated tag, as
+// libtiff does); a JPEG's stray and fill bytes between segments are skipped as libjpeg skips them; a
+// PNM number ends where OpenCV's reader ends it, one byte past its digits whatever that byte is; a
+// header the decoder refuses (a JPEG frame of a process libjpeg does not decode, a PNG whose first
+// chunk is not IHDR, a BMP info header OpenCV's reader does not take) states no size. Whatever the
+// file holds, the reading looks at a small, bounded part of it: the first kScanHeaderBytes (and as
+// many stray and fill bytes of a JPEG header in all, wherever they lie), and for a TIFF file its first
 // directory wherever it lies (at most kLargestTiffDirectory entries, as libtiff).
 
 #include <QByteArray>

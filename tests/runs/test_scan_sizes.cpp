@@ -54,6 +54,7 @@ struct TiffLayout {
     quint32 height = 0;
     quint32 second_width = 0;    // a second width tag right after the first; 0: none
     bool directory_last = false; // the directory after the pixels and past the header's first bytes
+    int entries = 0;             // entries of the directory in all, made up by private tags; 0: no more
 };
 
 // A grey TIFF that a TIFF reader decodes whole: one row per strip, every strip the same deflated row of
@@ -70,6 +71,8 @@ QByteArray strip_tiff(const TiffLayout& layout) {
         entries.append({256, 4, 1, layout.second_width});
     entries += QList<Entry>{{257, 4, 1, height}, {258, 3, 1, 8}, {259, 3, 1, 8}, {262, 3, 1, 1},
                             {273, 4, height, 0}, {277, 3, 1, 1}, {278, 4, 1, 1}, {279, 4, height, 0}};
+    for (quint32 tag = 50000; entries.size() < layout.entries; ++tag)
+        entries.append({tag, 3, 1, 0});
     const quint32 directory_size = 2 + quint32(entries.size()) * 12 + 4;
     // Directory first: header, directory, strip offsets, strip sizes, the row. Directory last: header,
     // the row, unused bytes, strip offsets, strip sizes, directory.
@@ -194,12 +197,83 @@ QByteArray jpeg_with_tables_first(const cv::Mat& bgr) {
     return bytes.left(2) + before_frame + after_frame + frame + bytes.mid(at);
 }
 
+// A baseline JPEG with `inserted` between its first two segments.
+QByteArray jpeg_with_inserted(const cv::Mat& bgr, const QByteArray& inserted) {
+    const QByteArray bytes = encoded(bgr, ".jpg");
+    const int first_segment_end = 4 + (uchar(bytes[4]) << 8 | uchar(bytes[5]));
+    return bytes.left(first_segment_end) + inserted + bytes.mid(first_segment_end);
+}
+
+// The same with `inserted` just before its frame header.
+QByteArray jpeg_with_inserted_before_frame(const cv::Mat& bgr, const QByteArray& inserted) {
+    const QByteArray bytes = encoded(bgr, ".jpg");
+    const int frame_at = int(bytes.indexOf("\xFF\xC0"));
+    return bytes.left(frame_at) + inserted + bytes.mid(frame_at);
+}
+
 // A baseline JPEG with stray bytes between two of its segments (zeros, and a stuffed zero), as some
 // writers leave them: libjpeg skips them with a warning and decodes the image.
 QByteArray jpeg_with_stray_bytes(const cv::Mat& bgr) {
-    const QByteArray bytes = encoded(bgr, ".jpg");
-    const int first_segment_end = 4 + (uchar(bytes[4]) << 8 | uchar(bytes[5]));
-    return bytes.left(first_segment_end) + QByteArray("\0\0\0\xFF\0", 5) + bytes.mid(first_segment_end);
+    return jpeg_with_inserted(bgr, QByteArray("\0\0\0\xFF\0", 5));
+}
+
+// `count` stray bytes that are no marker, of every value but 0xFF.
+QByteArray stray_bytes(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += char(i % 255);
+    return bytes;
+}
+
+// The CRC-32 a PNG chunk ends with.
+quint32 png_crc(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+// A PNG with a chunk of `type` and `data` (and a right checksum) put before its IHDR.
+QByteArray png_with_chunk_first(const cv::Mat& bgr, const QByteArray& type, const QByteArray& data) {
+    const QByteArray bytes = encoded(bgr, ".png");
+    QByteArray chunk;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk += char(data.size() >> shift & 0xFF);
+    chunk += type + data;
+    const quint32 crc = png_crc(chunk.mid(4));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk += char(crc >> shift & 0xFF);
+    return bytes.left(8) + chunk + bytes.mid(8);
+}
+
+// A BMP of OpenCV's whose info header is cut to `info_size` bytes (its pixels moved up with it), or
+// whose width is negative.
+QByteArray bmp_with_info(const cv::Mat& bgr, quint32 info_size, bool negative_width = false) {
+    const QByteArray bytes = encoded(bgr, ".bmp");
+    QByteArray info = bytes.mid(14, 40).left(int(info_size));
+    QByteArray size;
+    put32(size, info_size);
+    info.replace(0, 4, size);
+    if (negative_width) {
+        QByteArray width;
+        put32(width, quint32(-bgr.cols));
+        info.replace(4, 4, width);
+    }
+    const QByteArray pixels = bytes.mid(54);
+    QByteArray file("BM");
+    put32(file, quint32(14 + info.size() + pixels.size()));
+    put32(file, 0);
+    put32(file, quint32(14 + info.size()));
+    return file + info + pixels;
+}
+
+// A PNM, PFM or PAM file of `header` and as many bytes of pixels as a `width` x `height` image of
+// `sample_bytes` bytes a pixel takes (the numbers that follow the header, for an ASCII file).
+QByteArray netpbm(const QByteArray& header, int width, int height, int sample_bytes) {
+    return header + QByteArray(width * height * sample_bytes, '\x01');
 }
 
 // A file that counts the bytes read from it.
@@ -326,6 +400,205 @@ private slots:
         QCOMPARE(size.height, qint64(903));
     }
 
+    // Headers each format's decoder reads in its own way (or refuses), decoded by the image library and
+    // read by the header reader: where the decoder makes an image, the header states its size; where
+    // it refuses the file, the header states none.
+    void the_header_states_what_the_decoder_decodes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decodable");
+        QTest::addColumn<bool>("stated"); // whether the header reader states a size
+        cv::Mat image(29, 37, CV_8UC3);
+        cv::randu(image, 0, 255);
+        const QByteArray pam_tail("DEPTH 1\nMAXVAL 255\nTUPLTYPE GRAYSCALE\nENDHDR\n");
+
+        QTest::newRow("JPEG: 2,000 stray bytes between two segments")
+            << jpeg_with_inserted(image, stray_bytes(2000)) << true << true;
+        QTest::newRow("JPEG: 20,000 stray bytes between two segments")
+            << jpeg_with_inserted(image, stray_bytes(20000)) << true << true;
+        QByteArray application("\xFF\xE5\xFA\x02", 4); // 64,000 bytes of data
+        application += QByteArray(64000, 'a');
+        QTest::newRow("JPEG: 2,000 stray bytes past the header's first bytes, after a long segment")
+            << jpeg_with_inserted(image, application + stray_bytes(2000) + QByteArray(3, '\xFF')) << true
+            << true;
+        // As many stray and fill bytes as the header's first bytes hold, and no more, are looked through.
+        QTest::newRow("JPEG: 70,000 stray bytes between two segments")
+            << jpeg_with_inserted(image, stray_bytes(70000)) << true << false;
+        QTest::newRow("JPEG: 1,000 stuffed zeros between two segments")
+            << jpeg_with_inserted(image, QByteArray("\xFF\0", 2).repeated(1000)) << true << true;
+        QTest::newRow("JPEG: 2,000 fill bytes between two segments")
+            << jpeg_with_inserted(image, QByteArray(2000, '\xFF')) << true << true;
+        QTest::newRow("JPEG: fill bytes before the frame header")
+            << jpeg_with_inserted_before_frame(image, QByteArray(3, '\xFF')) << true << true;
+        QTest::newRow("JPEG: stray and fill bytes before the frame header")
+            << jpeg_with_inserted_before_frame(image, QByteArray("\x12\xFF\0\x34\xFF\xFF", 6)) << true
+            << true;
+        QTest::newRow("JPEG: restart and TEM markers before the frame header")
+            << jpeg_with_inserted_before_frame(image, QByteArray("\xFF\xD3\xFF\x01", 4)) << true << true;
+        QTest::newRow("JPEG: arithmetic conditioning (CC) whose bytes look like sides, before the frame")
+            << jpeg_with_inserted_before_frame(image, QByteArray("\xFF\xCC\0\x08\0\x11\x01\x22\x02\x33", 10))
+            << true << true;
+        QTest::newRow("JPEG: a reserved frame marker (C8) stating other sides before the frame")
+            << jpeg_with_inserted_before_frame(
+                   image,
+                   QByteArray("\xFF\xC8\0\x11\x08\0\x05\0\x0B\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 19))
+            << false << false;
+        QByteArray lossless = encoded(image, ".jpg");
+        lossless[lossless.indexOf("\xFF\xC0") + 1] = char(0xC3);
+        QTest::newRow("JPEG: a lossless frame (C3)") << lossless << false << false;
+        QTest::newRow("JPEG: an unknown marker before the frame header")
+            << jpeg_with_inserted_before_frame(image, QByteArray("\xFF\xF0\0\x04xy", 6)) << false << false;
+        QTest::newRow("JPEG: stray bytes that end in an unknown marker")
+            << jpeg_with_inserted(image, QByteArray("\x12\x34\xFF\0\xFFzz", 7)) << false << false;
+
+        QTest::newRow("PGM: a comment right after the width")
+            << netpbm("P5\n37#29\n9\n", 37, 29, 1) << true << true;
+        QTest::newRow("PGM: a comment right after the height")
+            << netpbm("P5\n37 29#5\n255\n", 37, 29, 1) << true << true;
+        QTest::newRow("PGM: a comment after a space")
+            << netpbm("P5\n37 #c\n29\n255\n", 37, 29, 1) << true << true;
+        QTest::newRow("PGM: a comment ended by a carriage return")
+            << netpbm("P5\n#c\r37 29\n255\n", 37, 29, 1) << true << true;
+        QTest::newRow("PPM: a letter right after the width")
+            << netpbm("P6\n37x29\n255\n", 37, 29, 3) << true << true;
+        QTest::newRow("PBM: a comment right after the width")
+            << netpbm("P4\n37#29\n", 5, 29, 1) << true << true;
+        QTest::newRow("PGM: a letter after a space")
+            << netpbm("P5\n37 x29\n255\n", 37, 29, 1) << false << false;
+        QTest::newRow("PGM: a largest sample value of 0")
+            << netpbm("P5\n37 29\n0\n", 37, 29, 1) << false << false;
+        QTest::newRow("PGM: a largest sample value of 65,536")
+            << netpbm("P5\n37 29\n65536\n", 37, 29, 2) << false << false;
+
+        QTest::newRow("PFM: a comment right after the width, a number on the next line")
+            << netpbm("PF\n37#5 29\n11\n-1\n", 37, 29, 12) << true << true;
+        QTest::newRow("PFM: a letter right after the width")
+            << netpbm("PF\n37x 29\n-1\n", 37, 29, 12) << true << true;
+        QTest::newRow("PFM: two spaces between the sides")
+            << netpbm("PF\n37  29\n-1\n", 37, 29, 12) << false << false;
+        QTest::newRow("PFM: a comment line") << netpbm("PF\n#c\n37 29\n-1\n", 37, 29, 12) << false << false;
+        QTest::newRow("PFM: a scale of 0") << netpbm("PF\n37 29\n0\n", 37, 29, 12) << false << false;
+
+        QTest::newRow("PAM: a comment ended by a carriage return")
+            << netpbm("P7\n#c\rWIDTH 37\nHEIGHT 29\n" + pam_tail, 37, 29, 1) << true << true;
+        QTest::newRow("PAM: lines ended by a carriage return and a line feed")
+            << netpbm("P7\r\nWIDTH 37\r\nHEIGHT 29\r\n" + pam_tail, 37, 29, 1) << true << true;
+        QTest::newRow("PAM: a comment right after the width")
+            << netpbm("P7\nWIDTH 37#5\nHEIGHT 29\n" + pam_tail, 37, 29, 1) << false << false;
+        QTest::newRow("PAM: the width twice")
+            << netpbm("P7\nWIDTH 37\nHEIGHT 29\nWIDTH 37\n" + pam_tail, 37, 29, 1) << false << false;
+        QTest::newRow("PAM: a zero byte in a comment line, the width hidden in it")
+            << netpbm(QByteArray("P7\n#c\0WIDTH 37\nWIDTH 41\nHEIGHT 29\n", 34) + pam_tail, 41, 29, 1) << true
+            << true;
+        QTest::newRow("PAM: a zero byte in the width's line")
+            << netpbm(QByteArray("P7\nWIDTH 37\0HEIGHT 29\n", 22) + pam_tail, 37, 29, 1) << false << false;
+        QTest::newRow("PAM: a line of a name the reader does not take")
+            << netpbm("P7\nWIDTH 37\nHEIGHT 29\nCOLOURS 1\n" + pam_tail, 37, 29, 1) << false << false;
+
+        QTest::newRow("PNG: a text chunk before IHDR")
+            << png_with_chunk_first(image, "tEXt", QByteArray("Comment\0x", 9)) << false << false;
+        QByteArray long_header = encoded(image, ".png");
+        long_header.insert(33, '\0'); // after IHDR's 13 bytes, its checksum made anew
+        long_header[11] = 14;
+        long_header.replace(34, 4, QByteArray(4, '\0'));
+        const quint32 crc = png_crc(long_header.mid(12, 18));
+        for (int i = 0; i < 4; ++i)
+            long_header[34 + i] = char(crc >> (24 - 8 * i) & 0xFF);
+        QTest::newRow("PNG: an IHDR of 14 bytes") << long_header << false << false;
+        // libpng passes over a chunk it does not know and need not read before IHDR; the header reader
+        // takes no such file, whatever the chunk says.
+        QTest::newRow("PNG: an unknown chunk stating other sides before IHDR")
+            << png_with_chunk_first(image, "sIDE", QByteArray("\0\0\x10\0\0\0\x10\0\x08\x02\0\0\0", 13))
+            << true << false;
+
+        QTest::newRow("TIFF: a directory of 4,096 entries")
+            << strip_tiff({37, 29, 0, false, 4096}) << true << true;
+        QTest::newRow("TIFF: a directory of 4,097 entries")
+            << strip_tiff({37, 29, 0, false, 4097}) << false << false;
+
+        QTest::newRow("BMP: an info header of 36 bytes") << bmp_with_info(image, 36) << true << true;
+        QTest::newRow("BMP: an info header of 35 bytes") << bmp_with_info(image, 35) << false << false;
+        QTest::newRow("BMP: an info header of 16 bytes") << bmp_with_info(image, 16) << false << false;
+        QTest::newRow("BMP: a negative width") << bmp_with_info(image, 40, true) << false << false;
+    }
+    void the_header_states_what_the_decoder_decodes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, decodable);
+        QFETCH(bool, stated);
+        cv::Mat image;
+        try {
+            image = decoded(bytes);
+        } catch (const cv::Exception&) {
+        }
+        QCOMPARE(!image.empty(), decodable);
+        const ScanHeaderSize size = scan_header_size(bytes);
+        QCOMPARE(size.read, stated);
+        if (stated) {
+            QCOMPARE(size.width, qint64(image.cols));
+            QCOMPARE(size.height, qint64(image.rows));
+        }
+    }
+
+    // A PGM whose height follows a "#" right after its width is sized as the image library decodes it:
+    // 141 M pixels, decoded at half its sides and reckoned so by the readers' budget, not 40 M.
+    void a_pnm_with_a_number_right_after_a_comment_sign_is_sized_as_decoded() {
+        const QByteArray header("P5\n10000#14142\n4000\n");
+        const ScanHeaderSize size = scan_header_size(header);
+        QVERIFY(size.read);
+        QCOMPARE(size.width, qint64(10000));
+        QCOMPARE(size.height, qint64(14142));
+        QCOMPARE(scan_reduction(size.pixels()), 2);
+        const QString scans = dir.filePath("comment_sign") + "/";
+        QVERIFY(QDir().mkpath(scans));
+        QVERIFY(write_bytes(scans + "a_sheet.png", header));
+        QCOMPARE(largest_scan_pixels(QDir(scans), {"a_sheet.png"}, kLargestScanPixels), qint64(141420000));
+    }
+
+    // One past the bound that way is skipped as too large at once, as its decoder would read it.
+    void a_pnm_over_the_bound_after_a_comment_sign_is_too_large() {
+        const QString scans = dir.filePath("comment_sign_over") + "/";
+        const QString out = dir.filePath("comment_sign_over_out") + "/";
+        QVERIFY(QDir().mkpath(scans));
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(write_bytes(scans + "a_sheet.png", "P5\n12248#12248\n255\n" + QByteArray(4096, '\x80')));
+        const CorrectionOutcome outcome =
+            run_exam_correction(ExamRunInput{scans, out, exam_record(kCode, 10, 4), {}, false});
+        QCOMPARE(outcome.sheets.size(), size_t(1));
+        QCOMPARE(sheet_report_text(outcome.sheets[0]), QString("skipped (image too large)"));
+    }
+
+    // A rendered sheet saved as a JPEG with 2,000 stray bytes between two segments, which libjpeg reads,
+    // is graded as the same sheet saved plainly.
+    void a_jpeg_with_stray_bytes_between_segments_is_graded() {
+        const QString scans = dir.filePath("stray") + "/";
+        const QString out = dir.filePath("stray_out") + "/";
+        QVERIFY(QDir().mkpath(scans));
+        QVERIFY(QDir().mkpath(out));
+        const exam_parameters exam = exam_record(kCode, 10, 4);
+        const ExamMarks marks{
+            kCode, "31415926", "1", "05", {"C", "B", "", "D", "A", "C", "AB", "D", "A", "B"}};
+        QVERIFY(write_scan(filled_exam_page(exam, marks), scans + "a_plain.png", ordinary_scan(7)));
+        const cv::Mat scan = cv::imread((scans + "a_plain.png").toStdString(), cv::IMREAD_COLOR);
+        QVERIFY(QFile::remove(scans + "a_plain.png"));
+        QVERIFY(write_bytes(scans + "a_plain.jpg", encoded(scan, ".jpg")));
+        QVERIFY(write_bytes(scans + "b_stray_bytes.jpg", jpeg_with_inserted(scan, stray_bytes(2000))));
+        // The readers' budget reads the file's header as the reader does.
+        QCOMPARE(largest_scan_pixels(QDir(scans), {"b_stray_bytes.jpg"}, kLargestScanPixels),
+                 qint64(scan.cols) * scan.rows);
+        const CorrectionOutcome outcome = run_exam_correction(ExamRunInput{scans, out, exam, {}, false});
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QVERIFY(outcome.unread_files.isEmpty());
+        QStringList verdicts;
+        for (const SheetReport& report : outcome.sheets)
+            verdicts << report.name + " " + sheet_report_text(report);
+        QCOMPARE(verdicts, (QStringList{"a_plain.jpg corrected", "b_stray_bytes.jpg corrected"}));
+        QFile result(out + result_file_name(QString::number(kCode)));
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QStringList rows = QString::fromUtf8(result.readAll()).split('\n', Qt::SkipEmptyParts);
+        rows = rows.mid(int(rows.indexOf(QRegularExpression("^PAGE ID,.*"))) + 1);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(row_without_name(rows[1]), row_without_name(rows[0]));
+    }
+
     // However long a header goes on, it is read within a small bound of bytes, memory and time: what
     // does not say its size within it says none, and is never decoded.
     void header_reading_is_bounded_data() {
@@ -339,12 +612,15 @@ private slots:
         QTest::newRow("a JPEG of 8 MB of fill bytes before its frame header")
             << QByteArray("\xFF\xD8") + QByteArray(8 * int(kMegabyte), '\xFF') +
                    QByteArray("\xC0\0\x11\x08\x03\x87\x02\xBD\x03", 9);
+        QTest::newRow("a JPEG of 8 MB of stray bytes before its frame header")
+            << QByteArray("\xFF\xD8\xFF\x01", 4) + QByteArray(8 * int(kMegabyte), '\x12') +
+                   QByteArray("\xFF\xC0\0\x11\x08\x03\x87\x02\xBD\x03", 10);
         QByteArray comments("\xFF\xD8");
         for (int i = 0; i < 2 * int(kMegabyte); ++i)
             comments += QByteArray("\xFF\xFE\0\x02", 4);
         QTest::newRow("a JPEG of two million empty comments before its frame header")
             << comments + QByteArray("\xFF\xC0\0\x11\x08\x03\x87\x02\xBD\x03", 10);
-        QByteArray directory("II*\0");
+        QByteArray directory("II*\0", 4);
         put32(directory, 8 * quint32(kMegabyte));
         directory += QByteArray(8 * int(kMegabyte) - 8, '\0');
         put16(directory, 0xFFFF);
