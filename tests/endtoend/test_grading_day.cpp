@@ -144,7 +144,8 @@ void make_checked(QCheckBox* box, bool checked) {
     QCOMPARE(box->isChecked(), checked);
 }
 
-// A result file's rows: every line after the column header, split at its commas.
+// A result file's rows: every line after the column header, split at its commas. The header is the
+// run's until the results window first writes the file.
 QList<QStringList> result_rows(const QString& path) {
     QList<QStringList> rows;
     bool after_header = false;
@@ -153,7 +154,8 @@ QList<QStringList> result_rows(const QString& path) {
             continue;
         if (after_header)
             rows << line.split(QLatin1Char(','));
-        else if (line.startsWith(QLatin1String("NUM_EXAM")) || line.contains(QLatin1String(",ID,")))
+        else if (line.startsWith(QLatin1String("NUM_EXAM")) || line.startsWith(QLatin1String("PAGE ID,")) ||
+                 line.contains(QLatin1String(",ID,")))
             after_header = true;
     }
     return rows;
