@@ -208,7 +208,8 @@ bool runs_into(const BoxCrossings& box, bool near, const Run& run, int run_at) {
 // the box beside it, in line with that box's crossing, into both boxes past their outlines, and are
 // no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
 // one that starts or ends inside a box or stops just past one, a pupil's pen line through the same
-// digit of two columns. A stroke that only reaches the other box's outline is its own box's mark. A
+// digit of two columns, a streak across this box that stops in the other box's outline or just inside
+// it. A stroke that only reaches the other box's outline from inside this box is its own box's mark. A
 // line of dirt that runs across the box to its other outline and stops there (a hair along the row
 // running past the row's end by less than the paper beside its outer box) lies in it as dirt. The band runs
 // through the box from where the line crosses the paper beside it, at its slant through the box beside (level
@@ -248,11 +249,15 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             const int away_inside_at = step > 0 ? box.near_inside_at : box.far_inside_at;
             const bool ends_dirt = boxes_run_through(boxes, b, step, run, toward_at, others) >= others &&
                                    run_in_line(away_inside, away_inside_at, run, toward_at);
-            if (!ends_dirt && (!runs_into(box, step < 0, run, toward_at) ||
-                               !runs_into(beside, step > 0, *across_the_gap, facing_at)))
+            // A line across the box and on over the paper to the next box's outline is no pupil's
+            // stroke of this box alone either, however far into the next box it runs.
+            const auto through = run_in_line(away, away_at, run, toward_at);
+            if (!ends_dirt && !through &&
+                (!runs_into(box, step < 0, run, toward_at) ||
+                 !runs_into(beside, step > 0, *across_the_gap, facing_at)))
                 continue;
             Run other_side = run;
-            if (const auto through = run_in_line(away, away_at, run, toward_at)) {
+            if (through) {
                 other_side = *through;
             } else if (const auto on = run_in_line(beyond, beyond_at, *across_the_gap, facing_at)) {
                 const double slope = (middle(*on) - middle(run)) / double(beyond_at - toward_at);
@@ -397,11 +402,21 @@ private:
     cv::Mat known_;
 };
 
+// Whether the band of `line` holds ink at pixel column `x`.
+bool band_inked(const BoxLine& line, int x, const cv::Mat& image) {
+    const auto [from, to] = band_at(line, x);
+    for (int y = std::max(from, 0); y <= std::min(to, image.rows - 1); ++y)
+        if (image.at<cv::Vec3b>(y, x)[0] != kWhite)
+            return true;
+    return false;
+}
+
 // Whether the band of `line`, a line of dirt across the row through `box`, lies on a fill inside the
 // box: row by row of the band (counted from its edge), off the box's outline and its blur, the box is
-// darker on average than where the line crosses the paper on both sides of it, by `filled` luminance
-// steps over those rows. The line's grey edges, paper beside the box, lie on the fill inside it; over
-// a blank box they lie on its paper and its printed digit.
+// darker on average than where the line lies over the paper beside it, by `filled` luminance steps
+// over those rows. The line's grey edges, paper beside the box, lie on the fill inside it; over a
+// blank box they lie on its paper and its printed digit. Paper beside the box that the line does not
+// reach (it stops on the box's outline or just past it) tells nothing of it.
 bool fill_under_band(const box_rect& box, const BoxLine& line, const cv::Mat& image) {
     std::vector<double> inside, beside;
     std::vector<int> inside_count, beside_count;
@@ -409,7 +424,7 @@ bool fill_under_band(const box_rect& box, const BoxLine& line, const cv::Mat& im
         const bool in_box = x >= box.x1 + kOffOutline && x <= box.x2 - kOffOutline;
         const bool on_paper = (x >= box.x1 - kFarthest && x <= box.x1 - kNearest) ||
                               (x >= box.x2 + kNearest && x <= box.x2 + kFarthest);
-        if (!in_box && !on_paper)
+        if ((!in_box && !on_paper) || (on_paper && !band_inked(line, x, image)))
             continue;
         const auto [from, to] = band_at(line, x);
         for (int y = std::max(from, 0); y <= std::min(to, image.rows - 1); ++y) {

@@ -40,8 +40,10 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // with both, and is no dirt is kept too, marked `short_of_dirt`, in each box it lies in (crossed, or
 // entered from that paper: it may start or end inside one, or stop just past one): a glass hair across
 // two boxes and a pupil's pen line through the same digit of two columns look alike. Such a line runs
-// into both boxes past their outlines (`inside_nearest` to `inside_farthest` inside it, or across it):
-// a pupil's dash through one box that stops in the next box's outline is no line. Past the row's
+// into both boxes past their outlines (`inside_nearest` to `inside_farthest` inside it, or across it),
+// or crosses the paper on both sides of one of them (a streak across one box that stops in the next
+// one's outline or just inside it: it lies in the box it crosses): a pupil's dash through one box that
+// stops in the next box's outline is no line. Past the row's
 // outer box lies paper, no box: a line running on over it has crossed no more boxes than those it
 // ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
