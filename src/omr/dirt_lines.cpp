@@ -204,6 +204,17 @@ bool runs_into(const BoxCrossings& box, bool near, const Run& run, int run_at) {
     });
 }
 
+// Whether a line crossing the paper on the side of box `b` away from `step` (at `run`, `run_at`) runs
+// over that paper to the outline of the box there.
+bool reaches_box_behind(const std::vector<BoxCrossings>& boxes, int b, int step, const Run& run, int run_at) {
+    const int behind = b - step;
+    if (behind < 0 || behind >= int(boxes.size()))
+        return false;
+    const BoxCrossings& box = boxes[size_t(behind)];
+    return step > 0 ? bool(run_in_line(box.far_runs, box.far_at, run, run_at))
+                    : bool(run_in_line(box.near_runs, box.near_at, run, run_at));
+}
+
 // The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
 // the box beside it, in line with that box's crossing, into both boxes past their outlines, and are
 // no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
@@ -250,9 +261,12 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             const bool ends_dirt = boxes_run_through(boxes, b, step, run, toward_at, others) >= others &&
                                    run_in_line(away_inside, away_inside_at, run, toward_at);
             // A line across the box and on over the paper to the next box's outline is no pupil's
-            // stroke of this box alone either, however far into the next box it runs.
+            // stroke of this box alone either, however far into the next box it runs, unless it
+            // reaches the outline of the box on its other side too (two dashes of this box, one into
+            // each box beside, may meet in it).
             const auto through = run_in_line(away, away_at, run, toward_at);
-            if (!ends_dirt && !through &&
+            const bool across_box = through && !reaches_box_behind(boxes, b, step, *through, away_at);
+            if (!ends_dirt && !across_box &&
                 (!runs_into(box, step < 0, run, toward_at) ||
                  !runs_into(beside, step > 0, *across_the_gap, facing_at)))
                 continue;
