@@ -266,9 +266,9 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             // each box beside, may meet in it).
             const auto through = run_in_line(away, away_at, run, toward_at);
             const bool across_box = through && !reaches_box_behind(boxes, b, step, *through, away_at);
-            if (!ends_dirt && !across_box &&
-                (!runs_into(box, step < 0, run, toward_at) ||
-                 !runs_into(beside, step > 0, *across_the_gap, facing_at)))
+            const bool into_both = runs_into(box, step < 0, run, toward_at) &&
+                                   runs_into(beside, step > 0, *across_the_gap, facing_at);
+            if (!ends_dirt && !across_box && !into_both)
                 continue;
             Run other_side = run;
             if (through) {
@@ -280,8 +280,8 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             }
             const Run& near = step > 0 ? other_side : run;
             const Run& far = step > 0 ? run : other_side;
-            found.push_back(
-                {false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, !ends_dirt});
+            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, !ends_dirt,
+                             !ends_dirt && !into_both});
         }
     }
     lines.insert(lines.end(), found.begin(), found.end());
@@ -657,7 +657,7 @@ std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& col
                     darkest_print =
                         std::min(darkest_print, int(print.at(x, y).value_or(cv::Vec3b::all(kWhite))[0]));
             for (const BoxLine& line : box_lines) {
-                if (!line.short_of_dirt)
+                if (!line.short_of_dirt || line.across_one_box)
                     continue;
                 // Per pixel column of the box, the darkest pixel of the line's run across it.
                 std::vector<int> ridge;
