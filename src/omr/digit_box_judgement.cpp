@@ -48,6 +48,13 @@ DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
     return box.line_alone_a_mark || box.line_darker_than_print ? DigitBox::kDoubt : judged;
 }
 
+DigitBox judge_as_it_lies(const DigitBoxMeasures& box, double sheet_threshold) {
+    DigitBoxMeasures alone = box;
+    alone.under_line = false;
+    alone.under_short_line = false;
+    return judge_digit_box(alone, sheet_threshold);
+}
+
 bool known_blank(const DigitBoxMeasures& box, double sheet_threshold) {
     if (box.under_line)
         return box.cover_in_sight < kDigitGridTuning.trace_cover;

@@ -53,6 +53,11 @@ struct DigitBoxMeasures {
 // band (a clear mark elsewhere in the column decides it; a blank column stays unread).
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);
 
+// The box as it would be judged were no line found through it, from `box` measured with the ink of
+// the lines through it left in: a mark or a doubt where the lines' ink alone would make one. Neither
+// the line's band nor what is in sight beside it counts.
+DigitBox judge_as_it_lies(const DigitBoxMeasures& box, double sheet_threshold);
+
 // Whether the box is known to be blank before the ink of the lines of dirt through its column is
 // taken out (measured with them): without a line through it, judged blank or its print; with one,
 // less than `trace_cover` of the clear paper in sight beside the line's band inked (a box whose

@@ -117,12 +117,9 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
     std::vector<std::vector<bool>> alone_a_mark(lines.size());
     for (size_t c = 0; c < lines.size(); ++c)
         for (size_t k = 0; k < lines[c].size(); ++k) {
-            DigitBoxMeasures as_it_lies = before.box(c, k);
+            const DigitBoxMeasures as_it_lies = before.box(c, k);
             blank[c].push_back(known_blank(as_it_lies, sheet_threshold));
-            // The box as it would be judged with no line found through it.
-            as_it_lies.under_line = false;
-            as_it_lies.under_short_line = false;
-            const DigitBox judged = judge_digit_box(as_it_lies, sheet_threshold);
+            const DigitBox judged = judge_as_it_lies(as_it_lies, sheet_threshold);
             alone_a_mark[c].push_back(judged == DigitBox::kMark || judged == DigitBox::kDoubt);
         }
     ColumnMeasures after =

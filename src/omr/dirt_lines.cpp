@@ -204,11 +204,23 @@ bool runs_into(const BoxCrossings& box, bool near, const Run& run, int run_at) {
     });
 }
 
+// Whether a line crossing the paper on the side of box `b` away from `step` (at `run`, `run_at`) runs
+// over that paper to the outline of the box there.
+bool reaches_box_behind(const std::vector<BoxCrossings>& boxes, int b, int step, const Run& run, int run_at) {
+    const int behind = b - step;
+    if (behind < 0 || behind >= int(boxes.size()))
+        return false;
+    const BoxCrossings& box = boxes[size_t(behind)];
+    return step > 0 ? bool(run_in_line(box.far_runs, box.far_at, run, run_at))
+                    : bool(run_in_line(box.near_runs, box.near_at, run, run_at));
+}
+
 // The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
 // the box beside it, in line with that box's crossing, into both boxes past their outlines, and are
 // no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
 // one that starts or ends inside a box or stops just past one, a pupil's pen line through the same
-// digit of two columns. A stroke that only reaches the other box's outline is its own box's mark. A
+// digit of two columns, a streak across this box that stops in the other box's outline or just inside
+// it. A stroke that only reaches the other box's outline from inside this box is its own box's mark. A
 // line of dirt that runs across the box to its other outline and stops there (a hair along the row
 // running past the row's end by less than the paper beside its outer box) lies in it as dirt. The band runs
 // through the box from where the line crosses the paper beside it, at its slant through the box beside (level
@@ -248,11 +260,18 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             const int away_inside_at = step > 0 ? box.near_inside_at : box.far_inside_at;
             const bool ends_dirt = boxes_run_through(boxes, b, step, run, toward_at, others) >= others &&
                                    run_in_line(away_inside, away_inside_at, run, toward_at);
-            if (!ends_dirt && (!runs_into(box, step < 0, run, toward_at) ||
-                               !runs_into(beside, step > 0, *across_the_gap, facing_at)))
+            // A line across the box and on over the paper to the next box's outline is no pupil's
+            // stroke of this box alone either, however far into the next box it runs, unless it
+            // reaches the outline of the box on its other side too (two dashes of this box, one into
+            // each box beside, may meet in it).
+            const auto through = run_in_line(away, away_at, run, toward_at);
+            const bool across_box = through && !reaches_box_behind(boxes, b, step, *through, away_at);
+            const bool into_both = runs_into(box, step < 0, run, toward_at) &&
+                                   runs_into(beside, step > 0, *across_the_gap, facing_at);
+            if (!ends_dirt && !across_box && !into_both)
                 continue;
             Run other_side = run;
-            if (const auto through = run_in_line(away, away_at, run, toward_at)) {
+            if (through) {
                 other_side = *through;
             } else if (const auto on = run_in_line(beyond, beyond_at, *across_the_gap, facing_at)) {
                 const double slope = (middle(*on) - middle(run)) / double(beyond_at - toward_at);
@@ -261,8 +280,8 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             }
             const Run& near = step > 0 ? other_side : run;
             const Run& far = step > 0 ? run : other_side;
-            found.push_back(
-                {false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, !ends_dirt});
+            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, !ends_dirt,
+                             !ends_dirt && !into_both});
         }
     }
     lines.insert(lines.end(), found.begin(), found.end());
@@ -397,11 +416,21 @@ private:
     cv::Mat known_;
 };
 
+// Whether the band of `line` holds ink at pixel column `x`.
+bool band_inked(const BoxLine& line, int x, const cv::Mat& image) {
+    const auto [from, to] = band_at(line, x);
+    for (int y = std::max(from, 0); y <= std::min(to, image.rows - 1); ++y)
+        if (image.at<cv::Vec3b>(y, x)[0] != kWhite)
+            return true;
+    return false;
+}
+
 // Whether the band of `line`, a line of dirt across the row through `box`, lies on a fill inside the
 // box: row by row of the band (counted from its edge), off the box's outline and its blur, the box is
-// darker on average than where the line crosses the paper on both sides of it, by `filled` luminance
-// steps over those rows. The line's grey edges, paper beside the box, lie on the fill inside it; over
-// a blank box they lie on its paper and its printed digit.
+// darker on average than where the line lies over the paper beside it, by `filled` luminance steps
+// over those rows. The line's grey edges, paper beside the box, lie on the fill inside it; over a
+// blank box they lie on its paper and its printed digit. Paper beside the box that the line does not
+// reach (it stops on the box's outline or just past it) tells nothing of it.
 bool fill_under_band(const box_rect& box, const BoxLine& line, const cv::Mat& image) {
     std::vector<double> inside, beside;
     std::vector<int> inside_count, beside_count;
@@ -409,7 +438,7 @@ bool fill_under_band(const box_rect& box, const BoxLine& line, const cv::Mat& im
         const bool in_box = x >= box.x1 + kOffOutline && x <= box.x2 - kOffOutline;
         const bool on_paper = (x >= box.x1 - kFarthest && x <= box.x1 - kNearest) ||
                               (x >= box.x2 + kNearest && x <= box.x2 + kFarthest);
-        if (!in_box && !on_paper)
+        if ((!in_box && !on_paper) || (on_paper && !band_inked(line, x, image)))
             continue;
         const auto [from, to] = band_at(line, x);
         for (int y = std::max(from, 0); y <= std::min(to, image.rows - 1); ++y) {
@@ -628,7 +657,7 @@ std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& col
                     darkest_print =
                         std::min(darkest_print, int(print.at(x, y).value_or(cv::Vec3b::all(kWhite))[0]));
             for (const BoxLine& line : box_lines) {
-                if (!line.short_of_dirt)
+                if (!line.short_of_dirt || line.across_one_box)
                     continue;
                 // Per pixel column of the box, the darkest pixel of the line's run across it.
                 std::vector<int> ridge;

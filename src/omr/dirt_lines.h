@@ -25,6 +25,9 @@ struct BoxLine {
     int far_from = 0;
     int far_to = 0;
     bool short_of_dirt = false;
+    // Short of dirt, found only as a line across this box that reaches the next box's outline: it
+    // makes a doubt of the box where it alone is a mark, not where it is merely darker than the print.
+    bool across_one_box = false;
 };
 // Per column, per box of the column, the lines through it.
 using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
@@ -40,8 +43,10 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // with both, and is no dirt is kept too, marked `short_of_dirt`, in each box it lies in (crossed, or
 // entered from that paper: it may start or end inside one, or stop just past one): a glass hair across
 // two boxes and a pupil's pen line through the same digit of two columns look alike. Such a line runs
-// into both boxes past their outlines (`inside_nearest` to `inside_farthest` inside it, or across it):
-// a pupil's dash through one box that stops in the next box's outline is no line. Past the row's
+// into both boxes past their outlines (`inside_nearest` to `inside_farthest` inside it, or across it),
+// or crosses the paper on both sides of one of them (a streak across one box that stops in the next
+// one's outline or just inside it: it lies in the box it crosses): a pupil's dash through one box that
+// stops in the next box's outline is no line. Past the row's
 // outer box lies paper, no box: a line running on over it has crossed no more boxes than those it
 // ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
@@ -63,7 +68,8 @@ cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const B
 // lies in it darker than the print of the row's blank boxes (`blank`, as without_lines paints a band)
 // on `measuring`: along the line through the box, the darkest pixel across it lies, in the median,
 // darker than the darkest of that print in the box (paper where no blank box shows it). A pupil's
-// pen line, however thin, is; the grey edge of a faint hair is not.
+// pen line, however thin, is; the grey edge of a faint hair is not. A line across one box only
+// (BoxLine::across_one_box) is left out.
 std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& columns,
                                                              const ColumnLines& lines,
                                                              const BlankBoxes& blank,

@@ -75,6 +75,9 @@ struct Column {
     double across_tilt = 0.0;
     bool across_pen = false;
     double across_inside = 0.0;
+    // `across_into` > 0: it ends that many units past the near outline of the box after the last one
+    // it crosses instead (inside that box), wherever it starts.
+    double across_into = 0.0;
     // The column's mark drawn as a pupil's dash instead of a fill (`dash_width` > 0, design units): a
     // level stroke of grey `dash_grey` through the middle of its box, from 1 unit before its left
     // outline to `dash_into` units past the next column's left outline (negative: short of it, in
@@ -137,8 +140,10 @@ void add_lines_across(const Columns& columns, const SheetTemplate& sheet, SheetP
         const bool inside = col.across_inside > 0.0;
         const double start =
             inside && i > 0 ? boxes[i - 1].x2 - col.across_inside : boxes[i].x1 + col.across_start;
-        const double end = inside && last + 1 < boxes.size() ? boxes[last + 1].x1 + col.across_inside
-                                                             : boxes[last].x2 + col.across_end;
+        const bool into = col.across_into > 0.0 && last + 1 < boxes.size();
+        const double end = into                                ? boxes[last + 1].x1 + col.across_into
+                           : inside && last + 1 < boxes.size() ? boxes[last + 1].x1 + col.across_inside
+                                                               : boxes[last].x2 + col.across_end;
         Dirt line;
         line.kind = DirtKind::kHair;
         int index = i;
@@ -613,6 +618,63 @@ Columns hairs_across_two_boxes(const QVector<HairAcross>& hairs, bool inside, do
     return columns;
 }
 
+// The ID "26842" with its last three columns, the code and the second group column left blank, the
+// group's first column 5, under glass hairs of `width` units and grey `grey` that stop `past` units
+// past a blank box's outline: one along the row of 3 over the ID's 6th to 8th columns ending past the
+// 8th one's right outline, one along the row of 7 over the 7th, the 8th and the code starting that far
+// before the 7th one's left outline, one along the row of 1 over the code and both group columns
+// ending past the row's outer box, and one across the ID's last column and the code, on the row of 9,
+// stopping that far past both. No blank column reads a digit: "?" (the engine before read the hair's digit
+// where it stopped 0.3 to 2.5 units past).
+Columns hairs_stopping_past_blank_boxes(double past, double width, int grey) {
+    const int digits[] = {2, 6, 8, 4, 2, -1, -1, -1, -1, 5, -1};
+    Columns columns;
+    for (int digit : digits)
+        columns.append(Column{digit, MarkStyle::kSolid});
+    const struct {
+        int first;
+        int boxes;
+        int digit;
+        double start;
+        double end;
+    } hairs[] = {{5, 3, 3, -3.0, past}, {6, 3, 7, -past, 3.0}, {8, 3, 1, -3.0, past}, {7, 2, 9, -past, past}};
+    for (size_t h = 0; h < std::size(hairs); ++h) {
+        Column& column = columns[hairs[h].first];
+        column.across_digit = hairs[h].digit;
+        column.across_boxes = hairs[h].boxes;
+        column.across_start = hairs[h].start;
+        column.across_end = hairs[h].end;
+        column.across_width = width;
+        column.across_grey = grey;
+        column.across_tilt = h % 2 ? 0.4 : -0.3;
+    }
+    return columns;
+}
+
+// The same columns under glass streaks of `width` units and grey `grey` that cross one blank box from
+// 6 units before it and stop `into` units inside the box after it: over the ID's 6th column on the row of 3
+// into the 7th, over the 8th on the row of 7 into the code, over the code on the row of 1 into the group's
+// first column. No blank column reads a digit (the engine before read the streak's digit where it stopped 1
+// to 4 units inside).
+Columns streaks_stopping_inside_the_next_box(double into, double width, int grey) {
+    const int digits[] = {2, 6, 8, 4, 2, -1, -1, -1, -1, 5, -1};
+    Columns columns;
+    for (int digit : digits)
+        columns.append(Column{digit, MarkStyle::kSolid});
+    const std::pair<int, int> streaks[] = {{5, 3}, {7, 7}, {8, 1}};
+    for (const auto& [first, digit] : streaks) {
+        Column& column = columns[first];
+        column.across_digit = digit;
+        column.across_boxes = 1;
+        column.across_start = -6.0;
+        column.across_into = into;
+        column.across_width = width;
+        column.across_grey = grey;
+        column.across_tilt = first % 2 ? 0.3 : -0.2;
+    }
+    return columns;
+}
+
 // Every column filled solid; a pupil's pen line (`width` units, grey `grey`, tilted `tilt` degrees,
 // `group_tilt` in the group) through the same digit of the first two ID columns, `id_past` mm past
 // the ID's outer box and 5 units past the second, and one through both group columns, 5 units before
@@ -1039,6 +1101,57 @@ private slots:
                 }
     }
     void hair_across_two_boxes() { read_drawn_columns(); }
+
+    // Glass hairs that stop on a blank box's outline or just past it, the end of a dark 2.5-unit hair
+    // moved across it a quarter unit at a time at 150 dpi: no blank column reads the hair's digit, no
+    // honest one another digit (the engine before read the hair's digit in the group's last column,
+    // the hair taken for dirt there and the paper past its end for the line's paper).
+    void a_hair_stopping_past_a_blank_box_data() {
+        add_column_columns();
+        for (int quarters = 0; quarters <= 12; ++quarters)
+            QTest::addRow("2.5 units, grey 60, %.2f units past, 150 dpi", quarters / 4.0)
+                << 150 << hairs_stopping_past_blank_boxes(quarters / 4.0, 2.5, 60) << 10 << 1.0 << -1;
+    }
+    void a_hair_stopping_past_a_blank_box() { read_drawn_columns(); }
+
+    // The same at 300 dpi, half a unit at a time, and thinner or paler hairs at 150 dpi.
+    void other_hairs_stopping_past_a_blank_box_data() {
+        add_column_columns();
+        for (int halves = 0; halves <= 6; ++halves)
+            QTest::addRow("2.5 units, grey 60, %.1f units past, 300 dpi", halves / 2.0)
+                << 300 << hairs_stopping_past_blank_boxes(halves / 2.0, 2.5, 60) << 10 << 1.0 << -1;
+        for (const auto& [width, grey] : {std::pair<double, int>{1.2, 40}, {2.0, 120}})
+            for (double past : {0.5, 1.5, 2.5})
+                QTest::addRow("%.1f units, grey %d, %.1f units past, 150 dpi", width, grey, past)
+                    << 150 << hairs_stopping_past_blank_boxes(past, width, grey) << 10 << 1.0 << -1;
+    }
+    void other_hairs_stopping_past_a_blank_box() { read_drawn_columns(); }
+
+    // Glass streaks across one blank box that stop inside the box after it, the end of a 2.5-unit
+    // streak moved a quarter unit at a time from 1 to 4 units inside at 150 dpi: no blank column reads
+    // the streak's digit (the engine before read it: the streak ran into the next box too little to
+    // be a line there, and the box it crossed was judged as it lay).
+    void a_streak_stopping_inside_the_next_box_data() {
+        add_column_columns();
+        for (int quarters = 4; quarters <= 16; ++quarters)
+            QTest::addRow("2.5 units, grey 60, %.2f units inside, 150 dpi", quarters / 4.0)
+                << 150 << streaks_stopping_inside_the_next_box(quarters / 4.0, 2.5, 60) << 10 << 1.0 << -1;
+    }
+    void a_streak_stopping_inside_the_next_box() { read_drawn_columns(); }
+
+    // The same at 300 dpi, half a unit at a time from its outline to 5 units inside, and thinner or
+    // wider streaks at 150 dpi.
+    void other_streaks_stopping_inside_the_next_box_data() {
+        add_column_columns();
+        for (int halves = 1; halves <= 10; ++halves)
+            QTest::addRow("2.5 units, grey 60, %.1f units inside, 300 dpi", halves / 2.0)
+                << 300 << streaks_stopping_inside_the_next_box(halves / 2.0, 2.5, 60) << 10 << 1.0 << -1;
+        for (const auto& [width, grey] : {std::pair<double, int>{1.2, 40}, {3.8, 120}})
+            for (double into : {1.0, 4.0})
+                QTest::addRow("%.1f units, grey %d, %.1f units inside, 150 dpi", width, grey, into)
+                    << 150 << streaks_stopping_inside_the_next_box(into, width, grey) << 10 << 1.0 << -1;
+    }
+    void other_streaks_stopping_inside_the_next_box() { read_drawn_columns(); }
 
     // A pupil's pen line through the same digit of the first two ID columns, or of both group
     // columns, running 1 to 4 mm past the row's outer box, crosses two boxes as it does in the middle
@@ -1562,6 +1675,31 @@ private slots:
         QFETCH(DigitBoxMeasures, box);
         QFETCH(int, expected);
         QCOMPARE(int(judge_digit_box(box, 126.0)), expected);
+    }
+
+    // The box under a line judged as it lies, its measures taken with the line's ink left in: the
+    // line's band and what is in sight beside it do not count, nor the line across two boxes. A faint
+    // hair whose grey edges cover little of the clear paper is no mark alone (judged with the line
+    // still counted it would be a doubt, and an honest column under it "?"); a dark one is.
+    void box_judged_as_it_lies() {
+        DigitBoxMeasures faint;
+        faint.luminance = 190.0;
+        faint.as_printed = 185.0;
+        faint.threshold = 153.0;
+        faint.cover = 0.12;
+        faint.film = 0.2;
+        faint.span = 1.0;
+        faint.share = 0.2;
+        faint.under_line = true;
+        faint.cover_in_sight = 0.2;
+        faint.under_short_line = true;
+        QCOMPARE(int(judge_digit_box(faint, 126.0)), int(DigitBox::kDoubt));
+        QCOMPARE(int(judge_as_it_lies(faint, 126.0)), int(DigitBox::kBlank));
+        DigitBoxMeasures dark = faint;
+        dark.luminance = 140.0;
+        dark.as_printed = 120.0;
+        dark.cover = 0.3;
+        QCOMPARE(int(judge_as_it_lies(dark, 126.0)), int(DigitBox::kMark));
     }
 
     // Sheets of the reader's corpus slices (bench/accuracy/reader_slices.sh), drawn as omr-synth draws
