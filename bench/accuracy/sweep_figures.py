@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""The figures of the sweep of where lines end (line_end_sweep.sh), for one engine or two.
+
+    bench/accuracy/sweep_figures.py WORK_DIR TAG [TAG_AFTER]
+
+Every digit column a line of the sweep crosses or ends beside (the truth's "sweep" condition,
+omr-synth's sweep_end: "middle:cross=4+5:beside=3+6:on=7", the columns of the row counted from the
+ID's first, the code's and the group's after the ID's) is counted in its cell: resolution, the
+outline the ends were placed by ("crossed": the far outline of the boxes the line crosses, "beside":
+the near outline of the box beside them), the offset of the ends past it (negative: short of it), the
+boxes crossed, the line's thickness and grey, where the line lies in the row (left, middle, right),
+whether the column is crossed or beside, and what the columns hold ("blank", "marked" once on another
+digit, "second": marked once with a pupil's mark under the line, due "?" where crossed).
+
+A column due a digit reads right, "?" or a wrong digit; a column due "?" (blank, or marked twice)
+reads "?" (right) or a digit ("digit"), and "line" counts the digits that are the line's own.
+Columns of sheets the engine did not read count as "unread". Writes every cell to
+WORK_DIR/sweep-TAG.csv and prints: the totals per content and column; per outline and offset the
+columns read wrong (a blank or a doubled column read as a digit, a marked one read as another digit)
+and the marked columns read "?"; every cell with a wrong column. With TAG_AFTER, both engines side by
+side and every column's move between them (sheets both read).
+"""
+import csv
+import os
+import sys
+from collections import Counter, defaultdict
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from compare_engines import rows  # noqa: E402
+
+CONTENTS = {"0": "blank", "1": "marked", "2": "second"}
+KEY = ["dpi", "outline", "offset", "span", "width", "grey", "where", "column", "content"]
+
+
+def outcome(expected, read, line_digit):
+    if read is None:
+        return "unread"
+    read = read or "?"
+    if expected == "?":
+        if read == "?":
+            return "right"
+        return "line" if read == line_digit else "digit"
+    if read == expected:
+        return "right"
+    return "?" if read == "?" else "wrong"
+
+
+def columns_of(t):
+    """Per sweep column of the sheet: (where, crossed or beside, the line's digit)."""
+    out = {}
+    for item in t.get("sweep", "").split():
+        parts = item.split(":")
+        fields = dict(p.split("=", 1) for p in parts[1:])
+        for role in ("cross", "beside"):
+            for c in filter(None, fields.get(role, "").split("+")):
+                out[int(c)] = (parts[0], "crossed" if role == "cross" else "beside", fields["on"])
+    return out
+
+
+def collect(work, tags):
+    """cells[key][tag][outcome] and moves[(content, column)][(before, after)]."""
+    cells = defaultdict(lambda: defaultdict(Counter))
+    moves = defaultdict(Counter)
+    for name in sorted(os.listdir(work)):
+        truth_path = os.path.join(work, name, "truth.csv")
+        if not name.startswith("end-") or not os.path.exists(truth_path):
+            continue
+        read = {tag: rows(os.path.join(work, "out-" + tag, name)) for tag in tags}
+        for t in csv.DictReader(open(truth_path)):
+            expected = t["id"] + t["code"] + t["group"]
+            base = {
+                "dpi": t["dpi"], "outline": t["sweep_end"], "offset": t["sweep_offset"],
+                "span": t["sweep_span"], "width": t["sweep_width"], "grey": t["sweep_grey"],
+                "content": CONTENTS.get(t["sweep_content"], t["sweep_content"]),
+            }
+            got = {}
+            for tag in tags:
+                row = read[tag].get(t["image"])
+                got[tag] = "".join(row[1:4]) if row else None
+            for c, (where, role, digit) in columns_of(t).items():
+                key = tuple({**base, "where": where, "column": role}[k] for k in KEY)
+                kinds = []
+                for tag in tags:
+                    r = got[tag]
+                    kind = outcome(expected[c], None if r is None else r[c:c + 1], digit)
+                    cells[key][tag][kind] += 1
+                    kinds.append(kind)
+                if len(tags) == 2 and "unread" not in kinds:
+                    moves[(base["content"], role)][tuple(kinds)] += 1
+    return cells, moves
+
+
+KINDS = ["right", "?", "wrong", "digit", "line", "unread"]
+
+
+def fmt(counter):
+    n = sum(counter.values())
+    return f"{n} cols: " + ", ".join(f"{k} {counter[k]}" for k in KINDS if counter[k])
+
+
+def bad(counter):
+    return counter["wrong"] + counter["digit"] + counter["line"]
+
+
+def main():
+    work = sys.argv[1]
+    tags = sys.argv[2:4]
+    cells, moves = collect(work, tags)
+    if not cells:
+        print("no sweep folders read in", work)
+        return
+    with open(os.path.join(work, "sweep-" + "-".join(tags) + ".csv"), "w", newline="") as f:
+        w = csv.writer(f)
+        w.writerow(KEY + [f"{tag}:{k}" for tag in tags for k in KINDS])
+        for key in sorted(cells):
+            w.writerow(list(key) + [cells[key][tag][k] for tag in tags for k in KINDS])
+
+    def total(select, group):
+        out = defaultdict(lambda: defaultdict(Counter))
+        for key, per in cells.items():
+            k = dict(zip(KEY, key))
+            if select(k):
+                for tag in tags:
+                    out[group(k)][tag].update(per[tag])
+        return out
+
+    columns = sum(sum(per[tags[0]].values()) for per in cells.values())
+    print(f"{len(cells)} cells, {columns} columns by a line; engines: {' -> '.join(tags)}")
+    print("\ntotals (content / column: " + " -> ".join(tags) + ")")
+    for g, per in sorted(total(lambda k: True, lambda k: (k["content"], k["column"])).items()):
+        print(f"  {g[0]:6} / {g[1]:7}: " + " -> ".join(fmt(per[tag]) for tag in tags))
+    print("\nby resolution (wrong = a blank or doubled column read as a digit, a marked one as another)")
+    for g, per in sorted(total(lambda k: True, lambda k: (k["dpi"], k["content"])).items()):
+        print(f"  {g[0]:4} dpi {g[1]:6}: " + " -> ".join(fmt(per[tag]) for tag in tags))
+    for outline in ("crossed", "beside"):
+        per_offset = total(lambda k, o=outline: k["outline"] == o,
+                           lambda k: (float(k["offset"]), k["content"]))
+        if not per_offset:
+            continue
+        print(f"\nends by the {outline} outline: offset | blank read as a digit | marked read \"?\" / "
+              "another digit | second mark read as a digit (of the columns, " + " -> ".join(tags) + ")")
+        for offset in sorted({g[0] for g in per_offset}):
+            parts = []
+            for content in ("blank", "marked", "second"):
+                per = per_offset.get((offset, content))
+                if per is None:
+                    parts.append("-")
+                    continue
+                if content == "marked":
+                    parts.append(" -> ".join(f"{per[t]['?']}/{per[t]['wrong']} of {sum(per[t].values())}"
+                                             for t in tags))
+                else:
+                    parts.append(" -> ".join(f"{per[t]['digit'] + per[t]['line']} of {sum(per[t].values())}"
+                                             for t in tags))
+            print(f"  {offset:+5.2f} | " + " | ".join(parts))
+    print("\ncells with a column read wrong (" + ", ".join(KEY) + ")")
+    for key in sorted(cells):
+        per = cells[key]
+        if any(bad(per[tag]) for tag in tags):
+            print("  " + " ".join(key) + ": " + " -> ".join(fmt(per[tag]) for tag in tags))
+    if len(tags) == 2:
+        print("\nmoves, sheets both read (content / column: before -> after)")
+        for g, counter in sorted(moves.items()):
+            print(f"  {g[0]:6} / {g[1]:7}: " +
+                  ", ".join(f"{a} -> {b}: {n}" for (a, b), n in sorted(counter.items())))
+
+
+if __name__ == "__main__":
+    main()
