@@ -17,7 +17,8 @@ reads "?" (right) or a digit ("digit"), and "line" counts the digits that are th
 Columns of sheets the engine did not read count as "unread". Writes every cell to
 WORK_DIR/sweep-TAG.csv and prints: the totals per content and column; per outline and offset the
 columns read wrong (a blank or a doubled column read as a digit, a marked one read as another digit)
-and the marked columns read "?"; every cell with a wrong column. With TAG_AFTER, both engines side by
+and the marked columns read "?"; per line (content, boxes crossed, thickness, grey, outline) the
+columns read wrong and the offsets where they were. With TAG_AFTER, both engines side by
 side and every column's move between them (sheets both read).
 """
 import csv
@@ -102,6 +103,21 @@ def bad(counter):
     return counter["wrong"] + counter["digit"] + counter["line"]
 
 
+def spans_text(offsets):
+    """Offsets as runs: [-3, -2.5, -2, 1] -> "-3.00..-2.00, +1.00" (runs of the smallest step)."""
+    if not offsets:
+        return ""
+    steps = [b - a for a, b in zip(offsets, offsets[1:])]
+    step = min(steps) if steps else 0
+    runs = [[offsets[0], offsets[0]]]
+    for x in offsets[1:]:
+        if abs(x - runs[-1][1] - step) < 1e-6:
+            runs[-1][1] = x
+        else:
+            runs.append([x, x])
+    return ", ".join(f"{a:+.2f}" if a == b else f"{a:+.2f}..{b:+.2f}" for a, b in runs)
+
+
 def main():
     work = sys.argv[1]
     tags = sys.argv[2:4]
@@ -153,11 +169,26 @@ def main():
                     parts.append(" -> ".join(f"{per[t]['digit'] + per[t]['line']} of {sum(per[t].values())}"
                                              for t in tags))
             print(f"  {offset:+5.2f} | " + " | ".join(parts))
-    print("\ncells with a column read wrong (" + ", ".join(KEY) + ")")
-    for key in sorted(cells):
-        per = cells[key]
-        if any(bad(per[tag]) for tag in tags):
-            print("  " + " ".join(key) + ": " + " -> ".join(fmt(per[tag]) for tag in tags))
+    print("\nby line (content, boxes crossed, thickness / grey, outline): columns read wrong of the "
+          "columns, marked columns read \"?\", and the offsets where a column read wrong")
+    lines = defaultdict(lambda: defaultdict(Counter))
+    wrong_at = defaultdict(lambda: defaultdict(set))
+    for key, per in cells.items():
+        k = dict(zip(KEY, key))
+        g = (k["content"], k["span"], float(k["width"]), int(k["grey"]), k["outline"])
+        for tag in tags:
+            lines[g][tag].update(per[tag])
+            if bad(per[tag]):
+                wrong_at[g][tag].add(float(k["offset"]))
+    for g in sorted(lines):
+        per = lines[g]
+        text = []
+        for tag in tags:
+            c = per[tag]
+            at = spans_text(sorted(wrong_at[g][tag]))
+            text.append(f"{bad(c)} of {sum(c.values())}" + (f", ? {c['?']}" if g[0] == "marked" else "") +
+                        (f" at {at}" if at else ""))
+        print(f"  {g[0]:6} span {g[1]} {g[2]:.1f} / {g[3]:3} by {g[4]:7}: " + " -> ".join(text))
     if len(tags) == 2:
         print("\nmoves, sheets both read (content / column: before -> after)")
         for g, counter in sorted(moves.items()):
