@@ -10,7 +10,9 @@ outline the ends were placed by ("crossed": the far outline of the boxes the lin
 the near outline of the box beside them), the offset of the ends past it (negative: short of it), the
 boxes crossed, the line's thickness and grey, where the line lies in the row (left, middle, right),
 whether the column is crossed or beside, and what the columns hold ("blank", "marked" once on another
-digit, "second": marked once with a pupil's mark under the line, due "?" where crossed).
+digit, "second": marked once with a pupil's pencil mark under the line, due "?" where crossed, and
+"pale" the crossed columns whose pencil mark is of grey 171-185, past what the reader sees as a mark
+even without a line, when the truth names the greys).
 
 A column due a digit reads right, "?" or a wrong digit; a column due "?" (blank, or marked twice)
 reads "?" (right) or a digit ("digit"), and "line" counts the digits that are the line's own.
@@ -30,6 +32,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compare_engines import rows  # noqa: E402
 
 CONTENTS = {"0": "blank", "1": "marked", "2": "second"}
+# Pencil lighter than this lies past the alignment's cleaning and is no mark even alone: a second mark
+# of grey 171-185 under a line counts apart ("pale", when the truth names the greys).
+PALEST_SEEN = 170
 KEY = ["dpi", "outline", "offset", "span", "width", "grey", "where", "column", "content"]
 
 
@@ -47,14 +52,18 @@ def outcome(expected, read, line_digit):
 
 
 def columns_of(t):
-    """Per sweep column of the sheet: (where, crossed or beside, the line's digit)."""
+    """Per sweep column of the sheet: (where, crossed or beside, the line's digit, the grey of the
+    pencil mark under the line or None)."""
     out = {}
     for item in t.get("sweep", "").split():
         parts = item.split(":")
         fields = dict(p.split("=", 1) for p in parts[1:])
-        for role in ("cross", "beside"):
-            for c in filter(None, fields.get(role, "").split("+")):
-                out[int(c)] = (parts[0], "crossed" if role == "cross" else "beside", fields["on"])
+        greys = [int(g) for g in filter(None, fields.get("second", "").split("+"))]
+        crossed = [int(c) for c in filter(None, fields.get("cross", "").split("+"))]
+        for i, c in enumerate(crossed):
+            out[c] = (parts[0], "crossed", fields["on"], greys[i] if i < len(greys) else None)
+        for c in filter(None, fields.get("beside", "").split("+")):
+            out[int(c)] = (parts[0], "beside", fields["on"], None)
     return out
 
 
@@ -78,8 +87,11 @@ def collect(work, tags):
             for tag in tags:
                 row = read[tag].get(t["image"])
                 got[tag] = "".join(row[1:4]) if row else None
-            for c, (where, role, digit) in columns_of(t).items():
-                key = tuple({**base, "where": where, "column": role}[k] for k in KEY)
+            for c, (where, role, digit, second) in columns_of(t).items():
+                content = base["content"]
+                if second is not None and second > PALEST_SEEN:
+                    content = "pale"
+                key = tuple({**base, "where": where, "column": role, "content": content}[k] for k in KEY)
                 kinds = []
                 for tag in tags:
                     r = got[tag]
@@ -87,7 +99,7 @@ def collect(work, tags):
                     cells[key][tag][kind] += 1
                     kinds.append(kind)
                 if len(tags) == 2 and "unread" not in kinds:
-                    moves[(base["content"], role)][tuple(kinds)] += 1
+                    moves[(content, role)][tuple(kinds)] += 1
     return cells, moves
 
 
@@ -154,10 +166,11 @@ def main():
         if not per_offset:
             continue
         print(f"\nends by the {outline} outline: offset | blank read as a digit | marked read \"?\" / "
-              "another digit | second mark read as a digit (of the columns, " + " -> ".join(tags) + ")")
+              "another digit | second mark read as a digit | pale second mark (171-185) read as a digit "
+              "(of the columns, " + " -> ".join(tags) + ")")
         for offset in sorted({g[0] for g in per_offset}):
             parts = []
-            for content in ("blank", "marked", "second"):
+            for content in ("blank", "marked", "second", "pale"):
                 per = per_offset.get((offset, content))
                 if per is None:
                     parts.append("-")

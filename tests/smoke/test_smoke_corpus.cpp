@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace omr_synth;
 using omr_compare::CompareReport;
@@ -362,6 +363,20 @@ private slots:
             QVERIFY(qAbs(centre - reach - (left[size_t(first)] - past_left)) < 1e-6);
             QVERIFY(qAbs(centre + reach - (left[size_t(last)] + width + past_right)) < 1e-6);
             const int line_digit = fields["on"].toInt();
+            const QStringList seconds = fields["second"].split(QLatin1Char('+'), Qt::SkipEmptyParts);
+            QCOMPARE(seconds.size(), content == 2 ? span : 0);
+            for (int i = 0; i < seconds.size(); ++i) {
+                const int c = crossed[i];
+                const BoxGrid grid = c < 8 ? BoxGrid::kId : c < 9 ? BoxGrid::kCode : BoxGrid::kGroup;
+                const int at = c < 8 ? c : c < 9 ? c - 8 : c - 9;
+                const auto pencil = std::find_if(plan.fills.begin(), plan.fills.end(), [&](const BoxFill& f) {
+                    return f.style == MarkStyle::kPencil && f.row == dirt.row && f.grid == grid &&
+                           f.index == at;
+                });
+                QVERIFY(pencil != plan.fills.end());
+                QCOMPARE(seconds[i], QString::number(pencil->grey));
+                QVERIFY(pencil->grey >= 60 && pencil->grey <= 185);
+            }
             for (int c : crossed + beside) {
                 QVERIFY2(!taken.contains(c), "a column lies by two lines");
                 taken.insert(c);

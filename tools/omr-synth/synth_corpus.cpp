@@ -740,8 +740,8 @@ QStringList plan_lines_across(const CorpusSettings& settings, const SheetLayout&
 // one solid mark on another digit, 2 the same and a pupil's pencil mark of grey 60-185 on the line's
 // digit in the columns it crosses (those read "?"). Every other column holds one solid mark. Drawn
 // with dice of their own; replaces the digits drawn before. Returns the lines drawn, with the columns
-// of the row they cross and those beside them, 0 the ID's first ("left:cross=0:beside=1:on=3",
-// "middle:cross=4+5:beside=3+6:on=7").
+// of the row they cross and those beside them, 0 the ID's first, and the greys of the pencil marks
+// under them ("left:cross=0:beside=1:on=3", "middle:cross=4+5:beside=3+6:on=7:second=112+171").
 QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& layout, int index,
                            SheetPlan& sheet, TruthRow& truth) {
     Dice dice(settings.seed, index, 0x3c6ef372u);
@@ -790,6 +790,7 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
     const auto row_of = [](int digit) { return (digit + 9) % 10; };
     std::vector<int> line_digit(size_t(columns), -1); // per column, the digit of the line by it
     std::vector<bool> crossed(size_t(columns), false);
+    std::vector<int> line_of(size_t(columns), -1);
     QStringList drawn;
     for (int first : firsts) {
         const int last = first + span - 1;
@@ -825,6 +826,7 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
         for (int c = first; c <= last; ++c) {
             crossed[size_t(c)] = true;
             line_digit[size_t(c)] = digit;
+            line_of[size_t(c)] = int(drawn.size());
             cross << QString::number(c);
         }
         for (int c : {before, after})
@@ -839,6 +841,7 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
                      QStringLiteral(":beside=") + beside.join(QLatin1Char('+')) + QStringLiteral(":on=") +
                      QString::number(digit);
     }
+    std::vector<QStringList> seconds(size_t(drawn.size()));
     for (int c = 0; c < columns; ++c) {
         const Place& place = places[size_t(c)];
         QChar& expected = (*place.field)[place.index];
@@ -866,8 +869,12 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
             second.fraction = second_fill;
             sheet.fills.push_back(second);
             expected = QLatin1Char('?');
+            seconds[size_t(line_of[size_t(c)])] << QString::number(second.grey);
         }
     }
+    for (size_t l = 0; l < seconds.size(); ++l)
+        if (!seconds[l].isEmpty())
+            drawn[int(l)] += QStringLiteral(":second=") + seconds[l].join(QLatin1Char('+'));
     truth.conditions += {{"sweep_end", outline == 2 ? "beside" : "crossed"},
                          {"sweep_offset", number_text(offset, 2)},
                          {"sweep_span", QString::number(span)},
@@ -1138,16 +1145,18 @@ bool write_corpus(const CorpusSettings& settings, const QString& record, const Q
         const int index = settings.first + i;
         TruthRow truth;
         const SheetPlan plan = plan_sheet(settings, test, layout, index, truth);
-        const cv::Mat scan = synthesize_scan(test, plan);
-        if (scan.empty())
-            return fail(QStringLiteral("the sheet cannot be drawn"));
-        const int jpeg = truth.condition(QStringLiteral("jpeg")).toInt();
-        std::vector<int> options;
-        if (jpeg > 0)
-            options = {cv::IMWRITE_JPEG_QUALITY, jpeg};
-        const QString path = dir.filePath(truth.image);
-        if (!cv::imwrite(QFile::encodeName(path).toStdString(), scan, options))
-            return fail(QStringLiteral("cannot write ") + path);
+        if (!settings.truth_only) {
+            const cv::Mat scan = synthesize_scan(test, plan);
+            if (scan.empty())
+                return fail(QStringLiteral("the sheet cannot be drawn"));
+            const int jpeg = truth.condition(QStringLiteral("jpeg")).toInt();
+            std::vector<int> options;
+            if (jpeg > 0)
+                options = {cv::IMWRITE_JPEG_QUALITY, jpeg};
+            const QString path = dir.filePath(truth.image);
+            if (!cv::imwrite(QFile::encodeName(path).toStdString(), scan, options))
+                return fail(QStringLiteral("cannot write ") + path);
+        }
         rows.append(truth);
         if (progress)
             progress(i + 1, settings.count);

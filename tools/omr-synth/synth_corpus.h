@@ -42,6 +42,9 @@ struct CorpusSettings {
     // PDF pages placed inside the printer's reach as the program prints them (the truth then says
     // "placed"); otherwise over the whole page, as PDF files were written before.
     bool placed = false;
+    // Only the truth and the test's record are written, not the scans: refreshes the truth of a folder
+    // drawn before (the same settings give the same scans).
+    bool truth_only = false;
     // Defects held at one value instead of drawn: "dpi", "rotation" (degrees), "turned" (0/1),
     // "scale", "blur" (sigma in pixels at 300 dpi), "noise" (sigma), "jpeg" (quality, 0 PNG),
     // "tint" (lowest channel of the paper colour), "fill" (fraction of a partial mark), "grey"
