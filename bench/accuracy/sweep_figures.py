@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The figures of the sweep of where lines end (line_end_sweep.sh), for one engine or two.
 
-    bench/accuracy/sweep_figures.py WORK_DIR TAG [TAG_AFTER]
+    bench/accuracy/sweep_figures.py WORK_DIR TAG [TAG_AFTER] [--markdown]
 
 Every digit column a line of the sweep crosses or ends beside (the truth's "sweep" condition,
 omr-synth's sweep_end: "middle:cross=4+5:beside=3+6:on=7", the columns of the row counted from the
@@ -21,7 +21,8 @@ WORK_DIR/sweep-TAG.csv and prints: the totals per content and column; per outlin
 columns read wrong (a blank or a doubled column read as a digit, a marked one read as another digit)
 and the marked columns read "?"; per line (content, boxes crossed, thickness, grey, outline) the
 columns read wrong and the offsets where they were. With TAG_AFTER, both engines side by
-side and every column's move between them (sheets both read).
+side and every column's move between them (sheets both read). --markdown prints the tables of
+docs/accuracy.md instead.
 """
 import csv
 import os
@@ -130,10 +131,63 @@ def spans_text(offsets):
     return ", ".join(f"{a:+.2f}" if a == b else f"{a:+.2f}..{b:+.2f}" for a, b in runs)
 
 
+def markdown(cells, tags):
+    """The tables of docs/accuracy.md: per line the columns read wrong (and marked columns read "?")
+    by outline and content, and per offset the same summed over the lines."""
+    def cell_text(c, content):
+        n = sum(c.values())
+        if n == 0:
+            return "-"
+        if content == "marked":
+            return f"{c['?']} / {c['wrong']}"
+        return f"{bad(c)}"
+
+    def joined(per, content):
+        return " → ".join(cell_text(per[t], content) for t in tags)
+
+    contents = ["blank", "marked", "second", "pale"]
+    by_line = defaultdict(lambda: defaultdict(Counter))
+    by_offset = defaultdict(lambda: defaultdict(Counter))
+    sizes = defaultdict(Counter)
+    for key, per in cells.items():
+        k = dict(zip(KEY, key))
+        line = (float(k["width"]), int(k["grey"]), int(k["span"]))
+        for tag in tags:
+            by_line[(line, k["outline"], k["content"])][tag].update(per[tag])
+            by_offset[(float(k["offset"]), k["outline"], k["content"])][tag].update(per[tag])
+        sizes[(line, k["outline"])][k["content"]] += sum(per[tags[0]].values())
+    print("| line (thickness / grey), boxes crossed | ends by | blank read as a digit | marked read "
+          "\"?\" / another digit | second mark read as a digit | pale second mark read as a digit |")
+    print("|---|---|---|---|---|---|")
+    for line in sorted({g[0] for g in by_line}):
+        for outline in ("crossed", "beside"):
+            if not sizes[(line, outline)]:
+                continue
+            row = [joined(by_line[(line, outline, c)], c) for c in contents]
+            where = "far outline" if outline == "crossed" else "next box's outline"
+            print(f"| {line[0]:g} / {line[1]}, {line[2]} | {where} | " + " | ".join(row) + " |")
+    n = sizes[next(iter(sizes))]
+    print(f"\nColumns in each row of that table (both resolutions, every place in the row and offset): "
+          f"blank {n['blank']}, marked {n['marked']}, second and pale {n['second'] + n['pale']} together "
+          "(how many are pale differs from line to line).\n")
+    print("Per offset, the ends by the far outline / by the next box's outline:\n")
+    print("| offset | blank read as a digit | marked read \"?\" / another digit, far outline | the same, "
+          "next box's outline | second mark read as a digit | pale second mark read as a digit |")
+    print("|---|---|---|---|---|---|")
+    for offset in sorted({g[0] for g in by_offset}):
+        def two(content):
+            return " / ".join(joined(by_offset[(offset, o, content)], content) for o in ("crossed", "beside"))
+        print(f"| {offset:+.2f} | {two('blank')} | {joined(by_offset[(offset, 'crossed', 'marked')], 'marked')} | "
+              f"{joined(by_offset[(offset, 'beside', 'marked')], 'marked')} | {two('second')} | {two('pale')} |")
+
+
 def main():
     work = sys.argv[1]
-    tags = sys.argv[2:4]
+    tags = [a for a in sys.argv[2:] if not a.startswith("--")][:2]
     cells, moves = collect(work, tags)
+    if "--markdown" in sys.argv:
+        markdown(cells, tags)
+        return
     if not cells:
         print("no sweep folders read in", work)
         return
