@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace omr_synth;
 using omr_compare::CompareReport;
@@ -288,6 +290,116 @@ private slots:
         part.seed = kExamSeed + 1;
         plan_sheet(part, test, layout, 5, other_seed);
         QVERIFY(other_seed.answers != whole[5].answers);
+    }
+
+    // The sweep of where lines end: every line's two ends lie the sheet's offset past the outline it
+    // is placed by, each line on columns of its own, and the truth follows what the columns hold.
+    void sweep_lines_end_where_asked_data() {
+        QTest::addColumn<int>("outline");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("content");
+        QTest::addColumn<int>("index");
+        QTest::newRow("crossed, one box, blank, 3 short") << 1 << 1 << 0 << 0;
+        QTest::newRow("crossed, one box, marked, 2 past") << 1 << 1 << 1 << 20;
+        QTest::newRow("crossed, two boxes, second mark, 5 past") << 1 << 2 << 2 << 32;
+        QTest::newRow("beside, one box, second mark, 1.25 past") << 2 << 1 << 2 << 17;
+        QTest::newRow("beside, two boxes, blank, 0.5 short") << 2 << 2 << 0 << 43;
+    }
+    void sweep_lines_end_where_asked() {
+        QFETCH(int, outline);
+        QFETCH(int, span);
+        QFETCH(int, content);
+        QFETCH(int, index);
+        SynthTest test;
+        QVERIFY(parse_synth_test(kExamRecord, test, nullptr));
+        SheetLayout layout;
+        QVERIFY(sheet_layout(test, layout));
+        CorpusSettings settings = smoke_settings(kExamSeed, 1, 150);
+        settings.fixed[QStringLiteral("sweep_end")] = outline;
+        settings.fixed[QStringLiteral("sweep_span")] = span;
+        settings.fixed[QStringLiteral("sweep_content")] = content;
+        settings.fixed[QStringLiteral("sweep_width")] = 1.2;
+        TruthRow truth;
+        const SheetPlan plan = plan_sheet(settings, test, layout, index, truth);
+        const double offset = -3.0 + (index % 33) * 0.25;
+        QCOMPARE(truth.condition("sweep_offset").toDouble(), offset);
+
+        const std::vector<double>& left = layout.digit_column_left;
+        const double width = layout.digit_box_width;
+        const int columns = int(left.size());
+        QCOMPARE(columns, 11);
+        const QString expected_digits = truth.id + truth.code + truth.group;
+        const QStringList lines = truth.condition("sweep").split(QLatin1Char(' '));
+        QCOMPARE(int(plan.dirt.size()), lines.size());
+        QCOMPARE(lines.size(), span == 1 ? 4 : 3);
+        QSet<int> taken;
+        for (int l = 0; l < lines.size(); ++l) {
+            const QStringList parts = lines[l].split(QLatin1Char(':'));
+            QMap<QString, QString> fields;
+            for (const QString& part : parts.mid(1))
+                fields[part.section(QLatin1Char('='), 0, 0)] = part.section(QLatin1Char('='), 1);
+            QList<int> crossed;
+            for (const QString& c : fields["cross"].split(QLatin1Char('+')))
+                crossed << c.toInt();
+            QList<int> beside;
+            for (const QString& c : fields["beside"].split(QLatin1Char('+'), Qt::SkipEmptyParts))
+                beside << c.toInt();
+            QCOMPARE(crossed.size(), span);
+            const int first = crossed.first();
+            const int last = crossed.last();
+            const Dirt& dirt = plan.dirt[size_t(l)];
+            QCOMPARE(dirt.row, (fields["on"].toInt() + 9) % 10);
+            QCOMPARE(dirt.angle, 0.0);
+            const double centre = left[size_t(first)] + width / 2.0 + dirt.dx;
+            const double reach = (dirt.length + dirt.width) / 2.0;
+            const double gap_after =
+                last + 1 < columns ? left[size_t(last + 1)] - (left[size_t(last)] + width) : -1;
+            const double gap_before =
+                first > 0 ? left[size_t(first)] - (left[size_t(first - 1)] + width) : -1;
+            const double past_left =
+                outline == 1 ? offset : (gap_before >= 0 ? gap_before : gap_after) + offset;
+            const double past_right =
+                outline == 1 ? offset : (gap_after >= 0 ? gap_after : gap_before) + offset;
+            QVERIFY(qAbs(centre - reach - (left[size_t(first)] - past_left)) < 1e-6);
+            QVERIFY(qAbs(centre + reach - (left[size_t(last)] + width + past_right)) < 1e-6);
+            const int line_digit = fields["on"].toInt();
+            const QStringList seconds = fields["second"].split(QLatin1Char('+'), Qt::SkipEmptyParts);
+            QCOMPARE(seconds.size(), content == 2 ? span : 0);
+            for (int i = 0; i < seconds.size(); ++i) {
+                const int c = crossed[i];
+                const BoxGrid grid = c < 8 ? BoxGrid::kId : c < 9 ? BoxGrid::kCode : BoxGrid::kGroup;
+                const int at = c < 8 ? c : c < 9 ? c - 8 : c - 9;
+                const auto pencil = std::find_if(plan.fills.begin(), plan.fills.end(), [&](const BoxFill& f) {
+                    return f.style == MarkStyle::kPencil && f.row == dirt.row && f.grid == grid &&
+                           f.index == at;
+                });
+                QVERIFY(pencil != plan.fills.end());
+                QCOMPARE(seconds[i], QString::number(pencil->grey));
+                QVERIFY(pencil->grey >= 60 && pencil->grey <= 185);
+            }
+            for (int c : crossed + beside) {
+                QVERIFY2(!taken.contains(c), "a column lies by two lines");
+                taken.insert(c);
+                const bool due_query = content == 0 || (content == 2 && crossed.contains(c));
+                QCOMPARE(expected_digits[c] == QLatin1Char('?'), due_query);
+                if (!due_query)
+                    QVERIFY(expected_digits[c].digitValue() != line_digit);
+            }
+            for (int c = first - 1; c <= last + 1; ++c)
+                if (c >= 0 && c < columns)
+                    QVERIFY(crossed.contains(c) || beside.contains(c));
+        }
+        int digit_fills = 0;
+        int pencil_fills = 0;
+        for (const BoxFill& fill : plan.fills)
+            if (fill.grid != BoxGrid::kAnswer) {
+                ++digit_fills;
+                pencil_fills += fill.style == MarkStyle::kPencil ? 1 : 0;
+            }
+        const int due_query = int(expected_digits.count(QLatin1Char('?')));
+        const int second_marks = content == 2 ? due_query : 0;
+        QCOMPARE(pencil_fills, second_marks);
+        QCOMPARE(digit_fills, columns - (content == 0 ? due_query : 0) + second_marks);
     }
 };
 

@@ -1,13 +1,14 @@
 // omr-synth --out DIR [--seed N] [--count N] [--first N] [--record TEXT | --survey]
 //           [--set NAME=VALUE]... [--other-test SHARE] [--missing-mark SHARE] [--pdf SHARE]
-//           [--profile standard|hard] [--placed]
+//           [--profile standard|hard] [--placed] [--truth-only]
 //
 // Draws COUNT synthetic scans of a test into DIR with truth.csv (what each must read as) and
 // test.txt (the test's record, as omr-run takes it). Without --record the test is an exam of 128
 // questions of 5 options with ID, code and group; --survey takes a small survey instead. --set holds
 // one defect at a value (see CorpusSettings::fixed), e.g. --set blur=2.5. --profile hard draws the
 // harder paper, light, printing and scanners of CorpusProfile::kHard. --placed draws the PDF pages
-// with the sheet placed inside the printer's reach, as the program prints them.
+// with the sheet placed inside the printer's reach, as the program prints them. --truth-only writes
+// truth.csv and test.txt alone, refreshing the truth of a folder drawn before with the same options.
 // Exit status: 0 written, 1 a file could not be written, 2 bad arguments or a refused record.
 
 #include "synth_corpus.h"
@@ -26,7 +27,8 @@ QTextStream& err() {
 int usage(const QString& why) {
     err() << "omr-synth: " << why << "\nusage: omr-synth --out DIR [--seed N] [--count N] [--first N] "
           << "[--record TEXT | --survey] [--set NAME=VALUE]... [--other-test SHARE] "
-          << "[--missing-mark SHARE] [--pdf SHARE] [--profile standard|hard] [--placed]" << Qt::endl;
+          << "[--missing-mark SHARE] [--pdf SHARE] [--profile standard|hard] [--placed] [--truth-only]"
+          << Qt::endl;
     return 2;
 }
 
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
         }
         if (arg == QLatin1String("--placed")) {
             settings.placed = true;
+            continue;
+        }
+        if (arg == QLatin1String("--truth-only")) {
+            settings.truth_only = true;
             continue;
         }
         if (i + 1 >= args.size())

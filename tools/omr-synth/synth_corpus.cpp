@@ -728,6 +728,162 @@ QStringList plan_lines_across(const CorpusSettings& settings, const SheetLayout&
     return drawn;
 }
 
+// The sweep of where lines end ("sweep_end" held: 1 by the far outline of the boxes a line crosses, 2
+// by the near outline of the box beside them): a level line of dirt of "sweep_width" design units
+// (1.2 unless held) and grey "sweep_grey" (80 unless held) over one digit's boxes of "sweep_span"
+// neighbouring columns (1 unless held), at the row's left end, in its middle and at its right end,
+// each line on its own columns and its own digit. Both ends of a line lie the sheet's offset past
+// that outline (negative: short of it): "sweep_from" + (index mod "sweep_steps") x "sweep_step"
+// (-3, 33 and 0.25 unless held, from 3 units short to 5 units past). At the row's outer end, where
+// no box lies beside, the end lies as far past the outer box as its other end past its own. The
+// columns a line crosses and those beside them hold "sweep_content": 0 nothing (they read "?"), 1
+// one solid mark on another digit, 2 the same and a pupil's pencil mark of grey 60-185 on the line's
+// digit in the columns it crosses (those read "?"). Every other column holds one solid mark. Drawn
+// with dice of their own; replaces the digits drawn before. Returns the lines drawn, with the columns
+// of the row they cross and those beside them, 0 the ID's first, and the greys of the pencil marks
+// under them ("left:cross=0:beside=1:on=3", "middle:cross=4+5:beside=3+6:on=7:second=112+171").
+QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& layout, int index,
+                           SheetPlan& sheet, TruthRow& truth) {
+    Dice dice(settings.seed, index, 0x3c6ef372u);
+    Plan plan(settings, dice);
+    const int outline = int(plan.value("sweep_end", [] { return 1.0; }));
+    const int steps = std::max(1, int(plan.value("sweep_steps", [] { return 33.0; })));
+    const double offset = plan.value("sweep_from", [] { return -3.0; }) +
+                          (index % steps) * plan.value("sweep_step", [] { return 0.25; });
+    const int span = std::max(1, int(plan.value("sweep_span", [] { return 1.0; })));
+    const double thickness = plan.value("sweep_width", [] { return 1.2; });
+    const int grey = int(plan.value("sweep_grey", [] { return 80.0; }));
+    const int content = int(plan.value("sweep_content", [] { return 0.0; }));
+    const std::vector<double>& left = layout.digit_column_left;
+    const double width = layout.digit_box_width;
+    const int columns = int(left.size());
+    struct Place {
+        BoxGrid grid;
+        int index;
+        QString* field;
+    };
+    std::vector<Place> places;
+    for (int c = 0; c < layout.id_columns; ++c)
+        places.push_back({BoxGrid::kId, c, &truth.id});
+    for (int c = 0; c < layout.code_columns; ++c)
+        places.push_back({BoxGrid::kCode, c, &truth.code});
+    for (int c = 0; c < layout.group_columns; ++c)
+        places.push_back({BoxGrid::kGroup, c, &truth.group});
+    if (int(places.size()) != columns || columns < span + 1)
+        return {};
+    // The first column each line crosses: the row's ends and one or two places between them, so that
+    // no column lies under or beside two lines.
+    std::vector<int> firsts;
+    if (span == 1 && columns >= 10)
+        firsts = {0, 3, 6, columns - 1};
+    else if (span == 2 && columns >= 9)
+        firsts = {0, 4, columns - 2};
+    else
+        firsts = {0, columns - span};
+
+    sheet.fills.erase(std::remove_if(sheet.fills.begin(), sheet.fills.end(),
+                                     [](const BoxFill& fill) { return fill.grid != BoxGrid::kAnswer; }),
+                      sheet.fills.end());
+    truth.id.fill(QLatin1Char('0'), layout.id_columns);
+    truth.code.fill(QLatin1Char('0'), layout.code_columns);
+    truth.group.fill(QLatin1Char('0'), layout.group_columns);
+    const auto row_of = [](int digit) { return (digit + 9) % 10; };
+    std::vector<int> line_digit(size_t(columns), -1); // per column, the digit of the line by it
+    std::vector<bool> crossed(size_t(columns), false);
+    std::vector<int> line_of(size_t(columns), -1);
+    QStringList drawn;
+    for (int first : firsts) {
+        const int last = first + span - 1;
+        const int digit = dice.integer(0, 9);
+        const int before = first - 1;
+        const int after = last + 1;
+        const double left_outline = left[size_t(first)];
+        const double right_outline = left[size_t(last)] + width;
+        // Past each end's outline, outwards.
+        double past_left = offset;
+        double past_right = offset;
+        if (outline == 2) {
+            const double gap_left = before >= 0 ? left_outline - (left[size_t(before)] + width) : -1.0;
+            const double gap_right = after < columns ? left[size_t(after)] - right_outline : -1.0;
+            past_left = (gap_left >= 0.0 ? gap_left : gap_right) + offset;
+            past_right = (gap_right >= 0.0 ? gap_right : gap_left) + offset;
+        }
+        const double start = left_outline - past_left;
+        const double end = right_outline + past_right;
+        Dirt dirt;
+        dirt.kind = DirtKind::kHair;
+        dirt.grid = places[size_t(first)].grid;
+        dirt.index = places[size_t(first)].index;
+        dirt.row = row_of(digit);
+        dirt.grey = grey;
+        dirt.width = thickness;
+        dirt.dx = (start + end) / 2.0 - (left_outline + width / 2.0);
+        dirt.length = std::max(0.0, end - start - thickness); // the round caps reach half the width past
+        dirt.angle = 0.0;
+        sheet.dirt.push_back(dirt);
+        QStringList cross;
+        QStringList beside;
+        for (int c = first; c <= last; ++c) {
+            crossed[size_t(c)] = true;
+            line_digit[size_t(c)] = digit;
+            line_of[size_t(c)] = int(drawn.size());
+            cross << QString::number(c);
+        }
+        for (int c : {before, after})
+            if (c >= 0 && c < columns) {
+                line_digit[size_t(c)] = digit;
+                beside << QString::number(c);
+            }
+        const QString where = first == 0            ? QStringLiteral("left")
+                              : last == columns - 1 ? QStringLiteral("right")
+                                                    : QStringLiteral("middle");
+        drawn << where + QStringLiteral(":cross=") + cross.join(QLatin1Char('+')) +
+                     QStringLiteral(":beside=") + beside.join(QLatin1Char('+')) + QStringLiteral(":on=") +
+                     QString::number(digit);
+    }
+    std::vector<QStringList> seconds(size_t(drawn.size()));
+    for (int c = 0; c < columns; ++c) {
+        const Place& place = places[size_t(c)];
+        QChar& expected = (*place.field)[place.index];
+        const int by = line_digit[size_t(c)];
+        int digit = dice.integer(0, 9);
+        if (digit == by)
+            digit = (digit + 1) % 10;
+        const double second_grey = dice.uniform(60.0, 185.0);
+        const double second_fill = dice.uniform(kLeastFill, 1.0);
+        if (by >= 0 && content == 0) {
+            expected = QLatin1Char('?');
+            continue;
+        }
+        BoxFill mark;
+        mark.grid = place.grid;
+        mark.index = place.index;
+        mark.row = row_of(digit);
+        sheet.fills.push_back(mark);
+        expected = QChar('0' + digit);
+        if (by >= 0 && content == 2 && crossed[size_t(c)]) {
+            BoxFill second = mark;
+            second.row = row_of(by);
+            second.style = MarkStyle::kPencil;
+            second.grey = int(second_grey);
+            second.fraction = second_fill;
+            sheet.fills.push_back(second);
+            expected = QLatin1Char('?');
+            seconds[size_t(line_of[size_t(c)])] << QString::number(second.grey);
+        }
+    }
+    for (size_t l = 0; l < seconds.size(); ++l)
+        if (!seconds[l].isEmpty())
+            drawn[int(l)] += QStringLiteral(":second=") + seconds[l].join(QLatin1Char('+'));
+    truth.conditions += {{"sweep_end", outline == 2 ? "beside" : "crossed"},
+                         {"sweep_offset", number_text(offset, 2)},
+                         {"sweep_span", QString::number(span)},
+                         {"sweep_width", number_text(thickness, 2)},
+                         {"sweep_grey", QString::number(grey)},
+                         {"sweep_content", QString::number(content)}};
+    return drawn;
+}
+
 // The hard profile's paper, light, printing and scanner, drawn with dice of their own so that the
 // rest of the sheet is the standard profile's sheet of the same index.
 void plan_hard_conditions(const CorpusSettings& settings, const SheetLayout& layout, int index, int step,
@@ -960,6 +1116,10 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
         settings.fixed.contains(QStringLiteral("pen_past_ends")))
         truth.conditions +=
             {{"across", plan_lines_across(settings, layout, index, sheet, truth).join(QLatin1Char(' '))}};
+    // Only when held: the sweep of where lines end, over digits of its own.
+    if (settings.fixed.contains(QStringLiteral("sweep_end")))
+        truth.conditions +=
+            {{"sweep", plan_end_sweep(settings, layout, index, sheet, truth).join(QLatin1Char(' '))}};
     return sheet;
 }
 
@@ -985,16 +1145,18 @@ bool write_corpus(const CorpusSettings& settings, const QString& record, const Q
         const int index = settings.first + i;
         TruthRow truth;
         const SheetPlan plan = plan_sheet(settings, test, layout, index, truth);
-        const cv::Mat scan = synthesize_scan(test, plan);
-        if (scan.empty())
-            return fail(QStringLiteral("the sheet cannot be drawn"));
-        const int jpeg = truth.condition(QStringLiteral("jpeg")).toInt();
-        std::vector<int> options;
-        if (jpeg > 0)
-            options = {cv::IMWRITE_JPEG_QUALITY, jpeg};
-        const QString path = dir.filePath(truth.image);
-        if (!cv::imwrite(QFile::encodeName(path).toStdString(), scan, options))
-            return fail(QStringLiteral("cannot write ") + path);
+        if (!settings.truth_only) {
+            const cv::Mat scan = synthesize_scan(test, plan);
+            if (scan.empty())
+                return fail(QStringLiteral("the sheet cannot be drawn"));
+            const int jpeg = truth.condition(QStringLiteral("jpeg")).toInt();
+            std::vector<int> options;
+            if (jpeg > 0)
+                options = {cv::IMWRITE_JPEG_QUALITY, jpeg};
+            const QString path = dir.filePath(truth.image);
+            if (!cv::imwrite(QFile::encodeName(path).toStdString(), scan, options))
+                return fail(QStringLiteral("cannot write ") + path);
+        }
         rows.append(truth);
         if (progress)
             progress(i + 1, settings.count);

@@ -42,6 +42,9 @@ struct CorpusSettings {
     // PDF pages placed inside the printer's reach as the program prints them (the truth then says
     // "placed"); otherwise over the whole page, as PDF files were written before.
     bool placed = false;
+    // Only the truth and the test's record are written, not the scans: refreshes the truth of a folder
+    // drawn before (the same settings give the same scans).
+    bool truth_only = false;
     // Defects held at one value instead of drawn: "dpi", "rotation" (degrees), "turned" (0/1),
     // "scale", "blur" (sigma in pixels at 300 dpi), "noise" (sigma), "jpeg" (quality, 0 PNG),
     // "tint" (lowest channel of the paper colour), "fill" (fraction of a partial mark), "grey"
@@ -76,7 +79,13 @@ struct CorpusSettings {
     // draws a column's mark as a pupil's dash through its box, into the outline of the box beside or
     // stopping short of it. "row_line" (held only) lays a line of dirt along the whole row of digit
     // "row_line_digit" (0 unless held); "row_blobs" (share of the columns marking another digit, 0
-    // unless held) gives them a pupil's dark blob on that digit (those columns "?").
+    // unless held) gives them a pupil's dark blob on that digit (those columns "?"). "sweep_end" (held
+    // only: 1 by the far outline of the boxes a line crosses, 2 by the near outline of the box beside
+    // them) draws the sweep of where lines end: a level line of "sweep_width" units and grey
+    // "sweep_grey" over one digit's boxes of "sweep_span" columns at the row's ends and in its middle,
+    // both ends "sweep_from" + (index mod "sweep_steps") x "sweep_step" units past that outline, over
+    // columns holding "sweep_content" (0 nothing, 1 one mark, 2 one mark and a pencil mark under the
+    // line); see plan_end_sweep.
     QMap<QString, double> fixed;
 };
 
