@@ -177,16 +177,16 @@ private slots:
     void entries_that_are_not_the_servers_own_are_refused_at_the_start_data() {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<bool>("given_away");
-        for (const char* suffix : {".lock", "-wal", "-shm"}) {
+        for (const char* suffix : {".lock", "-wal", "-shm", "-journal"}) {
             QTest::addRow("another account's %s", suffix) << QString::fromLatin1(suffix) << true;
             QTest::addRow("%s writable by all", suffix) << QString::fromLatin1(suffix) << false;
         }
     }
-    // In a folder others can write, another account may make the lock, the log or the log's index before
-    // the server starts: the log would be read as the database's last changes (an account of its own
-    // among them), and the account would read every change the server writes into it. The start is
-    // refused, naming the entry and whose it is; the entry is left as it was, and the server starts once
-    // it is gone.
+    // In a folder others can write, another account may make the lock, the log, the log's index or the
+    // rollback journal before the server starts: the log would be read as the database's last changes (an
+    // account of its own among them), the journal played back into the database, and the account would
+    // read every change the server writes into them. The start is refused, naming the entry and whose it
+    // is; the entry is left as it was, and the server starts once it is gone.
     void entries_that_are_not_the_servers_own_are_refused_at_the_start() {
         QFETCH(QString, suffix);
         QFETCH(bool, given_away);
@@ -452,7 +452,7 @@ private slots:
     void odd_entries_are_named_at_the_start_data() {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("kind");
-        for (const char* suffix : {".lock", "-wal", "-shm"})
+        for (const char* suffix : {".lock", "-wal", "-shm", "-journal"})
             for (const char* kind : {"pipe", "folder", "link", "link to nowhere"})
                 QTest::addRow("%s %s", kind, suffix)
                     << QString::fromLatin1(suffix) << QString::fromLatin1(kind);
