@@ -137,6 +137,26 @@ private slots:
         QVERIFY(!QFile::exists(copy));
     }
 
+    // A copy named in a folder that is not there (a typo, a drive not mounted) is refused as that, not as
+    // a folder where another account could swap the copy, and nothing is made.
+    void a_backup_into_a_missing_folder_names_the_folder() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QString missing = folder.filePath(QStringLiteral("bakcups"));
+        int status = -1;
+        const std::optional<QByteArray> said = run_to_end(
+            database, {QStringLiteral("backup"), missing + QStringLiteral("/copy.sqlite")}, &status);
+        QVERIFY(said);
+        QCOMPARE(status, 1);
+        QVERIFY2(said->contains("the folder " + QFile::encodeName(missing) + " cannot be used"),
+                 said->constData());
+        QVERIFY2(!said->contains("another account") && !said->contains("backed up into"), said->constData());
+        QVERIFY(!QFileInfo::exists(missing));
+    }
+
     // A database the administrator left readable by all, or whose log and index were made so, is its
     // owner's alone once the server has opened it: the file, its log and the log's index.
     void the_log_and_its_index_are_the_owners_alone() {
