@@ -137,6 +137,40 @@ private slots:
         QVERIFY(!QFile::exists(copy));
     }
 
+    // A backup run by an account that cannot reach the database (not the server's) says so: it used to
+    // say that there was no database, as if the school's were gone.
+    void a_backup_of_a_database_out_of_reach_says_so() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QByteArray folder_name = QFile::encodeName(folder.path());
+        // Root reaches every folder: the program is then run as another account.
+        QProcess program;
+        if (can_give_away_files()) {
+            QCOMPARE(::chmod(folder_name.constData(), 0700), 0);
+            program.setChildProcessModifier([] {
+                if (::setgid(kAnotherAccount) != 0 || ::setuid(kAnotherAccount) != 0)
+                    ::_exit(99);
+            });
+        } else {
+            QCOMPARE(::chmod(folder_name.constData(), 0), 0);
+        }
+        const auto reachable = qScopeGuard([&] { ::chmod(folder_name.constData(), 0700); });
+        const QString copy = folder.filePath(QStringLiteral("copy.sqlite"));
+        program.start(server_program_path(),
+                      {QStringLiteral("--db"), database, QStringLiteral("backup"), copy});
+        QVERIFY(program.waitForFinished(20000));
+        const QByteArray said = program.readAllStandardError();
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(said.contains(QFile::encodeName(database) + " cannot be looked at by this account"),
+                 said.constData());
+        QVERIFY2(!said.contains("there is no database") && !said.contains("backed up into"),
+                 said.constData());
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+
     // A copy named in a folder that is not there (a typo, a drive not mounted) is refused as that, not as
     // a folder where another account could swap the copy, and nothing is made.
     void a_backup_into_a_missing_folder_names_the_folder() {
