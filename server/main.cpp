@@ -13,6 +13,10 @@
 #include <QTextStream>
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <termios.h>
@@ -61,6 +65,21 @@ void allow_enough_descriptors() {
         setrlimit(RLIMIT_NOFILE, &limit);
     }
 #endif
+}
+
+// Why no database is at `database`: not there, an empty file, or out of this account's reach (a backup
+// run as another account than the server's must not say the school's database is gone). Empty when one
+// may be.
+QString missing_database(const QString& database) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(database).constData(), &status) == 0)
+        return status.st_size == 0
+                   ? QStringLiteral("there is no database at %1 (an empty file)").arg(database)
+                   : QString();
+    if (errno == ENOENT)
+        return QStringLiteral("there is no database at %1").arg(database);
+    return QStringLiteral("the database %1 cannot be looked at by this account (%2)")
+        .arg(database, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 // Serves until the event loop ends: asked to by SIGTERM or SIGINT, the server stops as the event loop
@@ -134,11 +153,12 @@ int main(int argc, char** argv) {
     // Opening a database makes it when it is not there, or in an empty file: a backup of a name that holds
     // none (a typo, a folder not mounted, a sync service's placeholder) would make an empty database there
     // and copy it as if it were the school's.
-    if (command->command == QLatin1String("backup") && QFileInfo(command->database).size() == 0) {
-        err << "scorvo-server: there is no database at " << command->database
-            << (QFileInfo::exists(command->database) ? " (an empty file)" : "")
-            << ": nothing was backed up\n";
-        return 1;
+    if (command->command == QLatin1String("backup")) {
+        const QString missing = missing_database(command->database);
+        if (!missing.isEmpty()) {
+            err << "scorvo-server: " << missing << ": nothing was backed up\n";
+            return 1;
+        }
     }
     ServerStore store;
     if (!store.open(command->database)) {

@@ -87,8 +87,9 @@ bool BackupCopy::make(const QString& copy) {
     const QString path = absolute(copy);
     QString folder;
     error_ = resolve(folder_of(path), &folder);
-    if (error_.isEmpty())
-        error_ = unsafe_folder(folder);
+    if (!error_.isEmpty())
+        return false;
+    error_ = unsafe_folder(folder);
     if (!error_.isEmpty()) {
         error_ += QStringLiteral(": another account could swap the copy for a file of its own; back up into "
                                  "a folder only this account can change");

@@ -1,18 +1,21 @@
 #pragma once
-// The entries a server keeps beside its database file (the lock, the write-ahead log and the log's
-// index) must be plain files of its own or not there: a pipe at the lock would hold the start for ever, a
-// folder at the log's index would leave the database read-only, a link would have the database written
-// elsewhere, and a log made by another account would be read as the database's last changes while that
-// account reads every change written into it.
+// The entries a server keeps beside its database file (the lock, the write-ahead log, the log's index
+// and the rollback journal) must be plain files of its own or not there: a pipe at the lock would hold the
+// start for ever, a folder at the log's index would leave the database read-only, a link would have the
+// database written elsewhere, a log made by another account would be read as the database's last changes
+// while that account reads every change written into it, and a journal made by another account would be
+// played back into the database as it opens.
 
 #include <QString>
 #include <QStringList>
 
-// The suffixes of the entries beside the database FILE: "FILE.lock", "FILE-wal", "FILE-shm".
+// The suffixes of the entries beside the database FILE: "FILE.lock", "FILE-wal", "FILE-shm",
+// "FILE-journal".
 inline const QStringList kServerEntrySuffixes{QStringLiteral(".lock"), QStringLiteral("-wal"),
-                                              QStringLiteral("-shm")};
+                                              QStringLiteral("-shm"), QStringLiteral("-journal")};
 // Those the account commands use beside a running server.
-inline const QStringList kDatabaseEntrySuffixes{QStringLiteral("-wal"), QStringLiteral("-shm")};
+inline const QStringList kDatabaseEntrySuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                                QStringLiteral("-journal")};
 
 // Empty when each entry `database` + suffix is missing, or a plain file that belongs to the server's
 // account and that no other account may write, and when the database file, if there, belongs to that

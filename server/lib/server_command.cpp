@@ -109,6 +109,14 @@ std::optional<ServerCommand> parse_server_command(const QStringList& arguments, 
                     error = QStringLiteral("not an address: ") + value;
                     return std::nullopt;
                 }
+            } else if (value.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+                // SQLite would open another file than the one whose owner, rights, lock and neighbours
+                // the server looks at.
+                error =
+                    QStringLiteral("SQLite reads a database name that begins with \"file:\" as a URI, not "
+                                   "as a file name: name the database file (./%1 for a file named so)")
+                        .arg(value);
+                return std::nullopt;
             } else {
                 out.database = value;
             }

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +118,17 @@ private slots:
         QTest::newRow("bad address") << QStringList{"--bind", "local"} << "!"
                                      << "" << 0 << ""
                                      << "";
+        QTest::newRow("database named as a URI") << QStringList{"--db", "file:x.sqlite"} << "!"
+                                                 << "" << 0 << ""
+                                                 << "";
+        QTest::newRow("database named as a URI, in capitals")
+            << QStringList{"--db", "FILE:x.sqlite", "list-users"} << "!"
+            << "" << 0 << ""
+            << "";
+        QTest::newRow("database named as a file in this folder")
+            << QStringList{"--db", "./file:x.sqlite"} << ""
+            << "" << 7777 << "127.0.0.1"
+            << "./file:x.sqlite";
     }
     void parse() {
         QFETCH(QStringList, words);
@@ -257,6 +269,32 @@ private slots:
         QCOMPARE(parsed->options.max_connections_per_address, per_address);
         QCOMPARE(parsed->options.max_user_bytes, quota);
         QCOMPARE(parsed->options.max_queued_password_checks, queued);
+    }
+
+    void a_database_named_as_a_uri_is_refused_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("list users") << QStringList{"list-users"};
+        QTest::newRow("serve") << QStringList{"--port", QString::number(free_port())};
+    }
+    // SQLite reads "file:NAME" as a URI and opens NAME, while the server looks at the owner, the rights,
+    // the lock and the neighbours of "file:NAME": it used to make NAME readable by all, password hashes
+    // and all, and let a second server run over a database another one served.
+    void a_database_named_as_a_uri_is_refused() {
+        QFETCH(QStringList, words);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        program.start(server_program(), QStringList{"--db", "file:school.sqlite"} + words);
+        const bool ended = program.waitForFinished(15000);
+        if (!ended)
+            program.kill();
+        QVERIFY2(ended, "the program did not end");
+        const QByteArray said = program.readAllStandardError();
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY2(said.contains("as a URI") && said.contains("./file:school.sqlite"), said.constData());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void one_server_at_a_time_uses_a_database() {

@@ -137,6 +137,60 @@ private slots:
         QVERIFY(!QFile::exists(copy));
     }
 
+    // A backup run by an account that cannot reach the database (not the server's) says so: it used to
+    // say that there was no database, as if the school's were gone.
+    void a_backup_of_a_database_out_of_reach_says_so() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QByteArray folder_name = QFile::encodeName(folder.path());
+        // Root reaches every folder: the program is then run as another account.
+        QProcess program;
+        if (can_give_away_files()) {
+            QCOMPARE(::chmod(folder_name.constData(), 0700), 0);
+            program.setChildProcessModifier([] {
+                if (::setgid(kAnotherAccount) != 0 || ::setuid(kAnotherAccount) != 0)
+                    ::_exit(99);
+            });
+        } else {
+            QCOMPARE(::chmod(folder_name.constData(), 0), 0);
+        }
+        const auto reachable = qScopeGuard([&] { ::chmod(folder_name.constData(), 0700); });
+        const QString copy = folder.filePath(QStringLiteral("copy.sqlite"));
+        program.start(server_program_path(),
+                      {QStringLiteral("--db"), database, QStringLiteral("backup"), copy});
+        QVERIFY(program.waitForFinished(20000));
+        const QByteArray said = program.readAllStandardError();
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(said.contains(QFile::encodeName(database) + " cannot be looked at by this account"),
+                 said.constData());
+        QVERIFY2(!said.contains("there is no database") && !said.contains("backed up into"),
+                 said.constData());
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+
+    // A copy named in a folder that is not there (a typo, a drive not mounted) is refused as that, not as
+    // a folder where another account could swap the copy, and nothing is made.
+    void a_backup_into_a_missing_folder_names_the_folder() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("school.sqlite"));
+        QString error;
+        QVERIFY2(make_database_with_ana(database, &error), qPrintable(error));
+        const QString missing = folder.filePath(QStringLiteral("bakcups"));
+        int status = -1;
+        const std::optional<QByteArray> said = run_to_end(
+            database, {QStringLiteral("backup"), missing + QStringLiteral("/copy.sqlite")}, &status);
+        QVERIFY(said);
+        QCOMPARE(status, 1);
+        QVERIFY2(said->contains("the folder " + QFile::encodeName(missing) + " cannot be used"),
+                 said->constData());
+        QVERIFY2(!said->contains("another account") && !said->contains("backed up into"), said->constData());
+        QVERIFY(!QFileInfo::exists(missing));
+    }
+
     // A database the administrator left readable by all, or whose log and index were made so, is its
     // owner's alone once the server has opened it: the file, its log and the log's index.
     void the_log_and_its_index_are_the_owners_alone() {
@@ -177,16 +231,16 @@ private slots:
     void entries_that_are_not_the_servers_own_are_refused_at_the_start_data() {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<bool>("given_away");
-        for (const char* suffix : {".lock", "-wal", "-shm"}) {
+        for (const char* suffix : {".lock", "-wal", "-shm", "-journal"}) {
             QTest::addRow("another account's %s", suffix) << QString::fromLatin1(suffix) << true;
             QTest::addRow("%s writable by all", suffix) << QString::fromLatin1(suffix) << false;
         }
     }
-    // In a folder others can write, another account may make the lock, the log or the log's index before
-    // the server starts: the log would be read as the database's last changes (an account of its own
-    // among them), and the account would read every change the server writes into it. The start is
-    // refused, naming the entry and whose it is; the entry is left as it was, and the server starts once
-    // it is gone.
+    // In a folder others can write, another account may make the lock, the log, the log's index or the
+    // rollback journal before the server starts: the log would be read as the database's last changes (an
+    // account of its own among them), the journal played back into the database, and the account would
+    // read every change the server writes into them. The start is refused, naming the entry and whose it
+    // is; the entry is left as it was, and the server starts once it is gone.
     void entries_that_are_not_the_servers_own_are_refused_at_the_start() {
         QFETCH(QString, suffix);
         QFETCH(bool, given_away);
@@ -452,7 +506,7 @@ private slots:
     void odd_entries_are_named_at_the_start_data() {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("kind");
-        for (const char* suffix : {".lock", "-wal", "-shm"})
+        for (const char* suffix : {".lock", "-wal", "-shm", "-journal"})
             for (const char* kind : {"pipe", "folder", "link", "link to nowhere"})
                 QTest::addRow("%s %s", kind, suffix)
                     << QString::fromLatin1(suffix) << QString::fromLatin1(kind);
