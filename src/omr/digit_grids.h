@@ -10,11 +10,13 @@
 // are found (a feeder's streak down a column, a hair across a row of boxes: omr/dirt_lines.h) and
 // their ink is taken out of the boxes they run through; what is left in each box is judged as any
 // box is (omr/digit_box_judgement.h): a mark, erasure residue, its print, ink spattered on the glass,
-// or a doubt. A pupil's second mark in or over one box (a strike past its sides, a dot, a narrow
-// fill, a tick or a cross over its outline, the program's own X) is no line and no spatter: it is a
-// mark or a doubt, and so is a tick or a light fill under a streak. A line across two boxes of a row
-// is neither dirt nor a pupil's mark for sure: the boxes it lies in are doubts where the line alone
-// would be a mark or lies darker than the print, and a column under it reads its one clear mark, or
+// or a doubt. A pupil's second mark in or over one box (a dot, a narrow fill, a tick or a cross over
+// its outline, the program's own X) is no line and no spatter: it is a mark or a doubt, and so is a
+// tick or a light fill under a streak. A line across one box running on past both its sides (a
+// pupil's strike past them, or dirt) makes its box a doubt where the line alone would be a mark. A line
+// across two boxes of a row is neither dirt nor a pupil's mark for sure: the boxes it lies in are doubts
+// where the line alone would be a mark or lies darker than the print, and a column under it reads its one
+// clear mark, or
 // "?". A pupil's stroke through its box that only reaches the outline of the box beside is its own
 // box's mark.
 // A column reads the row of its one mark when it holds no doubt; none, two marks and more, or a
@@ -77,6 +79,11 @@ struct DigitGridTuning {
     // inside this box's outline, with its round end and the outline's blur, does not.
     int inside_nearest = 3;
     int inside_farthest = 5;
+    // A line seen level through a box that runs on over the paper past both its outlines at least this
+    // far (pixels of the reading copy) is no pupil's dash of that box alone: a dash starts at its box's
+    // outline or a unit before it; a line of dirt across one box, or a strike past both its sides, runs
+    // on past both (a doubt where the line alone would be a mark).
+    int one_box_reach = 3;
     // How far past a line's run across the paper its grey edge may reach before the paper shows.
     int line_edge = 1;
     // How far two crossings of one line may lie out of line: a pixel, and one more per 12 pixels

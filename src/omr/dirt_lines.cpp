@@ -287,6 +287,52 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
     lines.insert(lines.end(), found.begin(), found.end());
 }
 
+// Whether a line seen inside `box` at `run` (at pixel column `run_at`) runs on level over the paper
+// beyond its left (dx -1) or right (dx 1) outline from `kNearest` to `reach` pixels off it: at each
+// of those pixel columns it crosses the paper in line with `run`, 1 to `widest` pixels across.
+bool runs_past_outline(const cv::Mat& image, const box_rect& box, int dx, const Run& run, int run_at,
+                       int reach, int widest) {
+    const int edge = dx < 0 ? box.x1 : box.x2;
+    for (int d = kNearest; d <= reach; ++d) {
+        const int x = edge + dx * d;
+        const std::vector<Run> runs = line_runs(
+            box.y1 - kFarthest, box.y2 + kFarthest, widest, [&](int y) { return inked(image, x, y); },
+            [&](int y) { return !inked(image, x, y); });
+        if (!any_in_line(runs, run, x - run_at))
+            return false;
+    }
+    return true;
+}
+
+// A line that runs level through `box` (seen inside it past both its outlines, in line) and on over
+// the paper past both its outlines (`one_box_reach`), and that no line of `lines` explains: a line
+// across this one box that is no pupil's dash (a dash starts at its box's outline or a unit before
+// it) nor dirt. A pupil's strike past both sides of the box looks alike: the box is a doubt where
+// the line alone would be a mark.
+void add_one_box_line(const cv::Mat& image, const box_rect& box, const BoxCrossings& crossings, int widest,
+                      std::vector<BoxLine>& lines) {
+    const int reach = kDigitGridTuning.one_box_reach;
+    for (const Run& near : crossings.near_inside)
+        for (const Run& far : crossings.far_inside) {
+            if (!in_line(near, far, crossings.far_inside_at - crossings.near_inside_at))
+                continue;
+            const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
+                return !line.down && in_line(Run{line.near_from, line.near_to}, near, 0);
+            });
+            if (explained ||
+                !runs_past_outline(image, box, -1, near, crossings.near_inside_at, reach, widest) ||
+                !runs_past_outline(image, box, 1, far, crossings.far_inside_at, reach, widest))
+                continue;
+            BoxLine line{false,   crossings.near_inside_at, near.from,
+                         near.to, crossings.far_inside_at,  far.from,
+                         far.to};
+            line.short_of_dirt = true;
+            line.across_one_box = true;
+            lines.push_back(line);
+            return;
+        }
+}
+
 // The box of row `row` nearest to `box` on its left (dx -1) or right (dx 1) among all the columns,
 // or nullptr.
 const box_rect* beside(const box_rows& columns, int row, const box_rect& box, int dx) {
@@ -607,6 +653,7 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
                                   runs_inside(measuring, box, 1, widest), box.x2 - kInsideMiddle});
             add_lines(false, across, b, through);
             add_short_lines(across, b, through);
+            add_one_box_line(measuring, boxes[k], across[size_t(b)], widest, through);
         }
     }
     return lines;

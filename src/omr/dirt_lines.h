@@ -2,8 +2,10 @@
 // Lines of dirt through the digit columns: a speck on a feeder's glass draws a streak straight down
 // every sheet it feeds, a hair on the glass lies across a row of boxes. Such a line runs on through
 // the paper between the boxes and on through the boxes beside them. A pupil's mark stays by its own
-// box: a strike past its sides, a tick or a cross over its outline, a fill over its edge (a band
-// along it), the program's own X on an annotated image all stop short of the next box.
+// box: a dash through it, a tick or a cross over its outline, a fill over its edge (a band along it),
+// the program's own X on an annotated image all stop short of the next box. A line across one box
+// that runs on over the paper past both its sides is a strike past them or dirt: ink alone does not
+// tell which.
 
 #include "model/sheet_geometry.h"
 
@@ -25,8 +27,9 @@ struct BoxLine {
     int far_from = 0;
     int far_to = 0;
     bool short_of_dirt = false;
-    // Short of dirt, found only as a line across this box that reaches the next box's outline: it
-    // makes a doubt of the box where it alone is a mark, not where it is merely darker than the print.
+    // Short of dirt, found only as a line across this box that reaches the next box's outline, or that
+    // runs on past both its outlines (DigitGridTuning::one_box_reach): it makes a doubt of the box
+    // where it alone is a mark, not where it is merely darker than the print.
     bool across_one_box = false;
 };
 // Per column, per box of the column, the lines through it.
@@ -46,7 +49,10 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // into both boxes past their outlines (`inside_nearest` to `inside_farthest` inside it, or across it),
 // or crosses the paper on both sides of one of them (a streak across one box that stops in the next
 // one's outline or just inside it: it lies in the box it crosses): a pupil's dash through one box that
-// stops in the next box's outline is no line. Past the row's
+// stops in the next box's outline is no line. A line seen level through one box, past both its
+// outlines, that runs on over the paper on both its sides (`one_box_reach`) and is none of those is
+// kept too, `short_of_dirt` and `across_one_box`: a pupil's dash starts at its box's outline or a unit
+// before it. Past the row's
 // outer box lies paper, no box: a line running on over it has crossed no more boxes than those it
 // ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);

@@ -675,6 +675,31 @@ Columns streaks_stopping_inside_the_next_box(double into, double width, int grey
     return columns;
 }
 
+// The same columns under lines of `width` units and grey `grey` across one blank box, both ends
+// `past` design units past its outlines: over the ID's 6th column on the row of 3, the 8th on the row of
+// 7, the code on the row of 1 and the group's last column (the row's outer box) on the row of 9. Such a
+// line runs on over the paper past both sides of the box, as no pupil's dash does (a dash starts at its
+// box's outline or a unit before it): no blank column reads a digit (the engine before read the line's
+// digit wherever it stopped short of the next box's interior).
+Columns lines_across_one_blank_box(double past, double width, int grey) {
+    const int digits[] = {2, 6, 8, 4, 2, -1, -1, -1, -1, 5, -1};
+    Columns columns;
+    for (int digit : digits)
+        columns.append(Column{digit, MarkStyle::kSolid});
+    const std::pair<int, int> lines[] = {{5, 3}, {7, 7}, {8, 1}, {10, 9}};
+    for (const auto& [first, digit] : lines) {
+        Column& column = columns[first];
+        column.across_digit = digit;
+        column.across_boxes = 1;
+        column.across_start = -past;
+        column.across_end = past;
+        column.across_width = width;
+        column.across_grey = grey;
+        column.across_tilt = first % 2 ? 0.3 : -0.2;
+    }
+    return columns;
+}
+
 // Every column filled solid; a pupil's pen line (`width` units, grey `grey`, tilted `tilt` degrees,
 // `group_tilt` in the group) through the same digit of the first two ID columns, `id_past` mm past
 // the ID's outer box and 5 units past the second, and one through both group columns, 5 units before
@@ -1153,6 +1178,22 @@ private slots:
     }
     void other_streaks_stopping_inside_the_next_box() { read_drawn_columns(); }
 
+    // Dark lines across one blank box running on 5 to 13 units past both its outlines (into the gaps
+    // beside it, to the outlines of the boxes beside, and past them): no blank column reads the line's
+    // digit, no honest column another digit. (Ends 3 to 4.5 units past lie at the edge: "?" or the
+    // digit; nearer, such a line is what a pupil's dash through the box is.)
+    void a_line_across_one_blank_box_data() {
+        add_column_columns();
+        for (int dpi : {150, 300})
+            for (double past : {5.0, 8.0, 11.0, 13.0})
+                QTest::addRow("2.5 units, grey 40, %.0f units past both sides, %d dpi", past, dpi)
+                    << dpi << lines_across_one_blank_box(past, 2.5, 40) << 10 << 1.0 << -1;
+        for (const auto& [width, grey] : {std::pair<double, int>{1.8, 20}, {3.8, 80}})
+            QTest::addRow("%.1f units, grey %d, 5 units past both sides, 150 dpi", width, grey)
+                << 150 << lines_across_one_blank_box(5.0, width, grey) << 10 << 1.0 << -1;
+    }
+    void a_line_across_one_blank_box() { read_drawn_columns(); }
+
     // A pupil's pen line through the same digit of the first two ID columns, or of both group
     // columns, running 1 to 4 mm past the row's outer box, crosses two boxes as it does in the middle
     // of the row: both columns read "?" (the engine before took a line 2 mm past and more for dirt and
@@ -1308,7 +1349,17 @@ private slots:
         const box_rect& box = columns[1][4];
         cv::Mat strike(200, 160, CV_8UC3, cv::Scalar::all(255));
         cv::line(strike, {box.x1 - 7, box.y1 + 4}, {box.x2 + 7, box.y1 + 4}, ink, 2);
-        QCOMPARE(lines_through(lines_through_boxes(columns, strike, 8), 1, 4), 0);
+        // A strike past both sides of one box is a line across that box alone: no dirt, and none in the
+        // boxes beside (its box is a doubt where the strike alone is a mark).
+        const ColumnLines struck = lines_through_boxes(columns, strike, 8);
+        QCOMPARE(lines_through(struck, 1, 4), 1);
+        QVERIFY(struck[1][4][0].short_of_dirt && struck[1][4][0].across_one_box);
+        QCOMPARE(lines_through(struck, 0, 4), 0);
+        QCOMPARE(lines_through(struck, 2, 4), 0);
+        // One that starts at the box's outline, as a pupil's dash does, is no line.
+        cv::Mat dash(200, 160, CV_8UC3, cv::Scalar::all(255));
+        cv::line(dash, {box.x1, box.y1 + 4}, {box.x2 + 7, box.y1 + 4}, ink, 2);
+        QCOMPARE(lines_through(lines_through_boxes(columns, dash, 8), 1, 4), 0);
         cv::Mat upright(200, 160, CV_8UC3, cv::Scalar::all(255));
         cv::line(upright, {box.x1 + 8, box.y1 - 5}, {box.x1 + 8, box.y2 + 5}, ink, 3);
         QCOMPARE(lines_through(lines_through_boxes(columns, upright, 8), 1, 4), 0);
