@@ -46,7 +46,9 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // into both boxes past their outlines (`inside_nearest` to `inside_farthest` inside it, or across it),
 // or crosses the paper on both sides of one of them (a streak across one box that stops in the next
 // one's outline or just inside it: it lies in the box it crosses): a pupil's dash through one box that
-// stops in the next box's outline is no line. Past the row's
+// stops in the next box's outline is no line, nor is a pupil's tick whose long stroke runs on over
+// the paper into the next box: seen only from inside the one box to inside the other, it rises to
+// the right (`tick_rise`, kDigitGridTuning). Past the row's
 // outer box lies paper, no box: a line running on over it has crossed no more boxes than those it
 // ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
