@@ -746,12 +746,15 @@ Columns dashes_into_the_next_box(int grey, double short_by = 0.0) {
 // The ID "38157240", the code 6 and the group "93", five columns marked by a tick of a pen of
 // `stroke` units whose long stroke rises over the paper and `into` units into the next column's box
 // (marked solid on another digit), in the ID's first, third, fifth and seventh columns and the
-// group's first; each tick lower or higher in its box than the one before.
-Columns ticks_running_on(double stroke, double into) {
+// group's first; each tick lower or higher in its box than the one before. `blank_beside`: the
+// columns the ticks run into are left blank instead (they read "?").
+Columns ticks_running_on(double stroke, double into, bool blank_beside = false) {
     const int digits[] = {3, 8, 1, 5, 7, 2, 4, 0, 6, 9, 3};
     Columns columns;
-    for (int digit : digits)
-        columns.append(Column{digit, MarkStyle::kSolid});
+    for (int i = 0; i < 11; ++i)
+        columns.append(
+            Column{blank_beside && (i == 1 || i == 3 || i == 5 || i == 7 || i == 10) ? -1 : digits[i],
+                   MarkStyle::kSolid});
     const struct {
         int column;
         double turn;
@@ -1230,14 +1233,18 @@ private slots:
     // A pupil's tick whose long stroke runs on over the paper into the box of the next column is the
     // mark of its own box and no line across two boxes: the stroke rises to the right and crosses
     // the paper on the far side of neither box. Every column reads its digit (the engine before read
-    // the ticked columns "?").
+    // the ticked columns "?"), and a blank column the stroke runs into stays "?".
     void tick_running_into_the_next_box_data() {
         add_column_columns();
         for (double weight : {1.0, 2.0})
             for (int dpi : {150, 300})
-                for (double stroke : {2.5, 3.0})
+                for (double stroke : {2.5, 3.0}) {
                     QTest::addRow("pen of %.1f units, 5.5 units in, print %.0f, %d dpi", stroke, weight, dpi)
                         << dpi << ticks_running_on(stroke, 5.5) << 11 << weight << -1;
+                    QTest::addRow("pen of %.1f units into blank boxes, print %.0f, %d dpi", stroke, weight,
+                                  dpi)
+                        << dpi << ticks_running_on(stroke, 5.5, true) << 11 << weight << -1;
+                }
     }
     void tick_running_into_the_next_box() { read_drawn_columns(); }
 
