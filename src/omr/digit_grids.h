@@ -84,6 +84,12 @@ struct DigitGridTuning {
     // outline or a unit before it; a line of dirt across one box, or a strike past both its sides, runs
     // on past both (a doubt where the line alone would be a mark).
     int one_box_reach = 3;
+    // A line seen only between two boxes of a row, from inside the one over the paper into the other,
+    // that rises this many pixels to the right from where it is seen inside the left box to where it
+    // is seen inside the right one (19 pixels on) is a pupil's tick running on into the box beside:
+    // the long strokes of ticks running 5.5 units into it rise 0.5 to 2.5; hairs and pupils' pen
+    // lines across two boxes cross one of them side to side.
+    double tick_rise = 1.0;
     // How far past a line's run across the paper its grey edge may reach before the paper shows.
     int line_edge = 1;
     // How far two crossings of one line may lie out of line: a pixel, and one more per 12 pixels

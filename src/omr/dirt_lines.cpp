@@ -26,6 +26,7 @@ constexpr int kDropBody = kDigitGridTuning.drop_body;
 constexpr int kInsideNearest = kDigitGridTuning.inside_nearest;
 constexpr int kInsideFarthest = kDigitGridTuning.inside_farthest;
 constexpr int kInsideMiddle = (kInsideNearest + kInsideFarthest) / 2;
+constexpr double kTickRise = kDigitGridTuning.tick_rise;
 
 bool inked(const cv::Mat& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.cols && y < image.rows && image.ptr<uchar>(y)[3 * x] != kWhite;
@@ -215,6 +216,32 @@ bool reaches_box_behind(const std::vector<BoxCrossings>& boxes, int b, int step,
                     : bool(run_in_line(box.near_runs, box.near_at, run, run_at));
 }
 
+// Whether a line crossing the paper on the side of `box` facing `beside` (`step` away; at `run`,
+// `run_at`) and the paper facing it on the side of `beside` (at `gap_run`, `gap_at`) is a pupil's tick
+// running on from one box into the other: it crosses the paper on the far side of neither box, and
+// from where it is seen inside the left box to where it is seen inside the right one it rises
+// kTickRise pixels or more. A hair or a pen line across two boxes crosses one of them side to side
+// or lies level.
+bool tick_running_on(const BoxCrossings& box, const BoxCrossings& beside, int step, const Run& run,
+                     int run_at, const Run& gap_run, int gap_at) {
+    const std::vector<Run>& away = step > 0 ? box.near_runs : box.far_runs;
+    const int away_at = step > 0 ? box.near_at : box.far_at;
+    const std::vector<Run>& beyond = step > 0 ? beside.far_runs : beside.near_runs;
+    const int beyond_at = step > 0 ? beside.far_at : beside.near_at;
+    if (run_in_line(away, away_at, run, run_at) || run_in_line(beyond, beyond_at, gap_run, gap_at))
+        return false;
+    const std::vector<Run>& inside = step > 0 ? box.far_inside : box.near_inside;
+    const int inside_at = step > 0 ? box.far_inside_at : box.near_inside_at;
+    const std::vector<Run>& inside_beside = step > 0 ? beside.near_inside : beside.far_inside;
+    const int inside_beside_at = step > 0 ? beside.near_inside_at : beside.far_inside_at;
+    const auto in = run_in_line(inside, inside_at, run, run_at);
+    const auto in_beside = run_in_line(inside_beside, inside_beside_at, gap_run, gap_at);
+    if (!in || !in_beside)
+        return false;
+    const double rise = step > 0 ? middle(*in) - middle(*in_beside) : middle(*in_beside) - middle(*in);
+    return rise >= kTickRise;
+}
+
 // The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
 // the box beside it, in line with that box's crossing, into both boxes past their outlines, and are
 // no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
@@ -269,6 +296,8 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             const bool into_both = runs_into(box, step < 0, run, toward_at) &&
                                    runs_into(beside, step > 0, *across_the_gap, facing_at);
             if (!ends_dirt && !across_box && !into_both)
+                continue;
+            if (!ends_dirt && tick_running_on(box, beside, step, run, toward_at, *across_the_gap, facing_at))
                 continue;
             Run other_side = run;
             if (through) {

@@ -49,7 +49,9 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // into both boxes past their outlines (`inside_nearest` to `inside_farthest` inside it, or across it),
 // or crosses the paper on both sides of one of them (a streak across one box that stops in the next
 // one's outline or just inside it: it lies in the box it crosses): a pupil's dash through one box that
-// stops in the next box's outline is no line. A line seen level through one box, past both its
+// stops in the next box's outline is no line, nor is a pupil's tick whose long stroke runs on over
+// the paper into the next box: seen only from inside the one box to inside the other, it rises to
+// the right (`tick_rise`, kDigitGridTuning). A line seen level through one box, past both its
 // outlines, that runs on over the paper on both its sides (`one_box_reach`) and is none of those is
 // kept too, `short_of_dirt` and `across_one_box`: a pupil's dash starts at its box's outline or a unit
 // before it. Past the row's

@@ -87,6 +87,13 @@ struct Column {
     int dash_grey = 20;
     double dash_into = 1.0;
     bool dash_back = false;
+    // `tick_into` > 0: the column's mark is a tick of `stroke` units (style kTick) whose short stroke
+    // runs down from `tick_start` to `tick_turn` (shares of its box) and whose long stroke rises to
+    // `tick_height` of the next column's box, `tick_into` units past that box's left outline.
+    double tick_into = 0.0;
+    QPointF tick_start{0.1, 0.2};
+    QPointF tick_turn{0.35, 0.75};
+    double tick_height = 0.25;
 };
 using Columns = QVector<Column>; // ID columns, then code, then group: 11 in all
 
@@ -241,6 +248,13 @@ Drawn draw(const Case& c) {
             if (col.digit >= 0 && col.dash_width <= 0.0)
                 plan.fills.push_back(
                     fill_of(grids[g], column, col.digit, col.style, col.grey, col.fraction, col.stroke));
+            if (col.digit >= 0 && col.dash_width <= 0.0 && col.tick_into > 0.0) {
+                const double width = layout.digit_box_width;
+                plan.fills.back().tick_start = col.tick_start;
+                plan.fills.back().tick_turn = col.tick_turn;
+                plan.fills.back().tick_end = {(width + layout.digit_gap_across + col.tick_into) / width,
+                                              col.tick_height};
+            }
             if (col.pen_line_to_next) {
                 Dirt pen;
                 pen.kind = DirtKind::kHair;
@@ -754,6 +768,34 @@ Columns dashes_into_the_next_box(int grey, double short_by = 0.0) {
     return columns;
 }
 
+// The ID "38157240", the code 6 and the group "93", five columns marked by a tick of a pen of
+// `stroke` units whose long stroke rises over the paper and `into` units into the next column's box
+// (marked solid on another digit), in the ID's first, third, fifth and seventh columns and the
+// group's first; each tick lower or higher in its box than the one before. `blank_beside`: the
+// columns the ticks run into are left blank instead (they read "?").
+Columns ticks_running_on(double stroke, double into, bool blank_beside = false) {
+    const int digits[] = {3, 8, 1, 5, 7, 2, 4, 0, 6, 9, 3};
+    Columns columns;
+    for (int i = 0; i < 11; ++i)
+        columns.append(
+            Column{blank_beside && (i == 1 || i == 3 || i == 5 || i == 7 || i == 10) ? -1 : digits[i],
+                   MarkStyle::kSolid});
+    const struct {
+        int column;
+        double turn;
+        double height;
+    } ticks[] = {{0, 0.75, 0.35}, {2, 0.7, 0.4}, {4, 0.8, 0.3}, {6, 0.75, 0.35}, {9, 0.7, 0.4}};
+    for (const auto& tick : ticks) {
+        Column& column = columns[tick.column];
+        column.style = MarkStyle::kTick;
+        column.stroke = stroke;
+        column.tick_into = into;
+        column.tick_turn = {0.35, tick.turn};
+        column.tick_height = tick.height;
+    }
+    return columns;
+}
+
 // An ID of zeros with one column left blank ("0000?000"), the code 3 and the group "01": the row of 0
 // marked in eight columns of the eleven, and a line of dirt (`width` units, grey `grey`, tilted
 // `tilt` degrees) along the whole row of 0, 4 units past the row's outer boxes. In `blobs`, the ID
@@ -1228,6 +1270,24 @@ private slots:
             }
     }
     void dash_into_the_next_box() { read_drawn_columns(); }
+
+    // A pupil's tick whose long stroke runs on over the paper into the box of the next column is the
+    // mark of its own box and no line across two boxes: the stroke rises to the right and crosses
+    // the paper on the far side of neither box. Every column reads its digit (the engine before read
+    // the ticked columns "?"), and a blank column the stroke runs into stays "?".
+    void tick_running_into_the_next_box_data() {
+        add_column_columns();
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 300})
+                for (double stroke : {2.5, 3.0}) {
+                    QTest::addRow("pen of %.1f units, 5.5 units in, print %.0f, %d dpi", stroke, weight, dpi)
+                        << dpi << ticks_running_on(stroke, 5.5) << 11 << weight << -1;
+                    QTest::addRow("pen of %.1f units into blank boxes, print %.0f, %d dpi", stroke, weight,
+                                  dpi)
+                        << dpi << ticks_running_on(stroke, 5.5, true) << 11 << weight << -1;
+                }
+    }
+    void tick_running_into_the_next_box() { read_drawn_columns(); }
 
     // A line of dirt along the whole row of 0 on zero-padded numbers, where the row's boxes are marked
     // in most columns: a fill under the line is still a mark, every marked column reads its digit and

@@ -515,8 +515,15 @@ QStringList plan_digit_dirt(const CorpusSettings& settings, const SheetLayout& l
 // column that marks another digit, with chance P, a pupil's dark blob over 50-75 % of its box on
 // the line's digit (a second mark: the column is "?"). "pen_thin" (held, with "pen_past_ends") draws
 // the pupils' pen lines 1.2-2.5 units thick, of grey 30-150, tilted up to 3 degrees, and one more
-// through the ID's fourth and fifth columns, 3-6 units past both. Returns what was drawn
-// ("dash:id2-3-on4-into-0.8", "row:id0-on0-0.40", "blob:id5-on0").
+// through the ID's fourth and fifth columns, 3-6 units past both. "tick_run_on" P: each marked digit
+// column with a column beside it on its right (at the grid's usual gap), with chance P, is marked
+// with a tick instead, whose short stroke runs down from its upper part to its lower part, its
+// bottom outline or up to 0.2 of its height past it, and whose long stroke rises to the right past
+// the box's outline, over the paper and 1-6 units ("tick_into" when held; negative: short of it)
+// into the next column's box, ending in its upper part: pen (1.5-3 units, from a ballpoint to a felt
+// pen, dark ink) or pencil (2-3 units, grey 60-100) by turns of the dice (the truth is unchanged).
+// Returns what was drawn ("dash:id2-3-on4-into-0.8", "row:id0-on0-0.40", "blob:id5-on0",
+// "tick:id3-on7-into-2.5-pen").
 QStringList plan_row_marks(const CorpusSettings& settings, const SheetLayout& layout, int index,
                            SheetPlan& sheet, TruthRow& truth) {
     Dice dice(settings.seed, index, 0x7d45a3c1u);
@@ -594,6 +601,34 @@ QStringList plan_row_marks(const CorpusSettings& settings, const SheetLayout& la
                      QString::number(digit) +
                      (stops_short ? QStringLiteral("-short-") : QStringLiteral("-into-")) +
                      number_text(std::abs(into), 1);
+    }
+    const double tick_share = plan.value("tick_run_on", [] { return 0.0; });
+    for (int c = 0; c + 1 < columns && tick_share > 0.0; ++c) {
+        const int digit = marked(c);
+        const double gap = left[size_t(c + 1)] - left[size_t(c)] - width;
+        if (digit < 0 || std::abs(gap - layout.digit_gap_across) > 1.0 || !dice.chance(tick_share))
+            continue;
+        const Place& place = places[size_t(c)];
+        const int row = (digit + 9) % 10;
+        const auto fill = std::find_if(sheet.fills.begin(), sheet.fills.end(), [&](const BoxFill& f) {
+            return f.grid == place.grid && f.index == place.index && f.row == row;
+        });
+        if (fill == sheet.fills.end())
+            continue;
+        const bool pencil = dice.chance(0.5);
+        const double drawn_into = dice.uniform(1.0, 6.0);
+        const double into = plan.value("tick_into", [&] { return drawn_into; });
+        fill->style = MarkStyle::kTick;
+        fill->fraction = 1.0;
+        fill->stroke = pencil ? dice.uniform(2.0, 3.0) : dice.uniform(1.5, 3.0);
+        fill->grey = pencil ? dice.integer(60, 100) : 20;
+        fill->pencil = pencil;
+        fill->tick_start = QPointF(dice.uniform(0.05, 0.2), dice.uniform(0.0, 0.4));
+        fill->tick_turn = QPointF(dice.uniform(0.25, 0.45), dice.uniform(0.6, 1.2));
+        fill->tick_end = QPointF((width + gap + into) / width, dice.uniform(0.1, 0.6));
+        drawn << QStringLiteral("tick:") + name(c) + QStringLiteral("-on") + QString::number(digit) +
+                     QStringLiteral("-into-") + number_text(into, 1) +
+                     (pencil ? QStringLiteral("-pencil") : QStringLiteral("-pen"));
     }
     if (row_line) {
         const double mm = dice.uniform(0.15, 0.7);
@@ -1108,7 +1143,8 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
             {{"dirt", plan_digit_dirt(settings, layout, index, sheet).join(QLatin1Char(' '))}};
     // Only when held: pupils' dashes and lines along a whole digit row.
     if (settings.fixed.contains(QStringLiteral("digit_dashes")) ||
-        settings.fixed.contains(QStringLiteral("row_line")))
+        settings.fixed.contains(QStringLiteral("row_line")) ||
+        settings.fixed.contains(QStringLiteral("tick_run_on")))
         truth.conditions +=
             {{"rowmarks", plan_row_marks(settings, layout, index, sheet, truth).join(QLatin1Char(' '))}};
     // Only when held: hairs and pupils' pen lines across two boxes of a digit row.

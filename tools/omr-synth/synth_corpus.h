@@ -79,7 +79,9 @@ struct CorpusSettings {
     // draws a column's mark as a pupil's dash through its box, into the outline of the box beside or
     // stopping short of it. "row_line" (held only) lays a line of dirt along the whole row of digit
     // "row_line_digit" (0 unless held); "row_blobs" (share of the columns marking another digit, 0
-    // unless held) gives them a pupil's dark blob on that digit (those columns "?"). "sweep_end" (held
+    // unless held) gives them a pupil's dark blob on that digit (those columns "?"). "tick_run_on"
+    // (share of the marked digit columns, 0 unless held) marks a column with a tick whose long stroke
+    // runs on 1-6 units into the next column's box, in pen or pencil. "sweep_end" (held
     // only: 1 by the far outline of the boxes a line crosses, 2 by the near outline of the box beside
     // them) draws the sweep of where lines end: a level line of "sweep_width" units and grey
     // "sweep_grey" over one digit's boxes of "sweep_span" columns at the row's ends and in its middle,

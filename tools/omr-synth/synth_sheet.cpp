@@ -290,7 +290,7 @@ void draw_strike(QPainter& painter, const QRectF& box, const BoxFill& fill, doub
 void draw_tick(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    QPen pen(ink_of(fill), fill.stroke * unit);
+    QPen pen(fill.pencil ? QColor(fill.grey, fill.grey, fill.grey) : ink_of(fill), fill.stroke * unit);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);

@@ -64,6 +64,8 @@ struct BoxFill {
     QPointF tick_start{0.2, 0.45};
     QPointF tick_turn{0.4, 0.85};
     QPointF tick_end{0.85, 0.15};
+    // A tick drawn in pencil of grey `grey` rather than dark ink.
+    bool pencil = false;
 };
 
 // Dirt on the scanner's glass or on the sheet, drawn over the marks in a dark grey: never a mark.
