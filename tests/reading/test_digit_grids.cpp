@@ -1794,6 +1794,19 @@ private slots:
         for (int dpi : {200, 300})
             QTest::addRow("thin pen line at the row's ends, print 2, %d dpi, sheet 3", dpi)
                 << 524u << 3 << thin_pens_2(dpi) << QStringLiteral("??1??5535??");
+        // A line of dirt (2.5 units, grey 40) across one box of the sweep of where lines end, its ends
+        // 4.5 and 5 units past the outline of the box beside: it only reaches into that box, where no
+        // blank box of its row shows the print, and along its run through the box the median is
+        // paper, as that print is taken; no line as dark as the print, the honest column reads its
+        // digit (taken for one, it read "?").
+        const QVariantMap sweep_end{{"sweep_end", 2.0},   {"sweep_span", 1.0},  {"sweep_content", 1.0},
+                                    {"sweep_width", 2.5}, {"sweep_grey", 40.0}, {"dpi", 150.0},
+                                    {"sweep_from", -3.0}, {"sweep_step", 0.5},  {"sweep_steps", 17.0},
+                                    {"weight", 1.0}};
+        QTest::addRow("line of dirt 4.5 units into the box beside, 150 dpi, sheet 15")
+            << 3478632668u << 15 << sweep_end << QStringLiteral(".........9.");
+        QTest::addRow("line of dirt 5 units into the boxes beside, 150 dpi, sheet 16")
+            << 3478632668u << 16 << sweep_end << QStringLiteral(".10.6......");
         // Residue of grey 200-235 beside the code's digit on print twice as heavy: its film measures
         // 0.57 of its clear paper (residue_film, 0.5 at 0.6: "?").
         QTest::addRow("film over residue, print 2, 150 dpi, sheet 10")
