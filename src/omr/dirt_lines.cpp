@@ -749,7 +749,7 @@ std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& col
                     continue;
                 const auto middle = ridge.begin() + long(ridge.size() / 2);
                 std::nth_element(ridge.begin(), middle, ridge.end());
-                if (*middle < darkest_print)
+                if (*middle < kWhite && *middle <= darkest_print)
                     darker[c].back() = true;
             }
         }

@@ -74,10 +74,11 @@ cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const B
 
 // Per column, per box of the column: a line across its row that is no dirt (BoxLine::short_of_dirt)
 // lies in it darker than the print of the row's blank boxes (`blank`, as without_lines paints a band)
-// on `measuring`: along the line through the box, the darkest pixel across it lies, in the median,
-// darker than the darkest of that print in the box (paper where no blank box shows it). A pupil's
-// pen line, however thin, is; the grey edge of a faint hair is not. A line across one box only
-// (BoxLine::across_one_box) is left out.
+// on `measuring`: along the line through the box, the darkest pixel across it is, in the median, ink
+// no lighter than the darkest of that print in the box (paper where no blank box shows it; on print
+// twice as heavy its strokes are as black as a pen line). A pupil's pen line, however thin, is; the
+// grey edge of a faint hair is not, nor a line that only reaches into the box. A line across one box
+// only (BoxLine::across_one_box) is left out.
 std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& columns,
                                                              const ColumnLines& lines,
                                                              const BlankBoxes& blank,

@@ -1355,6 +1355,30 @@ private slots:
     }
     void thin_pen_line_at_the_row_ends() { read_drawn_columns(); }
 
+    // A pupil's pen line through the same digit of the first two ID columns or of both group columns
+    // on print twice as heavy, whose printed digits are as black as the line: along its run through a
+    // box the line lies as dark as that print, no lighter, and the box is a doubt where the line alone
+    // is no mark too. Those columns read "?", never their solid digit (the engine before read the ID's
+    // first 7 at 150 dpi: a line no darker than the print was taken for a faint hair's edge).
+    void pen_line_as_dark_as_heavy_print_data() {
+        add_column_columns();
+        const struct {
+            double width;
+            int grey;
+            double tilt;
+        } pens[] = {{1.2, 30, 1.0}, {1.5, 30, 2.5}, {2.0, 60, 0.5}};
+        for (int dpi : {150, 300})
+            for (const auto& pen : pens)
+                QTest::addRow("%.1f units, grey %d, %.1f degrees, %d dpi", pen.width, pen.grey, pen.tilt, dpi)
+                    << dpi
+                    << solid_beside_pen_lines_past_the_ends(3.5, 4.5, pen.width, pen.grey, pen.tilt,
+                                                            -pen.tilt)
+                    << 11 << 2.0 << -1;
+        QTest::addRow("1.2 units, grey 30, 1.0 degrees, 1.5 mm past, 150 dpi")
+            << 150 << solid_beside_pen_lines_past_the_ends(1.5, 2.5, 1.2, 30, 1.0, -1.0) << 11 << 2.0 << -1;
+    }
+    void pen_line_as_dark_as_heavy_print() { read_drawn_columns(); }
+
     // A streak down a column and a pupil's pen line through the same digit of it and the next column:
     // the box under both is under the line across two boxes, both columns read "?".
     void pen_line_across_a_streak_data() {
@@ -1865,6 +1889,35 @@ private slots:
                                {"pen_past_ends", 1.0},
                                {"pen_thin", 1.0}}
                 << QStringLiteral("??1??5535??");
+        // Thin pupils' pen lines at the row's ends on print twice as heavy (the same slice): the ID's
+        // first two columns and both group columns read "?" (the engine before read the ID's second 4
+        // and the group's second 3: in one box of the two the line lay as black as the print, no
+        // darker, and alone made no mark). The line through the ID's middle is not pinned.
+        const auto thin_pens_2 = [](int dpi) {
+            return QVariantMap{{"style", 0.0},
+                               {"weight", 2.0},
+                               {"dpi", double(dpi)},
+                               {"pen_past_ends", 1.0},
+                               {"pen_thin", 1.0}};
+        };
+        QTest::addRow("thin pen line at the row's ends, print 2, 150 dpi, sheet 0")
+            << 524u << 0 << thin_pens_2(150) << QStringLiteral("??2**4651??");
+        for (int dpi : {200, 300})
+            QTest::addRow("thin pen line at the row's ends, print 2, %d dpi, sheet 3", dpi)
+                << 524u << 3 << thin_pens_2(dpi) << QStringLiteral("??1??5535??");
+        // A line of dirt (2.5 units, grey 40) across one box of the sweep of where lines end, its ends
+        // 4.5 and 5 units past the outline of the box beside: it only reaches into that box, where no
+        // blank box of its row shows the print, and along its run through the box the median is
+        // paper, as that print is taken; no line as dark as the print, the honest column reads its
+        // digit (taken for one, it read "?").
+        const QVariantMap sweep_end{{"sweep_end", 2.0},   {"sweep_span", 1.0},  {"sweep_content", 1.0},
+                                    {"sweep_width", 2.5}, {"sweep_grey", 40.0}, {"dpi", 150.0},
+                                    {"sweep_from", -3.0}, {"sweep_step", 0.5},  {"sweep_steps", 17.0},
+                                    {"weight", 1.0}};
+        QTest::addRow("line of dirt 4.5 units into the box beside, 150 dpi, sheet 15")
+            << 3478632668u << 15 << sweep_end << QStringLiteral(".........9.");
+        QTest::addRow("line of dirt 5 units into the boxes beside, 150 dpi, sheet 16")
+            << 3478632668u << 16 << sweep_end << QStringLiteral(".10.6......");
         // Residue of grey 200-235 beside the code's digit on print twice as heavy: its film measures
         // 0.57 of its clear paper (residue_film, 0.5 at 0.6: "?").
         QTest::addRow("film over residue, print 2, 150 dpi, sheet 10")
