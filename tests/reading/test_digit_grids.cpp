@@ -758,6 +758,35 @@ Columns zeros_with_a_line_along_row(double width, int grey, double tilt, const Q
     return columns;
 }
 
+// Every column filled solid; a pale streak of glass dirt (2.5 units, grey 200) along the row of a digit
+// the columns it crosses do not mark, over one box (the ID's 4th column) and over two (the ID's first
+// two columns, the group's), from `past` units past the outer sides of the boxes it crosses (negative:
+// inside them), over a pupil's pencil mark of grey `grey` over `fraction` of the box in each column it
+// crosses: a second mark, those columns read "?".
+Columns solid_beside_pencil_under_a_pale_streak(int grey, double fraction, double past) {
+    Columns columns = single_marks(MarkStyle::kSolid);
+    for (const auto& [first, boxes] : {std::pair{0, 2}, std::pair{3, 1}, std::pair{9, 2}}) {
+        int digit = (columns[first].digit + 4) % 10;
+        while (digit == columns[first].digit || digit == columns[first + boxes - 1].digit)
+            digit = (digit + 1) % 10;
+        for (int i = first; i < first + boxes; ++i) {
+            columns[i].second_digit = digit;
+            columns[i].second_style = MarkStyle::kPencil;
+            columns[i].second_grey = grey;
+            columns[i].second_fraction = fraction;
+        }
+        Column& column = columns[first];
+        column.across_digit = digit;
+        column.across_boxes = boxes;
+        column.across_start = -past;
+        column.across_end = past;
+        column.across_width = 2.5;
+        column.across_grey = 200;
+        column.across_tilt = 0.0;
+    }
+    return columns;
+}
+
 // Sheet `sheet` of the corpus of `seed` (the default exam, straight, evenly lit scans of the hard
 // profile on white paper, the settings `held`) drawn as omr-synth draws it and read: its ID, code and
 // group digits, "?" for a column unread; `truth` is the sheet's truth row.
@@ -1221,6 +1250,20 @@ private slots:
                     << weight << -1;
     }
     void second_mark_under_a_line_along_its_row() { read_drawn_columns(); }
+
+    // A pale streak of glass dirt along a row over a pupil's pencil mark beside a solid digit: the
+    // measuring copy leaves the streak as paper, and in its band the mark's grey is a film, as erasure
+    // residue is; the pencil is a second mark all the same, and its column reads "?", never the solid
+    // digit (the engine before took the box for residue and read the solid digit).
+    void pencil_under_a_pale_streak_data() {
+        add_column_columns();
+        for (int dpi : {150, 300})
+            for (int grey : {120, 165})
+                for (double past : {-2.0, 3.0})
+                    QTest::addRow("pencil %d over 70 %%, %.0f units past, %d dpi", grey, past, dpi)
+                        << dpi << solid_beside_pencil_under_a_pale_streak(grey, 0.7, past) << 11 << 1.0 << -1;
+    }
+    void pencil_under_a_pale_streak() { read_drawn_columns(); }
 
     // A thin pupil's pen line through the same digit of the first two ID columns or of both group
     // columns, past the row's outer box, of any grey darker than the print: the line alone is no mark
