@@ -14,23 +14,25 @@ DigitBox judge_what_is_left(const DigitBoxMeasures& box, double sheet_threshold)
     // Under a line, what the line leaves is judged by what is in sight beside its band and by how far
     // the box comes from its digit's blank boxes: a streak through the middle of a cross hides most
     // of its strokes.
-    const bool under_line = box.under_line || box.under_pale_line;
-    const bool inked = box.cover >= t.ink_cover ||
-                       (under_line && (box.cover_in_sight >= t.trace_cover || box.share >= t.print_share));
+    // Under a pale line (a streak of grey 200), a pencil mark's grey in its band is a film: such a box,
+    // darker than its digit's blank boxes, is neither residue nor blank.
+    const bool pale_film = box.under_pale_line && box.film >= t.residue_film && box.share >= t.print_share;
+    const bool inked =
+        box.cover >= t.ink_cover ||
+        (box.under_line && (box.cover_in_sight >= t.trace_cover || box.share >= t.print_share)) || pale_film;
     if (!far_enough && !marked_as_printed && !inked)
         return DigitBox::kBlank;
     // Not a number: unknown, taken as covered.
     const bool covers_paper = !(box.cover < t.stroke_cover);
     if (far_enough && (is_marked(box.luminance, box.answer_rule) || covers_paper))
         return DigitBox::kMark;
-    // A pale line's band is a film over whatever it crosses: a mark under it is no residue.
-    if (box.film >= t.residue_film && !box.under_pale_line)
+    if (box.film >= t.residue_film && !pale_film)
         return DigitBox::kResidue;
     if (far_enough)
         return marked_as_printed ? DigitBox::kMark : DigitBox::kDoubt;
     // Under a line, the ink in sight beside its band counts as well: the band holds what the row's
     // blank boxes print, and what it leaves of a mark lies beside it.
-    const double ink = under_line ? std::max(box.cover, box.cover_in_sight) : box.cover;
+    const double ink = box.under_line ? std::max(box.cover, box.cover_in_sight) : box.cover;
     if (ink < t.trace_cover && box.share < t.print_share)
         return DigitBox::kPrint;
     // Solid drops in the box and drops beside it; a pupil's dot or fill stays inside the box, and the

@@ -36,8 +36,8 @@ struct DigitBoxMeasures {
 // - a mark when it comes kMarkShare of the way and the answers' rule keeps it, or covers
 //   `stroke_cover` of its clear paper;
 // - erasure residue when a film lies over `residue_film` of its clear paper, but under a pale line of
-//   dirt (whose band is such a film over whatever it crosses, over a pupil's pencil mark too), where
-//   the box is judged as under a line of dirt;
+//   dirt (whose band over a pupil's pencil mark is such a film) where the box comes `print_share` of
+//   the way from its digit's blank boxes: that box is no blank box either;
 // - else, when it comes kMarkShare of the way, a mark if the sheet's threshold marks it on the
 //   working copy too (strokes, not a film), otherwise a doubt: such a box is never dirt nor print;
 // - else print when its clear paper holds less than `trace_cover` of ink (under a line, in sight
