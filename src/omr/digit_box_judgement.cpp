@@ -14,16 +14,19 @@ DigitBox judge_what_is_left(const DigitBoxMeasures& box, double sheet_threshold)
     // Under a line, what the line leaves is judged by what is in sight beside its band and by how far
     // the box comes from its digit's blank boxes: a streak through the middle of a cross hides most
     // of its strokes.
+    // Under a pale line (a streak of grey 200), a pencil mark's grey in its band is a film: such a box,
+    // darker than its digit's blank boxes, is neither residue nor blank.
+    const bool pale_film = box.under_pale_line && box.film >= t.residue_film && box.share >= t.print_share;
     const bool inked =
         box.cover >= t.ink_cover ||
-        (box.under_line && (box.cover_in_sight >= t.trace_cover || box.share >= t.print_share));
+        (box.under_line && (box.cover_in_sight >= t.trace_cover || box.share >= t.print_share)) || pale_film;
     if (!far_enough && !marked_as_printed && !inked)
         return DigitBox::kBlank;
     // Not a number: unknown, taken as covered.
     const bool covers_paper = !(box.cover < t.stroke_cover);
     if (far_enough && (is_marked(box.luminance, box.answer_rule) || covers_paper))
         return DigitBox::kMark;
-    if (box.film >= t.residue_film)
+    if (box.film >= t.residue_film && !pale_film)
         return DigitBox::kResidue;
     if (far_enough)
         return marked_as_printed ? DigitBox::kMark : DigitBox::kDoubt;

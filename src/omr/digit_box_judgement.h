@@ -23,6 +23,7 @@ struct DigitBoxMeasures {
     bool under_short_line = false; // a line across its row that is no dirt lies in it (BoxLine)
     bool line_alone_a_mark = false;      // measured with that line's ink left in, a mark or a doubt
     bool line_darker_than_print = false; // that line's ink in it is darker than its row's blank print
+    bool under_pale_line = false;        // no line of dirt, but a pale one runs across it (under_pale_lines)
 };
 
 // The box judged against the sheet's threshold (kDigitGridTuning):
@@ -34,7 +35,9 @@ struct DigitBoxMeasures {
 //   middle of a cross), and beside the band a blank box shows no more than its print;
 // - a mark when it comes kMarkShare of the way and the answers' rule keeps it, or covers
 //   `stroke_cover` of its clear paper;
-// - erasure residue when a film lies over `residue_film` of its clear paper;
+// - erasure residue when a film lies over `residue_film` of its clear paper, but under a pale line of
+//   dirt (whose band over a pupil's pencil mark is such a film) where the box comes `print_share` of
+//   the way from its digit's blank boxes: that box is no blank box either;
 // - else, when it comes kMarkShare of the way, a mark if the sheet's threshold marks it on the
 //   working copy too (strokes, not a film), otherwise a doubt: such a box is never dirt nor print;
 // - else print when its clear paper holds less than `trace_cover` of ink (under a line, in sight

@@ -46,6 +46,8 @@ struct ColumnMeasures {
     std::vector<std::vector<bool>> line_alone_a_mark;
     // Per box: a line across its row that is no dirt lies in it darker than its row's blank print.
     std::vector<std::vector<bool>> line_darker_than_print;
+    // Per box: no line of dirt runs through it, but a pale one across it (under_pale_lines).
+    std::vector<std::vector<bool>> under_pale_lines;
 
     DigitBoxMeasures box(size_t k, size_t j) const {
         const std::vector<BoxLine>& through = lines[k][j];
@@ -68,7 +70,8 @@ struct ColumnMeasures {
                 shares[k][j],
                 short_of_dirt,
                 holds(line_alone_a_mark),
-                holds(line_darker_than_print)};
+                holds(line_darker_than_print),
+                through.empty() && holds(under_pale_lines)};
     }
 };
 
@@ -109,10 +112,11 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
     const bool any = std::any_of(lines.begin(), lines.end(), [](const auto& column) {
         return std::any_of(column.begin(), column.end(), [](const auto& box) { return !box.empty(); });
     });
-    if (!any)
-        return measure_boxes(columns, lines, working, measuring, inset, sheet_threshold, dark);
-    const ColumnMeasures before =
-        measure_boxes(columns, lines, working, measuring, inset, sheet_threshold, dark);
+    ColumnMeasures before = measure_boxes(columns, lines, working, measuring, inset, sheet_threshold, dark);
+    if (!any) {
+        before.under_pale_lines = under_pale_lines(columns, working, measuring, kDigitGridTuning.widest_line);
+        return before;
+    }
     BlankBoxes blank(lines.size());
     std::vector<std::vector<bool>> alone_a_mark(lines.size());
     for (size_t c = 0; c < lines.size(); ++c)
@@ -127,6 +131,7 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
                       without_lines(columns, lines, blank, measuring), inset, sheet_threshold, dark);
     after.line_alone_a_mark = std::move(alone_a_mark);
     after.line_darker_than_print = short_lines_darker_than_print(columns, lines, blank, measuring);
+    after.under_pale_lines = under_pale_lines(columns, working, measuring, kDigitGridTuning.widest_line);
     return after;
 }
 

@@ -1,5 +1,6 @@
 #include "omr/dirt_lines.h"
 
+#include "omr/box_luminance.h"
 #include "omr/digit_grids.h"
 
 #include <algorithm>
@@ -633,6 +634,29 @@ void take_out_lines(const box_rect& box, const RowPrint& print, const std::vecto
     }
 }
 
+// `working` with the paper about the boxes of `columns` (the median of the paper beside them) white: a
+// film, `film_depth` darker than it, is ink on it as a mark is.
+cv::Mat film_copy(const box_rows& columns, const cv::Mat& working) {
+    if (working.type() != CV_8UC3)
+        return working;
+    std::vector<uchar> paper;
+    for (const box_row& column : columns)
+        for (const box_rect& box : column)
+            for (const cv::Point& p : {cv::Point(box.x1 - kMiddle, (box.y1 + box.y2) / 2),
+                                       cv::Point(box.x2 + kMiddle, (box.y1 + box.y2) / 2),
+                                       cv::Point((box.x1 + box.x2) / 2, box.y1 - kMiddle),
+                                       cv::Point((box.x1 + box.x2) / 2, box.y2 + kMiddle)})
+                if (p.x >= 0 && p.y >= 0 && p.x < working.cols && p.y < working.rows)
+                    paper.push_back(working.at<cv::Vec3b>(p)[0]);
+    cv::Mat film = working.clone();
+    if (paper.empty())
+        return film;
+    const auto middle = paper.begin() + long(paper.size() / 2);
+    std::nth_element(paper.begin(), middle, paper.end());
+    lift_paper(film, int(*middle) - int(kDigitGridTuning.film_depth) + 1);
+    return film;
+}
+
 } // namespace
 
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest) {
@@ -686,6 +710,63 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
         }
     }
     return lines;
+}
+
+std::vector<std::vector<bool>> under_pale_lines(const box_rows& columns, const cv::Mat& working,
+                                                const cv::Mat& measuring, int widest) {
+    std::vector<std::vector<bool>> under(size_t(columns.size()));
+    const cv::Mat film = film_copy(columns, working);
+    if (film.type() != CV_8UC3 || measuring.type() != CV_8UC3 || measuring.size() != film.size())
+        return under;
+    // The runs at pixel column `x` that the measuring copy leaves as paper all across.
+    const auto pale = [&](std::vector<Run> runs, int x) {
+        runs.erase(std::remove_if(runs.begin(), runs.end(),
+                                  [&](const Run& run) {
+                                      for (int y = run.from; y <= run.to; ++y)
+                                          if (inked(measuring, x, y))
+                                              return true;
+                                      return false;
+                                  }),
+                   runs.end());
+        return runs;
+    };
+    for (int c = 0; c < columns.size(); ++c)
+        for (const box_rect& box : columns[c]) {
+            const int near_at = box.x1 - kMiddle;
+            const int far_at = box.x2 + kMiddle;
+            const std::vector<Run> near = pale(runs_across(film, box, -1, widest), near_at);
+            const std::vector<Run> far = pale(runs_across(film, box, 1, widest), far_at);
+            const std::vector<Run> near_inside =
+                pale(runs_inside(film, box, -1, widest), box.x1 + kInsideMiddle);
+            const std::vector<Run> far_inside =
+                pale(runs_inside(film, box, 1, widest), box.x2 - kInsideMiddle);
+            // A line that crosses the paper on one side only runs on into the box: past its outline, pale
+            // with the box's paper on both its sides, or over a mark that fills the box there.
+            const auto runs_into = [&](const Run& run, int at, int dx) {
+                const int edge = dx < 0 ? box.x1 : box.x2;
+                const std::vector<Run>& inside = dx < 0 ? near_inside : far_inside;
+                if (run_in_line(inside, edge - dx * kInsideMiddle, run, at))
+                    return true;
+                // The mark reaches past the line's grey edges on both its sides (a hair running on into
+                // the box does not).
+                const int from = std::max(run.from - kLineEdge - 1, box.y1 + 1);
+                const int to = std::min(run.to + kLineEdge + 1, box.y2 - 1);
+                for (int y = from; y <= to; ++y)
+                    for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
+                        if (!inked(film, edge - dx * d, y))
+                            return false;
+                return true;
+            };
+            const bool crossed =
+                std::any_of(near.begin(), near.end(),
+                            [&](const Run& run) {
+                                return run_in_line(far, far_at, run, near_at) || runs_into(run, near_at, -1);
+                            }) ||
+                std::any_of(far.begin(), far.end(),
+                            [&](const Run& run) { return runs_into(run, far_at, 1); });
+            under[size_t(c)].push_back(crossed);
+        }
+    return under;
 }
 
 cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const BlankBoxes& blank,

@@ -59,6 +59,15 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
 
+// Per column, per box of the column: a pale line of dirt runs across it, that `measuring` leaves as
+// paper: on `working` (the working copy) with the pixels lighter than the paper beside the boxes by less
+// than `film_depth` (kDigitGridTuning) taken for paper, a line across the row (as lines_through_boxes
+// finds one) crosses the paper on both the box's sides, in line, or on one side and runs on into the
+// box past that outline, where `measuring` shows paper all across it. A streak of grey 200 is such a
+// line: over a pupil's pencil mark its band leaves a film of the mark's grey, as erasure residue does.
+std::vector<std::vector<bool>> under_pale_lines(const box_rows& columns, const cv::Mat& working,
+                                                const cv::Mat& measuring, int widest);
+
 // Per column, per box of the column: known to be blank before any line is taken out (its print and
 // its paper, nothing else in sight of the lines through it).
 using BlankBoxes = std::vector<std::vector<bool>>;

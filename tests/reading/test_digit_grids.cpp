@@ -825,6 +825,35 @@ Columns zeros_with_a_line_along_row(double width, int grey, double tilt, const Q
     return columns;
 }
 
+// Every column filled solid; a pale streak of glass dirt (2.5 units, grey 200) along the row of a digit
+// the columns it crosses do not mark, over one box (the ID's 4th column) and over two (the ID's first
+// two columns, the group's), from `past` units past the outer sides of the boxes it crosses (negative:
+// inside them), over a pupil's pencil mark of grey `grey` over `fraction` of the box in each column it
+// crosses: a second mark, those columns read "?" (`grey` 0: no pencil, every column reads its digit).
+Columns solid_beside_pencil_under_a_pale_streak(int grey, double fraction, double past) {
+    Columns columns = single_marks(MarkStyle::kSolid);
+    for (const auto& [first, boxes] : {std::pair{0, 2}, std::pair{3, 1}, std::pair{9, 2}}) {
+        int digit = (columns[first].digit + 4) % 10;
+        while (digit == columns[first].digit || digit == columns[first + boxes - 1].digit)
+            digit = (digit + 1) % 10;
+        for (int i = first; i < first + boxes && grey > 0; ++i) {
+            columns[i].second_digit = digit;
+            columns[i].second_style = MarkStyle::kPencil;
+            columns[i].second_grey = grey;
+            columns[i].second_fraction = fraction;
+        }
+        Column& column = columns[first];
+        column.across_digit = digit;
+        column.across_boxes = boxes;
+        column.across_start = -past;
+        column.across_end = past;
+        column.across_width = 2.5;
+        column.across_grey = 200;
+        column.across_tilt = 0.0;
+    }
+    return columns;
+}
+
 // Sheet `sheet` of the corpus of `seed` (the default exam, straight, evenly lit scans of the hard
 // profile on white paper, the settings `held`) drawn as omr-synth draws it and read: its ID, code and
 // group digits, "?" for a column unread; `truth` is the sheet's truth row.
@@ -1323,6 +1352,24 @@ private slots:
     }
     void second_mark_under_a_line_along_its_row() { read_drawn_columns(); }
 
+    // A pale streak of glass dirt along a row over a pupil's pencil mark beside a solid digit: the
+    // measuring copy leaves the streak as paper, and in its band the mark's grey is a film, as erasure
+    // residue is; the pencil is a second mark all the same, and its column reads "?", never the solid
+    // digit (the engine before took the box for residue and read the solid digit).
+    void pencil_under_a_pale_streak_data() {
+        add_column_columns();
+        for (int dpi : {150, 300})
+            for (int grey : {120, 165})
+                for (double past : {-2.0, 3.0})
+                    QTest::addRow("pencil %d over 70 %%, %.0f units past, %d dpi", grey, past, dpi)
+                        << dpi << solid_beside_pencil_under_a_pale_streak(grey, 0.7, past) << 11 << 1.0 << -1;
+        // The same streaks over blank boxes of honest columns: every column reads its digit.
+        for (int dpi : {150, 300})
+            QTest::addRow("no pencil, %d dpi", dpi)
+                << dpi << solid_beside_pencil_under_a_pale_streak(0, 0.7, 3.0) << 11 << 1.0 << -1;
+    }
+    void pencil_under_a_pale_streak() { read_drawn_columns(); }
+
     // A thin pupil's pen line through the same digit of the first two ID columns or of both group
     // columns, past the row's outer box, of any grey darker than the print: the line alone is no mark
     // by the ordinary rule, yet those columns read "?", never their solid digit (the engine before
@@ -1805,6 +1852,38 @@ private slots:
         marked_under_short.line_darker_than_print = true;
         QTest::addRow("a mark under a line across two boxes: a mark")
             << marked_under_short << int(DigitBox::kMark);
+        // A pale streak (grey 200) over a pencil mark leaves a film of the mark's grey in its band and
+        // the pencil beside it (as the sweep of where lines end measures such boxes).
+        DigitBoxMeasures pencil_under_pale = box(134, 106, 0.25, 0.76, 0.9, 0);
+        pencil_under_pale.share = 0.42;
+        pencil_under_pale.cover_in_sight = 0.25;
+        QTest::addRow("pencil under no line, its film over the clear paper: residue")
+            << pencil_under_pale << int(DigitBox::kResidue);
+        pencil_under_pale.under_pale_line = true;
+        QTest::addRow("pencil under a pale line, its film over the clear paper: a mark")
+            << pencil_under_pale << int(DigitBox::kMark);
+        DigitBoxMeasures light_under_pale = box(172, 141, 0.2, 0.99, 0.9, 0);
+        light_under_pale.share = 0.24;
+        light_under_pale.cover_in_sight = 0.2;
+        light_under_pale.under_pale_line = true;
+        QTest::addRow("light pencil under a pale line, short of the sheet's threshold: a doubt")
+            << light_under_pale << int(DigitBox::kDoubt);
+        // A faint hair across a blank box, found as a pale line where it crosses the paper, its grey
+        // edges a film over half the box (as a slice of hairs across two boxes measures one): no darker
+        // than its digit's blank boxes, it is blank.
+        DigitBoxMeasures hair_pale = box(210, 193, 0.19, 0.53, 0.9, 0, 0);
+        hair_pale.share = 0.04;
+        hair_pale.cover_in_sight = 0.19;
+        hair_pale.under_pale_line = true;
+        QTest::addRow("a faint hair across a blank box: blank") << hair_pale << int(DigitBox::kBlank);
+        // The same on print twice as heavy, short of `print_share` from its digit's blank boxes: its film
+        // is taken for residue, as where no line is found.
+        DigitBoxMeasures heavy_hair = box(206, 186, 0.42, 0.75, 0.9, 0, 0);
+        heavy_hair.share = 0.14;
+        heavy_hair.cover_in_sight = 0.42;
+        heavy_hair.under_pale_line = true;
+        QTest::addRow("a hair across a blank box on a heavy print: residue")
+            << heavy_hair << int(DigitBox::kResidue);
     }
     void box_judgement() {
         QFETCH(DigitBoxMeasures, box);
