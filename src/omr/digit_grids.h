@@ -13,12 +13,11 @@
 // or a doubt. A pupil's second mark in or over one box (a dot, a narrow fill, a tick or a cross over
 // its outline, the program's own X) is no line and no spatter: it is a mark or a doubt, and so is a
 // tick or a light fill under a streak. A line across one box running on past both its sides (a
-// pupil's strike past them, or dirt) makes its box a doubt where the line alone would be a mark. A line
-// across two boxes of a row is neither dirt nor a pupil's mark for sure: the boxes it lies in are doubts
-// where the line alone would be a mark or lies darker than the print, and a column under it reads its one
-// clear mark, or
-// "?". A pupil's stroke through its box that only reaches the outline of the box beside is its own
-// box's mark.
+// pupil's strike past them, or dirt) makes its box a doubt where the line alone would be a mark. A
+// line across two boxes of a row is neither dirt nor a pupil's mark for sure: the boxes it lies in are
+// doubts where the line alone would be a mark or lies darker than the print, and a column under it
+// reads its one clear mark, or "?". A pupil's stroke through its box that only reaches the outline of
+// the box beside is its own box's mark.
 // A column reads the row of its one mark when it holds no doubt; none, two marks and more, or a
 // doubt give -1: "?" in the place of a digit, never a digit in the place of "?".
 
