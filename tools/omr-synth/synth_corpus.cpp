@@ -572,16 +572,20 @@ QStringList plan_row_marks(const CorpusSettings& settings, const SheetLayout& la
         dirt.angle = angle;
         sheet.dirt.push_back(dirt);
     };
+    // The fill of column `c` on `digit`'s row, or the end of the sheet's fills.
+    const auto fill_of = [&](int c, int digit) {
+        const Place& place = places[size_t(c)];
+        const int row = (digit + 9) % 10;
+        return std::find_if(sheet.fills.begin(), sheet.fills.end(), [&](const BoxFill& f) {
+            return f.grid == place.grid && f.index == place.index && f.row == row;
+        });
+    };
     QStringList drawn;
     for (int c = 0; c < columns && dash_share > 0.0; ++c) {
         const int digit = marked(c);
         if (digit < 0 || !dice.chance(dash_share))
             continue;
-        const Place& place = places[size_t(c)];
-        const int row = (digit + 9) % 10;
-        const auto fill = std::find_if(sheet.fills.begin(), sheet.fills.end(), [&](const BoxFill& f) {
-            return f.grid == place.grid && f.index == place.index && f.row == row;
-        });
+        const auto fill = fill_of(c, digit);
         if (fill == sheet.fills.end())
             continue;
         sheet.fills.erase(fill);
@@ -608,11 +612,7 @@ QStringList plan_row_marks(const CorpusSettings& settings, const SheetLayout& la
         const double gap = left[size_t(c + 1)] - left[size_t(c)] - width;
         if (digit < 0 || std::abs(gap - layout.digit_gap_across) > 1.0 || !dice.chance(tick_share))
             continue;
-        const Place& place = places[size_t(c)];
-        const int row = (digit + 9) % 10;
-        const auto fill = std::find_if(sheet.fills.begin(), sheet.fills.end(), [&](const BoxFill& f) {
-            return f.grid == place.grid && f.index == place.index && f.row == row;
-        });
+        const auto fill = fill_of(c, digit);
         if (fill == sheet.fills.end())
             continue;
         const bool pencil = dice.chance(0.5);
