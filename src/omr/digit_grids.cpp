@@ -106,17 +106,17 @@ ColumnMeasures measure_boxes(const box_rows& columns, const ColumnLines& lines, 
 // band a line leaves is given the print of the boxes of its row known to be blank before any line is
 // taken out: most boxes of a row are marked where most pupils mark its digit (numbers padded with
 // zeros), and their print under a band is a mark.
-ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring,
-                               int inset, double sheet_threshold, double dark) {
+ColumnMeasures measure_lines_taken_out(const box_rows& columns, const cv::Mat& working,
+                                       const cv::Mat& measuring, int inset, double sheet_threshold,
+                                       double dark) {
     const ColumnLines lines = lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line);
     const bool any = std::any_of(lines.begin(), lines.end(), [](const auto& column) {
         return std::any_of(column.begin(), column.end(), [](const auto& box) { return !box.empty(); });
     });
-    ColumnMeasures before = measure_boxes(columns, lines, working, measuring, inset, sheet_threshold, dark);
-    if (!any) {
-        before.under_pale_lines = under_pale_lines(columns, working, measuring, kDigitGridTuning.widest_line);
+    const ColumnMeasures before =
+        measure_boxes(columns, lines, working, measuring, inset, sheet_threshold, dark);
+    if (!any)
         return before;
-    }
     BlankBoxes blank(lines.size());
     std::vector<std::vector<bool>> alone_a_mark(lines.size());
     for (size_t c = 0; c < lines.size(); ++c)
@@ -131,8 +131,16 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
                       without_lines(columns, lines, blank, measuring), inset, sheet_threshold, dark);
     after.line_alone_a_mark = std::move(alone_a_mark);
     after.line_darker_than_print = short_lines_darker_than_print(columns, lines, blank, measuring);
-    after.under_pale_lines = under_pale_lines(columns, working, measuring, kDigitGridTuning.widest_line);
     return after;
+}
+
+// The measures of every box with the lines of dirt taken out, and the boxes a pale line runs across
+// (seen on the working copy only: the measuring copy holds it for paper).
+ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring,
+                               int inset, double sheet_threshold, double dark) {
+    ColumnMeasures m = measure_lines_taken_out(columns, working, measuring, inset, sheet_threshold, dark);
+    m.under_pale_lines = under_pale_lines(columns, working, measuring, kDigitGridTuning.widest_line);
+    return m;
 }
 
 } // namespace
