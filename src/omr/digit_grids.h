@@ -78,11 +78,26 @@ struct DigitGridTuning {
     // inside this box's outline, with its round end and the outline's blur, does not.
     int inside_nearest = 3;
     int inside_farthest = 5;
-    // A line seen level through a box that runs on over the paper past both its outlines at least this
-    // far (pixels of the reading copy) is no pupil's dash of that box alone: a dash starts at its box's
-    // outline or a unit before it; a line of dirt across one box, or a strike past both its sides, runs
-    // on past both (a doubt where the line alone would be a mark).
-    int one_box_reach = 3;
+    // A line seen level through a box that runs on over the paper past both its printed outlines at
+    // least `one_box_reach` pixels of the reading copy is no pupil's dash of that box alone, but a line
+    // of dirt across that one box or a strike past both its sides (a doubt where the line alone would
+    // be a mark); unless it runs `dash_run` pixels and more past one side and less than `strike_reach`
+    // past the other, as a pupil's dash runs on across the gap towards the next box. The reading copy
+    // is 795 pixels wide whatever the scan's resolution: a pixel is a design unit. The reach is counted
+    // from the outline as the copy shows it (the print lies up to 2 pixels off the box's place, this
+    // way or that), the pixel next to it only where the line is darker there than halfway from the
+    // paper to its darkest inside the box. Measured on lines 2.5 units thick, grey 40, across one blank
+    // box, ending from 3 units inside to 5 units past both outlines a quarter unit apart: a pixel past
+    // both from 1.25 units past on at 300 dpi, at 150 dpi from 2 units (and at 1.25 and 1.75, but for
+    // 2 of 4 lines at 1.5), less on one side or both up to 1 unit past; lines 1.8 units thick of grey
+    // 80 and 2.5 of grey 120 from 2 units past at both resolutions. Pupils' dashes 2-4 units thick from
+    // a unit before their box's outline to 1-3 units short of the next box or into it (624 dashes, 150
+    // to 300 dpi): a pixel past that outline at most, 6 pixels and more past the other (with 7, 11
+    // columns of 1,584 took dashes for strikes). A dash starting 3 units before its outline reaches 2
+    // or 3 pixels past it.
+    int one_box_reach = 1;
+    int dash_run = 6;
+    int strike_reach = 4;
     // A line seen only between two boxes of a row, from inside the one over the paper into the other,
     // that rises this many pixels to the right from where it is seen inside the left box to where it
     // is seen inside the right one (19 pixels on) is a pupil's tick running on into the box beside:

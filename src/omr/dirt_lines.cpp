@@ -317,31 +317,72 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
     lines.insert(lines.end(), found.begin(), found.end());
 }
 
-// Whether a line seen inside `box` at `run` (at pixel column `run_at`) runs on level over the paper
-// beyond its left (dx -1) or right (dx 1) outline from `kNearest` to `reach` pixels off it: at each
-// of those pixel columns it crosses the paper in line with `run`, 1 to `widest` pixels across.
-bool runs_past_outline(const cv::Mat& image, const box_rect& box, int dx, const Run& run, int run_at,
-                       int reach, int widest) {
+// The pixel column of the printed outline of `box` on its left (dx -1) or right (dx 1) side: of the
+// columns within kOffOutline of the box's edge that are ink all along the box's height, the one whose
+// lightest pixel there is darkest (the outermost of those as dark), else the edge. The print lies a
+// pixel this way or that off the box's place on the reading copy; the outline's grey blur, with a
+// line across it, may be ink all along the column beside it too.
+int printed_outline(const cv::Mat& image, const box_rect& box, int dx) {
     const int edge = dx < 0 ? box.x1 : box.x2;
-    for (int d = kNearest; d <= reach; ++d) {
+    int outline = edge;
+    int darkest = kWhite;
+    for (int d = -kOffOutline; d <= kOffOutline; ++d) {
         const int x = edge + dx * d;
+        if (x < 0 || x >= image.cols)
+            continue;
+        int lightest = 0;
+        for (int y = std::max(box.y1 + 1, 0); y <= std::min(box.y2 - 1, image.rows - 1); ++y)
+            lightest = std::max(lightest, int(image.ptr<uchar>(y)[3 * x]));
+        if (lightest < kWhite && lightest <= darkest) {
+            darkest = lightest;
+            outline = x;
+        }
+    }
+    return outline;
+}
+
+// The darkest pixel of `image` at pixel column `x` over the rows of `run`.
+int darkest_along(const cv::Mat& image, int x, const Run& run) {
+    int darkest = kWhite;
+    if (x < 0 || x >= image.cols)
+        return darkest;
+    for (int y = std::max(run.from, 0); y <= std::min(run.to, image.rows - 1); ++y)
+        darkest = std::min(darkest, int(image.ptr<uchar>(y)[3 * x]));
+    return darkest;
+}
+
+// How many pixel columns past the printed outline of `box` on its left (dx -1) or right (dx 1) side
+// a line seen inside the box at `run` (at pixel column `run_at`) runs on level over the paper, up to
+// `most`: at each of them it crosses the paper in line with `run`, 1 to `widest` pixels across. Next
+// to the outline the line counts where it is darker than halfway from the paper to its darkest inside
+// the box: the blurred end of a line stopping a unit past the outline or nearer is lighter; the
+// outline's own blur may hide the line there, and the line is then looked for past it.
+int reach_past_outline(const cv::Mat& image, const box_rect& box, int dx, const Run& run, int run_at,
+                       int most, int widest) {
+    const int outline = printed_outline(image, box, dx);
+    const int half_dark = (kWhite + darkest_along(image, run_at, run)) / 2;
+    int reach = 0;
+    for (int d = 1; d <= most; ++d) {
+        const int x = outline + dx * d;
         const std::vector<Run> runs = line_runs(
             box.y1 - kFarthest, box.y2 + kFarthest, widest, [&](int y) { return inked(image, x, y); },
             [&](int y) { return !inked(image, x, y); });
-        if (!any_in_line(runs, run, x - run_at))
-            return false;
+        const auto seen = run_in_line(runs, x, run, run_at);
+        if (seen && (d > 1 || darkest_along(image, x, *seen) <= half_dark))
+            reach = d;
+        else if (d > 1)
+            break;
     }
-    return true;
+    return reach;
 }
 
 // A line that runs level through `box` (seen inside it past both its outlines, in line) and on over
-// the paper past both its outlines (`one_box_reach`), and that no line of `lines` explains: a line
-// across this one box that is no pupil's dash (a dash starts at its box's outline or a unit before
-// it) nor dirt. A pupil's strike past both sides of the box looks alike: the box is a doubt where
-// the line alone would be a mark.
+// the paper past both its printed outlines, and that no line of `lines` explains: a line across this
+// one box that is no pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt. A pupil's strike
+// past both sides of the box looks alike: the box is a doubt where the line alone would be a mark.
 void add_one_box_line(const cv::Mat& image, const box_rect& box, const BoxCrossings& crossings, int widest,
                       std::vector<BoxLine>& lines) {
-    const int reach = kDigitGridTuning.one_box_reach;
+    const DigitGridTuning& tuning = kDigitGridTuning;
     for (const Run& near : crossings.near_inside)
         for (const Run& far : crossings.far_inside) {
             if (!in_line(near, far, crossings.far_inside_at - crossings.near_inside_at))
@@ -349,9 +390,15 @@ void add_one_box_line(const cv::Mat& image, const box_rect& box, const BoxCrossi
             const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
                 return !line.down && in_line(Run{line.near_from, line.near_to}, near, 0);
             });
-            if (explained ||
-                !runs_past_outline(image, box, -1, near, crossings.near_inside_at, reach, widest) ||
-                !runs_past_outline(image, box, 1, far, crossings.far_inside_at, reach, widest))
+            if (explained)
+                continue;
+            const int left =
+                reach_past_outline(image, box, -1, near, crossings.near_inside_at, tuning.dash_run, widest);
+            const int right =
+                reach_past_outline(image, box, 1, far, crossings.far_inside_at, tuning.dash_run, widest);
+            const int shorter = std::min(left, right);
+            const bool as_a_dash = std::max(left, right) >= tuning.dash_run && shorter < tuning.strike_reach;
+            if (shorter < tuning.one_box_reach || as_a_dash)
                 continue;
             BoxLine line{false,   crossings.near_inside_at, near.from,
                          near.to, crossings.far_inside_at,  far.from,

@@ -52,11 +52,12 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // stops in the next box's outline is no line, nor is a pupil's tick whose long stroke runs on over
 // the paper into the next box: seen only from inside the one box to inside the other, it rises to
 // the right (`tick_rise`, kDigitGridTuning). A line seen level through one box, past both its
-// outlines, that runs on over the paper on both its sides (`one_box_reach`) and is none of those is
-// kept too, `short_of_dirt` and `across_one_box`: a pupil's dash starts at its box's outline or a unit
-// before it. Past the row's
-// outer box lies paper, no box: a line running on over it has crossed no more boxes than those it
-// ran through.
+// outlines, that runs on over the paper past both its printed outlines (`one_box_reach`, counted from
+// the outlines as `measuring` shows them) and is none of those is kept too, `short_of_dirt` and
+// `across_one_box`: a pupil's dash starts at its box's outline or a unit before it, and a dash that
+// runs on across the gap towards the next box (`dash_run`) may start further before it (less than
+// `strike_reach`). Past the row's outer box lies paper, no box: a line running on over it has crossed
+// no more boxes than those it ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
 
 // Per column, per box of the column: a pale line of dirt runs across it, that `measuring` leaves as

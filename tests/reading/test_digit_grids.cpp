@@ -87,6 +87,11 @@ struct Column {
     int dash_grey = 20;
     double dash_into = 1.0;
     bool dash_back = false;
+    // `dash_past` >= 0: the dash runs from `dash_past` units before its box's left outline to as far
+    // past its right outline instead (a short dash through its own box). `dash_lead`: how far past
+    // its own box's outline the dash starts (ends, `dash_back`) otherwise.
+    double dash_past = -1.0;
+    double dash_lead = 1.0;
     // `tick_into` > 0: the column's mark is a tick of `stroke` units (style kTick) whose short stroke
     // runs down from `tick_start` to `tick_turn` (shares of its box) and whose long stroke rises to
     // `tick_height` of the next column's box, `tick_into` units past that box's left outline.
@@ -180,11 +185,16 @@ void add_dashes(const Columns& columns, const SheetTemplate& sheet, SheetPlan& p
         if (col.dash_width <= 0.0 || col.digit < 0)
             continue;
         const QVector<box_rect> boxes = row_boxes(sheet, digit_row(col.digit));
-        const int beside = col.dash_back ? i - 1 : i + 1;
+        const bool own = col.dash_past >= 0.0;
+        const int beside = own ? i : col.dash_back ? i - 1 : i + 1;
         if (beside < 0 || beside >= boxes.size())
             qFatal("a dash runs past the grids");
-        const double start = col.dash_back ? boxes[beside].x2 - col.dash_into : boxes[i].x1 - 1.0;
-        const double end = col.dash_back ? boxes[i].x2 + 1.0 : boxes[beside].x1 + col.dash_into;
+        const double start = own             ? boxes[i].x1 - col.dash_past
+                             : col.dash_back ? boxes[beside].x2 - col.dash_into
+                                             : boxes[i].x1 - col.dash_lead;
+        const double end = own             ? boxes[i].x2 + col.dash_past
+                           : col.dash_back ? boxes[i].x2 + col.dash_lead
+                                           : boxes[beside].x1 + col.dash_into;
         Column line = col;
         line.across_digit = col.digit;
         line.across_boxes = 1;
@@ -739,11 +749,12 @@ Columns solid_beside_pen_lines_past_the_ends(double id_past, double group_past, 
 
 // The ID "89442636", the code 7 and the group "15", five columns marked by a pupil's dash of grey
 // `grey` (2 to 4 units thick) instead of a fill, each running 0.3 to 1.5 units into the outline of
-// the box beside (`short_by` > 0: stopping that far short of it, in the paper between): the ID's
+// the box beside (`short_by` > 0: stopping that far short of it, in the paper between; starting
+// `lead` units before their own box's outline): the ID's
 // first 4 into the second 4's box, which is filled solid; its 6s into the blank boxes of the next
 // columns (the second one into the code's); the 8 into the blank box of the next column; the group's
 // 1 back from the code's blank box.
-Columns dashes_into_the_next_box(int grey, double short_by = 0.0) {
+Columns dashes_into_the_next_box(int grey, double short_by = 0.0, double lead = 1.0) {
     const int digits[] = {8, 9, 4, 4, 2, 6, 3, 6, 7, 1, 5};
     Columns columns;
     for (int digit : digits)
@@ -764,6 +775,25 @@ Columns dashes_into_the_next_box(int grey, double short_by = 0.0) {
         column.dash_grey = grey;
         column.dash_into = short_by > 0.0 ? -short_by : dash.into;
         column.dash_back = dash.back;
+        column.dash_lead = lead;
+    }
+    return columns;
+}
+
+// The ID "89442636", the code 7 and the group "15", five columns marked by a pupil's short dash of
+// `width` units and grey `grey` through their own box alone, from `past` units before its left
+// outline to as far past its right one: the ID's second and fifth columns, its seventh, the code and
+// the group's last column (the row's outer box).
+Columns short_dashes_through_their_boxes(double past, double width, int grey) {
+    const int digits[] = {8, 9, 4, 4, 2, 6, 3, 6, 7, 1, 5};
+    Columns columns;
+    for (int digit : digits)
+        columns.append(Column{digit, MarkStyle::kSolid});
+    for (int c : {1, 4, 6, 8, 10}) {
+        Column& column = columns[c];
+        column.dash_width = width;
+        column.dash_grey = grey;
+        column.dash_past = past;
     }
     return columns;
 }
@@ -1264,6 +1294,35 @@ private slots:
                 << 150 << lines_across_one_blank_box(5.0, width, grey) << 10 << 1.0 << -1;
     }
     void a_line_across_one_blank_box() { read_drawn_columns(); }
+
+    // Where a line across one box stops past both its outlines: from 1.5 units past both on at 300
+    // dpi, 2 units at 150, it runs on further than a pupil's dash starts before its box, and a blank
+    // column under it reads "?" (the engine before read the line's digit up to 3.5 units past: it
+    // counted the reach from the box's place, a pixel or two off its printed outline); a pupil's short
+    // dash through its own box, 0.5 units past both outlines, and the dashes that run on across the
+    // gap towards the next box (starting a unit before their own) read their digit.
+    void a_line_just_past_one_box_data() {
+        add_column_columns();
+        const std::pair<int, double> strikes[] = {{300, 1.5}, {300, 2.0}, {300, 3.0},
+                                                  {150, 2.0}, {150, 2.5}, {150, 3.0}};
+        for (const auto& [dpi, past] : strikes)
+            QTest::addRow("blank, 2.5 units, grey 40, %.1f units past both sides, %d dpi", past, dpi)
+                << dpi << lines_across_one_blank_box(past, 2.5, 40) << 10 << 1.0 << -1;
+        for (int dpi : {150, 300}) {
+            QTest::addRow("short pen dashes, 0.5 units past both sides, %d dpi", dpi)
+                << dpi << short_dashes_through_their_boxes(0.5, 2.5, 20) << 11 << 1.0 << -1;
+            QTest::addRow("short pencil dashes, 0.5 units past both sides, %d dpi", dpi)
+                << dpi << short_dashes_through_their_boxes(0.5, 3.0, 90) << 11 << 1.0 << -1;
+            QTest::addRow("pen dashes stopping 2 units short of the next box, %d dpi", dpi)
+                << dpi << dashes_into_the_next_box(20, 2.0) << 11 << 1.0 << -1;
+            QTest::addRow("pencil dashes stopping 3 units short of the next box, %d dpi", dpi)
+                << dpi << dashes_into_the_next_box(90, 3.0) << 11 << 1.0 << -1;
+            QTest::addRow("pen dashes from 3 units before their box to 3 units short of the next, %d dpi",
+                          dpi)
+                << dpi << dashes_into_the_next_box(20, 3.0, 3.0) << 11 << 1.0 << -1;
+        }
+    }
+    void a_line_just_past_one_box() { read_drawn_columns(); }
 
     // A pupil's pen line through the same digit of the first two ID columns, or of both group
     // columns, running 1 to 4 mm past the row's outer box, crosses two boxes as it does in the middle
