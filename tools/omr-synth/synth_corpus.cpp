@@ -773,10 +773,11 @@ QStringList plan_lines_across(const CorpusSettings& settings, const SheetLayout&
 // no box lies beside, the end lies as far past the outer box as its other end past its own. The
 // columns a line crosses and those beside them hold "sweep_content": 0 nothing (they read "?"), 1
 // one solid mark on another digit, 2 the same and a pupil's pencil mark of grey 60-185 on the line's
-// digit in the columns it crosses (those read "?"). Every other column holds one solid mark. Drawn
-// with dice of their own; replaces the digits drawn before. Returns the lines drawn, with the columns
-// of the row they cross and those beside them, 0 the ID's first, and the greys of the pencil marks
-// under them ("left:cross=0:beside=1:on=3", "middle:cross=4+5:beside=3+6:on=7:second=112+171").
+// digit in the columns it crosses (those read "?"). Every other column holds one solid mark. A
+// "sweep_grey" of 255 draws no line over the same marks. Drawn with dice of their own; replaces the
+// digits drawn before. Returns the lines drawn, with the columns of the row they cross and those
+// beside them, 0 the ID's first, and the greys of the pencil marks under them
+// ("left:cross=0:beside=1:on=3", "middle:cross=4+5:beside=3+6:on=7:second=112+171").
 QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& layout, int index,
                            SheetPlan& sheet, TruthRow& truth) {
     Dice dice(settings.seed, index, 0x3c6ef372u);
@@ -855,7 +856,10 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
         dirt.dx = (start + end) / 2.0 - (left_outline + width / 2.0);
         dirt.length = std::max(0.0, end - start - thickness); // the round caps reach half the width past
         dirt.angle = 0.0;
-        sheet.dirt.push_back(dirt);
+        // A line of grey 255 is paper: none is drawn, and the sheet holds the same marks as with a line
+        // (dirt is painted over the marks, so a white line would erase them).
+        if (grey < 255)
+            sheet.dirt.push_back(dirt);
         QStringList cross;
         QStringList beside;
         for (int c = first; c <= last; ++c) {
