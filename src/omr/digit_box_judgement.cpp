@@ -46,6 +46,12 @@ DigitBox judge_what_is_left(const DigitBoxMeasures& box, double sheet_threshold)
 
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
     const DigitBox judged = judge_what_is_left(box, sheet_threshold);
+    if (box.under_short_line && box.under_tick_strokes) {
+        for (DigitBox either : {DigitBox::kMark, DigitBox::kDoubt})
+            if (judged == either || box.as_it_lies == either)
+                return either;
+        return judged;
+    }
     if (!box.under_short_line || judged == DigitBox::kMark || judged == DigitBox::kDoubt)
         return judged;
     return box.line_alone_a_mark || box.line_darker_than_print ? DigitBox::kDoubt : judged;
@@ -55,6 +61,7 @@ DigitBox judge_as_it_lies(const DigitBoxMeasures& box, double sheet_threshold) {
     DigitBoxMeasures alone = box;
     alone.under_line = false;
     alone.under_short_line = false;
+    alone.under_tick_strokes = false;
     return judge_digit_box(alone, sheet_threshold);
 }
 

@@ -24,6 +24,8 @@ struct DigitBoxMeasures {
     bool line_alone_a_mark = false;      // measured with that line's ink left in, a mark or a doubt
     bool line_darker_than_print = false; // that line's ink in it is darker than its row's blank print
     bool under_pale_line = false;        // no line of dirt, but a pale one runs across it (under_pale_lines)
+    bool under_tick_strokes = false; // every such line in it is two ticks' strokes (BoxLine::tick_strokes)
+    DigitBox as_it_lies = DigitBox::kBlank; // judge_as_it_lies, measured with the lines' ink left in
 };
 
 // The box judged against the sheet's threshold (kDigitGridTuning):
@@ -53,7 +55,10 @@ struct DigitBoxMeasures {
 // by it is one; else, when the line's ink left in would make a mark or a doubt of the box, or the line
 // lies in it darker than its row's blank print (a pupil's pen line, however thin), a doubt (ink alone
 // does not tell such a line from a pupil's stroke), and when neither holds, what is left beside the
-// band (a clear mark elsewhere in the column decides it; a blank column stays unread).
+// band (a clear mark elsewhere in the column decides it; a blank column stays unread). Under the
+// strokes of two neighbouring ticks on one digit that line up (the pupil's own marks), the box is a
+// mark when it is one either with the strokes taken out or as it lies, else a doubt when it is one
+// either way, else what is left.
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);
 
 // The box as it would be judged were no line found through it, from `box` measured with the ink of

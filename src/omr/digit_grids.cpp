@@ -42,8 +42,10 @@ struct ColumnMeasures {
     ColumnLines lines;                          // lines_through_boxes
     LuminanceTable in_sight;                    // paper_ink_shares_in_sight beside the lines' bands
     LuminanceTable shares;                      // answer_shares: from the digit's blank boxes to dark
-    // Per box: measured with the ink of the lines through it left in, a mark or a doubt.
+    // Per box: measured with the ink of the lines through it left in, a mark or a doubt; and how it
+    // is judged so (judge_as_it_lies).
     std::vector<std::vector<bool>> line_alone_a_mark;
+    std::vector<std::vector<DigitBox>> as_it_lies;
     // Per box: a line across its row that is no dirt lies in it darker than its row's blank print.
     std::vector<std::vector<bool>> line_darker_than_print;
     // Per box: no line of dirt runs through it, but a pale one across it (under_pale_lines).
@@ -53,6 +55,10 @@ struct ColumnMeasures {
         const std::vector<BoxLine>& through = lines[k][j];
         const bool short_of_dirt = std::any_of(through.begin(), through.end(),
                                                [](const BoxLine& line) { return line.short_of_dirt; });
+        const bool tick_strokes =
+            short_of_dirt && std::all_of(through.begin(), through.end(), [](const BoxLine& line) {
+                return !line.short_of_dirt || line.tick_strokes;
+            });
         const auto holds = [k, j](const std::vector<std::vector<bool>>& table) {
             return k < table.size() && j < table[k].size() && table[k][j];
         };
@@ -71,7 +77,9 @@ struct ColumnMeasures {
                 short_of_dirt,
                 holds(line_alone_a_mark),
                 holds(line_darker_than_print),
-                through.empty() && holds(under_pale_lines)};
+                through.empty() && holds(under_pale_lines),
+                tick_strokes,
+                k < as_it_lies.size() && j < as_it_lies[k].size() ? as_it_lies[k][j] : DigitBox::kBlank};
     }
 };
 
@@ -119,17 +127,20 @@ ColumnMeasures measure_lines_taken_out(const box_rows& columns, const cv::Mat& w
         return before;
     BlankBoxes blank(lines.size());
     std::vector<std::vector<bool>> alone_a_mark(lines.size());
+    std::vector<std::vector<DigitBox>> judged_as_it_lies(lines.size());
     for (size_t c = 0; c < lines.size(); ++c)
         for (size_t k = 0; k < lines[c].size(); ++k) {
             const DigitBoxMeasures as_it_lies = before.box(c, k);
             blank[c].push_back(known_blank(as_it_lies, sheet_threshold));
             const DigitBox judged = judge_as_it_lies(as_it_lies, sheet_threshold);
             alone_a_mark[c].push_back(judged == DigitBox::kMark || judged == DigitBox::kDoubt);
+            judged_as_it_lies[c].push_back(judged);
         }
     ColumnMeasures after =
         measure_boxes(columns, lines, without_lines(columns, lines, blank, working),
                       without_lines(columns, lines, blank, measuring), inset, sheet_threshold, dark);
     after.line_alone_a_mark = std::move(alone_a_mark);
+    after.as_it_lies = std::move(judged_as_it_lies);
     after.line_darker_than_print = short_lines_darker_than_print(columns, lines, blank, measuring);
     return after;
 }

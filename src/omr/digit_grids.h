@@ -17,7 +17,8 @@
 // line across two boxes of a row is neither dirt nor a pupil's mark for sure: the boxes it lies in are
 // doubts where the line alone would be a mark or lies darker than the print, and a column under it
 // reads its one clear mark, or "?". A pupil's stroke through its box that only reaches the outline of
-// the box beside is its own box's mark.
+// the box beside is its own box's mark, and so are the strokes of two neighbouring columns ticked on
+// one digit that line up across the second tick's box.
 // A column reads the row of its one mark when it holds no doubt; none, two marks and more, or a
 // doubt give -1: "?" in the place of a digit, never a digit in the place of "?".
 

@@ -217,30 +217,59 @@ bool reaches_box_behind(const std::vector<BoxCrossings>& boxes, int b, int step,
                     : bool(run_in_line(box.near_runs, box.near_at, run, run_at));
 }
 
-// Whether a line crossing the paper on the side of `box` facing `beside` (`step` away; at `run`,
-// `run_at`) and the paper facing it on the side of `beside` (at `gap_run`, `gap_at`) is a pupil's tick
-// running on from one box into the other: it crosses the paper on the far side of neither box, and
-// from where it is seen inside the left box to where it is seen inside the right one it rises
-// kTickRise pixels or more. A hair or a pen line across two boxes crosses one of them side to side
-// or lies level.
-bool tick_running_on(const BoxCrossings& box, const BoxCrossings& beside, int step, const Run& run,
-                     int run_at, const Run& gap_run, int gap_at) {
-    const std::vector<Run>& away = step > 0 ? box.near_runs : box.far_runs;
-    const int away_at = step > 0 ? box.near_at : box.far_at;
-    const std::vector<Run>& beyond = step > 0 ? beside.far_runs : beside.near_runs;
-    const int beyond_at = step > 0 ? beside.far_at : beside.near_at;
-    if (run_in_line(away, away_at, run, run_at) || run_in_line(beyond, beyond_at, gap_run, gap_at))
+// Whether a line crossing the paper on both sides of box `middle_box` of `boxes` (at `near_run` before
+// it, `far_run` after it) is the strokes of two neighbouring columns ticked on one digit lining up:
+// the first tick's long stroke runs from the box before over the paper into this box, where it meets
+// this box's own tick (no line of its own past this box's near outline), and this tick's long stroke
+// runs on over the paper after it, into the next box at most. A line across the box is seen inside it
+// past its outline (over a blank box), or runs on across the box before it or the box after it.
+bool two_ticks_across(const std::vector<BoxCrossings>& boxes, int middle_box, const Run& near_run,
+                      const Run& far_run) {
+    if (middle_box < 1 || middle_box + 1 >= int(boxes.size()))
         return false;
-    const std::vector<Run>& inside = step > 0 ? box.far_inside : box.near_inside;
-    const int inside_at = step > 0 ? box.far_inside_at : box.near_inside_at;
-    const std::vector<Run>& inside_beside = step > 0 ? beside.near_inside : beside.far_inside;
-    const int inside_beside_at = step > 0 ? beside.near_inside_at : beside.far_inside_at;
-    const auto in = run_in_line(inside, inside_at, run, run_at);
-    const auto in_beside = run_in_line(inside_beside, inside_beside_at, gap_run, gap_at);
-    if (!in || !in_beside)
+    const BoxCrossings& first = boxes[size_t(middle_box - 1)];
+    const BoxCrossings& box = boxes[size_t(middle_box)];
+    const BoxCrossings& after = boxes[size_t(middle_box + 1)];
+    if (run_in_line(box.near_inside, box.near_inside_at, near_run, box.near_at))
         return false;
-    const double rise = step > 0 ? middle(*in) - middle(*in_beside) : middle(*in_beside) - middle(*in);
-    return rise >= kTickRise;
+    const auto tail = run_in_line(first.far_runs, first.far_at, near_run, box.near_at);
+    if (!tail || run_in_line(first.near_runs, first.near_at, *tail, first.far_at))
+        return false;
+    const auto end = run_in_line(after.near_runs, after.near_at, far_run, box.far_at);
+    return !end || !run_in_line(after.far_runs, after.far_at, *end, after.near_at);
+}
+
+// Whether a line crossing the paper between box `left` of `boxes` and the box after it (at `left_run`
+// beside the one, `right_run` beside the other) is a pupil's tick running on from the one box into
+// the other: it crosses the paper on the far side of neither box, and from where it is seen inside
+// the left box to where it is seen inside the right one it rises kTickRise pixels or more. A hair or
+// a pen line across two boxes crosses one of them side to side or lies level.
+bool tick_running_on(const std::vector<BoxCrossings>& boxes, int left, const Run& left_run,
+                     const Run& right_run) {
+    const BoxCrossings& box = boxes[size_t(left)];
+    const BoxCrossings& next = boxes[size_t(left + 1)];
+    if (run_in_line(box.near_runs, box.near_at, left_run, box.far_at) ||
+        run_in_line(next.far_runs, next.far_at, right_run, next.near_at))
+        return false;
+    const auto in = run_in_line(box.far_inside, box.far_inside_at, left_run, box.far_at);
+    const auto in_next = run_in_line(next.near_inside, next.near_inside_at, right_run, next.near_at);
+    return in && in_next && middle(*in) - middle(*in_next) >= kTickRise;
+}
+
+// Whether the line crossing the paper between box `left` of `boxes` and the box after it (as
+// tick_running_on) crosses one of them side to side as two ticks on one digit side by side do
+// (two_ticks_across).
+bool two_ticks_in_line(const std::vector<BoxCrossings>& boxes, int left, const Run& left_run,
+                       const Run& right_run) {
+    const BoxCrossings& box = boxes[size_t(left)];
+    const BoxCrossings& next = boxes[size_t(left + 1)];
+    const auto before = run_in_line(box.near_runs, box.near_at, left_run, box.far_at);
+    const auto after = run_in_line(next.far_runs, next.far_at, right_run, next.near_at);
+    if (before && after)
+        return false;
+    if (after)
+        return two_ticks_across(boxes, left + 1, right_run, *after);
+    return before && two_ticks_across(boxes, left, *before, left_run);
 }
 
 // The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
@@ -298,7 +327,10 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
                                    runs_into(beside, step > 0, *across_the_gap, facing_at);
             if (!ends_dirt && !across_box && !into_both)
                 continue;
-            if (!ends_dirt && tick_running_on(box, beside, step, run, toward_at, *across_the_gap, facing_at))
+            const int left = step > 0 ? b : next;
+            const Run& left_run = step > 0 ? run : *across_the_gap;
+            const Run& right_run = step > 0 ? *across_the_gap : run;
+            if (!ends_dirt && tick_running_on(boxes, left, left_run, right_run))
                 continue;
             Run other_side = run;
             if (through) {
@@ -311,7 +343,8 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             const Run& near = step > 0 ? other_side : run;
             const Run& far = step > 0 ? run : other_side;
             found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, !ends_dirt,
-                             !ends_dirt && !into_both});
+                             !ends_dirt && !into_both,
+                             !ends_dirt && two_ticks_in_line(boxes, left, left_run, right_run)});
         }
     }
     lines.insert(lines.end(), found.begin(), found.end());

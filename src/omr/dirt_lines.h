@@ -31,6 +31,9 @@ struct BoxLine {
     // runs on past both its outlines (DigitGridTuning::one_box_reach): it makes a doubt of the box
     // where it alone is a mark, not where it is merely darker than the print.
     bool across_one_box = false;
+    // Short of dirt, the strokes of two neighbouring columns ticked on one digit lining up over the
+    // paper: the pupil's own marks, which the box judgement reads as they lie as well as without them.
+    bool tick_strokes = false;
 };
 // Per column, per box of the column, the lines through it.
 using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
@@ -51,7 +54,10 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // one's outline or just inside it: it lies in the box it crosses): a pupil's dash through one box that
 // stops in the next box's outline is no line, nor is a pupil's tick whose long stroke runs on over
 // the paper into the next box: seen only from inside the one box to inside the other, it rises to
-// the right (`tick_rise`, kDigitGridTuning). A line seen level through one box, past both its
+// the right (`tick_rise`, kDigitGridTuning). Where two neighbouring columns are ticked on one digit,
+// the first tick's stroke and the second's line up across the second tick's box, from inside the box
+// before to inside the box after, and meet that box's own ink past its near outline: such a line is
+// kept, `tick_strokes`, the pupil's marks. A line seen level through one box, past both its
 // outlines, that runs on over the paper past both its printed outlines (`one_box_reach`, counted from
 // the outlines as `measuring` shows them) and is none of those is kept too, `short_of_dirt` and
 // `across_one_box`: a pupil's dash starts at its box's outline or a unit before it, and a dash that

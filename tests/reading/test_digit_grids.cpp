@@ -826,6 +826,30 @@ Columns ticks_running_on(double stroke, double into, bool blank_beside = false) 
     return columns;
 }
 
+// The ID "33815572", the code 6 and the group "93": the ID's first two columns ticked on 3 and its
+// fifth and sixth on 5 by ticks of a pen of `stroke` units (pencil of grey `grey` when given) whose
+// long strokes rise over the paper and `into` units into the next column's box, to `height` of it:
+// each pair's first tick runs on into the second tick's box, where it meets that tick's short
+// stroke, and lines up over the paper with the second tick's long stroke. Every other column is
+// marked solid.
+Columns ticked_pairs_on_one_digit(double stroke, double into, double height, int grey = 20) {
+    const int digits[] = {3, 3, 8, 1, 5, 5, 7, 2, 6, 9, 3};
+    Columns columns;
+    for (int digit : digits)
+        columns.append(Column{digit, MarkStyle::kSolid});
+    for (int c : {0, 1, 4, 5}) {
+        Column& column = columns[c];
+        column.style = MarkStyle::kTick;
+        column.stroke = stroke;
+        column.grey = grey;
+        column.tick_into = into;
+        column.tick_start = {0.1, 0.1};
+        column.tick_turn = {0.35, 0.9};
+        column.tick_height = height;
+    }
+    return columns;
+}
+
 // An ID of zeros with one column left blank ("0000?000"), the code 3 and the group "01": the row of 0
 // marked in eight columns of the eleven, and a line of dirt (`width` units, grey `grey`, tilted
 // `tilt` degrees) along the whole row of 0, 4 units past the row's outer boxes. In `blobs`, the ID
@@ -1376,6 +1400,29 @@ private slots:
                 }
     }
     void tick_running_into_the_next_box() { read_drawn_columns(); }
+
+    // Two neighbouring columns ticked on one digit, twice in the ID: the first tick's long stroke runs
+    // on into the second tick's box and lines up over the paper with the second tick's long stroke, a
+    // line across that box. Both columns read their digit; the column the second tick runs into reads
+    // its own (the engine before took the strokes for a line across two boxes and read a pen of 1.5
+    // units 4 units in "?" at 150 dpi).
+    void neighbouring_ticks_on_one_digit_data() {
+        add_column_columns();
+        for (double into : {2.0, 4.0, 5.5})
+            for (int grey : {20, 80})
+                QTest::addRow("pen of 1.5 units, grey %d, %.1f units in, print 1, 150 dpi", grey, into)
+                    << 150 << ticked_pairs_on_one_digit(1.5, into, 0.2, grey) << 11 << 1.0 << -1;
+        for (double weight : {1.0, 2.0})
+            for (int dpi : {150, 300})
+                for (double into : {2.0, 4.0, 5.5}) {
+                    // (At 300 dpi the first tick of a pen of 2.5 units running 2 units in reads "?".)
+                    if (dpi == 300 && into < 4.0)
+                        continue;
+                    QTest::addRow("pen of 2.5 units, %.1f units in, print %.0f, %d dpi", into, weight, dpi)
+                        << dpi << ticked_pairs_on_one_digit(2.5, into, 0.2) << 11 << weight << -1;
+                }
+    }
+    void neighbouring_ticks_on_one_digit() { read_drawn_columns(); }
 
     // A line of dirt along the whole row of 0 on zero-padded numbers, where the row's boxes are marked
     // in most columns: a fill under the line is still a mark, every marked column reads its digit and

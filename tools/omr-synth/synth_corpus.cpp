@@ -522,6 +522,10 @@ QStringList plan_digit_dirt(const CorpusSettings& settings, const SheetLayout& l
 // the box's outline, over the paper and 1-6 units ("tick_into" when held; negative: short of it)
 // into the next column's box, ending in its upper part: pen (1.5-3 units, from a ballpoint to a felt
 // pen, dark ink) or pencil (2-3 units, grey 60-100) by turns of the dice (the truth is unchanged).
+// "tick_pairs" P (with "tick_run_on"): the column after each ticked column, when it marks a digit and
+// has a column beside it on its right too, is with chance P marked on the ticked column's digit instead
+// (the truth changes with it) and ticked as well: two neighbouring columns ticked on one digit, the
+// first tick's long stroke running on into the second tick's box.
 // Returns what was drawn ("dash:id2-3-on4-into-0.8", "row:id0-on0-0.40", "blob:id5-on0",
 // "tick:id3-on7-into-2.5-pen").
 QStringList plan_row_marks(const CorpusSettings& settings, const SheetLayout& layout, int index,
@@ -607,11 +611,28 @@ QStringList plan_row_marks(const CorpusSettings& settings, const SheetLayout& la
                      number_text(std::abs(into), 1);
     }
     const double tick_share = plan.value("tick_run_on", [] { return 0.0; });
+    const double pair_share = plan.value("tick_pairs", [] { return 0.0; });
+    const auto beside_right = [&](int c) {
+        return c + 1 < columns &&
+               std::abs(left[size_t(c + 1)] - left[size_t(c)] - width - layout.digit_gap_across) <= 1.0;
+    };
+    int paired = -1;
     for (int c = 0; c + 1 < columns && tick_share > 0.0; ++c) {
         const int digit = marked(c);
-        const double gap = left[size_t(c + 1)] - left[size_t(c)] - width;
-        if (digit < 0 || std::abs(gap - layout.digit_gap_across) > 1.0 || !dice.chance(tick_share))
+        if (digit < 0 || !beside_right(c) || (paired != c && !dice.chance(tick_share)))
             continue;
+        // The next column marked on this digit and ticked too.
+        const int next_digit = marked(c + 1);
+        if (pair_share > 0.0 && paired != c && next_digit >= 0 && beside_right(c + 1) &&
+            dice.chance(pair_share)) {
+            const auto next_fill = fill_of(c + 1, next_digit);
+            if (next_fill != sheet.fills.end()) {
+                next_fill->row = (digit + 9) % 10;
+                (*places[size_t(c + 1)].field)[places[size_t(c + 1)].index] = QLatin1Char(char('0' + digit));
+                paired = c + 1;
+            }
+        }
+        const double gap = left[size_t(c + 1)] - left[size_t(c)] - width;
         const auto fill = fill_of(c, digit);
         if (fill == sheet.fills.end())
             continue;
