@@ -46,12 +46,11 @@ DigitBox judge_what_is_left(const DigitBoxMeasures& box, double sheet_threshold)
 
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
     const DigitBox judged = judge_what_is_left(box, sheet_threshold);
-    if (box.under_short_line && box.under_tick_strokes) {
-        for (DigitBox either : {DigitBox::kMark, DigitBox::kDoubt})
-            if (judged == either || box.as_it_lies == either)
-                return either;
-        return judged;
-    }
+    // A tick's own ink is left once the strokes are taken out; a blank box under a line of dirt keeps
+    // nothing, and the line alone must not make it a mark.
+    if (box.under_short_line && box.under_tick_strokes && judged == DigitBox::kDoubt &&
+        box.as_it_lies == DigitBox::kMark)
+        return DigitBox::kMark;
     if (!box.under_short_line || judged == DigitBox::kMark || judged == DigitBox::kDoubt)
         return judged;
     return box.line_alone_a_mark || box.line_darker_than_print ? DigitBox::kDoubt : judged;

@@ -56,9 +56,9 @@ struct DigitBoxMeasures {
 // lies in it darker than its row's blank print (a pupil's pen line, however thin), a doubt (ink alone
 // does not tell such a line from a pupil's stroke), and when neither holds, what is left beside the
 // band (a clear mark elsewhere in the column decides it; a blank column stays unread). Under the
-// strokes of two neighbouring ticks on one digit that line up (the pupil's own marks), the box is a
-// mark when it is one either with the strokes taken out or as it lies, else a doubt when it is one
-// either way, else what is left.
+// strokes of two neighbouring ticks on one digit that line up (the pupil's own marks), a box that is a
+// doubt with the strokes taken out is the mark it is as it lies; one left blank is judged as under
+// any such line.
 DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold);
 
 // The box as it would be judged were no line found through it, from `box` measured with the ink of

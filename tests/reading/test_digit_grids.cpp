@@ -699,6 +699,27 @@ Columns streaks_stopping_inside_the_next_box(double into, double width, int grey
     return columns;
 }
 
+// The ID "2684?5?2", the code 6 and the group "93": a line of dirt (`width` units, grey `grey`,
+// tilted `tilt` degrees) on the row of 5 from `inside` units inside the blank fifth column's box,
+// across the sixth column's box, marked 5, to as far inside the blank seventh's box. It lies as two
+// neighbouring ticks' strokes lie across the second tick's box, meeting that box's ink, but the blank
+// boxes at its ends hold nothing of their own: their columns read "?", never 5.
+Columns line_from_blank_box_across_a_mark(double inside, double width, int grey, double tilt) {
+    const int digits[] = {2, 6, 8, 4, -1, 5, -1, 2, 6, 9, 3};
+    Columns columns;
+    for (int digit : digits)
+        columns.append(Column{digit, MarkStyle::kSolid});
+    Column& column = columns[4];
+    column.across_digit = 5;
+    column.across_boxes = 3;
+    column.across_start = inside;
+    column.across_end = -inside;
+    column.across_width = width;
+    column.across_grey = grey;
+    column.across_tilt = tilt;
+    return columns;
+}
+
 // The same columns under lines of `width` units and grey `grey` across one blank box, both ends
 // `past` design units past its outlines: over the ID's 6th column on the row of 3, the 8th on the row of
 // 7, the code on the row of 1 and the group's last column (the row's outer box) on the row of 9. Such a
@@ -1307,6 +1328,21 @@ private slots:
     // beside it, to the outlines of the boxes beside, and past them): no blank column reads the line's
     // digit, no honest column another digit. (Ends 3 to 4.5 units past lie at the edge: "?" or the
     // digit; nearer, such a line is what a pupil's dash through the box is.)
+    // A line of dirt from inside a blank box across a marked box of the same digit to inside the next
+    // blank box: the blank columns read "?" and the marked one its digit or "?".
+    void a_line_from_a_blank_box_across_a_mark_data() {
+        add_column_columns();
+        for (int dpi : {150, 300})
+            for (double inside : {4.0, 10.0, 18.0})
+                for (double tilt : {-1.0, 0.0, 1.0})
+                    for (const auto& [width, grey] : {std::pair<double, int>{2.5, 40}, {1.5, 20}})
+                        QTest::addRow("%.1f units, grey %d, %.0f units inside, tilt %.0f, %d dpi", width,
+                                      grey, inside, tilt, dpi)
+                            << dpi << line_from_blank_box_across_a_mark(inside, width, grey, tilt) << 10
+                            << 1.0 << -1;
+    }
+    void a_line_from_a_blank_box_across_a_mark() { read_drawn_columns(); }
+
     void a_line_across_one_blank_box_data() {
         add_column_columns();
         for (int dpi : {150, 300})
