@@ -32,7 +32,8 @@ struct BoxLine {
     // where it alone is a mark, not where it is merely darker than the print.
     bool across_one_box = false;
     // Short of dirt, the strokes of two neighbouring columns ticked on one digit lining up over the
-    // paper: the pupil's own marks, which the box judgement reads as they lie as well as without them.
+    // paper: the pupil's own marks; a box that is a doubt once they are taken out (the tick's own ink
+    // left) is judged as it lies with them.
     bool tick_strokes = false;
 };
 // Per column, per box of the column, the lines through it.

@@ -1983,6 +1983,24 @@ private slots:
         darker.line_darker_than_print = true;
         QTest::addRow("under a line across two boxes darker than the print: a doubt")
             << darker << int(DigitBox::kDoubt);
+        // Under two ticks' strokes lining up: what the tick leaves once they are taken out decides
+        // whether the box is read as it lies.
+        DigitBoxMeasures tick_left = box(175, 168, 0.3, 0.05, 0.3, 6, 2);
+        tick_left.under_line = true;
+        tick_left.under_short_line = true;
+        tick_left.under_tick_strokes = true;
+        tick_left.line_alone_a_mark = true;
+        tick_left.as_it_lies = DigitBox::kMark;
+        QTest::addRow("under two ticks' strokes, a doubt once they are out, a mark as it lies: a mark")
+            << tick_left << int(DigitBox::kMark);
+        tick_left.as_it_lies = DigitBox::kDoubt;
+        QTest::addRow("under two ticks' strokes, a doubt either way: a doubt")
+            << tick_left << int(DigitBox::kDoubt);
+        DigitBoxMeasures nothing_left = alone;
+        nothing_left.under_tick_strokes = true;
+        nothing_left.as_it_lies = DigitBox::kMark;
+        QTest::addRow("under strokes lined up as two ticks', blank once they are out: a doubt, never a mark")
+            << nothing_left << int(DigitBox::kDoubt);
         // A line of dirt darker than the print makes no doubt of a box it leaves blank.
         DigitBoxMeasures under_dirt = darker;
         under_dirt.under_short_line = false;
