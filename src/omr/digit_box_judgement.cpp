@@ -16,10 +16,12 @@ DigitBox judge_what_is_left(const DigitBoxMeasures& box, double sheet_threshold)
     // of its strokes.
     // Under a pale line (a streak of grey 200), a pencil mark's grey in its band is a film: such a box,
     // darker than its digit's blank boxes, is neither residue nor blank.
-    const bool pale_film = box.under_pale_line && box.film >= t.residue_film && box.share >= t.print_share;
+    const bool pale_film =
+        box.lines == LinesOverBox::kPale && box.film >= t.residue_film && box.share >= t.print_share;
     const bool inked =
         box.cover >= t.ink_cover ||
-        (box.under_line && (box.cover_in_sight >= t.trace_cover || box.share >= t.print_share)) || pale_film;
+        (box.under_line() && (box.cover_in_sight >= t.trace_cover || box.share >= t.print_share)) ||
+        pale_film;
     if (!far_enough && !marked_as_printed && !inked)
         return DigitBox::kBlank;
     // Not a number: unknown, taken as covered.
@@ -32,7 +34,7 @@ DigitBox judge_what_is_left(const DigitBoxMeasures& box, double sheet_threshold)
         return marked_as_printed ? DigitBox::kMark : DigitBox::kDoubt;
     // Under a line, the ink in sight beside its band counts as well: the band holds what the row's
     // blank boxes print, and what it leaves of a mark lies beside it.
-    const double ink = box.under_line ? std::max(box.cover, box.cover_in_sight) : box.cover;
+    const double ink = box.under_line() ? std::max(box.cover, box.cover_in_sight) : box.cover;
     if (ink < t.trace_cover && box.share < t.print_share)
         return DigitBox::kPrint;
     // Solid drops in the box and drops beside it; a pupil's dot or fill stays inside the box, and the
@@ -48,24 +50,23 @@ DigitBox judge_digit_box(const DigitBoxMeasures& box, double sheet_threshold) {
     const DigitBox judged = judge_what_is_left(box, sheet_threshold);
     // A tick's own ink is left once the strokes are taken out; a blank box under a line of dirt keeps
     // nothing, and the line alone must not make it a mark.
-    if (box.under_short_line && box.under_tick_strokes && judged == DigitBox::kDoubt &&
+    if (box.lines == LinesOverBox::kTickStrokes && judged == DigitBox::kDoubt &&
         box.as_it_lies == DigitBox::kMark)
         return DigitBox::kMark;
-    if (!box.under_short_line || judged == DigitBox::kMark || judged == DigitBox::kDoubt)
+    if (!box.under_short_line() || judged == DigitBox::kMark || judged == DigitBox::kDoubt)
         return judged;
     return box.line_alone_a_mark || box.line_darker_than_print ? DigitBox::kDoubt : judged;
 }
 
 DigitBox judge_as_it_lies(const DigitBoxMeasures& box, double sheet_threshold) {
     DigitBoxMeasures alone = box;
-    alone.under_line = false;
-    alone.under_short_line = false;
-    alone.under_tick_strokes = false;
+    if (box.under_line())
+        alone.lines = LinesOverBox::kNone;
     return judge_digit_box(alone, sheet_threshold);
 }
 
 bool known_blank(const DigitBoxMeasures& box, double sheet_threshold) {
-    if (box.under_line)
+    if (box.under_line())
         return box.cover_in_sight < kDigitGridTuning.trace_cover;
     const DigitBox judged = judge_digit_box(box, sheet_threshold);
     return judged == DigitBox::kBlank || judged == DigitBox::kPrint;

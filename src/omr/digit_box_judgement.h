@@ -3,29 +3,35 @@
 // dirt through its column has been taken out of it (omr/dirt_lines.h): what is left is a pupil's,
 // its print, erasure residue or ink spattered on the glass, or a doubt.
 
+#include "omr/dirt_lines.h"
+
 // No pupil's ink: kPrint its print's spread, kDirt ink spattered on the glass.
 enum class DigitBox { kBlank, kMark, kResidue, kPrint, kDirt, kDoubt };
 
 // What the reader measured of one box (omr/digit_grids.h, omr/paper_ink.h).
 struct DigitBoxMeasures {
-    double luminance = 255.0;      // on the measuring copy
-    double as_printed = 255.0;     // on the working copy
-    double threshold = 0.0;        // kMarkShare of the way from its digit's blank boxes to the dark reference
-    double answer_rule = 0.0;      // the same, 0 where the answers' paper rule takes the box for residue
-    double cover = 0.0;            // paper_ink_shares; not a number: unknown, taken as covered
-    double film = 0.0;             // paper_film_shares
-    double span = 0.0;             // paper_ink_spans
-    double core = 0.0;             // paper_ink_cores
-    double drops_beside = 0.0;     // drops_beside_boxes
-    bool under_line = false;       // a line of dirt runs through it (its ink taken out)
-    double cover_in_sight = 0.0;   // paper_ink_shares_in_sight, beside the band of the line through it
-    double share = 0.0;            // how far it lies from its digit's blank boxes towards the dark reference
-    bool under_short_line = false; // a line across its row that is no dirt lies in it (BoxLine)
-    bool line_alone_a_mark = false;      // measured with that line's ink left in, a mark or a doubt
-    bool line_darker_than_print = false; // that line's ink in it is darker than its row's blank print
-    bool under_pale_line = false;        // no line of dirt, but a pale one runs across it (under_pale_lines)
-    bool under_tick_strokes = false; // every such line in it is two ticks' strokes (BoxLine::tick_strokes)
+    double luminance = 255.0;  // on the measuring copy
+    double as_printed = 255.0; // on the working copy
+    double threshold = 0.0;    // kMarkShare of the way from its digit's blank boxes to the dark reference
+    double answer_rule = 0.0;  // the same, 0 where the answers' paper rule takes the box for residue
+    double cover = 0.0;        // paper_ink_shares; not a number: unknown, taken as covered
+    double film = 0.0;         // paper_film_shares
+    double span = 0.0;         // paper_ink_spans
+    double core = 0.0;         // paper_ink_cores
+    double drops_beside = 0.0; // drops_beside_boxes
+    LinesOverBox lines = LinesOverBox::kNone; // what the lines found through it make of it
+    double cover_in_sight = 0.0;    // paper_ink_shares_in_sight, beside the band of the line through it
+    double share = 0.0;             // how far it lies from its digit's blank boxes towards the dark reference
+    bool line_alone_a_mark = false; // measured with the lines' ink left in, a mark or a doubt
+    bool line_darker_than_print = false;    // a line short of dirt in it is darker than its row's blank print
     DigitBox as_it_lies = DigitBox::kBlank; // judge_as_it_lies, measured with the lines' ink left in
+
+    // A line runs through it (its ink taken out).
+    bool under_line() const { return lines != LinesOverBox::kNone && lines != LinesOverBox::kPale; }
+    // A line across its row that is no dirt lies in it.
+    bool under_short_line() const {
+        return lines == LinesOverBox::kShortOfDirt || lines == LinesOverBox::kTickStrokes;
+    }
 };
 
 // The box judged against the sheet's threshold (kDigitGridTuning):

@@ -52,13 +52,6 @@ struct ColumnMeasures {
     std::vector<std::vector<bool>> under_pale_lines;
 
     DigitBoxMeasures box(size_t k, size_t j) const {
-        const std::vector<BoxLine>& through = lines[k][j];
-        const bool short_of_dirt = std::any_of(through.begin(), through.end(),
-                                               [](const BoxLine& line) { return line.short_of_dirt; });
-        const bool tick_strokes =
-            short_of_dirt && std::all_of(through.begin(), through.end(), [](const BoxLine& line) {
-                return !line.short_of_dirt || line.tick_strokes;
-            });
         const auto holds = [k, j](const std::vector<std::vector<bool>>& table) {
             return k < table.size() && j < table[k].size() && table[k][j];
         };
@@ -71,14 +64,11 @@ struct ColumnMeasures {
                 span[k][j],
                 core[k][j],
                 double(drops_beside[k][j]),
-                !through.empty(),
+                lines_over_box(lines[k][j], holds(under_pale_lines)),
                 in_sight[k][j],
                 shares[k][j],
-                short_of_dirt,
                 holds(line_alone_a_mark),
                 holds(line_darker_than_print),
-                through.empty() && holds(under_pale_lines),
-                tick_strokes,
                 k < as_it_lies.size() && j < as_it_lies[k].size() ? as_it_lies[k][j] : DigitBox::kBlank};
     }
 };

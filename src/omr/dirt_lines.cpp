@@ -272,6 +272,15 @@ bool two_ticks_in_line(const std::vector<BoxCrossings>& boxes, int left, const R
     return before && two_ticks_across(boxes, left, *before, left_run);
 }
 
+// What a line across the row that is no dirt is: the strokes of two ticks on one digit lining up
+// (`two_ticks`), else a line into both boxes past their outlines (`into_both`), else one across a
+// single box.
+LineKind short_line_kind(bool into_both, bool two_ticks) {
+    if (two_ticks)
+        return LineKind::kTickStrokes;
+    return into_both ? LineKind::kAcrossTwoBoxes : LineKind::kAcrossOneBox;
+}
+
 // The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
 // the box beside it, in line with that box's crossing, into both boxes past their outlines, and are
 // no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
@@ -342,9 +351,10 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             }
             const Run& near = step > 0 ? other_side : run;
             const Run& far = step > 0 ? run : other_side;
-            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, !ends_dirt,
-                             !ends_dirt && !into_both,
-                             !ends_dirt && two_ticks_in_line(boxes, left, left_run, right_run)});
+            const LineKind kind =
+                ends_dirt ? LineKind::kDirt
+                          : short_line_kind(into_both, two_ticks_in_line(boxes, left, left_run, right_run));
+            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, kind});
         }
     }
     lines.insert(lines.end(), found.begin(), found.end());
@@ -433,12 +443,8 @@ void add_one_box_line(const cv::Mat& image, const box_rect& box, const BoxCrossi
             const bool as_a_dash = std::max(left, right) >= tuning.dash_run && shorter < tuning.strike_reach;
             if (shorter < tuning.one_box_reach || as_a_dash)
                 continue;
-            BoxLine line{false,   crossings.near_inside_at, near.from,
-                         near.to, crossings.far_inside_at,  far.from,
-                         far.to};
-            line.short_of_dirt = true;
-            line.across_one_box = true;
-            lines.push_back(line);
+            lines.push_back({false, crossings.near_inside_at, near.from, near.to, crossings.far_inside_at,
+                             far.from, far.to, LineKind::kAcrossOneBox});
             return;
         }
 }
@@ -670,7 +676,7 @@ void take_out_lines(const box_rect& box, const RowPrint& print, const std::vecto
         // digit, and its band leaves little or nothing of the box beside it: where the band is much
         // darker in the box than where the line crosses the paper on both sides of it, a fill or a
         // pupil's blob lies under the line, and the band is left as it is.
-        if (!line.down && !line.short_of_dirt && fill_under_band(box, line, image))
+        if (!line.down && line.kind == LineKind::kDirt && fill_under_band(box, line, image))
             continue;
         // The band is taken out of the paper about the box too, where drops beside it are looked for.
         // In the box, a mark beside the band (a tick's stroke, a fill) is carried into it: the darkest
@@ -738,6 +744,18 @@ cv::Mat film_copy(const box_rows& columns, const cv::Mat& working) {
 }
 
 } // namespace
+
+LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale) {
+    if (through.empty())
+        return pale ? LinesOverBox::kPale : LinesOverBox::kNone;
+    const auto short_of_dirt = [](const BoxLine& line) { return line.short_of_dirt(); };
+    if (std::none_of(through.begin(), through.end(), short_of_dirt))
+        return LinesOverBox::kDirt;
+    const bool ticks = std::all_of(through.begin(), through.end(), [](const BoxLine& line) {
+        return !line.short_of_dirt() || line.kind == LineKind::kTickStrokes;
+    });
+    return ticks ? LinesOverBox::kTickStrokes : LinesOverBox::kShortOfDirt;
+}
 
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest) {
     ColumnLines lines(size_t(columns.size()));
@@ -876,7 +894,7 @@ std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& col
         for (size_t k = 0; k < lines[c].size() && k < size_t(columns[int(c)].size()); ++k) {
             const std::vector<BoxLine>& box_lines = lines[c][k];
             const bool any_short = std::any_of(box_lines.begin(), box_lines.end(),
-                                               [](const BoxLine& line) { return line.short_of_dirt; });
+                                               [](const BoxLine& line) { return line.short_of_dirt(); });
             darker[c].push_back(false);
             if (!any_short || measuring.type() != CV_8UC3)
                 continue;
@@ -894,7 +912,7 @@ std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& col
                     darkest_print =
                         std::min(darkest_print, int(print.at(x, y).value_or(cv::Vec3b::all(kWhite))[0]));
             for (const BoxLine& line : box_lines) {
-                if (!line.short_of_dirt || line.across_one_box)
+                if (!line.short_of_dirt() || line.kind == LineKind::kAcrossOneBox)
                     continue;
                 // Per pixel column of the box, the darkest pixel of the line's run across it.
                 std::vector<int> ridge;

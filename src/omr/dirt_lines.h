@@ -13,11 +13,29 @@
 
 #include <vector>
 
+// What a line through a box is, decided once where the line is found (lines_through_boxes).
+enum class LineKind {
+    // Runs on through `least_boxes_crossed` boxes (kDigitGridTuning), or ends in this box as such a
+    // line: its ink is taken out of the box, and what is left decides it.
+    kDirt,
+    // Across the row, over the paper between two boxes and past both their outlines, through fewer
+    // boxes than dirt: a glass hair over two boxes and a pupil's pen line through the same digit of two
+    // columns look alike. A doubt where the line alone is a mark, or where it lies in the box darker
+    // than its row's blank print.
+    kAcrossTwoBoxes,
+    // Across this box alone: to the next box's outline, or on past both its printed outlines
+    // (`one_box_reach`). A pupil's strike past both sides of the box looks alike: a doubt where the line
+    // alone is a mark, not where it is merely darker than the print.
+    kAcrossOneBox,
+    // The strokes of two neighbouring columns ticked on one digit lining up over the paper: the pupil's
+    // own marks. A box that is a doubt once they are taken out (the tick's own ink left) is judged as it
+    // lies with them; one they leave blank is judged as under a line across two boxes.
+    kTickStrokes,
+};
+
 // A line through one box, where it crosses the paper on the box's two sides: `near_from` to
 // `near_to` at `near_at` before the box (above it, or left of it), `far_from` to `far_to` at `far_at`
 // after it. Down: the positions are pixel columns, `near_at` and `far_at` rows; across the other way.
-// `short_of_dirt`: a line across the row that runs over the paper between this box and one beside it
-// and crosses fewer than `least_boxes_crossed` boxes: ink alone does not tell it from a pupil's stroke.
 struct BoxLine {
     bool down = true;
     int near_at = 0;
@@ -26,45 +44,58 @@ struct BoxLine {
     int far_at = 0;
     int far_from = 0;
     int far_to = 0;
-    bool short_of_dirt = false;
-    // Short of dirt, found only as a line across this box that reaches the next box's outline, or that
-    // runs on past both its outlines (DigitGridTuning::one_box_reach): it makes a doubt of the box
-    // where it alone is a mark, not where it is merely darker than the print.
-    bool across_one_box = false;
-    // Short of dirt, the strokes of two neighbouring columns ticked on one digit lining up over the
-    // paper: the pupil's own marks; a box that is a doubt once they are taken out (the tick's own ink
-    // left) is judged as it lies with them.
-    bool tick_strokes = false;
+    LineKind kind = LineKind::kDirt;
+
+    // Ink alone does not tell it from a pupil's stroke.
+    bool short_of_dirt() const { return kind != LineKind::kDirt; }
 };
 // Per column, per box of the column, the lines through it.
 using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 
+// What the lines found through one box make of it, for its judgement (omr/digit_box_judgement.h).
+enum class LinesOverBox {
+    kNone,
+    // No line of dirt, but a pale one runs across it (under_pale_lines).
+    kPale,
+    // Only lines of dirt: their ink is taken out.
+    kDirt,
+    // A line across its row that is no dirt: ink alone does not tell it from a pupil's stroke.
+    kShortOfDirt,
+    // Short of dirt, every such line two ticks' strokes (LineKind::kTickStrokes).
+    kTickStrokes,
+};
+
+// What `through` (the lines through one box) makes of it; `pale`: a pale line runs across it.
+LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
+
 // The lines through the boxes of `columns` (each a digit column, its boxes top to bottom, as printed;
 // the columns of every grid of the sheet, so that a row's boxes lie side by side) on `measuring`
-// (make_measuring_copy: paper is white). The paper beside a box is crossed where, in its middle, 1 to
-// `widest` neighbouring pixel columns (rows, on the left and right) are ink all the way across, with
-// paper on both sides of them (past a pixel of grey edge). A line runs through a box when it crosses
-// the paper above and below it (left and right of it), and runs on, in line, through the boxes above
-// and below it (left and right of it in the row) until it has crossed `least_boxes_crossed` boxes
-// (kDigitGridTuning): dirt. Across a row, a line that runs over the paper between two boxes, in line
-// with both, and is no dirt is kept too, marked `short_of_dirt`, in each box it lies in (crossed, or
-// entered from that paper: it may start or end inside one, or stop just past one): a glass hair across
-// two boxes and a pupil's pen line through the same digit of two columns look alike. Such a line runs
-// into both boxes past their outlines (`inside_nearest` to `inside_farthest` inside it, or across it),
-// or crosses the paper on both sides of one of them (a streak across one box that stops in the next
-// one's outline or just inside it: it lies in the box it crosses): a pupil's dash through one box that
-// stops in the next box's outline is no line, nor is a pupil's tick whose long stroke runs on over
-// the paper into the next box: seen only from inside the one box to inside the other, it rises to
-// the right (`tick_rise`, kDigitGridTuning). Where two neighbouring columns are ticked on one digit,
-// the first tick's stroke and the second's line up across the second tick's box, from inside the box
-// before to inside the box after, and meet that box's own ink past its near outline: such a line is
-// kept, `tick_strokes`, the pupil's marks. A line seen level through one box, past both its
-// outlines, that runs on over the paper past both its printed outlines (`one_box_reach`, counted from
-// the outlines as `measuring` shows them) and is none of those is kept too, `short_of_dirt` and
-// `across_one_box`: a pupil's dash starts at its box's outline or a unit before it, and a dash that
-// runs on across the gap towards the next box (`dash_run`) may start further before it (less than
-// `strike_reach`). Past the row's outer box lies paper, no box: a line running on over it has crossed
-// no more boxes than those it ran through.
+// (make_measuring_copy: paper is white), each found once and its kind decided once, in this order.
+// The paper beside a box is crossed where, in its middle, 1 to `widest` neighbouring pixel columns
+// (rows, on the left and right) are ink all the way across, with paper on both sides of them (past a
+// pixel of grey edge).
+// - kDirt: a line crossing the paper above and below the box (left and right of it), that runs on, in
+//   line, through the boxes above and below it (left and right of it in the row) until it has crossed
+//   `least_boxes_crossed` boxes (kDigitGridTuning); across the row, one that runs across the box to its
+//   other outline and stops there, as such a line ends.
+// - Else, across the row, a line over the paper between this box and the box beside, in line with
+//   both, in each box it lies in (crossed, or entered from that paper: it may start or end inside one,
+//   or stop just past one), when it runs into both boxes past their outlines (`inside_nearest` to
+//   `inside_farthest` inside them, or across them): kAcrossTwoBoxes; or when it crosses the paper on
+//   both sides of this box and stops in the next one's outline or just inside it: kAcrossOneBox. Such a
+//   line that is the strokes of two neighbouring columns ticked on one digit (the first tick's stroke
+//   and the second's line up across the second tick's box, from inside the box before to inside the box
+//   after, and meet that box's own ink past its near outline) is kTickStrokes. A pupil's dash through
+//   one box that stops in the next box's outline is no line, nor is a pupil's tick whose long stroke
+//   runs on over the paper into the next box: seen only from inside the one box to inside the other, it
+//   rises to the right (`tick_rise`).
+// - Else a line seen level through one box, past both its outlines, that runs on over the paper past
+//   both its printed outlines (`one_box_reach`, counted from the outlines as `measuring` shows them):
+//   kAcrossOneBox, unless it is a pupil's dash: a dash starts at its box's outline or a unit before
+//   it, and one that runs on across the gap towards the next box (`dash_run`) may start further before
+//   it (less than `strike_reach`).
+// Past the row's outer box lies paper, no box: a line running on over it has crossed no more boxes than
+// those it ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
 
 // Per column, per box of the column: a pale line of dirt runs across it, that `measuring` leaves as
@@ -90,12 +121,11 @@ cv::Mat without_lines(const box_rows& columns, const ColumnLines& lines, const B
                       const cv::Mat& image);
 
 // Per column, per box of the column: a line across its row that is no dirt (BoxLine::short_of_dirt)
-// lies in it darker than the print of the row's blank boxes (`blank`, as without_lines paints a band)
-// on `measuring`: along the line through the box, the darkest pixel across it is, in the median, ink
-// no lighter than the darkest of that print in the box (paper where no blank box shows it; on print
-// twice as heavy its strokes are as black as a pen line). A pupil's pen line, however thin, is; the
-// grey edge of a faint hair is not, nor a line that only reaches into the box. A line across one box
-// only (BoxLine::across_one_box) is left out.
+// and no line across that box alone (LineKind::kAcrossOneBox) lies in it darker than the print of the row's
+// blank boxes (`blank`, as without_lines paints a band) on `measuring`: along the line through the box, the
+// darkest pixel across it is, in the median, ink no lighter than the darkest of that print in the box (paper
+// where no blank box shows it; on print twice as heavy its strokes are as black as a pen line). A pupil's pen
+// line, however thin, is; the grey edge of a faint hair is not, nor a line that only reaches into the box.
 std::vector<std::vector<bool>> short_lines_darker_than_print(const box_rows& columns,
                                                              const ColumnLines& lines,
                                                              const BlankBoxes& blank,

@@ -1626,7 +1626,7 @@ private slots:
         // boxes beside (its box is a doubt where the strike alone is a mark).
         const ColumnLines struck = lines_through_boxes(columns, strike, 8);
         QCOMPARE(lines_through(struck, 1, 4), 1);
-        QVERIFY(struck[1][4][0].short_of_dirt && struck[1][4][0].across_one_box);
+        QVERIFY(struck[1][4][0].kind == LineKind::kAcrossOneBox);
         QCOMPARE(lines_through(struck, 0, 4), 0);
         QCOMPARE(lines_through(struck, 2, 4), 0);
         // One that starts at the box's outline, as a pupil's dash does, is no line.
@@ -1687,6 +1687,46 @@ private slots:
         }
     }
 
+    // What the lines through one box make of it: a line short of dirt makes a doubt of the box unless
+    // every such line is two ticks' strokes; lines of dirt alone are taken out; a pale line counts only
+    // where no other line is found.
+    void lines_over_one_box_data() {
+        QTest::addColumn<QList<int>>("kinds");
+        QTest::addColumn<bool>("pale");
+        QTest::addColumn<int>("expected");
+        const int dirt = int(LineKind::kDirt);
+        const int two = int(LineKind::kAcrossTwoBoxes);
+        const int one = int(LineKind::kAcrossOneBox);
+        const int ticks = int(LineKind::kTickStrokes);
+        QTest::addRow("no line") << QList<int>{} << false << int(LinesOverBox::kNone);
+        QTest::addRow("a pale line only") << QList<int>{} << true << int(LinesOverBox::kPale);
+        QTest::addRow("a line of dirt, a pale one too")
+            << QList<int>{dirt} << true << int(LinesOverBox::kDirt);
+        QTest::addRow("two lines of dirt") << QList<int>{dirt, dirt} << false << int(LinesOverBox::kDirt);
+        QTest::addRow("across two boxes") << QList<int>{two} << false << int(LinesOverBox::kShortOfDirt);
+        QTest::addRow("across one box") << QList<int>{one} << false << int(LinesOverBox::kShortOfDirt);
+        QTest::addRow("dirt and across one box")
+            << QList<int>{dirt, one} << false << int(LinesOverBox::kShortOfDirt);
+        QTest::addRow("two ticks' strokes") << QList<int>{ticks} << false << int(LinesOverBox::kTickStrokes);
+        QTest::addRow("dirt and two ticks' strokes")
+            << QList<int>{dirt, ticks} << false << int(LinesOverBox::kTickStrokes);
+        QTest::addRow("two ticks' strokes and a line across two boxes")
+            << QList<int>{ticks, two} << false << int(LinesOverBox::kShortOfDirt);
+    }
+    void lines_over_one_box() {
+        QFETCH(QList<int>, kinds);
+        QFETCH(bool, pale);
+        QFETCH(int, expected);
+        std::vector<BoxLine> through;
+        for (int kind : kinds) {
+            BoxLine line;
+            line.down = false;
+            line.kind = LineKind(kind);
+            through.push_back(line);
+        }
+        QCOMPARE(int(lines_over_box(through, pale)), expected);
+    }
+
     // A line across the row is dirt only where it crosses three boxes: a pupil's line through the same
     // digit of two neighbouring columns, a hair running on past the row's outer box over the paper
     // where the next box would begin, a hair that starts inside a box and crosses two more, each lies
@@ -1701,7 +1741,7 @@ private slots:
         const auto lines_in = [](const ColumnLines& lines, int column, int row, bool short_of_dirt) {
             const std::vector<BoxLine>& in = lines[size_t(column)][size_t(row)];
             return int(std::count_if(in.begin(), in.end(), [&](const BoxLine& line) {
-                return line.short_of_dirt == short_of_dirt;
+                return line.short_of_dirt() == short_of_dirt;
             }));
         };
         cv::Mat pen(200, 160, CV_8UC3, cv::Scalar::all(255));
@@ -1747,7 +1787,7 @@ private slots:
             const std::vector<BoxLine>& in = lines[box == &crossed ? 1 : 2][4];
             QVERIFY(!in.empty());
             QVERIFY(
-                std::all_of(in.begin(), in.end(), [](const BoxLine& line) { return line.short_of_dirt; }));
+                std::all_of(in.begin(), in.end(), [](const BoxLine& line) { return line.short_of_dirt(); }));
             for (int y = box->y1 + 1; y < box->y2; ++y)
                 for (int x = box->x1 + 2; x <= box->x2 - 2; ++x)
                     if (image.at<cv::Vec3b>(y, x)[0] != 255)
@@ -1817,7 +1857,7 @@ private slots:
         inside -= cv::Scalar::all(step);
         const ColumnLines lines = lines_through_boxes(columns, image, 8);
         QCOMPARE(lines_through(lines, 1, 4), 1);
-        QVERIFY(!lines[1][4].front().short_of_dirt);
+        QVERIFY(!lines[1][4].front().short_of_dirt());
         const cv::Mat clean = without_lines(columns, lines, all_blank(columns), image);
         const int middle = (filled.x1 + filled.x2) / 2;
         const int on_line = clean.at<cv::Vec3b>(y, middle)[0];
@@ -1959,20 +1999,19 @@ private slots:
             << box(175, 168, 0.3, 0.05, 0.8, 6) << int(DigitBox::kDoubt);
         // What a streak leaves in sight of a thin tick under it, short of `ink_cover` of the whole box.
         DigitBoxMeasures tick_under_streak = box(173, 162, 0.16, 0.13, 0.75, 0, 0);
-        tick_under_streak.under_line = true;
+        tick_under_streak.lines = LinesOverBox::kDirt;
         tick_under_streak.cover_in_sight = 0.16;
         QTest::addRow("a trace in sight beside a line's band: a doubt")
             << tick_under_streak << int(DigitBox::kDoubt);
         // The grey edges a streak leaves in the whole box of a blank box, none beside the band.
         DigitBoxMeasures blank_under_streak = box(217, 209, 0.16, 0.17, 0.5, 0, 0);
-        blank_under_streak.under_line = true;
+        blank_under_streak.lines = LinesOverBox::kDirt;
         blank_under_streak.cover_in_sight = 0.0;
         QTest::addRow("a line's edges, nothing in sight beside its band: blank")
             << blank_under_streak << int(DigitBox::kBlank);
         // Under a line across two boxes that is no dirt, with nothing left beside its band.
         DigitBoxMeasures under_short = box(208, 200, 0.02, 0.05, 0.05, 0);
-        under_short.under_line = true;
-        under_short.under_short_line = true;
+        under_short.lines = LinesOverBox::kShortOfDirt;
         QTest::addRow("under a line across two boxes, lighter than the print and no mark alone: blank")
             << under_short << int(DigitBox::kBlank);
         DigitBoxMeasures alone = under_short;
@@ -1986,9 +2025,7 @@ private slots:
         // Under two ticks' strokes lining up: what the tick leaves once they are taken out decides
         // whether the box is read as it lies.
         DigitBoxMeasures tick_left = box(175, 168, 0.3, 0.05, 0.3, 6, 2);
-        tick_left.under_line = true;
-        tick_left.under_short_line = true;
-        tick_left.under_tick_strokes = true;
+        tick_left.lines = LinesOverBox::kTickStrokes;
         tick_left.line_alone_a_mark = true;
         tick_left.as_it_lies = DigitBox::kMark;
         QTest::addRow("under two ticks' strokes, a doubt once they are out, a mark as it lies: a mark")
@@ -1997,18 +2034,17 @@ private slots:
         QTest::addRow("under two ticks' strokes, a doubt either way: a doubt")
             << tick_left << int(DigitBox::kDoubt);
         DigitBoxMeasures nothing_left = alone;
-        nothing_left.under_tick_strokes = true;
+        nothing_left.lines = LinesOverBox::kTickStrokes;
         nothing_left.as_it_lies = DigitBox::kMark;
         QTest::addRow("under strokes lined up as two ticks', blank once they are out: a doubt, never a mark")
             << nothing_left << int(DigitBox::kDoubt);
         // A line of dirt darker than the print makes no doubt of a box it leaves blank.
         DigitBoxMeasures under_dirt = darker;
-        under_dirt.under_short_line = false;
+        under_dirt.lines = LinesOverBox::kDirt;
         QTest::addRow("under a line of dirt darker than the print: blank")
             << under_dirt << int(DigitBox::kBlank);
         DigitBoxMeasures marked_under_short = box(140, 120, 0.3, 0.1, 0.8, 0);
-        marked_under_short.under_line = true;
-        marked_under_short.under_short_line = true;
+        marked_under_short.lines = LinesOverBox::kShortOfDirt;
         marked_under_short.line_darker_than_print = true;
         QTest::addRow("a mark under a line across two boxes: a mark")
             << marked_under_short << int(DigitBox::kMark);
@@ -2019,13 +2055,13 @@ private slots:
         pencil_under_pale.cover_in_sight = 0.25;
         QTest::addRow("pencil under no line, its film over the clear paper: residue")
             << pencil_under_pale << int(DigitBox::kResidue);
-        pencil_under_pale.under_pale_line = true;
+        pencil_under_pale.lines = LinesOverBox::kPale;
         QTest::addRow("pencil under a pale line, its film over the clear paper: a mark")
             << pencil_under_pale << int(DigitBox::kMark);
         DigitBoxMeasures light_under_pale = box(172, 141, 0.2, 0.99, 0.9, 0);
         light_under_pale.share = 0.24;
         light_under_pale.cover_in_sight = 0.2;
-        light_under_pale.under_pale_line = true;
+        light_under_pale.lines = LinesOverBox::kPale;
         QTest::addRow("light pencil under a pale line, short of the sheet's threshold: a doubt")
             << light_under_pale << int(DigitBox::kDoubt);
         // A faint hair across a blank box, found as a pale line where it crosses the paper, its grey
@@ -2034,14 +2070,14 @@ private slots:
         DigitBoxMeasures hair_pale = box(210, 193, 0.19, 0.53, 0.9, 0, 0);
         hair_pale.share = 0.04;
         hair_pale.cover_in_sight = 0.19;
-        hair_pale.under_pale_line = true;
+        hair_pale.lines = LinesOverBox::kPale;
         QTest::addRow("a faint hair across a blank box: blank") << hair_pale << int(DigitBox::kBlank);
         // The same on print twice as heavy, short of `print_share` from its digit's blank boxes: its film
         // is taken for residue, as where no line is found.
         DigitBoxMeasures heavy_hair = box(206, 186, 0.42, 0.75, 0.9, 0, 0);
         heavy_hair.share = 0.14;
         heavy_hair.cover_in_sight = 0.42;
-        heavy_hair.under_pale_line = true;
+        heavy_hair.lines = LinesOverBox::kPale;
         QTest::addRow("a hair across a blank box on a heavy print: residue")
             << heavy_hair << int(DigitBox::kResidue);
     }
@@ -2064,9 +2100,8 @@ private slots:
         faint.film = 0.2;
         faint.span = 1.0;
         faint.share = 0.2;
-        faint.under_line = true;
+        faint.lines = LinesOverBox::kShortOfDirt;
         faint.cover_in_sight = 0.2;
-        faint.under_short_line = true;
         QCOMPARE(int(judge_digit_box(faint, 126.0)), int(DigitBox::kDoubt));
         QCOMPARE(int(judge_as_it_lies(faint, 126.0)), int(DigitBox::kBlank));
         DigitBoxMeasures dark = faint;
