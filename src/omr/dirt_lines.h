@@ -59,7 +59,9 @@ using ColumnLines = std::vector<std::vector<std::vector<BoxLine>>>;
 // the first tick's stroke and the second's line up across the second tick's box, from inside the box
 // before to inside the box after, and meet that box's own ink past its near outline: such a line is
 // kept, `tick_strokes`, the pupil's marks. A line seen level through one box, past both its
-// outlines, that runs on over the paper past both its printed outlines (`one_box_reach`, counted from
+// outlines (or past one only where the box's print meets it past the other, if it does not run over
+// the paper to the boxes on both its sides), that runs on over the paper past both its printed
+// outlines (`one_box_reach`, counted from
 // the outlines as `measuring` shows them) and is none of those is kept too, `short_of_dirt` and
 // `across_one_box`: a pupil's dash starts at its box's outline or a unit before it, and a dash that
 // runs on across the gap towards the next box (`dash_run`) may start further before it (less than
