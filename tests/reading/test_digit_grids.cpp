@@ -748,10 +748,10 @@ Columns lines_across_one_blank_box(double past, double width, int grey) {
     return columns;
 }
 
-// Five columns filled solid, the rest blank; a line of dirt (2.5 units, grey 80, level) over the box
+// Five columns filled solid, the rest blank; a line of dirt (2.5 units, grey `grey`, level) over the box
 // of `digit` of blank column `column` alone, from `past` units before its left outline to as far past
 // its right one, its middle `dy` units below the box's middle (negative: above).
-Columns line_past_one_blank_box(int column, int digit, double past, double dy) {
+Columns line_past_one_blank_box(int column, int digit, double past, double dy, int grey) {
     const int digits[] = {2, 6, 8, 4, 2, -1, -1, -1, -1, 5, -1};
     Columns columns;
     for (int d : digits)
@@ -762,7 +762,7 @@ Columns line_past_one_blank_box(int column, int digit, double past, double dy) {
     line.across_start = -past;
     line.across_end = past;
     line.across_width = 2.5;
-    line.across_grey = 80;
+    line.across_grey = grey;
     line.across_dy = dy;
     return columns;
 }
@@ -1425,26 +1425,33 @@ private slots:
     }
     void a_line_just_past_one_box() { read_drawn_columns(); }
 
-    // A line across one blank box that runs on 8.5 units past both its outlines, a unit above or below
-    // the box's middle, where a stroke of the printed digit (the flag of a 1, the foot of a 9) meets it
-    // inside the box past one outline and leaves no paper between them there: the column reads "?",
-    // in the ID as at the group's last column (the engine before saw the line inside the box past the
-    // other outline only and read its digit).
+    // A line across one blank box that runs on past both its outlines, above or below the box's
+    // middle, where a stroke of the printed digit (the flag of a 1, the foot of a 9) meets it inside
+    // the box past one outline and leaves no paper between them there: the column reads "?", in the
+    // ID as at the group's last column (the engine before saw the line inside the box past the other
+    // outline only and read its digit). Lines of 2.5 units, grey 80, 8.5 units past both outlines, and
+    // grey 40, 1.5 units past (at 150 dpi such a line seen past both outlines reaches a pixel past
+    // each of them).
     void a_line_on_the_printed_digit_past_one_box_data() {
         add_column_columns();
         const struct {
             int column;
             int digit;
             double dy;
+            double past;
+            int grey;
             int dpi;
             int sheet;
-        } lines[] = {
-            {5, 1, 1.0, 150, -1}, {5, 1, 1.0, 300, -1}, {5, 9, -1.0, 150, -1}, {10, 1, -1.0, 150, 2}};
+        } lines[] = {{5, 1, 1.0, 8.5, 80, 150, -1},  {5, 1, 1.0, 8.5, 80, 300, -1},
+                     {5, 9, -1.0, 8.5, 80, 150, -1}, {10, 1, -1.0, 8.5, 80, 150, 2},
+                     {6, 1, 1.0, 1.5, 40, 150, -1},  {5, 1, -0.5, 1.5, 40, 150, 0},
+                     {6, 9, -0.5, 1.5, 40, 150, 0},  {10, 9, 1.0, 1.5, 40, 150, -1}};
         for (const auto& line : lines)
-            QTest::addRow("column %d, digit %d, %+.0f unit off the middle, %d dpi, sheet %d", line.column,
-                          line.digit, line.dy, line.dpi, line.sheet)
-                << line.dpi << line_past_one_blank_box(line.column, line.digit, 8.5, line.dy) << 11 << 1.0
-                << line.sheet;
+            QTest::addRow(
+                "column %d, digit %d, %+.1f units off the middle, %.1f units past, grey %d, %d dpi, sheet %d",
+                line.column, line.digit, line.dy, line.past, line.grey, line.dpi, line.sheet)
+                << line.dpi << line_past_one_blank_box(line.column, line.digit, line.past, line.dy, line.grey)
+                << 11 << 1.0 << line.sheet;
     }
     void a_line_on_the_printed_digit_past_one_box() { read_drawn_columns(); }
 
