@@ -419,34 +419,61 @@ int reach_past_outline(const cv::Mat& image, const box_rect& box, int dx, const 
     return reach;
 }
 
-// A line that runs level through `box` (seen inside it past both its outlines, in line) and on over
-// the paper past both its printed outlines, and that no line of `lines` explains: a line across this
-// one box that is no pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt. A pupil's strike
-// past both sides of the box looks alike: the box is a doubt where the line alone would be a mark.
-void add_one_box_line(const cv::Mat& image, const box_rect& box, const BoxCrossings& crossings, int widest,
-                      std::vector<BoxLine>& lines) {
-    const DigitGridTuning& tuning = kDigitGridTuning;
+// Where a line across a row is seen past one of a box's outlines: `run`, at pixel column `at`.
+struct SeenRun {
+    Run run;
+    int at = 0;
+};
+
+// A line seen level through box `b` of `row`: inside it past both its outlines, in line; or inside it
+// past one of them only, and taken to lie level on past the other, where a stroke of the printed digit
+// (the flag of a 1, the foot of a 9) or the blur of the box's top or bottom outline meets the line and
+// leaves no paper beside it. Such a line that runs over the paper to the boxes on both its sides may be
+// the dashes of two neighbouring columns marked on one digit meeting in this box: it is left out.
+std::vector<std::pair<SeenRun, SeenRun>> seen_level_through(const std::vector<BoxCrossings>& row, int b) {
+    const BoxCrossings& crossings = row[size_t(b)];
+    const int distance = crossings.far_inside_at - crossings.near_inside_at;
+    std::vector<std::pair<SeenRun, SeenRun>> seen;
     for (const Run& near : crossings.near_inside)
-        for (const Run& far : crossings.far_inside) {
-            if (!in_line(near, far, crossings.far_inside_at - crossings.near_inside_at))
-                continue;
-            const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
-                return !line.down && in_line(Run{line.near_from, line.near_to}, near, 0);
-            });
-            if (explained)
-                continue;
-            const int left =
-                reach_past_outline(image, box, -1, near, crossings.near_inside_at, tuning.dash_run, widest);
-            const int right =
-                reach_past_outline(image, box, 1, far, crossings.far_inside_at, tuning.dash_run, widest);
-            const int shorter = std::min(left, right);
-            const bool as_a_dash = std::max(left, right) >= tuning.dash_run && shorter < tuning.strike_reach;
-            if (shorter < tuning.one_box_reach || as_a_dash)
-                continue;
-            lines.push_back({false, crossings.near_inside_at, near.from, near.to, crossings.far_inside_at,
-                             far.from, far.to, LineKind::kAcrossOneBox});
-            return;
-        }
+        for (const Run& far : crossings.far_inside)
+            if (in_line(near, far, distance))
+                seen.push_back({{near, crossings.near_inside_at}, {far, crossings.far_inside_at}});
+    const auto seen_on_one_side = [&](const Run& run, int at) {
+        if (!reaches_box_behind(row, b, 1, run, at) || !reaches_box_behind(row, b, -1, run, at))
+            seen.push_back({{run, crossings.near_inside_at}, {run, crossings.far_inside_at}});
+    };
+    for (const Run& near : crossings.near_inside)
+        if (!any_in_line(crossings.far_inside, near, distance))
+            seen_on_one_side(near, crossings.near_inside_at);
+    for (const Run& far : crossings.far_inside)
+        if (!any_in_line(crossings.near_inside, far, distance))
+            seen_on_one_side(far, crossings.far_inside_at);
+    return seen;
+}
+
+// A line that runs level through `box`, box `b` of `row` (seen_level_through), and on over the paper past
+// both its printed outlines, and that no line of `lines` explains: a line across this one box that is no
+// pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt. A pupil's strike past both sides of
+// the box looks alike: the box is a doubt where the line alone would be a mark.
+void add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vector<BoxCrossings>& row, int b,
+                      int widest, std::vector<BoxLine>& lines) {
+    const DigitGridTuning& tuning = kDigitGridTuning;
+    for (const auto& [near, far] : seen_level_through(row, b)) {
+        const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
+            return !line.down && in_line(Run{line.near_from, line.near_to}, near.run, 0);
+        });
+        if (explained)
+            continue;
+        const int left = reach_past_outline(image, box, -1, near.run, near.at, tuning.dash_run, widest);
+        const int right = reach_past_outline(image, box, 1, far.run, far.at, tuning.dash_run, widest);
+        const int shorter = std::min(left, right);
+        const bool as_a_dash = std::max(left, right) >= tuning.dash_run && shorter < tuning.strike_reach;
+        if (shorter < tuning.one_box_reach || as_a_dash)
+            continue;
+        lines.push_back({false, near.at, near.run.from, near.run.to, far.at, far.run.from, far.run.to,
+                         LineKind::kAcrossOneBox});
+        return;
+    }
 }
 
 // The box of row `row` nearest to `box` on its left (dx -1) or right (dx 1) among all the columns,
@@ -804,7 +831,7 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
                                   runs_inside(measuring, box, 1, widest), box.x2 - kInsideMiddle});
             add_lines(false, across, b, through);
             add_short_lines(across, b, through);
-            add_one_box_line(measuring, boxes[k], across[size_t(b)], widest, through);
+            add_one_box_line(measuring, boxes[k], across, b, widest, through);
         }
     }
     return lines;

@@ -78,6 +78,8 @@ struct Column {
     // `across_into` > 0: it ends that many units past the near outline of the box after the last one
     // it crosses instead (inside that box), wherever it starts.
     double across_into = 0.0;
+    // How far the line's middle lies below the middle of the boxes it crosses (units; negative: above).
+    double across_dy = 0.0;
     // The column's mark drawn as a pupil's dash instead of a fill (`dash_width` > 0, design units): a
     // level stroke of grey `dash_grey` through the middle of its box, from 1 unit before its left
     // outline to `dash_into` units past the next column's left outline (negative: short of it, in
@@ -174,6 +176,7 @@ void add_lines_across(const Columns& columns, const SheetTemplate& sheet, SheetP
         // The round caps reach half the width past the path's ends.
         line.length = end - start - col.across_width;
         line.angle = col.across_tilt;
+        line.dy = col.across_dy;
         plan.dirt.push_back(line);
     }
 }
@@ -741,6 +744,44 @@ Columns lines_across_one_blank_box(double past, double width, int grey) {
         column.across_width = width;
         column.across_grey = grey;
         column.across_tilt = first % 2 ? 0.3 : -0.2;
+    }
+    return columns;
+}
+
+// Five columns filled solid, the rest blank; a line of dirt (2.5 units, grey `grey`, level) over the box
+// of `digit` of blank column `column` alone, from `past` units before its left outline to as far past
+// its right one, its middle `dy` units below the box's middle (negative: above).
+Columns line_past_one_blank_box(int column, int digit, double past, double dy, int grey) {
+    const int digits[] = {2, 6, 8, 4, 2, -1, -1, -1, -1, 5, -1};
+    Columns columns;
+    for (int d : digits)
+        columns.append(Column{d, MarkStyle::kSolid});
+    Column& line = columns[column];
+    line.across_digit = digit;
+    line.across_boxes = 1;
+    line.across_start = -past;
+    line.across_end = past;
+    line.across_width = 2.5;
+    line.across_grey = grey;
+    line.across_dy = dy;
+    return columns;
+}
+
+// Every column filled solid but the fourth and fifth, both marked on 0 with a pupil's dash drawn back
+// from the left, its middle `dy` units below the box's middle: the fourth from 2.4 units short of the
+// third column's box, the fifth from 0.8 units inside the fourth column's box.
+Columns dashes_drawn_back_on_one_digit(double dy) {
+    const int digits[] = {8, 9, 4, 0, 0, 6, 3, 6, 7, 1, 5};
+    Columns columns;
+    for (int d : digits)
+        columns.append(Column{d, MarkStyle::kSolid});
+    const std::pair<int, double> dashes[] = {{3, -2.4}, {4, 0.8}};
+    for (const auto& [column, into] : dashes) {
+        Column& dash = columns[column];
+        dash.dash_width = column == 3 ? 2.5 : 3.0;
+        dash.dash_back = true;
+        dash.dash_into = into;
+        dash.across_dy = dy;
     }
     return columns;
 }
@@ -1383,6 +1424,48 @@ private slots:
         }
     }
     void a_line_just_past_one_box() { read_drawn_columns(); }
+
+    // A line across one blank box that runs on past both its outlines, above or below the box's
+    // middle, where a stroke of the printed digit (the flag of a 1, the foot of a 9) meets it inside
+    // the box past one outline and leaves no paper between them there: the column reads "?", in the
+    // ID as at the group's last column (the engine before saw the line inside the box past the other
+    // outline only and read its digit). Lines of 2.5 units, grey 80, 8.5 units past both outlines, and
+    // grey 40, 1.5 units past (at 150 dpi such a line seen past both outlines reaches a pixel past
+    // each of them).
+    void a_line_on_the_printed_digit_past_one_box_data() {
+        add_column_columns();
+        const struct {
+            int column;
+            int digit;
+            double dy;
+            double past;
+            int grey;
+            int dpi;
+            int sheet;
+        } lines[] = {{5, 1, 1.0, 8.5, 80, 150, -1},  {5, 1, 1.0, 8.5, 80, 300, -1},
+                     {5, 9, -1.0, 8.5, 80, 150, -1}, {10, 1, -1.0, 8.5, 80, 150, 2},
+                     {6, 1, 1.0, 1.5, 40, 150, -1},  {5, 1, -0.5, 1.5, 40, 150, 0},
+                     {6, 9, -0.5, 1.5, 40, 150, 0},  {10, 9, 1.0, 1.5, 40, 150, -1}};
+        for (const auto& line : lines)
+            QTest::addRow(
+                "column %d, digit %d, %+.1f units off the middle, %.1f units past, grey %d, %d dpi, sheet %d",
+                line.column, line.digit, line.dy, line.past, line.grey, line.dpi, line.sheet)
+                << line.dpi << line_past_one_blank_box(line.column, line.digit, line.past, line.dy, line.grey)
+                << 11 << 1.0 << line.sheet;
+    }
+    void a_line_on_the_printed_digit_past_one_box() { read_drawn_columns(); }
+
+    // Two neighbouring columns marked on 0 with dashes drawn back from the left, on print twice as
+    // heavy: the first starts 2.4 units short of the box before it, the second 0.8 units inside the
+    // first one's box. Over that box the strokes are seen inside it past one outline only (the print
+    // meets them past the other) and run over the paper to the boxes on both its sides, as two dashes
+    // meeting in it do, not as a line across it: every column reads its digit.
+    void dashes_meeting_over_the_printed_digit_data() {
+        add_column_columns();
+        QTest::addRow("pen of 2.5 and 3 units, half a unit above the middle, print 2, 150 dpi")
+            << 150 << dashes_drawn_back_on_one_digit(-0.5) << 11 << 2.0 << -1;
+    }
+    void dashes_meeting_over_the_printed_digit() { read_drawn_columns(); }
 
     // A pupil's pen line through the same digit of the first two ID columns, or of both group
     // columns, running 1 to 4 mm past the row's outer box, crosses two boxes as it does in the middle
