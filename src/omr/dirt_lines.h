@@ -91,10 +91,10 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   rises to the right (`tick_rise`).
 // - Else a line seen level through one box, past both its outlines (or past one only where the box's
 //   print meets it past the other, if it does not run over the paper to the boxes on both its sides),
-//   that runs on over the paper past both its printed outlines (`one_box_reach`, counted from the outlines as
-//   `measuring` shows them): kAcrossOneBox, unless it is a pupil's dash: a dash starts at its box's outline
-//   or a unit before it, and one that runs on across the gap towards the next box (`dash_run`) may start
-//   further before it (less than `strike_reach`).
+//   that runs on over the paper past both its printed outlines (`one_box_reach`, counted from the
+//   outlines as `measuring` shows them): kAcrossOneBox, unless it is a pupil's dash: a dash starts at
+//   its box's outline or a unit before it, and one that runs on across the gap towards the next box
+//   (`dash_run`) may start further before it (less than `strike_reach`).
 // Past the row's outer box lies paper, no box: a line running on over it has crossed no more boxes than
 // those it ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
