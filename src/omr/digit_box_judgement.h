@@ -19,11 +19,12 @@ struct DigitBoxMeasures {
     double span = 0.0;         // paper_ink_spans
     double core = 0.0;         // paper_ink_cores
     double drops_beside = 0.0; // drops_beside_boxes
-    LinesOverBox lines = LinesOverBox::kNone; // what the lines found through it make of it
+    // What the lines found through it make of it.
+    LinesOverBox lines = LinesOverBox::kNone;
     double cover_in_sight = 0.0;    // paper_ink_shares_in_sight, beside the band of the line through it
     double share = 0.0;             // how far it lies from its digit's blank boxes towards the dark reference
-    bool line_alone_a_mark = false; // measured with the lines' ink left in, a mark or a doubt
-    bool line_darker_than_print = false;    // a line short of dirt in it is darker than its row's blank print
+    bool line_alone_a_mark = false; // with the lines' ink left in, a mark or a doubt
+    bool line_darker_than_print = false;    // a line short of dirt in it, darker than the row's print
     DigitBox as_it_lies = DigitBox::kBlank; // judge_as_it_lies, measured with the lines' ink left in
 
     // A line runs through it (its ink taken out).
