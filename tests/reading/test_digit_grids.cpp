@@ -65,7 +65,8 @@ struct Column {
     // units wide, of grey `across_grey`, level but for `across_tilt` degrees. A glass hair leaves the
     // truth as it is; a pupil's pen line (`across_pen`) makes every column it crosses "?".
     // `across_inside`: it starts and ends `across_inside` units inside the boxes beside the ones it
-    // crosses instead (past the row's outer box, as `across_start` and `across_end` say).
+    // crosses instead (negative: short of their outlines; past the row's outer box, as `across_start`
+    // and `across_end` say).
     int across_digit = -1;
     int across_boxes = 2;
     double across_start = -5.0;
@@ -151,7 +152,7 @@ void add_lines_across(const Columns& columns, const SheetTemplate& sheet, SheetP
         const int last = i + col.across_boxes - 1;
         if (last >= boxes.size())
             qFatal("a line across runs past the grids");
-        const bool inside = col.across_inside > 0.0;
+        const bool inside = col.across_inside != 0.0;
         const double start =
             inside && i > 0 ? boxes[i - 1].x2 - col.across_inside : boxes[i].x1 + col.across_start;
         const bool into = col.across_into > 0.0 && last + 1 < boxes.size();
@@ -764,6 +765,15 @@ Columns line_past_one_blank_box(int column, int digit, double past, double dy, i
     line.across_width = 2.5;
     line.across_grey = grey;
     line.across_dy = dy;
+    return columns;
+}
+
+// Five columns filled solid, the rest blank; a streak (2.5 units, grey 40, level) over the box of
+// `digit` of blank column `column` alone, its ends `inside` units inside the boxes beside on both sides
+// (negative: short of their outlines, in the gaps).
+Columns streak_by_the_boxes_beside(int column, int digit, double inside) {
+    Columns columns = line_past_one_blank_box(column, digit, 0.0, 0.0, 40);
+    columns[column].across_inside = inside;
     return columns;
 }
 
@@ -1454,6 +1464,18 @@ private slots:
                 << 11 << 1.0 << line.sheet;
     }
     void a_line_on_the_printed_digit_past_one_box() { read_drawn_columns(); }
+
+    // A streak across one blank box, through its middle, that runs on over the gaps on both sides to
+    // a unit or two short of the boxes beside, or into them: the column reads "?", never the streak's
+    // digit, whether the printed digit meets the streak inside the box (4, 8) or not.
+    void a_streak_by_the_boxes_beside_data() {
+        add_column_columns();
+        for (int digit : {4, 8})
+            for (double inside : {-2.0, -0.75, 1.0, 1.75, 3.0})
+                QTest::addRow("digit %d, ends %+.2f units inside the boxes beside, 150 dpi", digit, inside)
+                    << 150 << streak_by_the_boxes_beside(6, digit, inside) << 11 << 1.0 << -1;
+    }
+    void a_streak_by_the_boxes_beside() { read_drawn_columns(); }
 
     // Two neighbouring columns marked on 0 with dashes drawn back from the left, on print twice as
     // heavy: the first starts 2.4 units short of the box before it, the second 0.8 units inside the
