@@ -59,7 +59,7 @@ def main():
                 keys = [("all", "all"), ("slice", parts[0]), ("pen", pen), ("into", into_bucket(into)),
                         ("print", weight), ("dpi", dpi), ("ticks", pair)]
                 for k in keys:
-                    cell = table.setdefault(k, {tg: [0] * 7 for tg in tags})
+                    cell = table.setdefault(k, {tg: [0] * 8 for tg in tags})
                     for tg in tags:
                         r = reads[tg].get(sheet)
                         if r is None:
@@ -72,14 +72,13 @@ def main():
                             got = r[FIELDS[nxt[0]]][nxt[1]:nxt[1] + 1] or "?"
                             cell[tg][3 if got == due else 4 if got == "?" else 5] += 1
                             if got == digit and due != digit:
-                                cell[tg][5] += 100  # the tick's own digit, counted apart
+                                cell[tg][7] += 1  # of those wrong, the tick's own digit
     print("group | " + " | ".join(f"{tg}: ticked right / ? / wrong; next right / ? / wrong (tick's digit)"
                                   for tg in tags))
     for k in sorted(table):
         cells = []
         for v in table[k].values():
-            own, other = divmod(v[5], 100)
-            cells.append(f"{v[0]} / {v[1]} / {v[2]}; {v[3]} / {v[4]} / {other + own} ({own})"
+            cells.append(f"{v[0]} / {v[1]} / {v[2]}; {v[3]} / {v[4]} / {v[5]} ({v[7]})"
                          + (f" unread sheet {v[6]}" if v[6] else ""))
         print(f"{k[0]} {k[1]} | " + " | ".join(cells))
 
