@@ -59,19 +59,15 @@ cells() {
     done
 }
 
-export bin engine work out count steps step from
+draw=$(dirname "$0")/draw_sweep_folder.sh
+export bin engine work out count steps step from draw
 # shellcheck disable=SC2016
 cells | xargs -P "$jobs" -I{} sh -c '
     set -- $1
     name=$1
     seed=$(echo "$name" | cksum | cut -d" " -f1)
     if [ ! -f "$work/$name/test.txt" ]; then
-        "$bin/omr-synth" --out "$work/$name" --profile hard --other-test 0 --missing-mark 0 \
-            --set turned=0 --set paper=0 --set falloff=0 --set keystone=0 --set crop=0 --set weight=1 \
-            --seed "$seed" --count "$count" --set sweep_end="$2" --set sweep_span="$3" \
-            --set sweep_content="$4" --set sweep_width="$5" --set sweep_grey="$6" --set dpi="$7" \
-            --set sweep_from="$from" --set sweep_step="$step" --set sweep_steps="$steps" \
-            2>"$work/$name.synth.log" || { echo "drawing $name failed" >&2; exit 0; }
+        "$draw" "$bin" "$work/$name" "$seed" "$2" "$3" "$4" "$5" "$6" "$7" "$from" "$step" "$steps" "$count" 1 || exit 0
     fi
     rm -rf "${out:?}/$name"
     "$engine/omr-run" --readers 1 --record "$(cat "$work/$name/test.txt")" --keys "" \

@@ -34,7 +34,8 @@ folders() {
     done
 }
 
-export bin engine work out step weight
+draw=$(dirname "$0")/draw_sweep_folder.sh
+export bin engine work out step weight draw
 # shellcheck disable=SC2016
 folders | xargs -P "$jobs" -I{} sh -c '
     set -- $1
@@ -42,12 +43,7 @@ folders | xargs -P "$jobs" -I{} sh -c '
     seed=$(echo "$name" | cksum | cut -d" " -f1)
     steps=$(awk -v f="$7" -v s="$step" "BEGIN { printf \"%d\", (5 - f) / s + 1.001 }")
     if [ ! -f "$work/$name/test.txt" ]; then
-        "$bin/omr-synth" --out "$work/$name" --profile hard --other-test 0 --missing-mark 0 \
-            --set turned=0 --set paper=0 --set falloff=0 --set keystone=0 --set crop=0 --set weight="$weight" \
-            --seed "$seed" --count "$steps" --set sweep_end="$2" --set sweep_span="$3" \
-            --set sweep_content="$4" --set sweep_width="$5" --set sweep_grey=255 --set dpi="$6" \
-            --set sweep_from="$7" --set sweep_step="$step" --set sweep_steps="$steps" \
-            2>"$work/$name.synth.log" || { echo "drawing $name failed" >&2; exit 0; }
+        "$draw" "$bin" "$work/$name" "$seed" "$2" "$3" "$4" "$5" 255 "$6" "$7" "$step" "$steps" "$steps" "$weight" || exit 0
     fi
     rm -rf "${out:?}/$name"
     "$engine/omr-run" --readers 1 --record "$(cat "$work/$name/test.txt")" --keys "" \
