@@ -38,6 +38,22 @@ struct Run {
     int to = 0;
 };
 
+// Where a line across a row is seen beside or inside a box: `run`, at pixel column `at`.
+struct SeenRun {
+    Run run;
+    int at = 0;
+};
+
+// The darkest pixel of `image` at pixel column `x` over the rows of `run`.
+int darkest_along(const cv::Mat& image, int x, const Run& run) {
+    int darkest = kWhite;
+    if (x < 0 || x >= image.cols)
+        return darkest;
+    for (int y = std::max(run.from, 0); y <= std::min(run.to, image.rows - 1); ++y)
+        darkest = std::min(darkest, int(image.ptr<uchar>(y)[3 * x]));
+    return darkest;
+}
+
 // The runs of 1 to `widest` neighbouring positions along [from, to] where `across`(position) holds,
 // and that end in paper on both sides, where `paper`(position) holds within kLineEdge positions (the
 // grey edge of a line's blur): the ragged edge of a streak running along the paper beside a box is
@@ -131,6 +147,8 @@ struct BoxCrossings {
     int near_inside_at = 0;
     std::vector<Run> far_inside;
     int far_inside_at = 0;
+    // Across a row: the box itself.
+    box_rect box;
 };
 
 // How many boxes beyond box `b` of `boxes`, `step` (-1 before it, 1 after it) at a time, a line
@@ -217,6 +235,62 @@ bool reaches_box_behind(const std::vector<BoxCrossings>& boxes, int b, int step,
                     : bool(run_in_line(box.near_runs, box.near_at, run, run_at));
 }
 
+// Whether a line crossing the paper between box `b` of `row` and the box `side` from it (-1 before it, 1
+// after it), in line with `run` (at pixel column `run_at`), runs on through that box to where a line is
+// looked for inside it past its other outline: ink at every pixel column of the way, in the rows where
+// it crosses the paper before the box. The printed digit is ink too; a line that stops inside the box
+// leaves paper in line with it.
+bool runs_through_box_beside(const cv::Mat& image, const std::vector<BoxCrossings>& row, int b, int side,
+                             const Run& run, int run_at) {
+    const int next = b + side;
+    if (next < 0 || next >= int(row.size()))
+        return false;
+    const BoxCrossings& beside = row[size_t(next)];
+    const auto entering = side > 0 ? run_in_line(beside.near_runs, beside.near_at, run, run_at)
+                                   : run_in_line(beside.far_runs, beside.far_at, run, run_at);
+    if (!entering)
+        return false;
+    const int from = side > 0 ? beside.box.x1 : beside.box.x2;
+    const int to = side > 0 ? beside.far_inside_at : beside.near_inside_at;
+    for (int x = from; x != to + side; x += side)
+        if (darkest_along(image, x, *entering) == kWhite)
+            return false;
+    return true;
+}
+
+// Whether a line seen at `near` and `far` is seen at every pixel column of `box` between its outlines,
+// in the rows it takes from the one to the other: darker there than halfway from the paper to its
+// darkest where it is seen. The printed digit is lighter than a pen's stroke.
+bool ink_all_across(const cv::Mat& image, const box_rect& box, const SeenRun& near, const SeenRun& far) {
+    const int darkest =
+        std::min(darkest_along(image, near.at, near.run), darkest_along(image, far.at, far.run));
+    const int half_dark = (kWhite + darkest) / 2;
+    const double span = std::max(1, far.at - near.at);
+    for (int x = box.x1; x <= box.x2; ++x) {
+        const double t = (x - near.at) / span;
+        const int from = int(std::lround(near.run.from + t * (far.run.from - near.run.from)));
+        const int to = int(std::lround(near.run.to + t * (far.run.to - near.run.to)));
+        if (darkest_along(image, x, {from, to}) > half_dark)
+            return false;
+    }
+    return true;
+}
+
+// Whether a line over box `b` of `row`, seen at `near` before its near outline or inside past it and
+// at `far` likewise by its far outline, that runs over the paper to the boxes on both its sides, may be
+// two strokes meeting in this box rather than one across it: it runs on through one of those boxes (the
+// dash of that column meeting this column's), or paper lies in its way across this box (a tick's long
+// stroke from the box before, meeting this box's tick). One stroke across this box alone that stops in
+// both boxes beside, or short of them, is a line across one box.
+bool strokes_meeting(const cv::Mat& image, const std::vector<BoxCrossings>& row, int b, const SeenRun& near,
+                     const SeenRun& far) {
+    if (!reaches_box_behind(row, b, 1, near.run, near.at) || !reaches_box_behind(row, b, -1, far.run, far.at))
+        return false;
+    return runs_through_box_beside(image, row, b, -1, near.run, near.at) ||
+           runs_through_box_beside(image, row, b, 1, far.run, far.at) ||
+           !ink_all_across(image, row[size_t(b)].box, near, far);
+}
+
 // Whether a line crossing the paper on both sides of box `middle_box` of `boxes` (at `near_run` before
 // it, `far_run` after it) is the strokes of two neighbouring columns ticked on one digit lining up:
 // the first tick's long stroke runs from the box before over the paper into this box, where it meets
@@ -291,7 +365,8 @@ LineKind short_line_kind(bool into_both, bool two_ticks) {
 // running past the row's end by less than the paper beside its outer box) lies in it as dirt. The band runs
 // through the box from where the line crosses the paper beside it, at its slant through the box beside (level
 // when nothing else of it is seen), to the paper on the other side.
-void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<BoxLine>& lines) {
+void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxes, int b,
+                     std::vector<BoxLine>& lines) {
     const int others = kDigitGridTuning.least_boxes_crossed - 1;
     const BoxCrossings& box = boxes[size_t(b)];
     std::vector<BoxLine> found;
@@ -327,11 +402,14 @@ void add_short_lines(const std::vector<BoxCrossings>& boxes, int b, std::vector<
             const bool ends_dirt = boxes_run_through(boxes, b, step, run, toward_at, others) >= others &&
                                    run_in_line(away_inside, away_inside_at, run, toward_at);
             // A line across the box and on over the paper to the next box's outline is no pupil's
-            // stroke of this box alone either, however far into the next box it runs, unless it
-            // reaches the outline of the box on its other side too (two dashes of this box, one into
-            // each box beside, may meet in it).
+            // stroke of this box alone either, however far into the next box it runs, unless it is
+            // two strokes meeting in it (strokes_meeting).
             const auto through = run_in_line(away, away_at, run, toward_at);
-            const bool across_box = through && !reaches_box_behind(boxes, b, step, *through, away_at);
+            const SeenRun toward_seen{run, toward_at};
+            const SeenRun away_seen{through.value_or(run), away_at};
+            const bool across_box =
+                through && !(step > 0 ? strokes_meeting(image, boxes, b, away_seen, toward_seen)
+                                      : strokes_meeting(image, boxes, b, toward_seen, away_seen));
             const bool into_both = runs_into(box, step < 0, run, toward_at) &&
                                    runs_into(beside, step > 0, *across_the_gap, facing_at);
             if (!ends_dirt && !across_box && !into_both)
@@ -384,16 +462,6 @@ int printed_outline(const cv::Mat& image, const box_rect& box, int dx) {
     return outline;
 }
 
-// The darkest pixel of `image` at pixel column `x` over the rows of `run`.
-int darkest_along(const cv::Mat& image, int x, const Run& run) {
-    int darkest = kWhite;
-    if (x < 0 || x >= image.cols)
-        return darkest;
-    for (int y = std::max(run.from, 0); y <= std::min(run.to, image.rows - 1); ++y)
-        darkest = std::min(darkest, int(image.ptr<uchar>(y)[3 * x]));
-    return darkest;
-}
-
 // How many pixel columns past the printed outline of `box` on its left (dx -1) or right (dx 1) side
 // a line seen inside the box at `run` (at pixel column `run_at`) runs on level over the paper, up to
 // `most`: at each of them it crosses the paper in line with `run`, 1 to `widest` pixels across. Next
@@ -419,18 +487,13 @@ int reach_past_outline(const cv::Mat& image, const box_rect& box, int dx, const 
     return reach;
 }
 
-// Where a line across a row is seen past one of a box's outlines: `run`, at pixel column `at`.
-struct SeenRun {
-    Run run;
-    int at = 0;
-};
-
 // A line seen level through box `b` of `row`: inside it past both its outlines, in line; or inside it
 // past one of them only, and taken to lie level on past the other, where a stroke of the printed digit
 // (the flag of a 1, the foot of a 9) or the blur of the box's top or bottom outline meets the line and
-// leaves no paper beside it. Such a line that runs over the paper to the boxes on both its sides may be
-// the dashes of two neighbouring columns marked on one digit meeting in this box: it is left out.
-std::vector<std::pair<SeenRun, SeenRun>> seen_level_through(const std::vector<BoxCrossings>& row, int b) {
+// leaves no paper beside it. Such a line that may be two strokes meeting in this box (strokes_meeting:
+// the dashes of two neighbouring columns marked on one digit) is left out.
+std::vector<std::pair<SeenRun, SeenRun>> seen_level_through(const cv::Mat& image,
+                                                            const std::vector<BoxCrossings>& row, int b) {
     const BoxCrossings& crossings = row[size_t(b)];
     const int distance = crossings.far_inside_at - crossings.near_inside_at;
     std::vector<std::pair<SeenRun, SeenRun>> seen;
@@ -439,8 +502,10 @@ std::vector<std::pair<SeenRun, SeenRun>> seen_level_through(const std::vector<Bo
             if (in_line(near, far, distance))
                 seen.push_back({{near, crossings.near_inside_at}, {far, crossings.far_inside_at}});
     const auto seen_on_one_side = [&](const Run& run, int at) {
-        if (!reaches_box_behind(row, b, 1, run, at) || !reaches_box_behind(row, b, -1, run, at))
-            seen.push_back({{run, crossings.near_inside_at}, {run, crossings.far_inside_at}});
+        const std::pair<SeenRun, SeenRun> level{{run, crossings.near_inside_at},
+                                                {run, crossings.far_inside_at}};
+        if (!strokes_meeting(image, row, b, level.first, level.second))
+            seen.push_back(level);
     };
     for (const Run& near : crossings.near_inside)
         if (!any_in_line(crossings.far_inside, near, distance))
@@ -458,7 +523,7 @@ std::vector<std::pair<SeenRun, SeenRun>> seen_level_through(const std::vector<Bo
 void add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vector<BoxCrossings>& row, int b,
                       int widest, std::vector<BoxLine>& lines) {
     const DigitGridTuning& tuning = kDigitGridTuning;
-    for (const auto& [near, far] : seen_level_through(row, b)) {
+    for (const auto& [near, far] : seen_level_through(image, row, b)) {
         const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
             return !line.down && in_line(Run{line.near_from, line.near_to}, near.run, 0);
         });
@@ -828,9 +893,9 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
                 across.push_back({runs_across(measuring, box, -1, widest), box.x1 - kMiddle,
                                   runs_across(measuring, box, 1, widest), box.x2 + kMiddle,
                                   runs_inside(measuring, box, -1, widest), box.x1 + kInsideMiddle,
-                                  runs_inside(measuring, box, 1, widest), box.x2 - kInsideMiddle});
+                                  runs_inside(measuring, box, 1, widest), box.x2 - kInsideMiddle, box});
             add_lines(false, across, b, through);
-            add_short_lines(across, b, through);
+            add_short_lines(measuring, across, b, through);
             add_one_box_line(measuring, boxes[k], across, b, widest, through);
         }
     }

@@ -82,7 +82,11 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   both, in each box it lies in (crossed, or entered from that paper: it may start or end inside one,
 //   or stop just past one), when it runs into both boxes past their outlines (`inside_nearest` to
 //   `inside_farthest` inside them, or across them): kAcrossTwoBoxes; or when it crosses the paper on
-//   both sides of this box and stops in the next one's outline or just inside it: kAcrossOneBox. Such a
+//   both sides of this box and stops in the next one's outline or just inside it: kAcrossOneBox, unless
+//   it runs over the paper to the boxes on both its sides and may be two strokes meeting in this box:
+//   it runs on through one of those boxes (that column's own dash), or it is lighter than halfway from
+//   the paper to its darkest somewhere across this box (a tick's stroke from the box before, meeting
+//   this box's tick; the printed digit is lighter than a pen). Such a
 //   line that is the strokes of two neighbouring columns ticked on one digit (the first tick's stroke
 //   and the second's line up across the second tick's box, from inside the box before to inside the box
 //   after, and meet that box's own ink past its near outline) is kTickStrokes. A pupil's dash through
@@ -90,7 +94,7 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   runs on over the paper into the next box: seen only from inside the one box to inside the other, it
 //   rises to the right (`tick_rise`).
 // - Else a line seen level through one box, past both its outlines (or past one only where the box's
-//   print meets it past the other, if it does not run over the paper to the boxes on both its sides),
+//   print meets it past the other, unless it may be two strokes meeting in this box as above),
 //   that runs on over the paper past both its printed outlines (`one_box_reach`, counted from the
 //   outlines as `measuring` shows them): kAcrossOneBox, unless it is a pupil's dash: a dash starts at
 //   its box's outline or a unit before it, and one that runs on across the gap towards the next box

@@ -770,9 +770,9 @@ Columns line_past_one_blank_box(int column, int digit, double past, double dy, i
 
 // Five columns filled solid, the rest blank; a streak (2.5 units, grey 40, level) over the box of
 // `digit` of blank column `column` alone, its ends `inside` units inside the boxes beside on both sides
-// (negative: short of their outlines, in the gaps).
-Columns streak_by_the_boxes_beside(int column, int digit, double inside) {
-    Columns columns = line_past_one_blank_box(column, digit, 0.0, 0.0, 40);
+// (negative: short of their outlines, in the gaps), its middle `dy` units below the box's middle.
+Columns streak_by_the_boxes_beside(int column, int digit, double inside, double dy = 0.0) {
+    Columns columns = line_past_one_blank_box(column, digit, 0.0, dy, 40);
     columns[column].across_inside = inside;
     return columns;
 }
@@ -1477,6 +1477,29 @@ private slots:
     }
     void a_streak_by_the_boxes_beside() { read_drawn_columns(); }
 
+    // The same streak a unit or more above or below the box's middle, where it meets the blur of the
+    // box's top or bottom outline or a stroke of the printed digit inside the box: seen inside past one
+    // outline, or past neither, it still runs on over the gaps into neither box beside past its middle,
+    // as the dashes of the columns beside would: the column reads "?".
+    void a_streak_off_the_middle_by_the_boxes_beside_data() {
+        add_column_columns();
+        const struct {
+            int digit;
+            double inside;
+            double dy;
+            int dpi;
+        } streaks[] = {{1, -0.75, 1.5, 300},  {1, 1.0, -1.0, 150},  {1, 3.0, 1.0, 300},  {4, 1.75, 1.0, 300},
+                       {4, -0.75, -1.5, 150}, {4, 3.0, -1.0, 300},  {8, 1.0, -1.0, 150}, {8, 3.0, 1.5, 300},
+                       {8, -0.75, 1.0, 150},  {8, 1.75, -1.5, 300}, {8, -2.0, 1.0, 150}, {1, 1.75, 1.5, 150}};
+        for (const auto& streak : streaks)
+            QTest::addRow(
+                "digit %d, ends %+.2f units inside the boxes beside, %+.1f units off the middle, %d dpi",
+                streak.digit, streak.inside, streak.dy, streak.dpi)
+                << streak.dpi << streak_by_the_boxes_beside(6, streak.digit, streak.inside, streak.dy) << 11
+                << 1.0 << -1;
+    }
+    void a_streak_off_the_middle_by_the_boxes_beside() { read_drawn_columns(); }
+
     // Two neighbouring columns marked on 0 with dashes drawn back from the left, on print twice as
     // heavy: the first starts 2.4 units short of the box before it, the second 0.8 units inside the
     // first one's box. Over that box the strokes are seen inside it past one outline only (the print
@@ -1484,8 +1507,10 @@ private slots:
     // meeting in it do, not as a line across it: every column reads its digit.
     void dashes_meeting_over_the_printed_digit_data() {
         add_column_columns();
-        QTest::addRow("pen of 2.5 and 3 units, half a unit above the middle, print 2, 150 dpi")
-            << 150 << dashes_drawn_back_on_one_digit(-0.5) << 11 << 2.0 << -1;
+        const std::pair<double, int> dashes[] = {{-0.5, 150}, {-1.0, 150}, {1.0, 150}, {1.0, 300}};
+        for (const auto& [dy, dpi] : dashes)
+            QTest::addRow("pen of 2.5 and 3 units, %+.1f units off the middle, print 2, %d dpi", dy, dpi)
+                << dpi << dashes_drawn_back_on_one_digit(dy) << 11 << 2.0 << -1;
     }
     void dashes_meeting_over_the_printed_digit() { read_drawn_columns(); }
 
@@ -1919,17 +1944,38 @@ private slots:
             if (filled)
                 cv::rectangle(image, {next.x1 + 1, next.y1 + 1}, {next.x2 - 1, next.y2 - 1},
                               cv::Scalar::all(20), cv::FILLED);
-            cv::line(image, {dashed.x1 - 1, dashed.y1 + 4}, {next.x1 + 1, dashed.y1 + 4}, cv::Scalar::all(20),
-                     3);
-            cv::line(image, {previous.x2 - 1, previous.y1 + 2}, {dashed.x2 + 1, previous.y1 + 2},
-                     cv::Scalar::all(20), 2);
-            const ColumnLines lines = lines_through_boxes(columns, image, 8);
-            for (int c = 0; c < 3; ++c)
-                QVERIFY2(
-                    lines_through(lines, c, 4) == 0,
-                    qPrintable(
-                        QStringLiteral("a line in column %1 (%2)").arg(c).arg(filled ? "filled" : "blank")));
+            for (bool back : {false, true}) {
+                cv::Mat dashed_image = image.clone();
+                if (back)
+                    cv::line(dashed_image, {previous.x2 - 1, previous.y1 + 2},
+                             {dashed.x2 + 1, previous.y1 + 2}, cv::Scalar::all(20), 2);
+                else
+                    cv::line(dashed_image, {dashed.x1 - 1, dashed.y1 + 4}, {next.x1 + 1, dashed.y1 + 4},
+                             cv::Scalar::all(20), 3);
+                const ColumnLines lines = lines_through_boxes(columns, dashed_image, 8);
+                for (int c = 0; c < 3; ++c)
+                    QVERIFY2(lines_through(lines, c, 4) == 0,
+                             qPrintable(QStringLiteral("a line in column %1 (%2, %3)")
+                                            .arg(c)
+                                            .arg(filled ? "filled" : "blank")
+                                            .arg(back ? "drawn back" : "drawn on")));
+            }
         }
+        // Both in one box, one stroke from the previous box's outline to the next box's: a line over that
+        // box that ink alone does not tell from a pupil's stroke (a doubt where it alone is a mark), in
+        // neither box beside.
+        cv::Mat both(200, 160, CV_8UC3, cv::Scalar::all(255));
+        for (const box_rect& box : {previous, dashed, next})
+            cv::rectangle(both, {box.x1, box.y1}, {box.x2, box.y2}, cv::Scalar::all(60), 1);
+        cv::line(both, {dashed.x1 - 1, dashed.y1 + 4}, {next.x1 + 1, dashed.y1 + 4}, cv::Scalar::all(20), 3);
+        cv::line(both, {previous.x2 - 1, previous.y1 + 2}, {dashed.x2 + 1, previous.y1 + 2},
+                 cv::Scalar::all(20), 2);
+        const ColumnLines across_one = lines_through_boxes(columns, both, 8);
+        QCOMPARE(lines_through(across_one, 0, 4), 0);
+        QCOMPARE(lines_through(across_one, 2, 4), 0);
+        QVERIFY(!across_one[1][4].empty());
+        for (const BoxLine& line : across_one[1][4])
+            QVERIFY(line.short_of_dirt());
         cv::Mat into(200, 160, CV_8UC3, cv::Scalar::all(255));
         cv::line(into, {dashed.x1 - 1, dashed.y1 + 4}, {next.x1 + 8, dashed.y1 + 4}, cv::Scalar::all(20), 2);
         const ColumnLines lines = lines_through_boxes(columns, into, 8);
