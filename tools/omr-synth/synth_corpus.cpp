@@ -795,7 +795,9 @@ QStringList plan_lines_across(const CorpusSettings& settings, const SheetLayout&
 // columns a line crosses and those beside them hold "sweep_content": 0 nothing (they read "?"), 1
 // one solid mark on another digit, 2 the same and a pupil's pencil mark of grey 60-185 on the line's
 // digit in the columns it crosses (those read "?"). Every other column holds one solid mark. A
-// "sweep_grey" of 255 draws no line over the same marks. Drawn with dice of their own; replaces the
+// "sweep_grey" of 255 draws no line over the same marks. Each line's middle lies "sweep_dy" units
+// below the middle of the boxes it crosses (0 unless held; negative: above). Drawn with dice of their
+// own; replaces the
 // digits drawn before. Returns the lines drawn, with the columns of the row they cross and those
 // beside them, 0 the ID's first, and the greys of the pencil marks under them
 // ("left:cross=0:beside=1:on=3", "middle:cross=4+5:beside=3+6:on=7:second=112+171").
@@ -810,6 +812,7 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
     const int span = std::max(1, int(plan.value("sweep_span", [] { return 1.0; })));
     const double thickness = plan.value("sweep_width", [] { return 1.2; });
     const int grey = int(plan.value("sweep_grey", [] { return 80.0; }));
+    const double below = plan.value("sweep_dy", [] { return 0.0; });
     const int content = int(plan.value("sweep_content", [] { return 0.0; }));
     const std::vector<double>& left = layout.digit_column_left;
     const double width = layout.digit_box_width;
@@ -877,6 +880,7 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
         dirt.dx = (start + end) / 2.0 - (left_outline + width / 2.0);
         dirt.length = std::max(0.0, end - start - thickness); // the round caps reach half the width past
         dirt.angle = 0.0;
+        dirt.dy = below;
         // A line of grey 255 is paper: none is drawn, and the sheet holds the same marks as with a line
         // (dirt is painted over the marks, so a white line would erase them).
         if (grey < 255)
@@ -941,6 +945,8 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
                          {"sweep_width", number_text(thickness, 2)},
                          {"sweep_grey", QString::number(grey)},
                          {"sweep_content", QString::number(content)}};
+    if (below != 0.0)
+        truth.conditions += {"sweep_dy", number_text(below, 2)};
     return drawn;
 }
 
