@@ -490,8 +490,10 @@ int reach_past_outline(const cv::Mat& image, const box_rect& box, int dx, const 
 // A line seen level through box `b` of `row`: inside it past both its outlines, in line; or inside it
 // past one of them only, and taken to lie level on past the other, where a stroke of the printed digit
 // (the flag of a 1, the foot of a 9) or the blur of the box's top or bottom outline meets the line and
-// leaves no paper beside it. Such a line that may be two strokes meeting in this box (strokes_meeting:
-// the dashes of two neighbouring columns marked on one digit) is left out.
+// leaves no paper beside it; or over the paper on both its sides only, in line, and dark all across the
+// box (ink_all_across), where the blur of its top or bottom outline meets the line past both outlines.
+// Such a line that may be two strokes meeting in this box (strokes_meeting: the dashes of two
+// neighbouring columns marked on one digit) is left out.
 std::vector<std::pair<SeenRun, SeenRun>> seen_level_through(const cv::Mat& image,
                                                             const std::vector<BoxCrossings>& row, int b) {
     const BoxCrossings& crossings = row[size_t(b)];
@@ -513,6 +515,19 @@ std::vector<std::pair<SeenRun, SeenRun>> seen_level_through(const cv::Mat& image
     for (const Run& far : crossings.far_inside)
         if (!any_in_line(crossings.near_inside, far, distance))
             seen_on_one_side(far, crossings.far_inside_at);
+    const int across = crossings.far_at - crossings.near_at;
+    for (const Run& near : crossings.near_runs)
+        for (const Run& far : crossings.far_runs) {
+            const SeenRun near_seen{near, crossings.near_at};
+            const SeenRun far_seen{far, crossings.far_at};
+            if (!in_line(near, far, across) ||
+                any_in_line(crossings.near_inside, near, crossings.near_inside_at - crossings.near_at) ||
+                any_in_line(crossings.far_inside, far, crossings.far_at - crossings.far_inside_at))
+                continue;
+            if (ink_all_across(image, crossings.box, near_seen, far_seen) &&
+                !strokes_meeting(image, row, b, near_seen, far_seen))
+                seen.push_back({near_seen, far_seen});
+        }
     return seen;
 }
 

@@ -94,7 +94,9 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   runs on over the paper into the next box: seen only from inside the one box to inside the other, it
 //   rises to the right (`tick_rise`).
 // - Else a line seen level through one box, past both its outlines (or past one only where the box's
-//   print meets it past the other, unless it may be two strokes meeting in this box as above),
+//   print meets it past the other, or past neither but over the paper on both its sides and dark all
+//   across the box where its top or bottom outline meets it; unless it may be two strokes meeting in
+//   this box as above),
 //   that runs on over the paper past both its printed outlines (`one_box_reach`, counted from the
 //   outlines as `measuring` shows them): kAcrossOneBox, unless it is a pupil's dash: a dash starts at
 //   its box's outline or a unit before it, and one that runs on across the gap towards the next box

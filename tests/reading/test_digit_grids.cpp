@@ -1500,6 +1500,28 @@ private slots:
     }
     void a_streak_off_the_middle_by_the_boxes_beside() { read_drawn_columns(); }
 
+    // A streak across one blank box, a unit or more above or below its middle, running on 8 units past
+    // both its outlines over the gaps, short of the boxes beside: where the blur of the box's top or
+    // bottom outline or the printed digit meets it past both outlines, it is seen over the paper on both
+    // sides of the box only, dark all across it. The column reads "?", never the streak's digit.
+    void a_streak_off_the_middle_past_one_box_data() {
+        add_column_columns();
+        const struct {
+            int digit;
+            double past;
+            double dy;
+            int dpi;
+        } streaks[] = {{1, 8.0, -1.5, 150}, {3, 8.5, -1.5, 150}, {8, 8.0, -1.0, 150}, {8, 8.5, 1.0, 150},
+                       {1, 8.5, 1.5, 150},  {3, 8.0, 1.5, 150},  {1, 8.0, -1.5, 300}, {8, 8.5, -1.5, 300},
+                       {3, 8.5, 1.5, 300},  {8, 8.0, 1.5, 300}};
+        for (const auto& streak : streaks)
+            QTest::addRow("digit %d, %.1f units past, %+.1f units off the middle, %d dpi", streak.digit,
+                          streak.past, streak.dy, streak.dpi)
+                << streak.dpi << line_past_one_blank_box(6, streak.digit, streak.past, streak.dy, 40) << 11
+                << 1.0 << -1;
+    }
+    void a_streak_off_the_middle_past_one_box() { read_drawn_columns(); }
+
     // Two neighbouring columns marked on 0 with dashes drawn back from the left, on print twice as
     // heavy: the first starts 2.4 units short of the box before it, the second 0.8 units inside the
     // first one's box. Over that box the strokes are seen inside it past one outline only (the print
