@@ -87,7 +87,7 @@ struct CorpusSettings {
     // "sweep_grey" over one digit's boxes of "sweep_span" columns at the row's ends and in its middle,
     // both ends "sweep_from" + (index mod "sweep_steps") x "sweep_step" units past that outline, over
     // columns holding "sweep_content" (0 nothing, 1 one mark, 2 one mark and a pencil mark under the
-    // line); see plan_end_sweep.
+    // line), its middle "sweep_dy" units below the boxes' middles; see plan_end_sweep.
     QMap<QString, double> fixed;
 };
 
