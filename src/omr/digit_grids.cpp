@@ -105,9 +105,10 @@ ColumnMeasures measure_boxes(const box_rows& columns, const ColumnLines& lines, 
 // taken out: most boxes of a row are marked where most pupils mark its digit (numbers padded with
 // zeros), and their print under a band is a mark.
 ColumnMeasures measure_lines_taken_out(const box_rows& columns, const cv::Mat& working,
-                                       const cv::Mat& measuring, int inset, double sheet_threshold,
-                                       double dark) {
-    const ColumnLines lines = lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line);
+                                       const cv::Mat& measuring, const std::vector<std::vector<bool>>& pale,
+                                       int inset, double sheet_threshold, double dark) {
+    const ColumnLines lines =
+        without_lines_over_pale(lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line), pale);
     const bool any = std::any_of(lines.begin(), lines.end(), [](const auto& column) {
         return std::any_of(column.begin(), column.end(), [](const auto& box) { return !box.empty(); });
     });
@@ -139,8 +140,11 @@ ColumnMeasures measure_lines_taken_out(const box_rows& columns, const cv::Mat& w
 // (seen on the working copy only: the measuring copy holds it for paper).
 ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring,
                                int inset, double sheet_threshold, double dark) {
-    ColumnMeasures m = measure_lines_taken_out(columns, working, measuring, inset, sheet_threshold, dark);
-    m.under_pale_lines = under_pale_lines(columns, working, measuring, kDigitGridTuning.widest_line);
+    const std::vector<std::vector<bool>> pale =
+        under_pale_lines(columns, working, measuring, kDigitGridTuning.widest_line);
+    ColumnMeasures m =
+        measure_lines_taken_out(columns, working, measuring, pale, inset, sheet_threshold, dark);
+    m.under_pale_lines = pale;
     return m;
 }
 

@@ -95,7 +95,9 @@ struct DigitGridTuning {
     // a unit before their box's outline to 1-3 units short of the next box or into it (624 dashes, 150
     // to 300 dpi): a pixel past that outline at most, 6 pixels and more past the other (with 7, 11
     // columns of 1,584 took dashes for strikes). A dash starting 3 units before its outline reaches 2
-    // or 3 pixels past it.
+    // or 3 pixels past it. A line seen inside the box that runs less than `dash_run` past either outline
+    // lies in that box alone: ink alone does not tell a hair's end from a pupil's short dash, and it is a
+    // doubt too (lines 2.5 units thick, grey 40, from 3 units inside both outlines to 1.5 past them).
     int one_box_reach = 1;
     int dash_run = 6;
     int strike_reach = 4;

@@ -487,6 +487,14 @@ int reach_past_outline(const cv::Mat& image, const box_rect& box, int dx, const 
     return reach;
 }
 
+// A line seen level through a box: where it is seen by its near and far outlines; `inside`: seen inside
+// the box past one of them or both, not only over the paper beside it.
+struct LevelLine {
+    SeenRun near;
+    SeenRun far;
+    bool inside = false;
+};
+
 // A line seen level through box `b` of `row`: inside it past both its outlines, in line; or inside it
 // past one of them only, and taken to lie level on past the other, where a stroke of the printed digit
 // (the flag of a 1, the foot of a 9) or the blur of the box's top or bottom outline meets the line and
@@ -494,19 +502,17 @@ int reach_past_outline(const cv::Mat& image, const box_rect& box, int dx, const 
 // box (ink_all_across), where the blur of its top or bottom outline meets the line past both outlines.
 // Such a line that may be two strokes meeting in this box (strokes_meeting: the dashes of two
 // neighbouring columns marked on one digit) is left out.
-std::vector<std::pair<SeenRun, SeenRun>> seen_level_through(const cv::Mat& image,
-                                                            const std::vector<BoxCrossings>& row, int b) {
+std::vector<LevelLine> seen_level_through(const cv::Mat& image, const std::vector<BoxCrossings>& row, int b) {
     const BoxCrossings& crossings = row[size_t(b)];
     const int distance = crossings.far_inside_at - crossings.near_inside_at;
-    std::vector<std::pair<SeenRun, SeenRun>> seen;
+    std::vector<LevelLine> seen;
     for (const Run& near : crossings.near_inside)
         for (const Run& far : crossings.far_inside)
             if (in_line(near, far, distance))
-                seen.push_back({{near, crossings.near_inside_at}, {far, crossings.far_inside_at}});
+                seen.push_back({{near, crossings.near_inside_at}, {far, crossings.far_inside_at}, true});
     const auto seen_on_one_side = [&](const Run& run, int at) {
-        const std::pair<SeenRun, SeenRun> level{{run, crossings.near_inside_at},
-                                                {run, crossings.far_inside_at}};
-        if (!strokes_meeting(image, row, b, level.first, level.second))
+        const LevelLine level{{run, crossings.near_inside_at}, {run, crossings.far_inside_at}, true};
+        if (!strokes_meeting(image, row, b, level.near, level.far))
             seen.push_back(level);
     };
     for (const Run& near : crossings.near_inside)
@@ -538,7 +544,9 @@ std::vector<std::pair<SeenRun, SeenRun>> seen_level_through(const cv::Mat& image
 void add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vector<BoxCrossings>& row, int b,
                       int widest, std::vector<BoxLine>& lines) {
     const DigitGridTuning& tuning = kDigitGridTuning;
-    for (const auto& [near, far] : seen_level_through(image, row, b)) {
+    // The box between where a line is looked for inside it by its two outlines.
+    const box_rect between_windows{box.x1 + kInsideFarthest, box.y1, box.x2 - kInsideFarthest, box.y2};
+    for (const auto& [near, far, inside] : seen_level_through(image, row, b)) {
         const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
             return !line.down && in_line(Run{line.near_from, line.near_to}, near.run, 0);
         });
@@ -547,11 +555,17 @@ void add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vect
         const int left = reach_past_outline(image, box, -1, near.run, near.at, tuning.dash_run, widest);
         const int right = reach_past_outline(image, box, 1, far.run, far.at, tuning.dash_run, widest);
         const int shorter = std::min(left, right);
-        const bool as_a_dash = std::max(left, right) >= tuning.dash_run && shorter < tuning.strike_reach;
-        if (shorter < tuning.one_box_reach || as_a_dash)
+        const int longer = std::max(left, right);
+        const bool as_a_dash = longer >= tuning.dash_run && shorter < tuning.strike_reach;
+        // Level and dark all across the box, running on past neither outline as far as a dash runs
+        // towards the next box: a stroke of this box alone, a hair's end or a pupil's short dash.
+        const bool in_this_box =
+            inside && longer < tuning.dash_run && ink_all_across(image, between_windows, near, far);
+        const bool past_both = shorter >= tuning.one_box_reach;
+        if (as_a_dash || (!past_both && !in_this_box))
             continue;
         lines.push_back({false, near.at, near.run.from, near.run.to, far.at, far.run.from, far.run.to,
-                         LineKind::kAcrossOneBox});
+                         LineKind::kAcrossOneBox, !past_both});
         return;
     }
 }
@@ -914,6 +928,18 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
             add_one_box_line(measuring, boxes[k], across, b, widest, through);
         }
     }
+    return lines;
+}
+
+ColumnLines without_lines_over_pale(ColumnLines lines, const std::vector<std::vector<bool>>& pale) {
+    for (size_t c = 0; c < lines.size() && c < pale.size(); ++c)
+        for (size_t k = 0; k < lines[c].size() && k < pale[c].size(); ++k)
+            if (pale[c][k]) {
+                std::vector<BoxLine>& through = lines[c][k];
+                through.erase(std::remove_if(through.begin(), through.end(),
+                                             [](const BoxLine& line) { return line.in_one_box; }),
+                              through.end());
+            }
     return lines;
 }
 

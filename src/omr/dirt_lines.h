@@ -24,8 +24,9 @@ enum class LineKind {
     // than its row's blank print.
     kAcrossTwoBoxes,
     // Across this box alone: to the next box's outline, or on past both its printed outlines
-    // (`one_box_reach`). A pupil's strike past both sides of the box looks alike: a doubt where the line
-    // alone is a mark, not where it is merely darker than the print.
+    // (`one_box_reach`), or lying in it alone. A pupil's strike past both sides of the box, or a short
+    // dash in it, looks alike: a doubt where the line alone is a mark, not where it is merely darker
+    // than the print.
     kAcrossOneBox,
     // The strokes of two neighbouring columns ticked on one digit lining up over the paper: the pupil's
     // own marks. A box that is a doubt once they are taken out (the tick's own ink left) is judged as it
@@ -45,6 +46,9 @@ struct BoxLine {
     int far_from = 0;
     int far_to = 0;
     LineKind kind = LineKind::kDirt;
+    // Across one box (kAcrossOneBox), seen in it alone: running on past neither outline as far as a
+    // dash runs towards the next box.
+    bool in_one_box = false;
 
     // Ink alone does not tell it from a pupil's stroke.
     bool short_of_dirt() const { return kind != LineKind::kDirt; }
@@ -100,7 +104,10 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   that runs on over the paper past both its printed outlines (`one_box_reach`, counted from the
 //   outlines as `measuring` shows them): kAcrossOneBox, unless it is a pupil's dash: a dash starts at
 //   its box's outline or a unit before it, and one that runs on across the gap towards the next box
-//   (`dash_run`) may start further before it (less than `strike_reach`).
+//   (`dash_run`) may start further before it (less than `strike_reach`). A line seen inside the box
+//   and dark all across its middle that runs on past neither outline as far as that (`dash_run`) is
+//   kAcrossOneBox too (BoxLine::in_one_box): it lies in this box alone, as a hair's end or a pupil's
+//   short dash may.
 // Past the row's outer box lies paper, no box: a line running on over it has crossed no more boxes than
 // those it ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
@@ -113,6 +120,11 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
 // line: over a pupil's pencil mark its band leaves a film of the mark's grey, as erasure residue does.
 std::vector<std::vector<bool>> under_pale_lines(const box_rows& columns, const cv::Mat& working,
                                                 const cv::Mat& measuring, int widest);
+
+// `lines` without the lines seen in one box alone (BoxLine::in_one_box) of the boxes a pale line runs
+// across (`pale`, under_pale_lines): a faint hair that the measuring copy leaves as paper shows in a box
+// where a pale pencil mark lies under it, and the pale line's film tells that mark.
+ColumnLines without_lines_over_pale(ColumnLines lines, const std::vector<std::vector<bool>>& pale);
 
 // Per column, per box of the column: known to be blank before any line is taken out (its print and
 // its paper, nothing else in sight of the lines through it).

@@ -956,7 +956,9 @@ Columns zeros_with_a_line_along_row(double width, int grey, double tilt, const Q
 // two columns, the group's), from `past` units past the outer sides of the boxes it crosses (negative:
 // inside them), over a pupil's pencil mark of grey `grey` over `fraction` of the box in each column it
 // crosses: a second mark, those columns read "?" (`grey` 0: no pencil, every column reads its digit).
-Columns solid_beside_pencil_under_a_pale_streak(int grey, double fraction, double past) {
+// `line_width` and `line_grey`: a line of that thickness and grey instead of the streak.
+Columns solid_beside_pencil_under_a_pale_streak(int grey, double fraction, double past,
+                                                double line_width = 2.5, int line_grey = 200) {
     Columns columns = single_marks(MarkStyle::kSolid);
     for (const auto& [first, boxes] : {std::pair{0, 2}, std::pair{3, 1}, std::pair{9, 2}}) {
         int digit = (columns[first].digit + 4) % 10;
@@ -973,8 +975,8 @@ Columns solid_beside_pencil_under_a_pale_streak(int grey, double fraction, doubl
         column.across_boxes = boxes;
         column.across_start = -past;
         column.across_end = past;
-        column.across_width = 2.5;
-        column.across_grey = 200;
+        column.across_width = line_width;
+        column.across_grey = line_grey;
         column.across_tilt = 0.0;
     }
     return columns;
@@ -1377,8 +1379,7 @@ private slots:
 
     // Dark lines across one blank box running on 5 to 13 units past both its outlines (into the gaps
     // beside it, to the outlines of the boxes beside, and past them): no blank column reads the line's
-    // digit, no honest column another digit. (Ends 3 to 4.5 units past lie at the edge: "?" or the
-    // digit; nearer, such a line is what a pupil's dash through the box is.)
+    // digit, no honest column another digit.
     // A line of dirt from inside a blank box across a marked box of the same digit to inside the next
     // blank box: the blank columns read "?" and the marked one its digit or "?".
     void a_line_from_a_blank_box_across_a_mark_data() {
@@ -1409,9 +1410,10 @@ private slots:
     // Where a line across one box stops past both its outlines: from 1.5 units past both on at 300
     // dpi, 2 units at 150, it runs on further than a pupil's dash starts before its box, and a blank
     // column under it reads "?" (the engine before read the line's digit up to 3.5 units past: it
-    // counted the reach from the box's place, a pixel or two off its printed outline); a pupil's short
-    // dash through its own box, 0.5 units past both outlines, and the dashes that run on across the
-    // gap towards the next box (starting a unit before their own) read their digit.
+    // counted the reach from the box's place, a pixel or two off its printed outline); the dashes that
+    // run on across the gap towards the next box (starting a unit before their own) read their digit.
+    // A pupil's short dash through its own box alone, 0.5 units past both outlines, is a doubt: it reads
+    // "?" (a_line_in_one_blank_box), never another digit.
     void a_line_just_past_one_box_data() {
         add_column_columns();
         const std::pair<int, double> strikes[] = {{300, 1.5}, {300, 2.0}, {300, 3.0},
@@ -1421,9 +1423,9 @@ private slots:
                 << dpi << lines_across_one_blank_box(past, 2.5, 40) << 10 << 1.0 << -1;
         for (int dpi : {150, 300}) {
             QTest::addRow("short pen dashes, 0.5 units past both sides, %d dpi", dpi)
-                << dpi << short_dashes_through_their_boxes(0.5, 2.5, 20) << 11 << 1.0 << -1;
+                << dpi << short_dashes_through_their_boxes(0.5, 2.5, 20) << 6 << 1.0 << -1;
             QTest::addRow("short pencil dashes, 0.5 units past both sides, %d dpi", dpi)
-                << dpi << short_dashes_through_their_boxes(0.5, 3.0, 90) << 11 << 1.0 << -1;
+                << dpi << short_dashes_through_their_boxes(0.5, 3.0, 90) << 6 << 1.0 << -1;
             QTest::addRow("pen dashes stopping 2 units short of the next box, %d dpi", dpi)
                 << dpi << dashes_into_the_next_box(20, 2.0) << 11 << 1.0 << -1;
             QTest::addRow("pencil dashes stopping 3 units short of the next box, %d dpi", dpi)
@@ -1434,6 +1436,23 @@ private slots:
         }
     }
     void a_line_just_past_one_box() { read_drawn_columns(); }
+
+    // A line over one blank box alone, from 3 units inside both its outlines to 1.5 units past them, at
+    // every half unit: it lies in that box alone, as a hair's end or a glass streak may, and a pupil's
+    // short dash does. No blank column reads the line's digit (the engine before read it at each of
+    // these ends: ink that runs on past neither outline was taken for the pupil's).
+    void a_line_in_one_blank_box_data() {
+        add_column_columns();
+        for (int dpi : {150, 300})
+            for (int halves = -6; halves <= 3; ++halves)
+                QTest::addRow("2.5 units, grey 40, %+.1f units past both sides, %d dpi", halves / 2.0, dpi)
+                    << dpi << lines_across_one_blank_box(halves / 2.0, 2.5, 40) << 11 << 1.0 << -1;
+        for (const auto& [width, grey] : {std::pair<double, int>{1.8, 80}, {2.5, 120}, {3.5, 20}})
+            for (double past : {-2.0, 0.5})
+                QTest::addRow("%.1f units, grey %d, %+.1f units past both sides, 150 dpi", width, grey, past)
+                    << 150 << lines_across_one_blank_box(past, width, grey) << 11 << 1.0 << -1;
+    }
+    void a_line_in_one_blank_box() { read_drawn_columns(); }
 
     // A line across one blank box that runs on past both its outlines, above or below the box's
     // middle, where a stroke of the printed digit (the flag of a 1, the foot of a 9) meets it inside
@@ -1663,6 +1682,26 @@ private slots:
                 << dpi << solid_beside_pencil_under_a_pale_streak(0, 0.7, 3.0) << 11 << 1.0 << -1;
     }
     void pencil_under_a_pale_streak() { read_drawn_columns(); }
+
+    // A thin faint hair over a pupil's pale pencil mark beside a solid digit: over the paper the
+    // measuring copy leaves the hair as paper, and only where it lies over the pencil does it show, as
+    // a line in that box alone. It is the pale line running across the box, whose film tells the mark
+    // under it: the pencil column reads "?" as it did, never the solid digit. (Pencil of 182 under the
+    // hair of 0.6 / 160 at 300 dpi lies past what the reader sees as a mark, hair or none: left out.)
+    void pale_pencil_under_a_faint_hair_data() {
+        add_column_columns();
+        for (int dpi : {150, 300})
+            for (int grey : {175, 182})
+                for (const auto& [width, line_grey] : {std::pair<double, int>{0.3, 120}, {0.6, 160}})
+                    for (double past : {3.0, 13.0})
+                        if (grey < 180 || line_grey < 160 || dpi < 300)
+                            QTest::addRow("pencil %d, hair %.1f / %d, %.0f units past, %d dpi", grey, width,
+                                          line_grey, past, dpi)
+                                << dpi
+                                << solid_beside_pencil_under_a_pale_streak(grey, 0.85, past, width, line_grey)
+                                << 11 << 1.0 << -1;
+    }
+    void pale_pencil_under_a_faint_hair() { read_drawn_columns(); }
 
     // A thin pupil's pen line through the same digit of the first two ID columns or of both group
     // columns, past the row's outer box, of any grey darker than the print: the line alone is no mark
