@@ -235,11 +235,47 @@ bool reaches_box_behind(const std::vector<BoxCrossings>& boxes, int b, int step,
                     : bool(run_in_line(box.near_runs, box.near_at, run, run_at));
 }
 
+// Whether row `y` of `image` is ink all along the middle of `box`.
+bool ink_all_along(const cv::Mat& image, const box_rect& box, int y) {
+    if (y < 0 || y >= image.rows)
+        return false;
+    for (int x = std::max(box.x1 + kInsideNearest, 0); x <= std::min(box.x2 - kInsideNearest, image.cols - 1);
+         ++x)
+        if (image.ptr<uchar>(y)[3 * x] == kWhite)
+            return false;
+    return true;
+}
+
+// The pixel row of the printed outline of `box` at its top (dy -1) or bottom (dy 1): the outermost row
+// within kOffOutline of the box's edge that is ink all along the box's middle, else the edge. The print
+// lies a pixel or two this way or that off the box's place on the reading copy, its outline's blur over
+// two rows; a line lying along the outline inside the box is ink all along too.
+int printed_row(const cv::Mat& image, const box_rect& box, int dy) {
+    const int edge = dy < 0 ? box.y1 : box.y2;
+    for (int d = kOffOutline; d >= -kOffOutline; --d) {
+        const int y = edge + dy * d;
+        if (ink_all_along(image, box, y))
+            return y;
+    }
+    return edge;
+}
+
+// The innermost row of the printed top (dy -1) or bottom (dy 1) outline of `box` and its blur: from the
+// printed row (printed_row) inwards, the rows ink all along the box's middle.
+int inner_edge_of_print(const cv::Mat& image, const box_rect& box, int dy) {
+    int y = printed_row(image, box, dy);
+    while (ink_all_along(image, box, y - dy) && (dy < 0 ? y - dy < box.y2 : y - dy > box.y1))
+        y -= dy;
+    return y;
+}
+
 // Whether a line crossing the paper between box `b` of `row` and the box `side` from it (-1 before it, 1
 // after it), in line with `run` (at pixel column `run_at`), runs on through that box to where a line is
 // looked for inside it past its other outline: ink at every pixel column of the way, in the rows where
-// it crosses the paper before the box. The printed digit is ink too; a line that stops inside the box
-// leaves paper in line with it.
+// it crosses the paper before the box, between the box's printed top and bottom outlines and their blur,
+// or darker than halfway from the paper to the line there. The printed digit is ink too; a line that
+// stops inside the box leaves paper in line with it, and one lying along the box's top or bottom outline
+// only its blur.
 bool runs_through_box_beside(const cv::Mat& image, const std::vector<BoxCrossings>& row, int b, int side,
                              const Run& run, int run_at) {
     const int next = b + side;
@@ -250,10 +286,14 @@ bool runs_through_box_beside(const cv::Mat& image, const std::vector<BoxCrossing
                                    : run_in_line(beside.far_runs, beside.far_at, run, run_at);
     if (!entering)
         return false;
+    const Run inside{std::max(entering->from, inner_edge_of_print(image, beside.box, -1) + 1),
+                     std::min(entering->to, inner_edge_of_print(image, beside.box, 1) - 1)};
+    const int half_dark = (kWhite + darkest_along(image, run_at, run)) / 2;
     const int from = side > 0 ? beside.box.x1 : beside.box.x2;
     const int to = side > 0 ? beside.far_inside_at : beside.near_inside_at;
     for (int x = from; x != to + side; x += side)
-        if (darkest_along(image, x, *entering) == kWhite)
+        if ((inside.from > inside.to || darkest_along(image, x, inside) == kWhite) &&
+            darkest_along(image, x, *entering) > half_dark)
             return false;
     return true;
 }
@@ -462,6 +502,12 @@ int printed_outline(const cv::Mat& image, const box_rect& box, int dx) {
     return outline;
 }
 
+// Where `box` is printed on `image`: its printed outlines (printed_outline, printed_row).
+box_rect printed_box(const cv::Mat& image, const box_rect& box) {
+    return {printed_outline(image, box, -1), printed_row(image, box, -1), printed_outline(image, box, 1),
+            printed_row(image, box, 1)};
+}
+
 // How many pixel columns past the printed outline of `box` on its left (dx -1) or right (dx 1) side
 // a line seen inside the box at `run` (at pixel column `run_at`) runs on level over the paper, up to
 // `most`: at each of them it crosses the paper in line with `run`, 1 to `widest` pixels across. Next
@@ -540,13 +586,15 @@ std::vector<LevelLine> seen_level_through(const cv::Mat& image, const std::vecto
 // A line that runs level through `box`, box `b` of `row` (seen_level_through), and on over the paper past
 // both its printed outlines, and that no line of `lines` explains: a line across this one box that is no
 // pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt. A pupil's strike past both sides of
-// the box looks alike: the box is a doubt where the line alone would be a mark.
-void add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vector<BoxCrossings>& row, int b,
+// the box looks alike: the box is a doubt where the line alone would be a mark. Whether any line is seen
+// level through the box at all.
+bool add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vector<BoxCrossings>& row, int b,
                       int widest, std::vector<BoxLine>& lines) {
     const DigitGridTuning& tuning = kDigitGridTuning;
     // The box between where a line is looked for inside it by its two outlines.
     const box_rect between_windows{box.x1 + kInsideFarthest, box.y1, box.x2 - kInsideFarthest, box.y2};
-    for (const auto& [near, far, inside] : seen_level_through(image, row, b)) {
+    const std::vector<LevelLine> seen = seen_level_through(image, row, b);
+    for (const auto& [near, far, inside] : seen) {
         const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
             return !line.down && in_line(Run{line.near_from, line.near_to}, near.run, 0);
         });
@@ -566,8 +614,9 @@ void add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vect
             continue;
         lines.push_back({false, near.at, near.run.from, near.run.to, far.at, far.run.from, far.run.to,
                          LineKind::kAcrossOneBox, !past_both});
-        return;
+        break;
     }
+    return !seen.empty();
 }
 
 // The box of row `row` nearest to `box` on its left (dx -1) or right (dx 1) among all the columns,
@@ -864,6 +913,19 @@ cv::Mat film_copy(const box_rows& columns, const cv::Mat& working) {
     return film;
 }
 
+// The paper on both sides of `box` and inside it past its outlines, crossed along its row.
+BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int widest) {
+    return {runs_across(measuring, box, -1, widest),
+            box.x1 - kMiddle,
+            runs_across(measuring, box, 1, widest),
+            box.x2 + kMiddle,
+            runs_inside(measuring, box, -1, widest),
+            box.x1 + kInsideMiddle,
+            runs_inside(measuring, box, 1, widest),
+            box.x2 - kInsideMiddle,
+            box};
+}
+
 } // namespace
 
 LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale) {
@@ -919,13 +981,17 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
             }
             std::vector<BoxCrossings> across;
             for (const box_rect& box : row)
-                across.push_back({runs_across(measuring, box, -1, widest), box.x1 - kMiddle,
-                                  runs_across(measuring, box, 1, widest), box.x2 + kMiddle,
-                                  runs_inside(measuring, box, -1, widest), box.x1 + kInsideMiddle,
-                                  runs_inside(measuring, box, 1, widest), box.x2 - kInsideMiddle, box});
+                across.push_back(crossings_across(measuring, box, widest));
             add_lines(false, across, b, through);
             add_short_lines(measuring, across, b, through);
-            add_one_box_line(measuring, boxes[k], across, b, widest, through);
+            // A line seen level through the box nowhere by its place is looked for where the box is
+            // printed: the print lies a pixel or two off the box's place, and a line in this box alone
+            // may lie against its printed outlines.
+            if (!add_one_box_line(measuring, boxes[k], across, b, widest, through)) {
+                const box_rect printed = printed_box(measuring, boxes[k]);
+                across[size_t(b)] = crossings_across(measuring, printed, widest);
+                add_one_box_line(measuring, printed, across, b, widest, through);
+            }
         }
     }
     return lines;

@@ -88,8 +88,10 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   `inside_farthest` inside them, or across them): kAcrossTwoBoxes; or when it crosses the paper on
 //   both sides of this box and stops in the next one's outline or just inside it: kAcrossOneBox, unless
 //   it runs over the paper to the boxes on both its sides and may be two strokes meeting in this box:
-//   it runs on through one of those boxes (that column's own dash), or it is lighter than halfway from
-//   the paper to its darkest somewhere across this box (a tick's stroke from the box before, meeting
+//   it runs on through one of those boxes (that column's own dash: ink all through it between the
+//   box's printed top and bottom outlines and their blur, or darker than halfway from the paper to the
+//   line; a line along that box's top or bottom outline darkens only the blur), or it is lighter than halfway
+//   from the paper to its darkest somewhere across this box (a tick's stroke from the box before, meeting
 //   this box's tick; the printed digit is lighter than a pen). Such a
 //   line that is the strokes of two neighbouring columns ticked on one digit (the first tick's stroke
 //   and the second's line up across the second tick's box, from inside the box before to inside the box
@@ -107,7 +109,9 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   (`dash_run`) may start further before it (less than `strike_reach`). A line seen inside the box
 //   and dark all across its middle that runs on past neither outline as far as that (`dash_run`) is
 //   kAcrossOneBox too (BoxLine::in_one_box): it lies in this box alone, as a hair's end or a pupil's
-//   short dash may.
+//   short dash may. Where no line is seen level through the box by its place, one is looked for where
+//   the box is printed (its printed outlines, a pixel or two off its place on `measuring`): a line in
+//   the box alone may lie against them.
 // Past the row's outer box lies paper, no box: a line running on over it has crossed no more boxes than
 // those it ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);

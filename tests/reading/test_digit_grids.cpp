@@ -1989,6 +1989,55 @@ private slots:
         QCOMPARE(lines_through(lines, 0, 4), 0);
     }
 
+    // The print lies a pixel above or below the boxes' places on the reading copy, and a line over one
+    // box alone, from its printed outline to the other, lies against the box's top or bottom row, that
+    // paper all that lies between it and the printed outline: a line across that box alone, a doubt
+    // where it alone is a mark (the engine before looked for it by the box's place, saw no line, and
+    // read the line's digit). The printed outline itself is no line, wherever the print lies.
+    void a_line_in_one_box_beside_the_print_off_its_place_data() {
+        QTest::addColumn<int>("print_dx");
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<int>("line_top"); // rows from the box's printed top; -1: no line
+        QTest::addColumn<int>("lines");
+        for (int print_dx : {0, 2})
+            for (int print_dy : {-1, 0, 1})
+                QTest::addRow("no line, print %+d, %+d", print_dx, print_dy)
+                    << print_dx << print_dy << -1 << 0;
+        QTest::addRow("print a pixel above, line against the box's top row") << 0 << -1 << 2 << 1;
+        QTest::addRow("print a pixel above, line in the middle") << 0 << -1 << 4 << 1;
+        QTest::addRow("print a pixel below, line against the box's bottom row") << 0 << 1 << 5 << 1;
+        QTest::addRow("print a pixel below, line in the middle") << 0 << 1 << 2 << 1;
+    }
+    void a_line_in_one_box_beside_the_print_off_its_place() {
+        QFETCH(int, print_dx);
+        QFETCH(int, print_dy);
+        QFETCH(int, line_top);
+        QFETCH(int, lines);
+        const box_rows columns = three_columns();
+        cv::Mat image(200, 160, CV_8UC3, cv::Scalar::all(255));
+        for (const box_row& column : columns)
+            for (const box_rect& box : column)
+                cv::rectangle(image, {box.x1 + print_dx, box.y1 + print_dy},
+                              {box.x2 + print_dx, box.y2 + print_dy}, cv::Scalar::all(40), 1);
+        const box_rect& lined = columns[1][4];
+        if (line_top >= 0)
+            cv::rectangle(image, {lined.x1 + print_dx, lined.y1 + print_dy + line_top},
+                          {lined.x2 + print_dx, lined.y1 + print_dy + line_top + 1}, cv::Scalar::all(20),
+                          cv::FILLED);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 10; ++r) {
+                const int expected = c == 1 && r == 4 ? lines : 0;
+                QVERIFY2(lines_through(found, c, r) == expected,
+                         qPrintable(QStringLiteral("%1 lines in column %2, row %3")
+                                        .arg(lines_through(found, c, r))
+                                        .arg(c)
+                                        .arg(r)));
+            }
+        if (lines > 0)
+            QVERIFY(found[1][4][0].kind == LineKind::kAcrossOneBox);
+    }
+
     // A pupil's dash across its box that runs into the outline of the next box, or starts from the
     // previous box's outline, crosses the paper between them yet not the other box: no line across
     // two boxes, in neither box (also where the other box is filled solid). A line that runs on into
@@ -2404,6 +2453,70 @@ private slots:
             << 3478632668u << 15 << sweep_end << QStringLiteral(".........9.");
         QTest::addRow("line of dirt 5 units into the boxes beside, 150 dpi, sheet 16")
             << 3478632668u << 16 << sweep_end << QStringLiteral(".10.6......");
+        // A line of dirt (2.5 units, grey 40) over the group's last box alone, ending at its outlines (and
+        // 0.25 units short of them), where the print lies a pixel above the box's place: the column reads
+        // "?" (the engine before saw no line in the box and read the line's digit, 0).
+        for (const auto& [seed, from] :
+             {std::pair<unsigned, double>{296532674u, -3.0}, {1036965127u, -2.75}}) {
+            const QVariantMap one_box{
+                {"sweep_end", 1.0},   {"sweep_span", 1.0},  {"sweep_content", 0.0},
+                {"sweep_width", 2.5}, {"sweep_grey", 40.0}, {"dpi", 150.0},
+                {"sweep_from", from}, {"sweep_step", 0.5},  {"sweep_steps", from == -3.0 ? 17.0 : 16.0},
+                {"weight", 1.0}};
+            QTest::addRow("line of dirt in the group's last box alone, from %.2f, 150 dpi", from)
+                << seed << (from == -3.0 ? 6 : 0) << one_box << QStringLiteral("????????.??");
+        }
+        // The same line 1.5 units above or below the boxes' middle over one box of the ID, ending at the
+        // boxes beside or up to 4 units into them, where the print lies a pixel or two off the boxes'
+        // places: it lies against the box's printed top or bottom outline, and in the boxes beside
+        // against the blur of theirs, which is ink all the way through them as a dash through them is.
+        // The column reads "?" (the engine before took the line for two dashes meeting, or saw none, and
+        // read its digit).
+        const struct {
+            unsigned seed;
+            double dy;
+            int dpi;
+            int sheet;
+        } off_the_middle[] = {{3778720875u, -1.5, 150, 6}, {3778720875u, -1.5, 150, 14},
+                              {3487775783u, 1.5, 150, 6},  {3487775783u, 1.5, 150, 9},
+                              {2021068822u, -1.5, 300, 8}, {2021068822u, -1.5, 300, 9}};
+        for (const auto& line : off_the_middle) {
+            const QVariantMap held{{"sweep_end", 2.0},   {"sweep_span", 1.0},  {"sweep_content", 0.0},
+                                   {"sweep_width", 2.5}, {"sweep_grey", 40.0}, {"dpi", double(line.dpi)},
+                                   {"sweep_from", -3.0}, {"sweep_step", 0.5},  {"sweep_steps", 17.0},
+                                   {"weight", 1.0},      {"sweep_dy", line.dy}};
+            QTest::addRow(
+                "line of dirt %+.1f units off the middle, ends %+.1f units into the boxes beside, %d dpi",
+                line.dy, -3.0 + 0.5 * line.sheet, line.dpi)
+                << line.seed << line.sheet << held << QStringLiteral("????????.??");
+        }
+        // Two neighbouring columns ticked on one digit on print twice as heavy (tickpair, seed 533): where
+        // a tick's stroke runs through a box beside the one it crosses, in the rows of that box's outline
+        // blur, it is darker than the blur, and the ticks are no line across one box: the ID's second 5
+        // reads (with every pixel of the blur rows taken for paper, it read "?").
+        QTest::addRow("ticks on one digit of two columns, print 2, 150 dpi, sheet 2")
+            << 533u << 2
+            << QVariantMap{{"style", 0.0},
+                           {"weight", 2.0},
+                           {"dpi", 150.0},
+                           {"tick_run_on", 0.5},
+                           {"tick_pairs", 1.0}}
+            << QStringLiteral(".5.........");
+        // A line seen through a box where it lies is not looked for again where the box is printed: a
+        // tick on the ID's fourth 3 beside its 0 (bench/accuracy/zero_slices.sh, zeropupil), seen there
+        // as a line across that box alone, keeps its column "?" (looked for where printed only, it was
+        // not seen, and the column read 0); a pupil's dash through the group's 6 from the box before,
+        // seen where it lies as a dash (row_slices.sh options, digit_dashes=1, seed 531), reads 6 (looked for
+        // again where printed, it was taken for a line in that box alone: "?").
+        QTest::addRow("tick beside a zero, print 1, 150 dpi, sheet 0")
+            << 514u << 0 << QVariantMap{{"style", 0.0},       {"weight", 1.0},       {"dpi", 150.0},
+                                        {"zero_padded", 5.0}, {"digit_blank", 0.15}, {"digit_dirt", 0.3},
+                                        {"dirt_style", 0.0},  {"digit_extra", 0.3},  {"pupil_shapes", 1.0}}
+            << QStringLiteral("...?.......");
+        QTest::addRow("dash from the box before, print 2, 200 dpi, sheet 3")
+            << 531u << 3
+            << QVariantMap{{"style", 0.0}, {"weight", 2.0}, {"dpi", 200.0}, {"digit_dashes", 1.0}}
+            << QStringLiteral(".........6.");
         // Residue of grey 200-235 beside the code's digit on print twice as heavy: its film measures
         // 0.57 of its clear paper (residue_film, 0.5 at 0.6: "?").
         QTest::addRow("film over residue, print 2, 150 dpi, sheet 10")
