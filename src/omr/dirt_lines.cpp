@@ -587,36 +587,51 @@ std::vector<LevelLine> seen_level_through(const cv::Mat& image, const std::vecto
 // both its printed outlines, and that no line of `lines` explains: a line across this one box that is no
 // pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt. A pupil's strike past both sides of
 // the box looks alike: the box is a doubt where the line alone would be a mark. Whether any line is seen
-// level through the box at all.
+// level through the box at all (the box's printed top or bottom outline is none).
 bool add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vector<BoxCrossings>& row, int b,
                       int widest, std::vector<BoxLine>& lines) {
     const DigitGridTuning& tuning = kDigitGridTuning;
     // The box between where a line is looked for inside it by its two outlines.
     const box_rect between_windows{box.x1 + kInsideFarthest, box.y1, box.x2 - kInsideFarthest, box.y2};
-    const std::vector<LevelLine> seen = seen_level_through(image, row, b);
-    for (const auto& [near, far, inside] : seen) {
+    // Whether `run` lies on the rows of the box's printed top or bottom outline and their blur.
+    const int top_print = printed_row(image, box, -1);
+    const int top_inner = inner_edge_of_print(image, box, -1);
+    const int bottom_inner = inner_edge_of_print(image, box, 1);
+    const int bottom_print = printed_row(image, box, 1);
+    const auto on_print = [&](const Run& run) {
+        return (run.from >= top_print && run.to <= top_inner) ||
+               (run.from >= bottom_inner && run.to <= bottom_print);
+    };
+    bool seen = false;
+    for (const auto& [near, far, inside] : seen_level_through(image, row, b)) {
         const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
             return !line.down && in_line(Run{line.near_from, line.near_to}, near.run, 0);
         });
-        if (explained)
+        if (explained) {
+            seen = true;
             continue;
+        }
         const int left = reach_past_outline(image, box, -1, near.run, near.at, tuning.dash_run, widest);
         const int right = reach_past_outline(image, box, 1, far.run, far.at, tuning.dash_run, widest);
         const int shorter = std::min(left, right);
         const int longer = std::max(left, right);
+        const bool past_both = shorter >= tuning.one_box_reach;
+        // The box's own top or bottom outline, printed a pixel or two inside its place, is no line.
+        if (!past_both && on_print(near.run) && on_print(far.run))
+            continue;
+        seen = true;
         const bool as_a_dash = longer >= tuning.dash_run && shorter < tuning.strike_reach;
         // Level and dark all across the box, running on past neither outline as far as a dash runs
         // towards the next box: a stroke of this box alone, a hair's end or a pupil's short dash.
         const bool in_this_box =
             inside && longer < tuning.dash_run && ink_all_across(image, between_windows, near, far);
-        const bool past_both = shorter >= tuning.one_box_reach;
         if (as_a_dash || (!past_both && !in_this_box))
             continue;
         lines.push_back({false, near.at, near.run.from, near.run.to, far.at, far.run.from, far.run.to,
                          LineKind::kAcrossOneBox, !past_both});
         break;
     }
-    return !seen.empty();
+    return seen;
 }
 
 // The box of row `row` nearest to `box` on its left (dx -1) or right (dx 1) among all the columns,

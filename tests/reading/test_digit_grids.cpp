@@ -1989,23 +1989,30 @@ private slots:
         QCOMPARE(lines_through(lines, 0, 4), 0);
     }
 
-    // The print lies a pixel above or below the boxes' places on the reading copy, and a line over one
-    // box alone, from its printed outline to the other, lies against the box's top or bottom row, that
-    // paper all that lies between it and the printed outline: a line across that box alone, a doubt
-    // where it alone is a mark (the engine before looked for it by the box's place, saw no line, and
-    // read the line's digit). The printed outline itself is no line, wherever the print lies.
+    // The print lies a pixel or two above or below the boxes' places on the reading copy (as far as
+    // `off_outline`), and a line over one box alone, from its printed outline to the other, lies against
+    // the box's top or bottom row, that paper all that lies between it and the printed outline: a line
+    // across that box alone, a doubt where it alone is a mark (the engine before looked for it by the
+    // box's place, saw no line, and read the line's digit). The printed outline itself is no line,
+    // wherever the print lies (the engine before took one printed two pixels inside the box's place
+    // for a line in that box alone).
     void a_line_in_one_box_beside_the_print_off_its_place_data() {
         QTest::addColumn<int>("print_dx");
         QTest::addColumn<int>("print_dy");
         QTest::addColumn<int>("line_top"); // rows from the box's printed top; -1: no line
         QTest::addColumn<int>("lines");
         for (int print_dx : {0, 2})
-            for (int print_dy : {-1, 0, 1})
+            for (int print_dy = -2; print_dy <= 2; ++print_dy)
                 QTest::addRow("no line, print %+d, %+d", print_dx, print_dy)
                     << print_dx << print_dy << -1 << 0;
-        QTest::addRow("print a pixel above, line against the box's top row") << 0 << -1 << 2 << 1;
+        // A line two rows high against the box's top row (print above) or bottom row (print below).
+        for (int print_dy : {-2, -1})
+            QTest::addRow("print %d pixels above, line against the box's top row", -print_dy)
+                << 0 << print_dy << 1 - print_dy << 1;
+        for (int print_dy : {1, 2})
+            QTest::addRow("print %d pixels below, line against the box's bottom row", print_dy)
+                << 0 << print_dy << 6 - print_dy << 1;
         QTest::addRow("print a pixel above, line in the middle") << 0 << -1 << 4 << 1;
-        QTest::addRow("print a pixel below, line against the box's bottom row") << 0 << 1 << 5 << 1;
         QTest::addRow("print a pixel below, line in the middle") << 0 << 1 << 2 << 1;
     }
     void a_line_in_one_box_beside_the_print_off_its_place() {
