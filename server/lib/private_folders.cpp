@@ -40,13 +40,18 @@ QString one_folder(const QString& folder, const struct stat& status, uid_t also_
     const bool sticky = status.st_mode & S_ISVTX;
     if (sticky && sticky_will_do)
         return {};
-    return QStringLiteral("other accounts may write in the folder %1 (mode %2%3%4; chmod go-w %1 makes it "
-                          "fit)")
-        .arg(folder, mode_of(status),
-             sticky ? QStringLiteral(", the sticky bit keeps them to their own entries but not from making "
-                                     "new ones")
-                    : QStringLiteral(", without the sticky bit"),
-             own_group_note(status));
+    // Root's shared folders (/tmp, with the sticky bit), and root's for another account, stay as they
+    // are: the files move instead.
+    const bool ours = status.st_uid == self || status.st_uid == also_owner;
+    const QString fix = ours && !(status.st_uid == 0 && sticky)
+                            ? QStringLiteral("; chmod go-w %1 makes it fit").arg(folder)
+                            : QString();
+    const QString sticky_note = sticky ? QStringLiteral(", the sticky bit keeps them off the entries of "
+                                                        "others but not from making new ones")
+                                : sticky_will_do ? QStringLiteral(", without the sticky bit")
+                                                 : QString();
+    return QStringLiteral("other accounts may write in the folder %1 (mode %2%3%4%5)")
+        .arg(folder, mode_of(status), sticky_note, own_group_note(status), fix);
 }
 
 } // namespace

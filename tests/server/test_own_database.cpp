@@ -141,7 +141,12 @@ private slots:
         QVERIFY2(error.contains(
                      QStringLiteral("the folder %1 (mode %2").arg(shared).arg(mode, 4, 8, QLatin1Char('0'))),
                  qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("chmod go-w ") + shared), qPrintable(error));
+        // Root's folders with the sticky bit are shared on purpose: the database moves, not the folder's
+        // mode.
+        QVERIFY2(error.contains(QStringLiteral("chmod go-w ") + shared) == !(mode & 01000),
+                 qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("keep it in a folder only this account can change")),
+                 qPrintable(error));
         QVERIFY2(status == 1 && listed.contains("folder " + QFile::encodeName(shared) + ' '),
                  listed.constData());
     }
