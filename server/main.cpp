@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
         err << "scorvo-server: " << error << '\n' << server_usage();
         return 2;
     }
+    // A stop asked while the server starts is taken as one asked while it serves.
+    std::unique_ptr<StopSignals> stop;
+    if (command->command.isEmpty())
+        stop = std::make_unique<StopSignals>();
     // One path for the database, whatever spelling named it: the checks, the lock, SQLite's files beside
     // it and a backup all look at the real file, so a second server on a link to it meets the lock.
     command->database = resolved_database_path(command->database, &error);
@@ -146,10 +150,6 @@ int main(int argc, char** argv) {
         err << "scorvo-server: " << error << '\n';
         return 1;
     }
-    // A stop asked while the server starts is taken as one asked while it serves.
-    std::unique_ptr<StopSignals> stop;
-    if (command->command.isEmpty())
-        stop = std::make_unique<StopSignals>();
     // A folder others can change, a database others may write, a pipe, a folder or a link where the server
     // keeps its own files is named before anything opens it.
     const QString odd_entry = odd_database_entry(
