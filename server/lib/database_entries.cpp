@@ -64,8 +64,8 @@ QString resolve(const QString& path, const QString& given, QString* error) {
                                                   path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     }
     if (why == ENOENT)
-        *error = QStringLiteral("the database %1 is reached through %2, a link to nowhere: it is not opened; "
-                                "point the link at the database, or name the database itself")
+        *error = QStringLiteral("the database %1 is reached through a link to nowhere (%2): it is not "
+                                "opened; point the link at the database, or name the database itself")
                      .arg(given, path);
     else
         *error = QStringLiteral("the database %1 cannot be looked at by this account (%2)")

@@ -244,6 +244,21 @@ private slots:
         QVERIFY(teacher.sign_in(first.port(), "ana", "s3cret"));
     }
 
+    // A database named through a link to nowhere (the file moved, a drive not mounted) is named so, and
+    // nothing is made where the link points: the server used to make a new, empty database there.
+    void a_database_through_a_link_to_nowhere_is_named() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString gone = folder.filePath(QStringLiteral("moved/school.sqlite"));
+        const QString link = folder.filePath(QStringLiteral("school.sqlite"));
+        QVERIFY(scorvo_test::make_link(gone, link));
+        int status = -1;
+        const QByteArray said = run_to_end(QStringList{QStringLiteral("--db"), link} + serving(), &status);
+        QVERIFY2(status == 1 && said.contains("a link to nowhere (" + QFile::encodeName(link) + ')'),
+                 said.constData());
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("moved"))));
+    }
+
     void a_database_others_may_write_is_refused_data() {
         QTest::addColumn<int>("mode");
         QTest::newRow("all may write") << 0666;
