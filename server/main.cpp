@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
 
     QString error;
-    const std::optional<ServerCommand> command = parse_server_command(QCoreApplication::arguments(), error);
+    std::optional<ServerCommand> command = parse_server_command(QCoreApplication::arguments(), error);
     if (!command) {
         err << "scorvo-server: " << error << '\n' << server_usage();
         return 2;
@@ -143,7 +143,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<StopSignals> stop;
     if (command->command.isEmpty())
         stop = std::make_unique<StopSignals>();
-    // A pipe, a folder or a link where the server keeps its own files is named before anything opens it.
+    // One path for the database, whatever spelling named it: the checks, the lock, SQLite's files beside
+    // it and a backup all look at the real file, so a second server on a link to it meets the lock.
+    command->database = resolved_database_path(command->database, &error);
+    if (command->database.isEmpty()) {
+        err << "scorvo-server: " << error << '\n';
+        return 1;
+    }
+    // A folder others can change, a database others may write, a pipe, a folder or a link where the server
+    // keeps its own files is named before anything opens it.
     const QString odd_entry = odd_database_entry(
         command->database, command->command.isEmpty() ? kServerEntrySuffixes : kDatabaseEntrySuffixes);
     if (!odd_entry.isEmpty()) {

@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
 QAtomicInt connection_counter;
@@ -46,6 +48,21 @@ constexpr qint64 kRoomToOpen = 1 << 20;
 void keep_owner_only(const QString& path) {
     if (QFileInfo::exists(path))
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString folder_of(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// Makes the folders of `folder` that are missing, one level at a time, each this account's alone: one
+// that other accounts may write (made under a user-private group's umask) is refused at the start.
+bool make_private_folders(const QString& folder) {
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (folder == QLatin1String("/") || !make_private_folders(folder_of(folder)))
+        return false;
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || QFileInfo(folder).isDir();
 }
 
 QByteArray blob(const QVariant& value) {
@@ -103,16 +120,21 @@ bool ServerStore::open(const QString& path) {
     return false;
 }
 
-bool ServerStore::open_file(const QString& path) {
+bool ServerStore::open_file(const QString& given) {
+    QString error;
+    const QString path = resolved_database_path(given, &error);
+    if (path.isEmpty()) {
+        path_ = given;
+        error_ = error;
+        return false;
+    }
     path_ = path;
     const bool in_memory = path == QLatin1String(":memory:");
-    if (!in_memory) {
-        const QFileInfo info(path);
-        if (!QDir().mkpath(info.absolutePath()))
-            return fail(QStringLiteral("cannot create the folder"), info.absolutePath());
-    }
+    if (!in_memory && !make_private_folders(folder_of(path)))
+        return fail(QStringLiteral("cannot create the folder"), folder_of(path));
     // The file holds the password hashes: only its owner reads it, nor the files SQLite makes beside it,
-    // which take its mode as they are made, nor a log and an index left readable by an older server.
+    // which take its mode as they are made, nor a log and an index left readable by an older server,
+    // made so before SQLite reads them.
     if (!in_memory) {
         if (!own_entries(path))
             return false;
@@ -126,22 +148,18 @@ bool ServerStore::open_file(const QString& path) {
         return fail(QStringLiteral("cannot open ") + path, db_.lastError());
     if (!create_schema())
         return false;
+    // A new file is made 0644 by SQLite: owner-only before the write-ahead log and its index are made,
+    // which take its mode.
     if (!in_memory)
         keep_owner_only(path);
     // Readers and the one writer do not wait for each other: a backup, a report or an administrator's
     // session holding the file leaves the logins readable.
     QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-    // The write-ahead log and its index are part of the database while it is open, whatever mode they
-    // were made with.
-    if (!in_memory) {
-        for (const char* suffix : {"-wal", "-shm"})
-            keep_owner_only(path + QLatin1String(suffix));
-        // Looked at again as SQLite holds them: made by another account between the first look and the
-        // open, they are not the database's.
-        if (!own_entries(path)) {
-            close();
-            return false;
-        }
+    // Looked at again as SQLite holds them: made by another account between the first look and the open,
+    // they are not the database's.
+    if (!in_memory && !own_entries(path)) {
+        close();
+        return false;
     }
     return true;
 }
@@ -163,15 +181,10 @@ bool ServerStore::back_up(const QString& copy) {
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("VACUUM INTO ?"));
     query.addBindValue(made.path());
-    if (!query.exec()) {
-        const QSqlError why = query.lastError();
-        if (made.still_ours())
-            QFile::remove(made.path());
-        return fail(what, why);
-    }
-    if (!made.still_ours())
-        return fail(what, QStringLiteral("the file there is not the one the backup made, or no longer its "
-                                         "owner's alone: do not trust it"));
+    if (!query.exec())
+        return fail(what, query.lastError());
+    if (!made.place())
+        return fail(what, made.error());
     return true;
 }
 

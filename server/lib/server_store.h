@@ -43,10 +43,11 @@ public:
     ServerStore(const ServerStore&) = delete;
     ServerStore& operator=(const ServerStore&) = delete;
 
-    // Opens or creates the database file (":memory:" keeps it in memory) and its tables; the file, its
-    // write-ahead log and the log's index are made its owner's alone. A log or an index that is not the
-    // server's own file (database_entries.h) is refused, before SQLite opens it and again once it holds
-    // them. A disk too full to open it on is named so in error().
+    // Opens or creates the database file (":memory:" keeps it in memory) and its tables, at its resolved
+    // path (path()), making the missing folders its account's alone; the file, its write-ahead log and
+    // the log's index are made its owner's alone before SQLite reads them. A folder, a file or an entry
+    // beside it that is not the server's own (database_entries.h) is refused, before SQLite opens it and
+    // again once it holds them. A disk too full to open it on is named so in error().
     bool open(const QString& path);
     void close();
     QString path() const { return path_; }

@@ -1,6 +1,7 @@
 // The database's own files: its backup, its write-ahead log and the log's index are kept as carefully as
 // the file itself; a start over odd entries where they go, or on a full disk, says what is wrong.
 
+#include "file_events.h"
 #include "file_modes.h"
 #include "named_pipes.h"
 #include "raw_client.h"
@@ -14,6 +15,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -284,8 +286,8 @@ private slots:
     }
 
     // A log and its index left readable by all by an older server that was killed (they hold the last
-    // changes, and SQLite keeps their mode): the server made them its owner's alone before it read them,
-    // with the changes in them kept.
+    // changes, and SQLite keeps their mode): the server made them its owner's alone before SQLite opened
+    // them, with the changes in them kept.
     void a_log_left_readable_by_an_older_server_is_made_the_owners_alone() {
         scorvo_test::UsualUmask umask;
         QTemporaryDir folder;
@@ -307,8 +309,22 @@ private slots:
         }
         for (const char* suffix : {"-wal", "-shm"})
             QCOMPARE(scorvo_test::file_mode(database + QLatin1String(suffix)), 0644);
+        FileEvents events;
+        const int log = events.watch(database + QStringLiteral("-wal"), IN_ATTRIB | IN_OPEN);
+        const int index = events.watch(database + QStringLiteral("-shm"), IN_ATTRIB | IN_OPEN);
+        QVERIFY(log >= 0 && index >= 0);
         ServerProcess server(server_program_path(), database);
         QVERIFY2(server.start(&error), qPrintable(error));
+        // Each was made owner-only before SQLite opened it, not once it had read it.
+        const QList<FileEvents::Event> seen = events.take();
+        for (const int watch : {log, index}) {
+            const auto first = [&](quint32 mask) {
+                return std::find_if(seen.begin(), seen.end(), [&](const FileEvents::Event& event) {
+                    return event.watch == watch && (event.mask & mask);
+                });
+            };
+            QVERIFY2(first(IN_ATTRIB) < first(IN_OPEN), watch == log ? "-wal" : "-shm");
+        }
         for (const char* suffix : {"", "-wal", "-shm"}) {
             const QString file = database + QLatin1String(suffix);
             QVERIFY2(scorvo_test::file_mode(file) == 0600,
@@ -400,14 +416,20 @@ private slots:
     }
 
     void a_backup_is_refused_where_another_account_could_swap_it_data() {
-        QTest::addColumn<QString>("shared"); // "all write", "all write, sticky", "another account's"
-        QTest::addColumn<bool>("inside");    // the copy goes into a folder of its own inside that one
+        QTest::addColumn<QString>(
+            "shared"); // "all write", "all write, sticky", "group write", "another account's"
+        QTest::addColumn<bool>("inside"); // the copy goes into a folder of its own inside that one
         QTest::addColumn<QByteArray>("why");
         QTest::newRow("a folder all may write")
             << "all write" << false << QByteArray("without the sticky bit");
         QTest::newRow("inside a folder all may write")
             << "all write" << true << QByteArray("without the sticky bit");
         QTest::newRow("a folder all may write, sticky") << "all write, sticky" << false << QByteArray();
+        // Made under a user-private group's umask (002): the words say the group is the account's own, and
+        // the command that makes the folder fit.
+        QTest::newRow("a folder its own group may write")
+            << "group write" << false
+            << QByteArray("is this account's own, but any account put in that group");
         QTest::newRow("another account's folder")
             << "another account's" << false << QByteArray("belongs to another account");
         QTest::newRow("inside another account's folder")
@@ -435,6 +457,9 @@ private slots:
         const QByteArray outer_name = QFile::encodeName(outer);
         if (shared == QLatin1String("another account's"))
             QVERIFY(give_away(outer));
+        else if (shared == QLatin1String("group write"))
+            QVERIFY(::chown(outer_name.constData(), ::geteuid(), ::getegid()) == 0 &&
+                    ::chmod(outer_name.constData(), 0775) == 0);
         else
             QCOMPARE(::chmod(outer_name.constData(), shared.contains(QLatin1String("sticky")) ? 01777 : 0777),
                      0);
@@ -451,6 +476,8 @@ private slots:
         }
         QVERIFY2(status == 1, said->constData());
         QVERIFY2(said->contains(why) && said->contains("folder " + outer_name + ' '), said->constData());
+        QVERIFY2(shared == QLatin1String("another account's") || said->contains("chmod go-w " + outer_name),
+                 said->constData());
         QVERIFY2(!said->contains("backed up into"), said->constData());
         QVERIFY(!QFile::exists(copy));
     }
