@@ -118,14 +118,10 @@ bool is_result_file_itself(const QString& chosen, const QString& result_path) {
     const QFileInfo file(result_path);
     if (QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(file.absoluteFilePath()))
         return true;
-    // A link to the file, or a folder reached another way, writes the same bytes.
+    // A link to the file, or the file reached through a linked folder, is the file: a copy written
+    // there replaces it. A name that does not exist yet is no file that could be replaced.
     const QString canonical = file.canonicalFilePath();
-    if (canonical.isEmpty())
-        return false;
-    if (target.exists())
-        return target.canonicalFilePath() == canonical;
-    const QString target_folder = QFileInfo(target.absolutePath()).canonicalFilePath();
-    return !target_folder.isEmpty() && QDir(target_folder).filePath(target.fileName()) == canonical;
+    return !canonical.isEmpty() && target.exists() && target.canonicalFilePath() == canonical;
 }
 
 TableAgainstFile table_against_file(const QString& table_text, const QString& path) {

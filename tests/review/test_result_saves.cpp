@@ -422,6 +422,37 @@ private slots:
                                                             "s1.png question 1: A → D modified"));
     }
 
+    // A save that finds nothing to write (a Recompute with nothing changed, over the file as the run
+    // wrote it or with other line ends) writes nothing and keeps the file's stamp: the next correction
+    // is saved without a false "changed elsewhere".
+    void a_save_with_nothing_to_write_leaves_the_next_correction_free_data() {
+        QTest::addColumn<bool>("crlf");
+        QTest::newRow("as the run wrote it") << false;
+        QTest::newRow("with CRLF line ends") << true;
+    }
+    void a_save_with_nothing_to_write_leaves_the_next_correction_free() {
+        QFETCH(bool, crlf);
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        if (crlf) {
+            QByteArray bytes = read_file(path);
+            bytes.replace("\n", "\r\n");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(bytes) == bytes.size());
+        }
+        const QByteArray before = read_file(path);
+        Opened w{open_results(path)};
+        w->button_apply_threshold->click();
+        QCOMPARE(read_file(path), before);
+        correct_first_answer(w.window, 3);
+        QVERIFY(prompter.buttons_shown.isEmpty());
+        QVERIFY(prompter.messages.isEmpty());
+        QCOMPARE(w->textEdit->toPlainText(), QStringLiteral("s1.png question 1: A → D modified"));
+        QVERIFY(read_file(path) != before);
+    }
+
     // A refused save leaves the history truthful: the change is named as not saved while the file
     // keeps the earlier answer, and as saved once a later save writes it.
     void a_refused_save_is_not_told_as_saved() {
