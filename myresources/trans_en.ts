@@ -1203,8 +1203,59 @@ Results without (NC)
         <translation>group</translation>
     </message>
     <message>
-        <source>The export shows this window&apos;s table, with changes that the result file does not hold: the edit history names them as not saved.</source>
-        <translation>The export shows this window&apos;s table, with changes that the result file does not hold: the edit history names them as not saved.</translation>
+        <source>The export shows this window&apos;s table, which differs from the result file in %1 on %2.</source>
+        <translation>The export shows this window&apos;s table, which differs from the result file in %1 on %2.</translation>
+    </message>
+    <message>
+        <source>The statistics are counted from this window&apos;s table, which differs from the result file in %1 on %2.</source>
+        <translation>The statistics are counted from this window&apos;s table, which differs from the result file in %1 on %2.</translation>
+    </message>
+    <message>
+        <source>The export shows this window&apos;s table, which differs from the result file.</source>
+        <translation>The export shows this window&apos;s table, which differs from the result file.</translation>
+    </message>
+    <message>
+        <source>The statistics are counted from this window&apos;s table, which differs from the result file.</source>
+        <translation>The statistics are counted from this window&apos;s table, which differs from the result file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) of ID, code, group or answers</source>
+        <translation>
+            <numerusform>%n cell of ID, code, group or answers</numerusform>
+            <numerusform>%n cells of ID, code, group or answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s)</source>
+        <translation>
+            <numerusform>%n sheet</numerusform>
+            <numerusform>%n sheets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The table holds %n sheet(s) that the result file does not.</source>
+        <translation>
+            <numerusform>The table holds %n sheet that the result file does not.</numerusform>
+            <numerusform>The table holds %n sheets that the result file does not.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The result file holds %n sheet(s) that the table does not.</source>
+        <translation>
+            <numerusform>The result file holds %n sheet that the table does not.</numerusform>
+            <numerusform>The result file holds %n sheets that the table does not.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made in this window are not saved in the result file: the edit history names them as not saved.</source>
+        <translation>
+            <numerusform>%n change made in this window is not saved in the result file: the edit history names it as not saved.</numerusform>
+            <numerusform>%n changes made in this window are not saved in the result file: the edit history names them as not saved.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result file was changed elsewhere since this window read it: the table does not hold the changes made there.</source>
+        <translation>The result file was changed elsewhere since this window read it: the table does not hold the changes made there.</translation>
     </message>
     <message>
         <source>%1 %2: %3 → %4 modified</source>

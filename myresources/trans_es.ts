@@ -1203,8 +1203,59 @@ Resultados sin (NC)
         <translation>grupo</translation>
     </message>
     <message>
-        <source>The export shows this window&apos;s table, with changes that the result file does not hold: the edit history names them as not saved.</source>
-        <translation>Lo exportado muestra la tabla de esta ventana, con cambios que el archivo de resultados no contiene: el historial de edición los señala como no guardados.</translation>
+        <source>The export shows this window&apos;s table, which differs from the result file in %1 on %2.</source>
+        <translation>Lo exportado muestra la tabla de esta ventana, que difiere del archivo de resultados en %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The statistics are counted from this window&apos;s table, which differs from the result file in %1 on %2.</source>
+        <translation>Las estadísticas se cuentan con la tabla de esta ventana, que difiere del archivo de resultados en %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The export shows this window&apos;s table, which differs from the result file.</source>
+        <translation>Lo exportado muestra la tabla de esta ventana, que difiere del archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>The statistics are counted from this window&apos;s table, which differs from the result file.</source>
+        <translation>Las estadísticas se cuentan con la tabla de esta ventana, que difiere del archivo de resultados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) of ID, code, group or answers</source>
+        <translation>
+            <numerusform>%n celda de ID, código, grupo o respuestas</numerusform>
+            <numerusform>%n celdas de ID, código, grupo o respuestas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s)</source>
+        <translation>
+            <numerusform>%n hoja</numerusform>
+            <numerusform>%n hojas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The table holds %n sheet(s) that the result file does not.</source>
+        <translation>
+            <numerusform>La tabla contiene %n hoja que el archivo de resultados no contiene.</numerusform>
+            <numerusform>La tabla contiene %n hojas que el archivo de resultados no contiene.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The result file holds %n sheet(s) that the table does not.</source>
+        <translation>
+            <numerusform>El archivo de resultados contiene %n hoja que la tabla no contiene.</numerusform>
+            <numerusform>El archivo de resultados contiene %n hojas que la tabla no contiene.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made in this window are not saved in the result file: the edit history names them as not saved.</source>
+        <translation>
+            <numerusform>%n cambio hecho en esta ventana no está guardado en el archivo de resultados: el historial de edición lo señala como no guardado.</numerusform>
+            <numerusform>%n cambios hechos en esta ventana no están guardados en el archivo de resultados: el historial de edición los señala como no guardados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result file was changed elsewhere since this window read it: the table does not hold the changes made there.</source>
+        <translation>El archivo de resultados se cambió en otro lugar después de que esta ventana lo leyera: la tabla no contiene los cambios hechos allí.</translation>
     </message>
     <message>
         <source>%1 %2: %3 → %4 modified</source>

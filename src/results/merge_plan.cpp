@@ -603,6 +603,41 @@ QVector<MergedRows> merged_groups(const MergeFindings& findings, KeepRule rule) 
     return groups;
 }
 
+int default_conflict_input(const InputRows& read, const MergedRows& group) {
+    const int first =
+        group.other_version ? read.rows.at(group.carrier).input : read.rows.at(group.rows.first()).input;
+    // Per input, its last row in the group.
+    QHash<int, int> row_of_input;
+    QVector<int> order{first};
+    for (const int i : group.rows) {
+        row_of_input.insert(read.rows.at(i).input, i);
+        if (!order.contains(read.rows.at(i).input))
+            order << read.rows.at(i).input;
+    }
+    const auto hand_values = [&](int input) {
+        const QStringList fields = fields_of(read.rows.at(row_of_input.value(input)).line);
+        int count = 0;
+        for (const FieldConflict& conflict : group.conflicts) {
+            const QString text = fields.value(conflict.field);
+            count +=
+                int(std::any_of(conflict.values.begin(), conflict.values.end(), [&](const FieldValue& v) {
+                    return v.source == FieldValue::ByHand && same_field_reading(conflict.field, v.text, text);
+                }));
+        }
+        return count;
+    };
+    int chosen = first;
+    int most = hand_values(first);
+    for (const int input : order) {
+        const int count = hand_values(input);
+        if (count > most) {
+            chosen = input;
+            most = count;
+        }
+    }
+    return chosen;
+}
+
 MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, const MergeFindings& findings,
                      const QString& output_folder, const MergeChoice& choice, const TestShape& test) {
     MergePlan plan;

@@ -140,6 +140,13 @@ enum class KeepRule {
 // together in place of theirs. None for all rows.
 QVector<MergedRows> merged_groups(const MergeFindings& findings, KeepRule rule);
 
+// The input whose values a group's one row keeps unless the teacher chooses otherwise, offered first:
+// the input whose row holds the most of the values corrected by hand among the fields asked about,
+// whichever file that is. Where no input holds more of them, the carrier's input when a row may hold
+// another version's reading (its identity file tells the reading), else the input of the group's first
+// row.
+int default_conflict_input(const InputRows& read, const MergedRows& group);
+
 // A group whose conflicts were answered with this keeps all its rows as they stand.
 constexpr int kKeepAllItsRows = -1;
 

@@ -431,11 +431,9 @@ QVector<ConflictQuestion> conflict_questions(const QVector<MergeInput>& inputs, 
         const MergedRows& group = asking.at(k);
         ConflictQuestion question;
         question.group = group.carrier;
-        // The inputs of its rows; where a row may hold another version's reading, the file whose
-        // fingerprint tells the reading comes first, as the one kept unless chosen otherwise.
-        QVector<int> offered;
-        if (group.other_version)
-            offered << read.rows.at(group.carrier).input;
+        // The inputs of its rows, the one kept unless chosen otherwise first: the file that holds the
+        // hand corrections (merge_plan.h).
+        QVector<int> offered{default_conflict_input(read, group)};
         for (const int i : group.rows) {
             if (!offered.contains(read.rows.at(i).input))
                 offered << read.rows.at(i).input;

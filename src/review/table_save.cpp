@@ -1,9 +1,30 @@
 #include "review/table_save.h"
 
+#include "results/row_reading.h"
+#include "results/text_lines.h"
 #include "review/sheet_image_files.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// The rows of a result file's lines, split at ",", each after the column header: the line after
+// "TEST RESULTS:", or the second line of a file without settings block.
+QVector<QStringList> rows_of(const QStringList& lines) {
+    const int marker = int(lines.indexOf(QStringLiteral("TEST RESULTS:")));
+    const int header = marker >= 0 ? marker + 1 : 1;
+    QVector<QStringList> rows;
+    for (int i = header + 1; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).split(QLatin1Char(','));
+        if (!fields.value(row_fields::kName).isEmpty())
+            rows << fields;
+    }
+    return rows;
+}
+
+} // namespace
 
 void TableSave::file_read(const ReadFileStamp& stamp) {
     stamp_ = stamp;
@@ -97,12 +118,35 @@ bool is_result_file_itself(const QString& chosen, const QString& result_path) {
     const QFileInfo file(result_path);
     if (QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(file.absoluteFilePath()))
         return true;
-    // A link to the file, or a folder reached another way, writes the same bytes.
+    // A link to the file, or the file reached through a linked folder, is the file: a copy written
+    // there replaces it. A name that does not exist yet is no file that could be replaced.
     const QString canonical = file.canonicalFilePath();
-    if (canonical.isEmpty())
-        return false;
-    if (target.exists())
-        return target.canonicalFilePath() == canonical;
-    const QString target_folder = QFileInfo(target.absolutePath()).canonicalFilePath();
-    return !target_folder.isEmpty() && QDir(target_folder).filePath(target.fileName()) == canonical;
+    return !canonical.isEmpty() && target.exists() && target.canonicalFilePath() == canonical;
+}
+
+TableAgainstFile table_against_file(const QString& table_text, const QString& path) {
+    QStringList file_lines;
+    if (!read_text_lines(path, file_lines))
+        file_lines.clear();
+    const QVector<QStringList> table = rows_of(table_text.split(QLatin1Char('\n')));
+    const QVector<QStringList> file = rows_of(file_lines);
+    QHash<QString, QVector<int>> file_rows_of_name; // in file order, taken as matched
+    for (int i = 0; i < file.size(); ++i)
+        file_rows_of_name[file.at(i).value(row_fields::kName)] << i;
+    TableAgainstFile against;
+    int matched = 0;
+    for (const QStringList& row : table) {
+        QVector<int>& rows = file_rows_of_name[row.value(row_fields::kName)];
+        if (rows.isEmpty()) {
+            ++against.only_in_table;
+            continue;
+        }
+        const QStringList& file_row = file.at(rows.takeFirst());
+        ++matched;
+        const int differing = int(differing_fields(row, file_row).size());
+        against.cells += differing;
+        against.sheets += differing > 0 ? 1 : 0;
+    }
+    against.only_in_file = int(file.size()) - matched;
+    return against;
 }

@@ -94,6 +94,20 @@ private:
     bool history_told_ = false; // the history tells a change since the table was last read again
 };
 
+// Where the window's table and the result file hold different things: what an export of the table
+// shows that the file does not hold. Sheets are matched by their scanned file's name (in their order,
+// where a name comes twice) and compared in the fields of their reading: ID, code, group and answers.
+struct TableAgainstFile {
+    int cells = 0;         // fields of the sheets both hold, that differ
+    int sheets = 0;        // sheets both hold with such a field
+    int only_in_table = 0; // sheets of the table the file does not hold
+    int only_in_file = 0;  // sheets of the file the table does not hold
+    bool differs() const { return cells > 0 || only_in_table > 0 || only_in_file > 0; }
+};
+// The table, written as table_text, against the result file at path as it stands now; a file that
+// cannot be read holds no sheet.
+TableAgainstFile table_against_file(const QString& table_text, const QString& path);
+
 // Where the window first proposes to save its table under another name: the result file's name in a
 // folder of its own beside the results folder of result_path (the day's folder, whose pictures are
 // another run's), named after that folder and "copy", or "copy_2", "copy_3", ... where that name is

@@ -120,6 +120,26 @@ inline void correct_answer(correction_results* window, int pupil, int question, 
     window->button_edit_res->click();
 }
 
+// Sets a pupil's ID, code or group ("ID", "code", "group") by hand through the results window's edit
+// panel, as a teacher does.
+inline void correct_identity(correction_results* window, int pupil, const QString& field,
+                             const QString& text) {
+    const int row = row_of_pupil(window, pupil);
+    QVERIFY(row >= 0);
+    window->treeWidget->setCurrentItem(window->treeWidget->topLevelItem(row));
+    window->button_edit_res->click();
+    QCheckBox* armed = field == "ID"     ? window->checkBox_mod_id
+                       : field == "code" ? window->checkBox_mod_code
+                                         : window->checkBox_mod_group;
+    QLineEdit* edit = field == "ID"     ? window->lineEdit_mod_id
+                      : field == "code" ? window->lineEdit_mod_code
+                                        : window->lineEdit_mod_group;
+    armed->click();
+    edit->setText(text);
+    window->button_edit_res_apply->click();
+    window->button_edit_res->click();
+}
+
 // Grades the scans into `output` and sets a pupil's answer by hand in the results window the run
 // opens, which is then closed; the result file, or none when the run failed.
 inline QString grade_and_correct(const QString& scans, const QString& output, int pupil, int question,
@@ -139,6 +159,16 @@ inline QString result_row(const QString& path, int pupil) {
     for (const QString& line :
          QString::fromUtf8(combine_fixtures::read_file(path)).split(QLatin1Char('\n'))) {
         if (line.section(QLatin1Char(','), 1, 1) == pupil_id(pupil))
+            return line;
+    }
+    return QString();
+}
+
+// The row of a result file that names a pupil's scan, whatever ID it holds.
+inline QString scan_row(const QString& path, int pupil) {
+    for (const QString& line :
+         QString::fromUtf8(combine_fixtures::read_file(path)).split(QLatin1Char('\n'))) {
+        if (line.section(QLatin1Char(','), 2, 2) == scan_name(pupil))
             return line;
     }
     return QString();

@@ -422,6 +422,37 @@ private slots:
                                                             "s1.png question 1: A → D modified"));
     }
 
+    // A save that finds nothing to write (a Recompute with nothing changed, over the file as the run
+    // wrote it or with other line ends) writes nothing and keeps the file's stamp: the next correction
+    // is saved without a false "changed elsewhere".
+    void a_save_with_nothing_to_write_leaves_the_next_correction_free_data() {
+        QTest::addColumn<bool>("crlf");
+        QTest::newRow("as the run wrote it") << false;
+        QTest::newRow("with CRLF line ends") << true;
+    }
+    void a_save_with_nothing_to_write_leaves_the_next_correction_free() {
+        QFETCH(bool, crlf);
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        if (crlf) {
+            QByteArray bytes = read_file(path);
+            bytes.replace("\n", "\r\n");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(bytes) == bytes.size());
+        }
+        const QByteArray before = read_file(path);
+        Opened w{open_results(path)};
+        w->button_apply_threshold->click();
+        QCOMPARE(read_file(path), before);
+        correct_first_answer(w.window, 3);
+        QVERIFY(prompter.buttons_shown.isEmpty());
+        QVERIFY(prompter.messages.isEmpty());
+        QCOMPARE(w->textEdit->toPlainText(), QStringLiteral("s1.png question 1: A → D modified"));
+        QVERIFY(read_file(path) != before);
+    }
+
     // A refused save leaves the history truthful: the change is named as not saved while the file
     // keeps the earlier answer, and as saved once a later save writes it.
     void a_refused_save_is_not_told_as_saved() {
@@ -623,16 +654,89 @@ private slots:
         prompter.file_answers << csv;
         w->pushButton_export_csv->click();
         QCOMPARE(counted_cells(csv_row(csv, "s1.png")), expected);
-        QCOMPARE(prompter.last_text(),
-                 QStringLiteral("Results successfully exported to .csv file!!!\n\nThe export shows this "
-                                "window's table, with changes that the result file does not hold: the edit "
-                                "history names them as not saved."));
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("Results successfully exported to .csv file!!!\n\nThe export shows this "
+                           "window's table, which differs from the result file in 1 cell(s) of ID, code, "
+                           "group or answers on 1 sheet(s). The table holds 1 sheet(s) that the result "
+                           "file does not. 1 change(s) made in this window are not saved in the result "
+                           "file: the edit history names them as not saved. The result file was changed "
+                           "elsewhere since this window read it: the table does not hold the changes made "
+                           "there."));
         // Read again, the table and its marks are the file's.
         prompter.button_choices << kReadAgain;
         correct_answer(w.window, 1, 3);
         QCOMPARE(w->treeWidget->topLevelItemCount(), 2);
         QVERIFY(counted_cells(row_cells(w.window, 0)) != expected);
         QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("A"));
+    }
+
+    // After Cancel under the box, over a result file another window corrected in other places, each
+    // export of the table counts the cells and sheets the file holds otherwise, and says why: this
+    // window's change not saved, and the changes made elsewhere that the table does not hold.
+    void the_exports_count_what_the_file_lacks() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened mine{open_results(path)};
+        {
+            Opened other{open_results(path)};
+            correct_first_id(other.window, "10000009");
+            correct_answer(other.window, 1, 3);
+            correct_answer(other.window, 2, 2);
+        }
+        QVERIFY(prompter.buttons_shown.isEmpty());
+        correct_first_answer(mine.window, 3);
+        QCOMPARE(prompter.buttons_shown.size(), 1);
+        QCOMPARE(mine->textEdit->toPlainText(),
+                 QStringLiteral("s1.png question 1: A → D not saved: the result file was changed elsewhere"));
+
+        const QString why = QStringLiteral(
+            " 1 change(s) made in this window are not saved in the result file: the edit history "
+            "names them as not saved. The result file was changed elsewhere since this window "
+            "read it: the table does not hold the changes made there.");
+        prompter.file_answers << dir.filePath(QStringLiteral("lacks_%1.csv").arg(days))
+                              << dir.filePath(QStringLiteral("lacks_statistics_%1.csv").arg(days));
+        mine->pushButton_export_csv->click();
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("Results successfully exported to .csv file!!!\n\nThe export shows this "
+                           "window's table, which differs from the result file in 4 cell(s) of ID, code, "
+                           "group or answers on 3 sheet(s).") +
+                why);
+        mine->pushButton_export_statistics_csv->click();
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("Results successfully exported to .csv file!!!\n\nThe statistics are counted "
+                           "from this window's table, which differs from the result file in 4 cell(s) of "
+                           "ID, code, group or answers on 3 sheet(s).") +
+                why);
+    }
+
+    // A result file made read-only while its window is open is not written over at the next correction:
+    // the save is refused with a word why, the change stays in the table as not saved, and the file keeps
+    // its bytes and its rights.
+    void a_file_made_read_only_while_open_is_not_written_over() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        QVERIFY(prompter.messages.isEmpty());
+        const QByteArray before = read_file(path);
+        const QFileDevice::Permissions read_only =
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QFileDevice::Permissions users =
+            QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QVERIFY(QFile::setPermissions(path, read_only));
+        correct_first_answer(w.window, 3);
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY2(prompter.messages[0].text.startsWith("The result file or its folder cannot be changed"),
+                 qPrintable(prompter.messages[0].text));
+        QCOMPARE(read_file(path), before);
+        QCOMPARE(QFile::permissions(path) & ~users, read_only);
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("D"));
+        QCOMPARE(w->textEdit->toPlainText(),
+                 QStringLiteral("s1.png question 1: A → D not saved: the result file keeps A"));
     }
 
     // An ID, code or group corrected by hand is told in the edit history like an answer, as saved.

@@ -89,6 +89,25 @@ private slots:
         QVERIFY(again.news.saved.empty() && again.pictures.empty());
     }
 
+    // A save that finds the file holding the table already writes nothing, and keeps the stamp of the
+    // file as it stands, whose bytes may be another writer's form of the same table (the run's, other
+    // line ends): the next save meets no change elsewhere.
+    void a_save_with_nothing_to_write_keeps_the_file_s_stamp() {
+        TableSave state = read_state("rows as the run wrote them", "table as read");
+        state.change(kFirst, "/day/s1.png_corrected.jpg", ringed(Qt::red));
+        QCOMPARE(state.refused().not_saved, std::vector<TableEdit>{kFirst});
+        // The change undone: the table is the file's again.
+        QVERIFY(!state.holds_unsaved("table as read"));
+        const TableSave::Saved held = state.held("table as read");
+        QCOMPARE(held.news.saved, std::vector<TableEdit>{kFirst});
+        QCOMPARE(held.pictures.size(), size_t(1));
+        QVERIFY(state.unsaved().empty());
+        QVERIFY(!state.changed_elsewhere(result_path()));
+        // Another writer's bytes after it are still a change.
+        QVERIFY(write_file(result_path(), "table as read"));
+        QVERIFY(state.changed_elsewhere(result_path()));
+    }
+
     void a_refused_save_keeps_the_changes_and_tells_each_once() {
         TableSave state = read_state("rows");
         state.change(kFirst, "/day/s1.png_corrected.jpg", ringed(Qt::red));
@@ -203,6 +222,12 @@ private slots:
         QVERIFY(is_result_file_itself(dir.filePath("link.qz"), path));
         QVERIFY(QFile::link(dir.filePath("day"), dir.filePath("day_link")));
         QVERIFY(is_result_file_itself(dir.filePath("day_link/4321" + kResultFileSuffix), path));
+        QVERIFY(is_result_file_itself(dir.filePath("day_link/./4321" + kResultFileSuffix), path));
+        QVERIFY(QFile::link(dir.path(), dir.filePath("top_link")));
+        QVERIFY(is_result_file_itself(dir.filePath("top_link/day/4321" + kResultFileSuffix), path));
+        QVERIFY(is_result_file_itself(dir.filePath("top_link/day_link/4321" + kResultFileSuffix), path));
+        QVERIFY(!is_result_file_itself(dir.filePath("day_link/mine.qz"), path));
+        QVERIFY(!is_result_file_itself(dir.filePath("top_link/day/mine.qz"), path));
         QVERIFY(!is_result_file_itself(dir.filePath("day/mine.qz"), path));
         QVERIFY(!is_result_file_itself(dir.filePath("day_copy.qz"), path));
     }

@@ -378,8 +378,9 @@ private:
     // The page painted, or a null image (the page does not exist, or could not be painted: reported).
     QImage statistics_page_image(uint32_t page);
     void show_statistics_page(const QImage& image);
-    // Said after an export's success while the table holds changes the result file does not: else empty.
-    QString unsaved_export_note() const;
+    // Said after an export's success while the table and the result file differ: how, and why; else
+    // empty. statistics: said of the statistics counted from the table.
+    QString unsaved_export_note(bool statistics = false) const;
     // Where an export's dialog starts: the name chosen last time, else name in the result's folder.
     QString export_start(const QString& remembered, const QString& name) const;
     void follow_form_scroll_areas();

@@ -108,7 +108,7 @@ void correction_results::export_statistics_csv() {
     _path_statistics_csv = chosen;
     const CsvWrite outcome = write_csv_file(chosen, _statistics_csv);
     setCursor(Qt::ArrowCursor);
-    report_csv(outcome);
+    report_csv(outcome, unsaved_export_note(true));
 }
 
 void correction_results::write_file_results() {
@@ -146,10 +146,41 @@ void correction_results::write_file_results() {
     report_csv(outcome, unsaved_export_note());
 }
 
-QString correction_results::unsaved_export_note() const {
-    if (table_save_.unsaved().empty())
+QString correction_results::unsaved_export_note(bool statistics) const {
+    // A window that does not change its file shows it as it read it.
+    if (!_b_file_loaded || read_only_)
         return QString();
-    return QStringLiteral("\n\n") +
-           tr("The export shows this window's table, with changes that the result file does not hold: the "
-              "edit history names them as not saved.");
+    const TableAgainstFile against = table_against_file(file_text(), _path_file_respuestas);
+    if (!against.differs())
+        return QString();
+    QStringList said;
+    const QString cells = tr("%n cell(s) of ID, code, group or answers", nullptr, against.cells);
+    const QString sheets = tr("%n sheet(s)", nullptr, against.sheets);
+    if (against.cells > 0)
+        said << (statistics
+                     ? tr("The statistics are counted from this window's table, which differs from "
+                          "the result file in %1 on %2.")
+                     : tr("The export shows this window's table, which differs from the result file in "
+                          "%1 on %2."))
+                    .arg(cells, sheets);
+    else
+        said
+            << (statistics
+                    ? tr("The statistics are counted from this window's table, which differs from the result "
+                         "file.")
+                    : tr("The export shows this window's table, which differs from the result file."));
+    if (against.only_in_table > 0)
+        said << tr("The table holds %n sheet(s) that the result file does not.", nullptr,
+                   against.only_in_table);
+    if (against.only_in_file > 0)
+        said << tr("The result file holds %n sheet(s) that the table does not.", nullptr,
+                   against.only_in_file);
+    if (const int unsaved = int(table_save_.unsaved().size()); unsaved > 0)
+        said << tr("%n change(s) made in this window are not saved in the result file: the edit history "
+                   "names them as not saved.",
+                   nullptr, unsaved);
+    if (table_save_.changed_elsewhere(_path_file_respuestas))
+        said << tr("The result file was changed elsewhere since this window read it: the table does not hold "
+                   "the changes made there.");
+    return QStringLiteral("\n\n") + said.join(QLatin1Char(' '));
 }

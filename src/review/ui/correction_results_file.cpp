@@ -261,7 +261,12 @@ bool correction_results::save_text_results() {
 }
 
 bool correction_results::write_table(const QString& path, const QString& text) {
-    switch (write_result_text(path, text)) {
+    // Rights are checked as the file is written, not only when the window opened it: a file made
+    // read-only since would be replaced by a writable one.
+    const SaveOutcome outcome = result_file_right(path) == ResultFileRight::kCanChange
+                                    ? write_result_text(path, text)
+                                    : SaveOutcome::kCannotChange;
+    switch (outcome) {
     case SaveOutcome::kSaved:
         return true;
     case SaveOutcome::kNotAFile:
