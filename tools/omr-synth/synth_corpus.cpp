@@ -968,8 +968,8 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
 // an overshooting one runs "dash_past" units past each (1-3 unless held, either side drawn apart).
 // Dashes are 1.5-3.5 units thick, tilted up to 3 degrees, up to 0.15 of the box's height off its
 // middle. Drawn with dice of their own, so the rest of the sheet is the sheet drawn without them.
-// Returns what was drawn ("id3:oval0.52-ink", "group1:blob0.61-pencil150", "code0:dash-short-ink",
-// "id6:dash-past1.4+2.7-pencil120").
+// Returns what was drawn ("id3:oval0.52-ink", "group1:blob0.61-pencil150", "code0:dash-short-w2.1-ink",
+// "id6:dash-past1.4+2.7-w3.0-pencil120": past the left and right outlines, and the pen's width).
 QStringList plan_pupil_marks(const CorpusSettings& settings, const SheetLayout& layout, int index,
                              SheetPlan& sheet, const TruthRow& truth) {
     Dice dice(settings.seed, index, 0x6b1f2e77u);
@@ -1040,9 +1040,10 @@ QStringList plan_pupil_marks(const CorpusSettings& settings, const SheetLayout& 
                     past ? plan.value("dash_past", [&] { return past_left; }) : -inside_left * width;
                 mark.overflow_right =
                     past ? plan.value("dash_past", [&] { return past_right; }) : -inside_right * width;
-                text += past ? QStringLiteral("dash-past") + number_text(mark.overflow, 1) +
-                                   QLatin1Char('+') + number_text(mark.overflow_right, 1)
-                             : QStringLiteral("dash-short");
+                text += (past ? QStringLiteral("dash-past") + number_text(mark.overflow, 1) +
+                                    QLatin1Char('+') + number_text(mark.overflow_right, 1)
+                              : QStringLiteral("dash-short")) +
+                        QStringLiteral("-w") + number_text(mark.stroke, 1);
             }
             text +=
                 mark.pencil ? QStringLiteral("-pencil") + QString::number(mark.grey) : QStringLiteral("-ink");
