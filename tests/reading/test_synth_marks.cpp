@@ -1,3 +1,6 @@
+#include "model/sheet_geometry.h"
+#include "omr/sheet_template.h"
+#include "synth_corpus.h"
 #include "synth_sheet.h"
 #include "test_registry.h"
 
@@ -114,6 +117,39 @@ private slots:
         QVERIFY(last >= 0);
         QVERIFY(std::abs((kBox.left() - first) / kUnit - left) <= 0.25);
         QVERIFY(std::abs((last + 1 - kBox.right()) / kUnit - right) <= 0.25);
+    }
+
+    // The identity grids' print moves by the units asked, the marks in its boxes with it, and nothing
+    // else on the sheet moves: page pixels, drawn at the page's own size, with no scanning defect.
+    void identity_print_moves_with_its_marks() {
+        SynthTest test;
+        QVERIFY(parse_synth_test(default_exam_record(), test, nullptr));
+        SheetTemplate sheet;
+        QCOMPARE(build_exam_template(test.exam, sheet), TemplateStatus::kReady);
+        const box_rows& id = sheet.geometry.id_rows;
+        const box_rect& first = id.first().first();
+        const box_rect& last = id.last().last();
+        const cv::Rect grid(first.x1 - 1, first.y1 - 1, last.x2 - first.x1 + 3, last.y2 - first.y1 + 3);
+        SheetPlan plan;
+        plan.printed_code = test.test_code;
+        plan.dpi = kSheetWidth / (210.0 / 25.4); // a page pixel to a scan pixel
+        plan.fills.push_back(BoxFill{BoxGrid::kId, 3, 2});
+        const cv::Mat still = synthesize_scan(test, plan);
+        plan.print_shift = QPointF(2.0, -1.0);
+        const cv::Mat moved = synthesize_scan(test, plan);
+        QCOMPARE(moved.cols, kSheetWidth);
+        QCOMPARE(still.size(), moved.size());
+        const auto largest_difference = [](const cv::Mat& a, const cv::Mat& b) {
+            double most = 0.0;
+            cv::minMaxLoc(cv::abs(a - b) + cv::abs(b - a), nullptr, &most);
+            return most;
+        };
+        QVERIFY(largest_difference(still(grid), moved(grid + cv::Point(2, -1))) <= 2.0);
+        QVERIFY(largest_difference(still(grid), moved(grid)) > 100.0);
+        // The answer rows below the grids stay where they were.
+        const box_rect& answer = sheet.geometry.answer_rows.first().first();
+        const cv::Rect answers(answer.x1 - 4, answer.y1 - 4, 200, 200);
+        QVERIFY(largest_difference(still(answers), moved(answers)) <= 2.0);
     }
 };
 
