@@ -94,7 +94,8 @@ struct CorpusSettings {
     // running "dash_past" (1-3) units past both its sides; ink or pencil ("pupil_pencil" 0/1) of grey
     // "pupil_grey" (110-185); see plan_pupil_marks. "print_shift" R (held only) prints the identity
     // grids off their place by "print_dx" and "print_dy" design units (a pixel of the reading copy
-    // each), drawn from -R to R unless held: the alignment accepts up to 3.
+    // each), drawn from -R to R unless held: the alignment's check refuses a sheet whose identity
+    // rows it measures more than 3 off their print, the scan's own error included.
     QMap<QString, double> fixed;
 };
 

@@ -78,8 +78,8 @@ struct BoxFill {
     // A dash: how far it runs past the box's right outline (`overflow`: past its left one).
     double overflow_right = 0.0;
     // An oval or a blob: its height as a share of the box's (below 1: paper above and below it), how
-    // square its outline is (2 an ellipse, larger rounder corners of a rectangle), and the seed of a
-    // blob's uneven outline. `offset` moves it this share of the box's height down.
+    // square its outline is (2 an ellipse; larger, nearer a rectangle with round corners), and the seed
+    // of a blob's uneven outline. `offset` moves it this share of the box's height down.
     double height = 0.8;
     double roundness = 2.0;
     unsigned shape_seed = 1;
