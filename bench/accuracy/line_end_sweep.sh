@@ -22,6 +22,9 @@
 #   SWEEP_SHEETS  sheets per offset [1]
 #   SWEEP_DY      the lines' middles, design units below the boxes' middles (negative: above) [0];
 #                 a folder of lines off the middle has "-dy" and the value at the end of its name
+#   SWEEP_SHIFT   the identity grids' print off their place, "right/down" in design units (pixels of
+#                 the reading copy; the alignment accepts up to 3 each way) [0/0]; a folder drawn with
+#                 the print off has "-at" and the two values at the end of its name (-at3,-2)
 # That is 2 x 2 x 3 x 4 x 2 = 96 folders of 17 sheets, 3 or 4 lines a sheet (1,632 sheets, 5,712 lines,
 # 16,320 columns by a line). The full sweep crosses every thickness with every grey and takes every
 # quarter unit: SWEEP_LINES="0.3/40 0.3/120 0.3/200 1.2/40 ... 2.5/200" twice, from -3 and from -2.75.
@@ -42,6 +45,7 @@ from=${SWEEP_FROM:--3}
 step=${SWEEP_STEP:-0.5}
 sheets=${SWEEP_SHEETS:-1}
 belows=${SWEEP_DY:-0}
+shifts=${SWEEP_SHIFT:-0/0}
 steps=$(awk -v f="$from" -v s="$step" 'BEGIN { printf "%d", (5 - f) / s + 1.001 }')
 count=$((steps * sheets))
 mkdir -p "$work" "$out"
@@ -53,11 +57,14 @@ cells() {
                 for c in $contents; do
                     for l in $lines; do
                         for y in $belows; do
-                            w=${l%/*}
-                            g=${l#*/}
-                            suffix=
-                            [ "$y" = 0 ] || suffix=-dy$y
-                            echo "end-$e-span-$s-content-$c-w-$w-g-$g-$d-from$from$suffix $e $s $c $w $g $d $y"
+                            for p in $shifts; do
+                                w=${l%/*}
+                                g=${l#*/}
+                                suffix=
+                                [ "$y" = 0 ] || suffix=-dy$y
+                                [ "$p" = 0/0 ] || suffix=$suffix-at${p%/*},${p#*/}
+                                echo "end-$e-span-$s-content-$c-w-$w-g-$g-$d-from$from$suffix $e $s $c $w $g $d $y $p"
+                            done
                         done
                     done
                 done
@@ -74,7 +81,7 @@ cells | xargs -P "$jobs" -I{} sh -c '
     name=$1
     seed=$(echo "$name" | cksum | cut -d" " -f1)
     if [ ! -f "$work/$name/test.txt" ]; then
-        "$draw" "$bin" "$work/$name" "$seed" "$2" "$3" "$4" "$5" "$6" "$7" "$from" "$step" "$steps" "$count" 1 "$8" || exit 0
+        "$draw" "$bin" "$work/$name" "$seed" "$2" "$3" "$4" "$5" "$6" "$7" "$from" "$step" "$steps" "$count" 1 "$8" "$9" || exit 0
     fi
     rm -rf "${out:?}/$name"
     "$engine/omr-run" --readers 1 --record "$(cat "$work/$name/test.txt")" --keys "" \

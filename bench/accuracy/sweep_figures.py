@@ -36,7 +36,7 @@ CONTENTS = {"0": "blank", "1": "marked", "2": "second"}
 # Pencil lighter than this lies past the alignment's cleaning and is no mark even alone: a second mark
 # of grey 171-185 under a line counts apart ("pale", when the truth names the greys).
 PALEST_SEEN = 170
-KEY = ["dpi", "outline", "offset", "span", "width", "grey", "dy", "where", "column", "content"]
+KEY = ["dpi", "outline", "offset", "span", "width", "grey", "dy", "where", "column", "content", "print"]
 
 
 def outcome(expected, read, line_digit):
@@ -83,6 +83,8 @@ def collect(work, tags):
                 "dpi": t["dpi"], "outline": t["sweep_end"], "offset": t["sweep_offset"],
                 "span": t["sweep_span"], "width": t["sweep_width"], "grey": t["sweep_grey"],
                 "dy": t.get("sweep_dy") or "0",
+                # Where the identity grids are printed off their place (SWEEP_SHIFT), right/down.
+                "print": (t.get("print_dx") or "0") + "/" + (t.get("print_dy") or "0"),
                 "content": CONTENTS.get(t["sweep_content"], t["sweep_content"]),
             }
             got = {}
@@ -243,7 +245,8 @@ def main():
     wrong_at = defaultdict(lambda: defaultdict(set))
     for key, per in cells.items():
         k = dict(zip(KEY, key))
-        g = (k["content"], k["span"], float(k["width"]), int(k["grey"]), k["outline"], float(k["dy"]))
+        g = (k["content"], k["span"], float(k["width"]), int(k["grey"]), k["outline"], float(k["dy"]),
+             k["print"])
         for tag in tags:
             lines[g][tag].update(per[tag])
             if bad(per[tag]):
@@ -257,7 +260,9 @@ def main():
             text.append(f"{bad(c)} of {sum(c.values())}" + (f", ? {c['?']}" if g[0] == "marked" else "") +
                         (f" at {at}" if at else ""))
         off_middle = f" {g[5]:+.1f} off the middle" if g[5] else ""
-        print(f"  {g[0]:6} span {g[1]} {g[2]:.1f} / {g[3]:3}{off_middle} by {g[4]:7}: " + " -> ".join(text))
+        print_off = f" print off {g[6]}" if g[6] != "0/0" else ""
+        print(f"  {g[0]:6} span {g[1]} {g[2]:.1f} / {g[3]:3}{off_middle}{print_off} by {g[4]:7}: " +
+              " -> ".join(text))
     if len(tags) == 2:
         print("\nmoves, sheets both read (content / column: before -> after)")
         for g, counter in sorted(moves.items()):
