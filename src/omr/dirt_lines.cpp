@@ -603,7 +603,10 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vect
                (run.from >= bottom_inner && run.to <= bottom_print);
     };
     bool seen = false;
-    for (const auto& [near, far, inside] : seen_level_through(image, row, b)) {
+    for (const LevelLine& level : seen_level_through(image, row, b)) {
+        const SeenRun& near = level.near;
+        const SeenRun& far = level.far;
+        const bool inside = level.inside;
         const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
             return !line.down && in_line(Run{line.near_from, line.near_to}, near.run, 0);
         });
@@ -681,7 +684,9 @@ cv::Vec3b row_pixel(const box_rows& columns, int row, int dx, int dy, const cv::
 // Where the line's band lies at `at` (a row down, a pixel column across), kBandMargin (down) or
 // kBandMarginAcross wider on each side.
 std::pair<int, int> band_at(const BoxLine& line, int at) {
-    const double t = double(at - line.near_at) / double(line.far_at - line.near_at);
+    // Seen at one place only (a box too narrow to see it apart by both outlines): level.
+    const double t =
+        line.far_at == line.near_at ? 0.0 : double(at - line.near_at) / double(line.far_at - line.near_at);
     const double from = line.near_from + t * (line.far_from - line.near_from);
     const double to = line.near_to + t * (line.far_to - line.near_to);
     const int margin = line.down ? kBandMargin : kBandMarginAcross;
@@ -820,7 +825,7 @@ void take_out_lines(const box_rect& box, const RowPrint& print, const std::vecto
     const cv::Vec3b paper(kWhite, kWhite, kWhite);
     const auto interior = [&](int x, int y) {
         return x >= box.x1 + kOffOutline && x <= box.x2 - kOffOutline && y >= box.y1 + kOffOutline &&
-               y <= box.y2 - kOffOutline && x < image.cols && y < image.rows;
+               y <= box.y2 - kOffOutline && x >= 0 && y >= 0 && x < image.cols && y < image.rows;
     };
     // The darkest of the blank print about a pixel: it lies a pixel this way or that from box to box.
     // Unknown where none of it is known.
