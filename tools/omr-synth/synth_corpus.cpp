@@ -50,6 +50,13 @@ constexpr double kNarrowestLargeTick = 1.0;
 constexpr double kWidestLargeTick = 1.3;
 constexpr double kShortestLargeTick = 1.2;
 constexpr double kTallestLargeTick = 1.8;
+// Pupils' own marks: part fills of 40-75 % of the box no taller than 85 % of it, pencil greys from a
+// dark pencil to a pale one.
+constexpr double kLeastPupilFill = 0.4;
+constexpr double kMostPupilFill = 0.75;
+constexpr double kTallestPupilFill = 0.85;
+constexpr int kDarkestPupilPencil = 110;
+constexpr int kLightestPupilPencil = 185;
 // A poorly erased mark beside a weak one: from a pencil mark's grey to the residue's.
 constexpr int kDarkestPoorErasure = 120;
 // Dirt on the scanner's glass, in millimetres: a feeder's streak, a speck, a thick hair, ink spatter;
@@ -950,6 +957,116 @@ QStringList plan_end_sweep(const CorpusSettings& settings, const SheetLayout& la
     return drawn;
 }
 
+// Pupils' own marks in the digit columns, honest: a share "digit_pupil" of the columns marked once
+// (by a plain fill, not a tick) marked instead as pupils mark a box, each column due its digit as
+// before. "pupil_kind" (0 an oval, 1 a blob, 2 a short dash, 3 a dash overshooting its box; drawn
+// among them unless held); ink, or pencil of grey "pupil_grey" (110-185 unless held), by turns of the
+// dice unless "pupil_pencil" (0/1) is held. An oval or a blob covers "pupil_fill" of the box
+// (0.4-0.75 unless held) and is "pupil_height" of the box's height tall (from the larger of 0.5 and
+// its share + 0.05 to 0.85 unless held), paper above and below it, placed up to what is left of that
+// paper off the box's middle. A short dash stops 8-25 % of the box's width inside each side outline;
+// an overshooting one runs "dash_past" units past each (1-3 unless held, either side drawn apart).
+// Dashes are 1.5-3.5 units thick, tilted up to 3 degrees, up to 0.15 of the box's height off its
+// middle. Drawn with dice of their own, so the rest of the sheet is the sheet drawn without them.
+// Returns what was drawn ("id3:oval0.52-ink", "group1:blob0.61-pencil150", "code0:dash-short-ink",
+// "id6:dash-past1.4+2.7-pencil120").
+QStringList plan_pupil_marks(const CorpusSettings& settings, const SheetLayout& layout, int index,
+                             SheetPlan& sheet, const TruthRow& truth) {
+    Dice dice(settings.seed, index, 0x6b1f2e77u);
+    Plan plan(settings, dice);
+    const double share = plan.value("digit_pupil", [] { return 0.0; });
+    const std::pair<BoxGrid, const QString*> fields[] = {
+        {BoxGrid::kId, &truth.id}, {BoxGrid::kCode, &truth.code}, {BoxGrid::kGroup, &truth.group}};
+    const char* names[] = {"id", "code", "group"};
+    const auto plain = [](MarkStyle style) {
+        return style == MarkStyle::kSolid || style == MarkStyle::kPartial || style == MarkStyle::kPencil ||
+               style == MarkStyle::kBlueInk || style == MarkStyle::kRedInk || style == MarkStyle::kOverflow;
+    };
+    QStringList drawn;
+    for (int g = 0; g < 3; ++g) {
+        const QString& field = *fields[g].second;
+        for (int column = 0; column < field.size(); ++column) {
+            // Every value is drawn for every column, so that holding one leaves the others as they were.
+            const bool chosen = dice.chance(share);
+            const int drawn_kind = dice.integer(0, 3);
+            const bool drawn_pencil = dice.chance(0.5);
+            const int drawn_grey = dice.integer(kDarkestPupilPencil, kLightestPupilPencil);
+            const double drawn_fill = dice.uniform(kLeastPupilFill, kMostPupilFill);
+            const double height_draw = dice.uniform(0.0, 1.0);
+            const double roundness = dice.uniform(2.0, 4.0);
+            const double place = dice.uniform(-1.0, 1.0);
+            const unsigned shape_seed = dice.word();
+            const double inside_left = dice.uniform(0.08, 0.25);
+            const double inside_right = dice.uniform(0.08, 0.25);
+            const double past_left = dice.uniform(1.0, 3.0);
+            const double past_right = dice.uniform(1.0, 3.0);
+            const double pen = dice.uniform(1.5, 3.5);
+            const double tilt = dice.uniform(-3.0, 3.0);
+            const double dash_place = dice.uniform(-0.15, 0.15);
+            if (!chosen || !field[column].isDigit())
+                continue;
+            const int row = (field[column].digitValue() + 9) % 10;
+            std::vector<BoxFill*> marks;
+            for (BoxFill& fill : sheet.fills)
+                if (fill.grid == fields[g].first && fill.index == column)
+                    marks.push_back(&fill);
+            if (marks.size() != 1 || marks[0]->row != row || !plain(marks[0]->style))
+                continue;
+            BoxFill& mark = *marks[0];
+            const int kind = int(plan.value("pupil_kind", [&] { return double(drawn_kind); }));
+            mark = BoxFill{mark.grid, mark.row, mark.index};
+            mark.pencil = plan.value("pupil_pencil", [&] { return drawn_pencil ? 1.0 : 0.0; }) != 0.0;
+            mark.grey = mark.pencil ? int(plan.value("pupil_grey", [&] { return double(drawn_grey); })) : 20;
+            QString text = QLatin1String(names[g]) + QString::number(column) + QLatin1Char(':');
+            if (kind == 0 || kind == 1) {
+                mark.style = kind == 0 ? MarkStyle::kOval : MarkStyle::kBlob;
+                mark.fraction = plan.value("pupil_fill", [&] { return drawn_fill; });
+                const double lowest = std::max(0.5, mark.fraction + 0.05);
+                const double drawn_height = lowest + (kTallestPupilFill - lowest) * height_draw;
+                mark.height =
+                    std::min(kTallestPupilFill, plan.value("pupil_height", [&] { return drawn_height; }));
+                mark.roundness = roundness;
+                mark.shape_seed = shape_seed;
+                mark.offset = place * std::max(0.0, (kTallestPupilFill - mark.height) / 2.0);
+                text += QLatin1String(kind == 0 ? "oval" : "blob") + number_text(mark.fraction, 2);
+            } else {
+                mark.style = MarkStyle::kDash;
+                mark.stroke = pen;
+                mark.tilt = tilt;
+                mark.offset = dash_place;
+                const bool past = kind == 3;
+                const double width = layout.digit_box_width;
+                mark.overflow =
+                    past ? plan.value("dash_past", [&] { return past_left; }) : -inside_left * width;
+                mark.overflow_right =
+                    past ? plan.value("dash_past", [&] { return past_right; }) : -inside_right * width;
+                text += past ? QStringLiteral("dash-past") + number_text(mark.overflow, 1) +
+                                   QLatin1Char('+') + number_text(mark.overflow_right, 1)
+                             : QStringLiteral("dash-short");
+            }
+            text +=
+                mark.pencil ? QStringLiteral("-pencil") + QString::number(mark.grey) : QStringLiteral("-ink");
+            drawn << text;
+        }
+    }
+    return drawn;
+}
+
+// The identity grids' print off their place ("print_shift" R, held only): right and down by
+// "print_dx" and "print_dy" design units, each drawn from -R to R unless held. Drawn with dice of
+// their own.
+void plan_print_shift(const CorpusSettings& settings, int index, SheetPlan& sheet, TruthRow& truth) {
+    Dice dice(settings.seed, index, 0x1f0ff5e7u);
+    Plan plan(settings, dice);
+    const double reach = plan.value("print_shift", [] { return 0.0; });
+    const double dx = dice.uniform(-reach, reach);
+    const double dy = dice.uniform(-reach, reach);
+    sheet.print_shift =
+        QPointF(plan.value("print_dx", [&] { return dx; }), plan.value("print_dy", [&] { return dy; }));
+    truth.conditions += {{"print_dx", number_text(sheet.print_shift.x(), 2)},
+                         {"print_dy", number_text(sheet.print_shift.y(), 2)}};
+}
+
 // The hard profile's paper, light, printing and scanner, drawn with dice of their own so that the
 // rest of the sheet is the standard profile's sheet of the same index.
 void plan_hard_conditions(const CorpusSettings& settings, const SheetLayout& layout, int index, int step,
@@ -1183,6 +1300,15 @@ SheetPlan plan_sheet(const CorpusSettings& settings, const SynthTest& test, cons
         settings.fixed.contains(QStringLiteral("pen_past_ends")))
         truth.conditions +=
             {{"across", plan_lines_across(settings, layout, index, sheet, truth).join(QLatin1Char(' '))}};
+    // Only when held: pupils' own marks in the digit columns, honest.
+    if (settings.fixed.contains(QStringLiteral("digit_pupil")))
+        truth.conditions +=
+            {{"pupil", plan_pupil_marks(settings, layout, index, sheet, truth).join(QLatin1Char(' '))}};
+    // Only when held: the identity grids' print off their place.
+    if (settings.fixed.contains(QStringLiteral("print_shift")) ||
+        settings.fixed.contains(QStringLiteral("print_dx")) ||
+        settings.fixed.contains(QStringLiteral("print_dy")))
+        plan_print_shift(settings, index, sheet, truth);
     // Only when held: the sweep of where lines end, over digits of its own.
     if (settings.fixed.contains(QStringLiteral("sweep_end")))
         truth.conditions +=

@@ -87,7 +87,14 @@ struct CorpusSettings {
     // "sweep_grey" over one digit's boxes of "sweep_span" columns at the row's ends and in its middle,
     // both ends "sweep_from" + (index mod "sweep_steps") x "sweep_step" units past that outline, over
     // columns holding "sweep_content" (0 nothing, 1 one mark, 2 one mark and a pencil mark under the
-    // line), its middle "sweep_dy" units below the boxes' middles; see plan_end_sweep.
+    // line), its middle "sweep_dy" units below the boxes' middles; see plan_end_sweep. "digit_pupil"
+    // (share of the digit columns marked once, 0 unless held) marks a column as pupils mark a box,
+    // honest (due its digit): "pupil_kind" 0 an oval, 1 a blob over "pupil_fill" (0.4-0.75) of the box
+    // and "pupil_height" of its height, paper above and below, 2 a short dash inside the box, 3 a dash
+    // running "dash_past" (1-3) units past both its sides; ink or pencil ("pupil_pencil" 0/1) of grey
+    // "pupil_grey" (110-185); see plan_pupil_marks. "print_shift" R (held only) prints the identity
+    // grids off their place by "print_dx" and "print_dy" design units (a pixel of the reading copy
+    // each), drawn from -R to R unless held: the alignment accepts up to 3.
     QMap<QString, double> fixed;
 };
 

@@ -31,6 +31,7 @@ struct DrawnPage {
     QTransform placement;    // PDF path: where the sheet's page units go on the paper's page units
     SheetGeometry geometry;
     SheetGeometryF geometry_f;
+    QPointF print_shift; // the identity grids' print off their place, design units
 
     QPointF design_point(double x, double y) const {
         if (path == RenderPath::kImage)
@@ -71,6 +72,13 @@ struct DrawnPage {
     // The printed outline of a box on the page, through the centres of its outline strokes; null when
     // the sheet has no such box.
     QRectF box(const BoxFill& fill) const {
+        const QRectF placed = box_place(fill);
+        if (placed.isNull() || fill.grid == BoxGrid::kAnswer)
+            return placed;
+        return placed.translated(print_shift * design_unit());
+    }
+    // Where the sheet's drawing put the box, before any shift of its print.
+    QRectF box_place(const BoxFill& fill) const {
         if (path == RenderPath::kImage) {
             const box_rows& rows = *image_rows(fill.grid);
             if (fill.row < 0 || fill.row >= rows.size() || fill.index < 0 ||
@@ -179,6 +187,10 @@ QColor ink_of(const BoxFill& fill) {
     case MarkStyle::kStrike:
     case MarkStyle::kUpright:
         return QColor(22, 22, 38);
+    case MarkStyle::kDash:
+    case MarkStyle::kOval:
+    case MarkStyle::kBlob:
+        return fill.pencil ? QColor(fill.grey, fill.grey, fill.grey) : QColor(22, 22, 38);
     case MarkStyle::kPencil:
     case MarkStyle::kResidue:
         return QColor(fill.grey, fill.grey, fill.grey);
@@ -231,6 +243,43 @@ void print_old_captions(const SynthTest& test, DrawnPage& drawn) {
         painter.scale(kPdfScaleX, kPdfScaleY);
     }
     painter.drawImage(QPointF(0, 0), captions);
+}
+
+// Moves the print of each identity grid (its boxes and a margin of paper round them) `drawn.print_shift`
+// design units, the fraction of a pixel as a blend of the pixels beside, leaving paper where it was.
+void shift_identity_print(DrawnPage& drawn) {
+    if (drawn.print_shift.isNull())
+        return;
+    const double unit = drawn.design_unit();
+    const cv::Point2d by(drawn.print_shift.x() * unit, drawn.print_shift.y() * unit);
+    const int reach = int(std::ceil(std::max(std::abs(by.x), std::abs(by.y)))) + 1;
+    cv::Mat page(drawn.image.height(), drawn.image.width(), CV_8UC4, drawn.image.bits(),
+                 size_t(drawn.image.bytesPerLine()));
+    const cv::Rect whole(0, 0, page.cols, page.rows);
+    for (BoxGrid grid : {BoxGrid::kId, BoxGrid::kCode, BoxGrid::kGroup}) {
+        QRectF area;
+        BoxFill place;
+        place.grid = grid;
+        for (place.row = 0; place.row < drawn.rows(grid); ++place.row)
+            for (place.index = 0; !drawn.box_place(place).isNull(); ++place.index)
+                area = area.united(drawn.box_place(place));
+        if (area.isNull())
+            continue;
+        const QRect grown = area.adjusted(-2 * unit, -2 * unit, 2 * unit, 2 * unit).toAlignedRect();
+        const cv::Rect patch = cv::Rect(grown.x() - reach, grown.y() - reach, grown.width() + 2 * reach,
+                                        grown.height() + 2 * reach) &
+                               whole;
+        const cv::Rect inner = cv::Rect(grown.x(), grown.y(), grown.width(), grown.height()) & whole;
+        cv::Mat print(patch.size(), CV_8UC4, cv::Scalar::all(255));
+        page(inner).copyTo(print(inner - patch.tl()));
+        page(inner).setTo(cv::Scalar::all(255));
+        const cv::Mat move = (cv::Mat_<double>(2, 3) << 1, 0, by.x, 0, 1, by.y);
+        cv::Mat moved;
+        cv::warpAffine(print, moved, move, print.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                       cv::Scalar::all(255));
+        cv::Mat target = page(patch);
+        cv::min(target, moved, target);
+    }
 }
 
 // Prints the blank sheet heavier: every stroke grows by (weight - 1) / 2 design units on each side,
@@ -287,6 +336,22 @@ void draw_strike(QPainter& painter, const QRectF& box, const BoxFill& fill, doub
     painter.restore();
 }
 
+void draw_dash(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit) {
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const double pen_width = fill.stroke * unit;
+    QPen pen(ink_of(fill), pen_width);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    // The round caps reach half the pen past the line's ends.
+    const double start = box.left() - fill.overflow * unit + pen_width / 2.0;
+    const double end = box.right() + fill.overflow_right * unit - pen_width / 2.0;
+    const QPointF centre((start + end) / 2.0, box.center().y() + fill.offset * box.height());
+    const QPointF along = turned(std::max(0.0, (end - start) / 2.0), fill.tilt);
+    painter.drawLine(centre - along, centre + along);
+    painter.restore();
+}
+
 void draw_tick(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -319,29 +384,8 @@ void fill_boxes(DrawnPage& drawn, const SheetPlan& plan) {
     painter.setPen(Qt::NoPen);
     for (const BoxFill& fill : plan.fills) {
         const QRectF box = drawn.box(fill);
-        if (box.isNull())
-            continue;
-        if (fill.style == MarkStyle::kCross) {
-            draw_cross(painter, box, fill, drawn.design_unit());
-            continue;
-        }
-        if (fill.style == MarkStyle::kTick) {
-            draw_tick(painter, box, fill, drawn.design_unit());
-            continue;
-        }
-        if (fill.style == MarkStyle::kDot) {
-            draw_dot(painter, box, fill, drawn.design_unit());
-            continue;
-        }
-        if (fill.style == MarkStyle::kStrike) {
-            draw_strike(painter, box, fill, drawn.design_unit());
-            continue;
-        }
-        // An eraser leaves a grey film: the printed letter and outline show through it.
-        painter.setCompositionMode(fill.style == MarkStyle::kResidue ? QPainter::CompositionMode_Multiply
-                                                                     : QPainter::CompositionMode_SourceOver);
-        painter.setBrush(ink_of(fill));
-        painter.drawRect(covered_area(box, fill, drawn.design_unit()));
+        if (!box.isNull())
+            draw_box_fill(painter, box, fill, drawn.design_unit());
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (plan.erased_corner >= 0 && plan.erased_corner < 4) {
@@ -445,6 +489,8 @@ cv::Mat synthesize_scan(const SynthTest& test, const SheetPlan& plan) {
         return cv::Mat();
     if (test.survey && plan.old_captions)
         print_old_captions(test, drawn);
+    drawn.print_shift = plan.print_shift;
+    shift_identity_print(drawn);
     print_heavier(drawn, plan.print_weight);
     fill_boxes(drawn, plan);
     draw_dirt(drawn, plan);
@@ -453,6 +499,102 @@ cv::Mat synthesize_scan(const SynthTest& test, const SheetPlan& plan) {
     const cv::Mat page = scorvo_test::mat_from_qimage(drawn.image);
     drawn.image = QImage();
     return scorvo_test::simulate_scan(page, params).image;
+}
+
+QPolygonF part_fill_outline(const QRectF& box, const BoxFill& fill) {
+    // The shape about its centre, half a unit each way: a superellipse (|x|^n + |y|^n = 1), for a blob
+    // its radius varied by three slow waves of the seed's sizes and phases.
+    constexpr int kPoints = 96;
+    std::mt19937 engine(fill.shape_seed);
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    double wave_size[3] = {0.0, 0.0, 0.0};
+    double wave_phase[3] = {0.0, 0.0, 0.0};
+    if (fill.style == MarkStyle::kBlob)
+        for (int k = 0; k < 3; ++k) {
+            wave_size[k] = 0.09 * share(engine);
+            wave_phase[k] = 2.0 * M_PI * share(engine);
+        }
+    const double exponent = 2.0 / std::max(1.0, fill.roundness);
+    QPolygonF shape;
+    for (int p = 0; p < kPoints; ++p) {
+        const double t = 2.0 * M_PI * p / kPoints;
+        double radius = 1.0;
+        for (int k = 0; k < 3; ++k)
+            radius += wave_size[k] * std::cos((k + 2) * t + wave_phase[k]);
+        const double c = std::cos(t);
+        const double s = std::sin(t);
+        shape << QPointF(radius * std::copysign(std::pow(std::abs(c), exponent), c),
+                         radius * std::copysign(std::pow(std::abs(s), exponent), s));
+    }
+    const QRectF extent = shape.boundingRect();
+    const QPointF centre(box.center().x(), box.center().y() + fill.offset * box.height());
+    const auto placed = [&](double width_share) {
+        QPolygonF out;
+        for (const QPointF& point : shape)
+            out << centre +
+                       QPointF((point.x() - extent.center().x()) / extent.width() * width_share * box.width(),
+                               (point.y() - extent.center().y()) / extent.height() * fill.height *
+                                   box.height());
+        return out;
+    };
+    const auto area = [](const QPolygonF& polygon) {
+        double twice = 0.0;
+        for (int i = 0; i < polygon.size(); ++i) {
+            const QPointF& a = polygon[i];
+            const QPointF& b = polygon[(i + 1) % polygon.size()];
+            twice += a.x() * b.y() - b.x() * a.y();
+        }
+        return std::abs(twice) / 2.0;
+    };
+    const double box_area = box.width() * box.height();
+    const QPolygonF frame(box);
+    // The share covered grows with the width: halve the interval of widths.
+    double narrow = 0.02;
+    double wide = 3.0;
+    for (int step = 0; step < 30; ++step) {
+        const double middle = (narrow + wide) / 2.0;
+        if (area(placed(middle).intersected(frame)) / box_area < fill.fraction)
+            narrow = middle;
+        else
+            wide = middle;
+    }
+    return placed((narrow + wide) / 2.0);
+}
+
+void draw_box_fill(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    switch (fill.style) {
+    case MarkStyle::kCross:
+        draw_cross(painter, box, fill, unit);
+        break;
+    case MarkStyle::kTick:
+        draw_tick(painter, box, fill, unit);
+        break;
+    case MarkStyle::kDot:
+        draw_dot(painter, box, fill, unit);
+        break;
+    case MarkStyle::kStrike:
+        draw_strike(painter, box, fill, unit);
+        break;
+    case MarkStyle::kDash:
+        draw_dash(painter, box, fill, unit);
+        break;
+    case MarkStyle::kOval:
+    case MarkStyle::kBlob:
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setBrush(ink_of(fill));
+        painter.drawPolygon(part_fill_outline(box, fill));
+        break;
+    default:
+        // An eraser leaves a grey film: the printed letter and outline show through it.
+        painter.setCompositionMode(fill.style == MarkStyle::kResidue ? QPainter::CompositionMode_Multiply
+                                                                     : QPainter::CompositionMode_SourceOver);
+        painter.setBrush(ink_of(fill));
+        painter.drawRect(covered_area(box, fill, unit));
+        break;
+    }
+    painter.restore();
 }
 
 bool sheet_layout(const SynthTest& test, SheetLayout& layout) {

@@ -7,10 +7,14 @@
 #include "scan_sim.h"
 
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <opencv2/core.hpp>
 #include <vector>
+
+class QPainter;
 
 namespace omr_synth {
 
@@ -40,6 +44,11 @@ enum class MarkStyle {
     kStrike,   // a near-level stroke of dark ink through the box, `stroke` design units wide, running
                // `overflow` design units past both its sides, tilted `tilt` degrees
     kUpright,  // dark ink over `fraction` of the box's width and its whole height: a narrow upright fill
+    kDash,     // a pupil's dash, `stroke` design units wide, from `overflow` design units past the box's left
+               // outline to `overflow_right` past its right one (negative: short of it), tilted `tilt`
+               // degrees
+    kOval,     // a pupil's part fill: a rounded oval over `fraction` of the box, `height` of its height tall
+    kBlob,     // the same with an uneven outline, drawn from `shape_seed`
 };
 
 // Where a box is: the answer rows or one of the digit grids, by the builder's lists.
@@ -64,9 +73,25 @@ struct BoxFill {
     QPointF tick_start{0.2, 0.45};
     QPointF tick_turn{0.4, 0.85};
     QPointF tick_end{0.85, 0.15};
-    // A tick drawn in pencil of grey `grey` rather than dark ink.
+    // A tick, a dash, an oval or a blob drawn in pencil of grey `grey` rather than dark ink.
     bool pencil = false;
+    // A dash: how far it runs past the box's right outline (`overflow`: past its left one).
+    double overflow_right = 0.0;
+    // An oval or a blob: its height as a share of the box's (below 1: paper above and below it), how
+    // square its outline is (2 an ellipse, larger rounder corners of a rectangle), and the seed of a
+    // blob's uneven outline. `offset` moves it this share of the box's height down.
+    double height = 0.8;
+    double roundness = 2.0;
+    unsigned shape_seed = 1;
 };
+
+// The outline of an oval or a blob in `box` (any units): the shape whose ink inside the box covers
+// `fill.fraction` of it, `fill.height` of the box's height tall, as wide as that takes (wider than the
+// box for a large share of a low shape).
+QPolygonF part_fill_outline(const QRectF& box, const BoxFill& fill);
+
+// Draws one fill in `box`, `unit` pixels to a design unit, as a scan's sheet is filled in.
+void draw_box_fill(QPainter& painter, const QRectF& box, const BoxFill& fill, double unit);
 
 // Dirt on the scanner's glass or on the sheet, drawn over the marks in a dark grey: never a mark.
 enum class DirtKind {
@@ -112,6 +137,9 @@ struct SheetPlan {
     // Surveys: the identity captions printed above their blocks, through the page-number cells, as
     // sheets were printed before the captions moved under the blocks.
     bool old_captions = false;
+    // The identity grids printed this far off their place on the sheet (design units, right and down),
+    // as a printer's paper feed puts them: every mark and every dirt by a digit box is placed by its print.
+    QPointF print_shift;
     scorvo_test::ScanParams scan; // scale is relative to the scan resolution (1.0 = exact dpi)
 };
 
