@@ -2,9 +2,11 @@
 
 #include "omr/box_luminance.h"
 #include "omr/digit_grids.h"
+#include "omr/registration_check.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -28,6 +30,8 @@ constexpr int kInsideNearest = kDigitGridTuning.inside_nearest;
 constexpr int kInsideFarthest = kDigitGridTuning.inside_farthest;
 constexpr int kInsideMiddle = (kInsideNearest + kInsideFarthest) / 2;
 constexpr double kTickRise = kDigitGridTuning.tick_rise;
+// How far the print of an identity box may lie off its place: past it the sheet is refused.
+constexpr int kIdentityPrintOff = int(kIdentityOffsetLimit);
 
 bool inked(const cv::Mat& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.cols && y < image.rows && image.ptr<uchar>(y)[3 * x] != kWhite;
@@ -316,6 +320,60 @@ bool ink_all_across(const cv::Mat& image, const box_rect& box, const SeenRun& ne
     return true;
 }
 
+// How thick a line seen at `near` and `far` (by the outlines of `box`, inside it) is: per pixel column,
+// the run of rows about it darker than halfway from the paper to its darkest where it is seen, between
+// the box's top and bottom outlines. `seen`: at its thickest where it is looked for inside the box by its
+// outlines; `across`: in the median across the box between those places, where the row's printed digit
+// leaves the box's paper (`print_free`, per pixel column of `box`; every column where it leaves none).
+// The printed digit's strokes meet a line; a pupil's part fill (an oval, a blob), seen at its thin ends,
+// grows towards its middle.
+struct Thickness {
+    int seen = 0;
+    int across = 0;
+};
+Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun& near, const SeenRun& far,
+                       const std::vector<bool>& print_free) {
+    const int darkest =
+        std::min(darkest_along(image, near.at, near.run), darkest_along(image, far.at, far.run));
+    const int half_dark = (kWhite + darkest) / 2;
+    const double span = std::max(1, far.at - near.at);
+    const int top = std::max(box.y1 + 1, 0);
+    const int bottom = std::min(box.y2 - 1, image.rows - 1);
+    const auto dark = [&](int x, int y) { return int(image.ptr<uchar>(y)[3 * x]) <= half_dark; };
+    const auto thickness_at = [&](int x) {
+        const double t = (x - near.at) / span;
+        const int middle_row =
+            int(std::lround(0.5 * (near.run.from + near.run.to) +
+                            t * (0.5 * (far.run.from + far.run.to - near.run.from - near.run.to))));
+        if (x < 0 || x >= image.cols || middle_row < top || middle_row > bottom || !dark(x, middle_row))
+            return 0;
+        int from = middle_row;
+        int to = middle_row;
+        while (from > top && dark(x, from - 1))
+            --from;
+        while (to < bottom && dark(x, to + 1))
+            ++to;
+        return to - from + 1;
+    };
+    int seen = 0;
+    for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
+        seen = std::max({seen, thickness_at(box.x1 + d), thickness_at(box.x2 - d)});
+    const int from = box.x1 + kInsideFarthest + 1;
+    const int to = box.x2 - kInsideFarthest - 1;
+    bool any_free = false;
+    for (int x = from; x <= to; ++x)
+        any_free = any_free || print_free[size_t(x - box.x1)];
+    std::vector<int> thickness;
+    for (int x = from; x <= to; ++x)
+        if (!any_free || print_free[size_t(x - box.x1)])
+            thickness.push_back(thickness_at(x));
+    if (thickness.empty())
+        return {seen, seen};
+    const auto median = thickness.begin() + long(thickness.size() / 2);
+    std::nth_element(thickness.begin(), median, thickness.end());
+    return {seen, *median};
+}
+
 // Whether a line over box `b` of `row`, seen at `near` before its near outline or inside past it and
 // at `far` likewise by its far outline, that runs over the paper to the boxes on both its sides, may be
 // two strokes meeting in this box rather than one across it: it runs on through one of those boxes (the
@@ -583,13 +641,25 @@ std::vector<LevelLine> seen_level_through(const cv::Mat& image, const std::vecto
     return seen;
 }
 
+// Row `row` of the digit columns `columns`, and the place of the box of one of them in it.
+struct RowOfBoxes {
+    const box_rows& columns;
+    int row = 0;
+    box_rect place;
+};
+
+// Per pixel column `from` to `to` off the left outline of the box of `boxes` by its place: whether the
+// row's printed digit (as its boxes show it in the median) leaves the box's paper there, off the rows
+// of its printed outlines.
+std::vector<bool> print_free_columns(const RowOfBoxes& boxes, int from, int to, const cv::Mat& image);
+
 // A line that runs level through `box`, box `b` of `row` (seen_level_through), and on over the paper past
 // both its printed outlines, and that no line of `lines` explains: a line across this one box that is no
 // pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt. A pupil's strike past both sides of
 // the box looks alike: the box is a doubt where the line alone would be a mark. Whether any line is seen
 // level through the box at all (the box's printed top or bottom outline is none).
-bool add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vector<BoxCrossings>& row, int b,
-                      int widest, std::vector<BoxLine>& lines) {
+bool add_one_box_line(const cv::Mat& image, const box_rect& box, const RowOfBoxes& boxes_row,
+                      const std::vector<BoxCrossings>& row, int b, int widest, std::vector<BoxLine>& lines) {
     const DigitGridTuning& tuning = kDigitGridTuning;
     // The box between where a line is looked for inside it by its two outlines.
     const box_rect between_windows{box.x1 + kInsideFarthest, box.y1, box.x2 - kInsideFarthest, box.y2};
@@ -606,7 +676,6 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vect
     for (const LevelLine& level : seen_level_through(image, row, b)) {
         const SeenRun& near = level.near;
         const SeenRun& far = level.far;
-        const bool inside = level.inside;
         const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
             return !line.down && in_line(Run{line.near_from, line.near_to}, near.run, 0);
         });
@@ -614,24 +683,26 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vect
             seen = true;
             continue;
         }
-        const int left = reach_past_outline(image, box, -1, near.run, near.at, tuning.dash_run, widest);
-        const int right = reach_past_outline(image, box, 1, far.run, far.at, tuning.dash_run, widest);
-        const int shorter = std::min(left, right);
-        const int longer = std::max(left, right);
-        const bool past_both = shorter >= tuning.one_box_reach;
-        // The box's own top or bottom outline, printed a pixel or two inside its place, is no line.
-        if (!past_both && on_print(near.run) && on_print(far.run))
+        OneBoxLineFacts facts;
+        facts.reach_left = reach_past_outline(image, box, -1, near.run, near.at, tuning.dash_run, widest);
+        facts.reach_right = reach_past_outline(image, box, 1, far.run, far.at, tuning.dash_run, widest);
+        facts.inside = level.inside;
+        facts.dark_all_across = ink_all_across(image, between_windows, near, far);
+        const Thickness thickness = thickness_of(
+            image, box, near, far,
+            print_free_columns(boxes_row, box.x1 - boxes_row.place.x1, box.x2 - boxes_row.place.x1, image));
+        facts.thickness_seen = thickness.seen;
+        facts.thickness = thickness.across;
+        facts.box_height = box.y2 - box.y1;
+        facts.on_outline = on_print(near.run) && on_print(far.run);
+        const OneBoxLine kind = one_box_line(facts);
+        if (kind == OneBoxLine::kNothing)
             continue;
         seen = true;
-        const bool as_a_dash = longer >= tuning.dash_run && shorter < tuning.strike_reach;
-        // Level and dark all across the box, running on past neither outline as far as a dash runs
-        // towards the next box: a stroke of this box alone, a hair's end or a pupil's short dash.
-        const bool in_this_box =
-            inside && longer < tuning.dash_run && ink_all_across(image, between_windows, near, far);
-        if (as_a_dash || (!past_both && !in_this_box))
+        if (kind == OneBoxLine::kPupilsStroke)
             continue;
         lines.push_back({false, near.at, near.run.from, near.run.to, far.at, far.run.from, far.run.to,
-                         LineKind::kAcrossOneBox, !past_both});
+                         LineKind::kAcrossOneBox, kind == OneBoxLine::kInOneBox});
         break;
     }
     return seen;
@@ -679,6 +750,28 @@ cv::Vec3b row_pixel(const box_rows& columns, int row, int dx, int dy, const cv::
         median[c] = *middle;
     }
     return median;
+}
+
+std::vector<bool> print_free_columns(const RowOfBoxes& boxes, int from, int to, const cv::Mat& image) {
+    const box_rect& place = boxes.place;
+    const int reach = kIdentityPrintOff;
+    const int width = place.x2 - place.x1;
+    const auto inked_at = [&](int dx, int dy) {
+        return row_pixel(boxes.columns, boxes.row, dx, dy, image)[0] != kWhite;
+    };
+    std::vector<bool> free(size_t(std::max(to - from + 1, 0)), true);
+    for (int dy = -reach; dy <= place.y2 - place.y1 + reach; ++dy) {
+        // A printed top or bottom outline is ink all along the box's middle.
+        bool all_along = true;
+        for (int dx = kInsideNearest; dx <= width - kInsideNearest && all_along; ++dx)
+            all_along = inked_at(dx, dy);
+        if (all_along)
+            continue;
+        for (int dx = from; dx <= to; ++dx)
+            if (free[size_t(dx - from)] && inked_at(dx, dy))
+                free[size_t(dx - from)] = false;
+    }
+    return free;
 }
 
 // Where the line's band lies at `at` (a row down, a pixel column across), kBandMargin (down) or
@@ -948,6 +1041,25 @@ BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int
 
 } // namespace
 
+OneBoxLine one_box_line(const OneBoxLineFacts& facts) {
+    const DigitGridTuning& tuning = kDigitGridTuning;
+    const int shorter = std::min(facts.reach_left, facts.reach_right);
+    const int longer = std::max(facts.reach_left, facts.reach_right);
+    const bool past_both = shorter >= tuning.one_box_reach;
+    if (!past_both && facts.on_outline)
+        return OneBoxLine::kNothing;
+    // A dash; or a fill, thicker across the box's middle than half the box's height (a line of dirt is
+    // thinner).
+    if ((longer >= tuning.dash_run && shorter < tuning.strike_reach) ||
+        2 * facts.thickness > facts.box_height)
+        return OneBoxLine::kPupilsStroke;
+    if (past_both)
+        return OneBoxLine::kPastBoth;
+    const bool as_a_line = facts.inside && longer < tuning.dash_run && facts.dark_all_across &&
+                           facts.thickness <= facts.thickness_seen;
+    return as_a_line ? OneBoxLine::kInOneBox : OneBoxLine::kPupilsStroke;
+}
+
 LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale) {
     if (through.empty())
         return pale ? LinesOverBox::kPale : LinesOverBox::kNone;
@@ -1007,10 +1119,11 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
             // A line seen level through the box nowhere by its place is looked for where the box is
             // printed: the print lies a pixel or two off the box's place, and a line in this box alone
             // may lie against its printed outlines.
-            if (!add_one_box_line(measuring, boxes[k], across, b, widest, through)) {
+            const RowOfBoxes row_of_boxes{columns, k, boxes[k]};
+            if (!add_one_box_line(measuring, boxes[k], row_of_boxes, across, b, widest, through)) {
                 const box_rect printed = printed_box(measuring, boxes[k]);
                 across[size_t(b)] = crossings_across(measuring, printed, widest);
-                add_one_box_line(measuring, printed, across, b, widest, through);
+                add_one_box_line(measuring, printed, row_of_boxes, across, b, widest, through);
             }
         }
     }

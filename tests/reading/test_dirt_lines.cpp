@@ -1,8 +1,10 @@
 // The lines of dirt through the digit columns on boxes at the image's edges and on narrow boxes: no
 // pixel is read outside the image, and a line seen at one place only lies level.
 
+#include "omr/box_luminance.h"
 #include "omr/digit_grids.h"
 #include "omr/dirt_lines.h"
+#include "omr/sheet_reader_core.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -30,6 +32,40 @@ BoxLine down_line(const box_rect& box, int from, int to) {
     line.far_from = from;
     line.far_to = to;
     return line;
+}
+
+// Three digit columns of ten boxes 23 x 8 pixels, 12 apart across and 6 down, as the reading copy
+// holds the ID grid, their outlines printed in grey 60 (`print_dx` pixels right of their places) and a
+// stroke of their digit in grey 140.
+box_rows printed_columns(cv::Mat& image, int print_dx = 0) {
+    image = cv::Mat(200, 160, CV_8UC3, cv::Scalar::all(255));
+    box_rows columns;
+    for (int c = 0; c < 3; ++c) {
+        box_row column;
+        for (int r = 0; r < 10; ++r) {
+            const box_rect box{20 + c * 35, 20 + r * 14, 43 + c * 35, 28 + r * 14};
+            cv::rectangle(image, {box.x1 + print_dx, box.y1}, {box.x2 + print_dx, box.y2},
+                          cv::Scalar::all(60), 1);
+            cv::line(image, {box.x1 + print_dx + 11, box.y1 + 2}, {box.x1 + print_dx + 11, box.y2 - 2},
+                     cv::Scalar::all(140), 1);
+            column.append(box);
+        }
+        columns.append(column);
+    }
+    return columns;
+}
+
+// `draw` (on an image 4 times as large) laid over `image` as the measuring copy shows a scan of it: its
+// edges grey, blurred over a pixel, paper white.
+template <typename Draw> void draw_blurred(cv::Mat& image, Draw draw) {
+    cv::Mat large(image.rows * 4, image.cols * 4, CV_8UC3, cv::Scalar::all(255));
+    draw(large);
+    cv::Mat small;
+    cv::resize(large, small, image.size(), 0, 0, cv::INTER_AREA);
+    cv::GaussianBlur(small, small, {3, 3}, 0.6);
+    cv::min(image, small, image);
+    // As the measuring copy shows it: paper lighter than the paper level is white.
+    lift_paper(image, kPaperLevel);
 }
 
 } // namespace
@@ -70,6 +106,145 @@ private slots:
                                         .arg(x)
                                         .arg(y)
                                         .arg(clean.at<cv::Vec3b>(y, x)[0])));
+    }
+
+    // A pupil's part fill in one box, an oval of 40 to 75 % of the box (ink or pencil of grey 110 to 170)
+    // that leaves paper above and below it, is no line lying in that box alone: it grows from its ends to its
+    // middle, where a line keeps its thickness. A line of that box alone is one (the engine before
+    // took the oval for such a line: level and dark all across the box's middle, no taller than a
+    // line).
+    void a_part_fill_in_one_box_is_no_line_data() {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("grey");
+        QTest::addColumn<int>("lines");
+        for (double share : {0.4, 0.5, 0.6, 0.75})
+            for (int grey : {30, 110, 150, 170})
+                QTest::addRow("oval of %.0f %%, grey %d", 100 * share, grey) << share << grey << 0;
+        for (int grey : {30, 110})
+            QTest::addRow("line 2.5 thick, grey %d, from 3 inside", grey) << 0.0 << grey << 1;
+    }
+    void a_part_fill_in_one_box_is_no_line() {
+        QFETCH(double, share);
+        QFETCH(int, grey);
+        QFETCH(int, lines);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image);
+        const box_rect& box = columns[1][4];
+        draw_blurred(image, [&](cv::Mat& large) {
+            const cv::Point centre(4 * (box.x1 + box.x2) / 2 + 2, 4 * (box.y1 + box.y2) / 2 + 2);
+            if (share > 0.0) {
+                // As tall as 7 of the box's 8 pixels at most, as wide as its share asks.
+                const double area = share * (box.x2 - box.x1) * (box.y2 - box.y1);
+                const double half_height = std::min(2.0 * std::sqrt(share) * 4.0 / 2.0 * 2.0, 3.25);
+                const double half_width = std::min(area / (3.14159 * half_height), 11.0);
+                cv::ellipse(large, centre, cv::Size(int(4 * half_width), int(4 * half_height)), 0, 0, 360,
+                            cv::Scalar::all(grey), cv::FILLED, cv::LINE_AA);
+            } else {
+                cv::line(large, {4 * (box.x1 + 3), centre.y}, {4 * (box.x2 - 3), centre.y},
+                         cv::Scalar::all(grey), 10, cv::LINE_AA);
+            }
+        });
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 10; ++r) {
+                const int expected = c == 1 && r == 4 ? lines : 0;
+                QVERIFY2(int(found[size_t(c)][size_t(r)].size()) == expected,
+                         qPrintable(QStringLiteral("%1 lines in column %2, row %3")
+                                        .arg(found[size_t(c)][size_t(r)].size())
+                                        .arg(c)
+                                        .arg(r)));
+            }
+    }
+
+    // What a line seen level through one box alone is, case by case (kDigitGridTuning: a dash runs 6
+    // pixels past one outline, a strike reaches 4 past the other, a line past both runs 1 past each;
+    // the box 8 pixels tall).
+    void a_line_in_one_box_by_what_was_measured_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("across"); // thickness across the box's middle
+        QTest::addColumn<int>("seen");   // thickness where it is seen
+        QTest::addColumn<bool>("outline");
+        QTest::addColumn<int>("expected");
+        const int nothing = int(OneBoxLine::kNothing);
+        const int pupils = int(OneBoxLine::kPupilsStroke);
+        const int past = int(OneBoxLine::kPastBoth);
+        const int alone = int(OneBoxLine::kInOneBox);
+        QTest::addRow("the box's printed outline") << 0 << 0 << true << true << 2 << 2 << true << nothing;
+        QTest::addRow("the box's printed outline, a pixel past one side")
+            << 0 << 1 << true << true << 2 << 2 << true << nothing;
+        QTest::addRow("along the outline and past both: a strike")
+            << 1 << 1 << true << true << 2 << 2 << true << past;
+        QTest::addRow("a dash from its outline across the gap")
+            << 0 << 6 << true << true << 3 << 3 << false << pupils;
+        QTest::addRow("a dash from 3 before its outline, back across the gap")
+            << 6 << 3 << true << true << 3 << 3 << false << pupils;
+        QTest::addRow("a stroke from 4 before, on across the gap")
+            << 4 << 6 << true << true << 3 << 3 << false << past;
+        QTest::addRow("just past both outlines") << 1 << 1 << false << true << 3 << 3 << false << past;
+        QTest::addRow("5 past both outlines, 4 thick") << 5 << 5 << true << false << 4 << 4 << false << past;
+        QTest::addRow("5 past both outlines, 5 thick: a fill over the box")
+            << 5 << 5 << true << true << 5 << 5 << false << pupils;
+        QTest::addRow("in the box alone") << 0 << 0 << true << true << 3 << 3 << false << alone;
+        QTest::addRow("in the box alone, thinner across it")
+            << 0 << 0 << true << true << 2 << 4 << false << alone;
+        QTest::addRow("in the box alone, past one outline")
+            << 0 << 3 << true << true << 3 << 3 << false << alone;
+        QTest::addRow("a part fill growing towards its middle")
+            << 0 << 0 << true << true << 4 << 3 << false << pupils;
+        QTest::addRow("a part fill thicker than half the box")
+            << 0 << 0 << true << true << 5 << 6 << false << pupils;
+        QTest::addRow("paper in its way across the box")
+            << 0 << 0 << true << false << 3 << 3 << false << pupils;
+        QTest::addRow("seen over the paper beside only")
+            << 0 << 0 << false << true << 3 << 3 << false << pupils;
+    }
+    void a_line_in_one_box_by_what_was_measured() {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(bool, inside);
+        QFETCH(bool, dark);
+        QFETCH(int, across);
+        QFETCH(int, seen);
+        QFETCH(bool, outline);
+        QFETCH(int, expected);
+        OneBoxLineFacts facts;
+        facts.reach_left = left;
+        facts.reach_right = right;
+        facts.inside = inside;
+        facts.dark_all_across = dark;
+        facts.thickness = across;
+        facts.thickness_seen = seen;
+        facts.box_height = 8;
+        facts.on_outline = outline;
+        QCOMPARE(int(one_box_line(facts)), expected);
+    }
+
+    // A streak across one blank box that stops inside the next box, a pixel past its outline, starting
+    // 4 pixels before the crossed box's place, where the print lies a pixel or two left of the boxes'
+    // places: it runs on past the crossed box's printed left outline no further than a pupil's dash
+    // starts before its box, yet it crosses the paper on both sides of the box by its place and on into
+    // the next box. It lies in the crossed box as a line short of dirt (its column a doubt where the
+    // line alone is a mark), never as a pupil's dash.
+    void a_streak_stopping_inside_the_next_box_is_a_line_data() {
+        QTest::addColumn<int>("print_dx");
+        for (int print_dx : {-1, -2})
+            QTest::addRow("print %d pixels left", -print_dx) << print_dx;
+    }
+    void a_streak_stopping_inside_the_next_box_is_a_line() {
+        QFETCH(int, print_dx);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, print_dx);
+        const box_rect& crossed = columns[1][4];
+        const box_rect& next = columns[2][4];
+        cv::rectangle(image, {crossed.x1 - 4, crossed.y1 + 4}, {next.x1 + 1, crossed.y1 + 5},
+                      cv::Scalar::all(40), cv::FILLED);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        const std::vector<BoxLine>& in = found[1][4];
+        QCOMPARE(int(in.size()), 1);
+        QVERIFY(in[0].short_of_dirt());
     }
 
     // A line seen at one place only (its near and far crossings at one pixel column, as in a box too
