@@ -322,11 +322,11 @@ bool ink_all_across(const cv::Mat& image, const box_rect& box, const SeenRun& ne
 
 // How thick a line seen at `near` and `far` (by the outlines of `box`, inside it) is: per pixel column,
 // the run of rows about it darker than halfway from the paper to its darkest where it is seen, between
-// the box's top and bottom outlines. `seen`: at its thickest where it is looked for inside the box by its
-// outlines; `across`: in the median across the box between those places, where the row's printed digit
-// leaves the box's paper (`print_free`, per pixel column of `box`; every column where it leaves none).
-// The printed digit's strokes meet a line; a pupil's part fill (an oval, a blob), seen at its thin ends,
-// grows towards its middle.
+// the box's printed top and bottom outlines and their blur. `seen`: at its thickest where it is looked
+// for inside the box by its outlines, and no less than its run there (grey edges and all); `across`: in the
+// median across the box between those places, where the row's printed digit leaves the box's paper
+// (`print_free`, per pixel column of `box`; every column where it leaves none). The printed digit's strokes
+// meet a line; a pupil's part fill (an oval, a blob), seen at its thin ends, grows towards its middle.
 struct Thickness {
     int seen = 0;
     int across = 0;
@@ -337,8 +337,10 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
         std::min(darkest_along(image, near.at, near.run), darkest_along(image, far.at, far.run));
     const int half_dark = (kWhite + darkest) / 2;
     const double span = std::max(1, far.at - near.at);
-    const int top = std::max(box.y1 + 1, 0);
-    const int bottom = std::min(box.y2 - 1, image.rows - 1);
+    // Between the box's printed top and bottom outlines and their blur: a line along one of them is not
+    // counted with it.
+    const int top = std::max(inner_edge_of_print(image, box, -1) + 1, 0);
+    const int bottom = std::min(inner_edge_of_print(image, box, 1) - 1, image.rows - 1);
     const auto dark = [&](int x, int y) { return int(image.ptr<uchar>(y)[3 * x]) <= half_dark; };
     const auto thickness_at = [&](int x) {
         const double t = (x - near.at) / span;
@@ -355,7 +357,8 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
             ++to;
         return to - from + 1;
     };
-    int seen = 0;
+    // Where it is seen it is as wide as its run there, grey edges and all, at the least.
+    int seen = std::max(near.run.to - near.run.from, far.run.to - far.run.from) + 1;
     for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
         seen = std::max({seen, thickness_at(box.x1 + d), thickness_at(box.x2 - d)});
     const int from = box.x1 + kInsideFarthest + 1;

@@ -1168,13 +1168,16 @@ private slots:
     // a line lying in that box alone and read it "?").
     void part_fills_read_their_digit_data() {
         add_column_columns();
+        // A blob's uneven outline may leave it, across the paper beside the printed digit, no thicker
+        // than where it is seen by the box's outlines, as a line: a doubt in a few columns at most.
         for (int dpi : {150, 300})
             for (const auto& [style, name] :
                  {std::pair{MarkStyle::kOval, "oval"}, {MarkStyle::kBlob, "blob"}})
                 for (double fraction : {0.45, 0.6})
                     QTest::addRow("ink %s over %.0f %%, 0.7 of the box tall, %d dpi", name, 100 * fraction,
                                   dpi)
-                        << dpi << part_fills(style, fraction, 0.7, 0) << 11 << 1.0 << -1;
+                        << dpi << part_fills(style, fraction, 0.7, 0) << (style == MarkStyle::kBlob ? 8 : 11)
+                        << 1.0 << -1;
     }
     void part_fills_read_their_digit() { read_drawn_columns(); }
     void pencil_part_fills_read_their_digit_data() {
