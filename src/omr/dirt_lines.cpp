@@ -250,12 +250,27 @@ bool ink_all_along(const cv::Mat& image, const box_rect& box, int y) {
     return true;
 }
 
+// How many pixel rows below its place (negative: above) `box` is printed: the nearest shift, up to
+// kIdentityPrintOff (past it the sheet is refused), at which its top and bottom rows are both ink all
+// along its middle; 0 where none is. The outline of the box above or below, printed as far off, may lie
+// as near to this box's place as its own.
+int print_shift_down(const cv::Mat& image, const box_rect& box) {
+    for (int off = 0; off <= kIdentityPrintOff; ++off)
+        for (int shift : {-off, off})
+            if (ink_all_along(image, box, box.y1 + shift) && ink_all_along(image, box, box.y2 + shift))
+                return shift;
+    return 0;
+}
+
 // The pixel row of the printed outline of `box` at its top (dy -1) or bottom (dy 1): the outermost row
-// within kOffOutline of the box's edge that is ink all along the box's middle, else the edge. The print
-// lies a pixel or two this way or that off the box's place on the reading copy, its outline's blur over
-// two rows; a line lying along the outline inside the box is ink all along too.
+// of it and its blur (print_shift_down) that is ink all along the box's middle, else, where the box is
+// printed nowhere within reach, the outermost row within kOffOutline of the box's edge that is, else
+// the edge. A line lying along the outline inside the box is ink all along too.
 int printed_row(const cv::Mat& image, const box_rect& box, int dy) {
     const int edge = dy < 0 ? box.y1 : box.y2;
+    const int shift = print_shift_down(image, box);
+    if (ink_all_along(image, box, edge + shift))
+        return ink_all_along(image, box, edge + shift + dy) ? edge + shift + dy : edge + shift;
     for (int d = kOffOutline; d >= -kOffOutline; --d) {
         const int y = edge + dy * d;
         if (ink_all_along(image, box, y))
@@ -540,15 +555,15 @@ void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
 }
 
 // The pixel column of the printed outline of `box` on its left (dx -1) or right (dx 1) side: of the
-// columns within kOffOutline of the box's edge that are ink all along the box's height, the one whose
-// lightest pixel there is darkest (the outermost of those as dark), else the edge. The print lies a
-// pixel this way or that off the box's place on the reading copy; the outline's grey blur, with a
-// line across it, may be ink all along the column beside it too.
+// columns within kIdentityPrintOff of the box's edge that are ink all along the box's height, the one
+// whose lightest pixel there is darkest (the outermost of those as dark), else the edge. The print lies
+// up to the alignment's limit off the box's place on the reading copy (the boxes of a row lie 12 pixels
+// apart); the outline's grey blur, with a line across it, may be ink all along the column beside it too.
 int printed_outline(const cv::Mat& image, const box_rect& box, int dx) {
     const int edge = dx < 0 ? box.x1 : box.x2;
     int outline = edge;
     int darkest = kWhite;
-    for (int d = -kOffOutline; d <= kOffOutline; ++d) {
+    for (int d = -kIdentityPrintOff; d <= kIdentityPrintOff; ++d) {
         const int x = edge + dx * d;
         if (x < 0 || x >= image.cols)
             continue;

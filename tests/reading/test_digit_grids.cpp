@@ -2059,13 +2059,13 @@ private slots:
         QCOMPARE(lines_through(lines, 0, 4), 0);
     }
 
-    // The print lies a pixel or two above or below the boxes' places on the reading copy (as far as
-    // `off_outline`), and a line over one box alone, from its printed outline to the other, lies against
-    // the box's top or bottom row, that paper all that lies between it and the printed outline: a line
-    // across that box alone, a doubt where it alone is a mark (the engine before looked for it by the
-    // box's place, saw no line, and read the line's digit). The printed outline itself is no line,
-    // wherever the print lies (the engine before took one printed two pixels inside the box's place
-    // for a line in that box alone).
+    // The print lies up to 3 pixels above or below the boxes' places on the reading copy (the
+    // alignment's limit), and a line over one box alone, from its printed outline to the other, lies
+    // against the box's top or bottom row, that paper all that lies between it and the printed outline:
+    // a line across that box alone, a doubt where it alone is a mark (the engine before looked for it by
+    // the box's place, saw no line, and read the line's digit). The printed outline itself is no line,
+    // wherever the print lies (engines before took one printed two pixels inside the box's place, and
+    // then the outline of the box above printed 3 pixels low, for a line in that box alone).
     void a_line_in_one_box_beside_the_print_off_its_place_data() {
         QTest::addColumn<int>("print_dx");
         QTest::addColumn<int>("print_dy");
@@ -2084,6 +2084,15 @@ private slots:
                 << 0 << print_dy << 6 - print_dy << 1;
         QTest::addRow("print a pixel above, line in the middle") << 0 << -1 << 4 << 1;
         QTest::addRow("print a pixel below, line in the middle") << 0 << 1 << 2 << 1;
+        // As far off as the alignment lets the print lie, 3 pixels each way.
+        for (int print_dx : {-3, 0, 3})
+            for (int print_dy : {-3, 0, 3})
+                QTest::addRow("no line, print %+d, %+d (the alignment's limit)", print_dx, print_dy)
+                    << print_dx << print_dy << -1 << 0;
+        QTest::addRow("print 3 pixels above, line against the box's top row") << 0 << -3 << 4 << 1;
+        QTest::addRow("print 3 pixels below, line against the box's bottom row") << 0 << 3 << 3 << 1;
+        QTest::addRow("print 3 pixels left and above, line against the box's top row") << -3 << -3 << 4 << 1;
+        QTest::addRow("print 3 pixels right and below, line in its middle") << 3 << 3 << 3 << 1;
     }
     void a_line_in_one_box_beside_the_print_off_its_place() {
         QFETCH(int, print_dx);
