@@ -8,6 +8,7 @@
 #include "test_registry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -245,6 +246,38 @@ private slots:
         const std::vector<BoxLine>& in = found[1][4];
         QCOMPARE(int(in.size()), 1);
         QVERIFY(in[0].short_of_dirt());
+    }
+
+    // A line across one blank box lying along its top outline, on over the gaps 2 pixels into the
+    // boxes beside, where it lies along their top outline's grey blur: the blur is no line running on
+    // through those boxes (as a neighbouring column's dash would), and the line is no two strokes
+    // meeting in this box. It lies in this box as a line short of dirt, in neither box beside.
+    void a_line_along_the_blur_of_the_outlines_beside_runs_through_no_box() {
+        cv::Mat image(200, 160, CV_8UC3, cv::Scalar::all(255));
+        box_rows columns;
+        for (int c = 0; c < 3; ++c) {
+            box_row column;
+            for (int r = 0; r < 10; ++r) {
+                const box_rect box{20 + c * 35, 20 + r * 14, 43 + c * 35, 28 + r * 14};
+                cv::rectangle(image, {box.x1, box.y1}, {box.x2, box.y2}, cv::Scalar::all(60), 1);
+                // The outline's blur inside the box, lighter than halfway from the paper to a pen's line.
+                cv::line(image, {box.x1 + 1, box.y1 + 1}, {box.x2 - 1, box.y1 + 1}, cv::Scalar::all(170), 1);
+                cv::line(image, {box.x1 + 1, box.y2 - 1}, {box.x2 - 1, box.y2 - 1}, cv::Scalar::all(170), 1);
+                column.append(box);
+            }
+            columns.append(column);
+        }
+        const box_rect& before = columns[0][4];
+        const box_rect& lined = columns[1][4];
+        const box_rect& after = columns[2][4];
+        cv::rectangle(image, {before.x2 - 2, lined.y1 + 1}, {after.x1 + 2, lined.y1 + 2}, cv::Scalar::all(20),
+                      cv::FILLED);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        const std::vector<BoxLine>& in = found[1][4];
+        QVERIFY(!in.empty());
+        QVERIFY(std::all_of(in.begin(), in.end(), [](const BoxLine& line) { return line.short_of_dirt(); }));
+        QCOMPARE(int(found[0][4].size()), 0);
+        QCOMPARE(int(found[2][4].size()), 0);
     }
 
     // A line seen at one place only (its near and far crossings at one pixel column, as in a box too
