@@ -462,15 +462,6 @@ bool two_ticks_in_line(const std::vector<BoxCrossings>& boxes, int left, const R
     return before && two_ticks_across(boxes, left, *before, left_run);
 }
 
-// What a line across the row that is no dirt is: the strokes of two ticks on one digit lining up
-// (`two_ticks`), else a line into both boxes past their outlines (`into_both`), else one across a
-// single box.
-LineKind short_line_kind(bool into_both, bool two_ticks) {
-    if (two_ticks)
-        return LineKind::kTickStrokes;
-    return into_both ? LineKind::kAcrossTwoBoxes : LineKind::kAcrossOneBox;
-}
-
 // The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
 // the box beside it, in line with that box's crossing, into both boxes past their outlines, and are
 // no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
@@ -528,12 +519,17 @@ void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
                                       : strokes_meeting(image, boxes, b, toward_seen, away_seen));
             const bool into_both = runs_into(box, step < 0, run, toward_at) &&
                                    runs_into(beside, step > 0, *across_the_gap, facing_at);
-            if (!ends_dirt && !across_box && !into_both)
-                continue;
             const int left = step > 0 ? b : next;
             const Run& left_run = step > 0 ? run : *across_the_gap;
             const Run& right_run = step > 0 ? *across_the_gap : run;
-            if (!ends_dirt && tick_running_on(boxes, left, left_run, right_run))
+            RowLineFacts facts;
+            facts.ends_dirt = ends_dirt;
+            facts.across_box = across_box;
+            facts.into_both = into_both;
+            facts.tick_running_on = tick_running_on(boxes, left, left_run, right_run);
+            facts.two_ticks = two_ticks_in_line(boxes, left, left_run, right_run);
+            const std::optional<LineKind> kind = row_line_kind(facts);
+            if (!kind)
                 continue;
             Run other_side = run;
             if (through) {
@@ -545,10 +541,7 @@ void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
             }
             const Run& near = step > 0 ? other_side : run;
             const Run& far = step > 0 ? run : other_side;
-            const LineKind kind =
-                ends_dirt ? LineKind::kDirt
-                          : short_line_kind(into_both, two_ticks_in_line(boxes, left, left_run, right_run));
-            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, kind});
+            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, *kind});
         }
     }
     lines.insert(lines.end(), found.begin(), found.end());
@@ -1058,6 +1051,16 @@ BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int
 }
 
 } // namespace
+
+std::optional<LineKind> row_line_kind(const RowLineFacts& facts) {
+    if (facts.ends_dirt)
+        return LineKind::kDirt;
+    if ((!facts.across_box && !facts.into_both) || facts.tick_running_on)
+        return std::nullopt;
+    if (facts.two_ticks)
+        return LineKind::kTickStrokes;
+    return facts.into_both ? LineKind::kAcrossTwoBoxes : LineKind::kAcrossOneBox;
+}
 
 OneBoxLine one_box_line(const OneBoxLineFacts& facts) {
     const DigitGridTuning& tuning = kDigitGridTuning;

@@ -11,6 +11,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <optional>
 #include <vector>
 
 // What a line through a box is, decided once where the line is found (lines_through_boxes).
@@ -33,6 +34,28 @@ enum class LineKind {
     // lies with them; one they leave blank is judged as under a line across two boxes.
     kTickStrokes,
 };
+
+// What was measured of a line across the row over the paper between a box and the box beside it, in
+// line with both, that no line of dirt crossing that paper explains, once, where it was found.
+struct RowLineFacts {
+    // It runs on through `least_boxes_crossed` boxes (kDigitGridTuning) the other way and across this
+    // box to its other outline, where it stops.
+    bool ends_dirt = false;
+    // It crosses the paper on both sides of this box too, and is no two strokes meeting in it.
+    bool across_box = false;
+    // It runs into both boxes past their outlines (`inside_nearest` to `inside_farthest`, or across).
+    bool into_both = false;
+    // Seen only from inside the one box to inside the other, it rises to the right (`tick_rise`).
+    bool tick_running_on = false;
+    // It is the strokes of two neighbouring columns ticked on one digit, lining up.
+    bool two_ticks = false;
+};
+
+// What such a line is in the box: dirt where it ends there as a line of dirt; else no line (a pupil's
+// stroke of this box alone: a dash into the next box's outline, a tick running on into the next box)
+// unless it runs across this box or into both boxes; else the strokes of two ticks on one digit, a line
+// across two boxes (into both past their outlines), or one across this box alone.
+std::optional<LineKind> row_line_kind(const RowLineFacts& facts);
 
 // What was measured of a line seen level through one box alone (no line across the row or down the
 // column explains it), once, where it was found.

@@ -280,6 +280,51 @@ private slots:
         QCOMPARE(int(found[2][4].size()), 0);
     }
 
+    // What a line across the row over the paper between two boxes is in one of them, case by case.
+    void a_line_across_the_row_by_what_was_measured_data() {
+        QTest::addColumn<bool>("ends_dirt");
+        QTest::addColumn<bool>("across_box");
+        QTest::addColumn<bool>("into_both");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("two_ticks");
+        QTest::addColumn<int>("expected"); // -1: no line
+        const int dirt = int(LineKind::kDirt);
+        const int two = int(LineKind::kAcrossTwoBoxes);
+        const int one = int(LineKind::kAcrossOneBox);
+        const int ticks = int(LineKind::kTickStrokes);
+        QTest::addRow("a line of dirt ending at this box's far outline")
+            << true << false << false << false << false << dirt;
+        QTest::addRow("a line of dirt ending here, rising as a tick")
+            << true << false << false << true << true << dirt;
+        QTest::addRow("a dash into the next box's outline")
+            << false << false << false << false << false << -1;
+        QTest::addRow("a tick running on into the next box") << false << false << true << true << false << -1;
+        QTest::addRow("a hair across two boxes") << false << false << true << false << false << two;
+        QTest::addRow("a streak across this box into the next box's outline")
+            << false << true << false << false << false << one;
+        QTest::addRow("a line across this box and into the next")
+            << false << true << true << false << false << two;
+        QTest::addRow("two ticks on one digit lining up") << false << true << false << false << true << ticks;
+        QTest::addRow("two ticks' strokes into both boxes")
+            << false << false << true << false << true << ticks;
+    }
+    void a_line_across_the_row_by_what_was_measured() {
+        QFETCH(bool, ends_dirt);
+        QFETCH(bool, across_box);
+        QFETCH(bool, into_both);
+        QFETCH(bool, tick);
+        QFETCH(bool, two_ticks);
+        QFETCH(int, expected);
+        RowLineFacts facts;
+        facts.ends_dirt = ends_dirt;
+        facts.across_box = across_box;
+        facts.into_both = into_both;
+        facts.tick_running_on = tick;
+        facts.two_ticks = two_ticks;
+        const std::optional<LineKind> kind = row_line_kind(facts);
+        QCOMPARE(kind ? int(*kind) : -1, expected);
+    }
+
     // A line seen at one place only (its near and far crossings at one pixel column, as in a box too
     // narrow to see it apart by both outlines) lies level there: its band is its run across, over
     // the whole box (the engine before divided by the distance between them, zero, and drew no band).
