@@ -1191,6 +1191,23 @@ private slots:
     }
     void pencil_part_fills_read_their_digit() { read_drawn_columns(); }
 
+    // A pupil's own dash as the only mark of every column, short, inside its box or from its left
+    // outline to 1 to 3 units past its right one, lies there as a hair's end lying in that one box does
+    // (a_line_in_one_blank_box, a_line_just_past_one_box): ink alone does not tell them apart, and the
+    // box is a doubt where the dash alone is a mark: "?", never another digit.
+    void pupils_own_dashes_data() {
+        add_column_columns();
+        for (int dpi : {150, 300}) {
+            QTest::addRow("pen dash inside the box, %d dpi", dpi)
+                << dpi << own_dashes(-2.0, -2.0, 2.5, 0) << 0 << 1.0 << -1;
+            for (double past : {1.0, 3.0})
+                QTest::addRow("pen dash from the left outline to %.0f units past the right, %d dpi", past,
+                              dpi)
+                    << dpi << own_dashes(0.0, past, 2.5, 0) << 0 << 1.0 << -1;
+        }
+    }
+    void pupils_own_dashes() { read_drawn_columns(); }
+
     // Two marks in a column, or a weak mark beside a poor erasure.
     void second_marks_unread_data() {
         add_column_columns();
