@@ -85,9 +85,9 @@ struct DigitGridTuning {
     // be a mark); unless it runs `dash_run` pixels and more past one side and less than `strike_reach`
     // past the other, as a pupil's dash runs on across the gap towards the next box. The reading copy
     // is 795 pixels wide whatever the scan's resolution: a pixel is a design unit. The reach is counted
-    // from the outline as the copy shows it (the print lies up to 2 pixels off the box's place, this
-    // way or that), the pixel next to it only where the line is darker there than halfway from the
-    // paper to its darkest inside the box. Measured on lines 2.5 units thick, grey 40, across one blank
+    // from the outline as the copy shows it (the print lies up to the alignment's limit off the box's
+    // place, this way or that), the pixel next to it only where the line is darker there than halfway from
+    // the paper to its darkest inside the box. Measured on lines 2.5 units thick, grey 40, across one blank
     // box, ending from 3 units inside to 5 units past both outlines a quarter unit apart: a pixel past
     // both from 1.25 units past on at 300 dpi, at 150 dpi from 2 units (and at 1.25 and 1.75, but for
     // 2 of 4 lines at 1.5), less on one side or both up to 1 unit past; lines 1.8 units thick of grey

@@ -2,9 +2,11 @@
 
 #include "omr/box_luminance.h"
 #include "omr/digit_grids.h"
+#include "omr/registration_check.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -28,6 +30,8 @@ constexpr int kInsideNearest = kDigitGridTuning.inside_nearest;
 constexpr int kInsideFarthest = kDigitGridTuning.inside_farthest;
 constexpr int kInsideMiddle = (kInsideNearest + kInsideFarthest) / 2;
 constexpr double kTickRise = kDigitGridTuning.tick_rise;
+// How far the print of an identity box may lie off its place: past it the sheet is refused.
+constexpr int kIdentityPrintOff = int(kIdentityOffsetLimit);
 
 bool inked(const cv::Mat& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.cols && y < image.rows && image.ptr<uchar>(y)[3 * x] != kWhite;
@@ -246,12 +250,27 @@ bool ink_all_along(const cv::Mat& image, const box_rect& box, int y) {
     return true;
 }
 
+// How many pixel rows below its place (negative: above) `box` is printed: the nearest shift, up to
+// kIdentityPrintOff (past it the sheet is refused), at which its top and bottom rows are both ink all
+// along its middle; 0 where none is. The outline of the box above or below, printed as far off, may lie
+// as near to this box's place as its own.
+int print_shift_down(const cv::Mat& image, const box_rect& box) {
+    for (int off = 0; off <= kIdentityPrintOff; ++off)
+        for (int shift : {-off, off})
+            if (ink_all_along(image, box, box.y1 + shift) && ink_all_along(image, box, box.y2 + shift))
+                return shift;
+    return 0;
+}
+
 // The pixel row of the printed outline of `box` at its top (dy -1) or bottom (dy 1): the outermost row
-// within kOffOutline of the box's edge that is ink all along the box's middle, else the edge. The print
-// lies a pixel or two this way or that off the box's place on the reading copy, its outline's blur over
-// two rows; a line lying along the outline inside the box is ink all along too.
+// of it and its blur (print_shift_down) that is ink all along the box's middle, else, where the box is
+// printed nowhere within reach, the outermost row within kOffOutline of the box's edge that is, else
+// the edge. A line lying along the outline inside the box is ink all along too.
 int printed_row(const cv::Mat& image, const box_rect& box, int dy) {
     const int edge = dy < 0 ? box.y1 : box.y2;
+    const int shift = print_shift_down(image, box);
+    if (ink_all_along(image, box, edge + shift))
+        return ink_all_along(image, box, edge + shift + dy) ? edge + shift + dy : edge + shift;
     for (int d = kOffOutline; d >= -kOffOutline; --d) {
         const int y = edge + dy * d;
         if (ink_all_along(image, box, y))
@@ -314,6 +333,63 @@ bool ink_all_across(const cv::Mat& image, const box_rect& box, const SeenRun& ne
             return false;
     }
     return true;
+}
+
+// How thick a line seen at `near` and `far` (by the outlines of `box`, inside it) is: per pixel column,
+// the run of rows about it darker than halfway from the paper to its darkest where it is seen, between
+// the box's printed top and bottom outlines and their blur. `seen`: at its thickest where it is looked
+// for inside the box by its outlines, and no less than its run there (grey edges and all); `across`: in the
+// median across the box between those places, where the row's printed digit leaves the box's paper
+// (`print_free`, per pixel column of `box`; every column where it leaves none). The printed digit's strokes
+// meet a line; a pupil's part fill (an oval, a blob), seen at its thin ends, grows towards its middle.
+struct Thickness {
+    int seen = 0;
+    int across = 0;
+};
+Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun& near, const SeenRun& far,
+                       const std::vector<bool>& print_free) {
+    const int darkest =
+        std::min(darkest_along(image, near.at, near.run), darkest_along(image, far.at, far.run));
+    const int half_dark = (kWhite + darkest) / 2;
+    const double span = std::max(1, far.at - near.at);
+    // Between the box's printed top and bottom outlines and their blur: a line along one of them is not
+    // counted with it.
+    const int top = std::max(inner_edge_of_print(image, box, -1) + 1, 0);
+    const int bottom = std::min(inner_edge_of_print(image, box, 1) - 1, image.rows - 1);
+    const auto dark = [&](int x, int y) { return int(image.ptr<uchar>(y)[3 * x]) <= half_dark; };
+    const auto thickness_at = [&](int x) {
+        const double t = (x - near.at) / span;
+        const int middle_row =
+            int(std::lround(0.5 * (near.run.from + near.run.to) +
+                            t * (0.5 * (far.run.from + far.run.to - near.run.from - near.run.to))));
+        if (x < 0 || x >= image.cols || middle_row < top || middle_row > bottom || !dark(x, middle_row))
+            return 0;
+        int from = middle_row;
+        int to = middle_row;
+        while (from > top && dark(x, from - 1))
+            --from;
+        while (to < bottom && dark(x, to + 1))
+            ++to;
+        return to - from + 1;
+    };
+    // Where it is seen it is as wide as its run there, grey edges and all, at the least.
+    int seen = std::max(near.run.to - near.run.from, far.run.to - far.run.from) + 1;
+    for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
+        seen = std::max({seen, thickness_at(box.x1 + d), thickness_at(box.x2 - d)});
+    const int from = box.x1 + kInsideFarthest + 1;
+    const int to = box.x2 - kInsideFarthest - 1;
+    bool any_free = false;
+    for (int x = from; x <= to; ++x)
+        any_free = any_free || print_free[size_t(x - box.x1)];
+    std::vector<int> thickness;
+    for (int x = from; x <= to; ++x)
+        if (!any_free || print_free[size_t(x - box.x1)])
+            thickness.push_back(thickness_at(x));
+    if (thickness.empty())
+        return {seen, seen};
+    const auto median = thickness.begin() + long(thickness.size() / 2);
+    std::nth_element(thickness.begin(), median, thickness.end());
+    return {seen, *median};
 }
 
 // Whether a line over box `b` of `row`, seen at `near` before its near outline or inside past it and
@@ -386,15 +462,6 @@ bool two_ticks_in_line(const std::vector<BoxCrossings>& boxes, int left, const R
     return before && two_ticks_across(boxes, left, *before, left_run);
 }
 
-// What a line across the row that is no dirt is: the strokes of two ticks on one digit lining up
-// (`two_ticks`), else a line into both boxes past their outlines (`into_both`), else one across a
-// single box.
-LineKind short_line_kind(bool into_both, bool two_ticks) {
-    if (two_ticks)
-        return LineKind::kTickStrokes;
-    return into_both ? LineKind::kAcrossTwoBoxes : LineKind::kAcrossOneBox;
-}
-
 // The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
 // the box beside it, in line with that box's crossing, into both boxes past their outlines, and are
 // no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
@@ -452,12 +519,17 @@ void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
                                       : strokes_meeting(image, boxes, b, toward_seen, away_seen));
             const bool into_both = runs_into(box, step < 0, run, toward_at) &&
                                    runs_into(beside, step > 0, *across_the_gap, facing_at);
-            if (!ends_dirt && !across_box && !into_both)
-                continue;
             const int left = step > 0 ? b : next;
             const Run& left_run = step > 0 ? run : *across_the_gap;
             const Run& right_run = step > 0 ? *across_the_gap : run;
-            if (!ends_dirt && tick_running_on(boxes, left, left_run, right_run))
+            RowLineFacts facts;
+            facts.ends_dirt = ends_dirt;
+            facts.across_box = across_box;
+            facts.into_both = into_both;
+            facts.tick_running_on = tick_running_on(boxes, left, left_run, right_run);
+            facts.two_ticks = two_ticks_in_line(boxes, left, left_run, right_run);
+            const std::optional<LineKind> kind = row_line_kind(facts);
+            if (!kind)
                 continue;
             Run other_side = run;
             if (through) {
@@ -469,25 +541,22 @@ void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
             }
             const Run& near = step > 0 ? other_side : run;
             const Run& far = step > 0 ? run : other_side;
-            const LineKind kind =
-                ends_dirt ? LineKind::kDirt
-                          : short_line_kind(into_both, two_ticks_in_line(boxes, left, left_run, right_run));
-            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, kind});
+            found.push_back({false, box.near_at, near.from, near.to, box.far_at, far.from, far.to, *kind});
         }
     }
     lines.insert(lines.end(), found.begin(), found.end());
 }
 
 // The pixel column of the printed outline of `box` on its left (dx -1) or right (dx 1) side: of the
-// columns within kOffOutline of the box's edge that are ink all along the box's height, the one whose
-// lightest pixel there is darkest (the outermost of those as dark), else the edge. The print lies a
-// pixel this way or that off the box's place on the reading copy; the outline's grey blur, with a
-// line across it, may be ink all along the column beside it too.
+// columns within kIdentityPrintOff of the box's edge that are ink all along the box's height, the one
+// whose lightest pixel there is darkest (the outermost of those as dark), else the edge. The print lies
+// up to the alignment's limit off the box's place on the reading copy (the boxes of a row lie 12 pixels
+// apart); the outline's grey blur, with a line across it, may be ink all along the column beside it too.
 int printed_outline(const cv::Mat& image, const box_rect& box, int dx) {
     const int edge = dx < 0 ? box.x1 : box.x2;
     int outline = edge;
     int darkest = kWhite;
-    for (int d = -kOffOutline; d <= kOffOutline; ++d) {
+    for (int d = -kIdentityPrintOff; d <= kIdentityPrintOff; ++d) {
         const int x = edge + dx * d;
         if (x < 0 || x >= image.cols)
             continue;
@@ -583,13 +652,25 @@ std::vector<LevelLine> seen_level_through(const cv::Mat& image, const std::vecto
     return seen;
 }
 
+// Row `row` of the digit columns `columns`, and the place of the box of one of them in it.
+struct RowOfBoxes {
+    const box_rows& columns;
+    int row = 0;
+    box_rect place;
+};
+
+// Per pixel column `from` to `to` off the left outline of the box of `boxes` by its place: whether the
+// row's printed digit (as its boxes show it in the median) leaves the box's paper there, off the rows
+// of its printed outlines.
+std::vector<bool> print_free_columns(const RowOfBoxes& boxes, int from, int to, const cv::Mat& image);
+
 // A line that runs level through `box`, box `b` of `row` (seen_level_through), and on over the paper past
 // both its printed outlines, and that no line of `lines` explains: a line across this one box that is no
 // pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt. A pupil's strike past both sides of
 // the box looks alike: the box is a doubt where the line alone would be a mark. Whether any line is seen
 // level through the box at all (the box's printed top or bottom outline is none).
-bool add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vector<BoxCrossings>& row, int b,
-                      int widest, std::vector<BoxLine>& lines) {
+bool add_one_box_line(const cv::Mat& image, const box_rect& box, const RowOfBoxes& boxes_row,
+                      const std::vector<BoxCrossings>& row, int b, int widest, std::vector<BoxLine>& lines) {
     const DigitGridTuning& tuning = kDigitGridTuning;
     // The box between where a line is looked for inside it by its two outlines.
     const box_rect between_windows{box.x1 + kInsideFarthest, box.y1, box.x2 - kInsideFarthest, box.y2};
@@ -603,7 +684,9 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vect
                (run.from >= bottom_inner && run.to <= bottom_print);
     };
     bool seen = false;
-    for (const auto& [near, far, inside] : seen_level_through(image, row, b)) {
+    for (const LevelLine& level : seen_level_through(image, row, b)) {
+        const SeenRun& near = level.near;
+        const SeenRun& far = level.far;
         const bool explained = std::any_of(lines.begin(), lines.end(), [&](const BoxLine& line) {
             return !line.down && in_line(Run{line.near_from, line.near_to}, near.run, 0);
         });
@@ -611,24 +694,26 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const std::vect
             seen = true;
             continue;
         }
-        const int left = reach_past_outline(image, box, -1, near.run, near.at, tuning.dash_run, widest);
-        const int right = reach_past_outline(image, box, 1, far.run, far.at, tuning.dash_run, widest);
-        const int shorter = std::min(left, right);
-        const int longer = std::max(left, right);
-        const bool past_both = shorter >= tuning.one_box_reach;
-        // The box's own top or bottom outline, printed a pixel or two inside its place, is no line.
-        if (!past_both && on_print(near.run) && on_print(far.run))
+        OneBoxLineFacts facts;
+        facts.reach_left = reach_past_outline(image, box, -1, near.run, near.at, tuning.dash_run, widest);
+        facts.reach_right = reach_past_outline(image, box, 1, far.run, far.at, tuning.dash_run, widest);
+        facts.inside = level.inside;
+        facts.dark_all_across = ink_all_across(image, between_windows, near, far);
+        const Thickness thickness = thickness_of(
+            image, box, near, far,
+            print_free_columns(boxes_row, box.x1 - boxes_row.place.x1, box.x2 - boxes_row.place.x1, image));
+        facts.thickness_seen = thickness.seen;
+        facts.thickness = thickness.across;
+        facts.box_height = box.y2 - box.y1;
+        facts.on_outline = on_print(near.run) && on_print(far.run);
+        const OneBoxLine kind = one_box_line(facts);
+        if (kind == OneBoxLine::kNothing)
             continue;
         seen = true;
-        const bool as_a_dash = longer >= tuning.dash_run && shorter < tuning.strike_reach;
-        // Level and dark all across the box, running on past neither outline as far as a dash runs
-        // towards the next box: a stroke of this box alone, a hair's end or a pupil's short dash.
-        const bool in_this_box =
-            inside && longer < tuning.dash_run && ink_all_across(image, between_windows, near, far);
-        if (as_a_dash || (!past_both && !in_this_box))
+        if (kind == OneBoxLine::kPupilsStroke)
             continue;
         lines.push_back({false, near.at, near.run.from, near.run.to, far.at, far.run.from, far.run.to,
-                         LineKind::kAcrossOneBox, !past_both});
+                         LineKind::kAcrossOneBox, kind == OneBoxLine::kInOneBox});
         break;
     }
     return seen;
@@ -678,10 +763,34 @@ cv::Vec3b row_pixel(const box_rows& columns, int row, int dx, int dy, const cv::
     return median;
 }
 
+std::vector<bool> print_free_columns(const RowOfBoxes& boxes, int from, int to, const cv::Mat& image) {
+    const box_rect& place = boxes.place;
+    const int reach = kIdentityPrintOff;
+    const int width = place.x2 - place.x1;
+    const auto inked_at = [&](int dx, int dy) {
+        return row_pixel(boxes.columns, boxes.row, dx, dy, image)[0] != kWhite;
+    };
+    std::vector<bool> free(size_t(std::max(to - from + 1, 0)), true);
+    for (int dy = -reach; dy <= place.y2 - place.y1 + reach; ++dy) {
+        // A printed top or bottom outline is ink all along the box's middle.
+        bool all_along = true;
+        for (int dx = kInsideNearest; dx <= width - kInsideNearest && all_along; ++dx)
+            all_along = inked_at(dx, dy);
+        if (all_along)
+            continue;
+        for (int dx = from; dx <= to; ++dx)
+            if (free[size_t(dx - from)] && inked_at(dx, dy))
+                free[size_t(dx - from)] = false;
+    }
+    return free;
+}
+
 // Where the line's band lies at `at` (a row down, a pixel column across), kBandMargin (down) or
 // kBandMarginAcross wider on each side.
 std::pair<int, int> band_at(const BoxLine& line, int at) {
-    const double t = double(at - line.near_at) / double(line.far_at - line.near_at);
+    // Seen at one place only (a box too narrow to see it apart by both outlines): level.
+    const double t =
+        line.far_at == line.near_at ? 0.0 : double(at - line.near_at) / double(line.far_at - line.near_at);
     const double from = line.near_from + t * (line.far_from - line.near_from);
     const double to = line.near_to + t * (line.far_to - line.near_to);
     const int margin = line.down ? kBandMargin : kBandMarginAcross;
@@ -820,7 +929,7 @@ void take_out_lines(const box_rect& box, const RowPrint& print, const std::vecto
     const cv::Vec3b paper(kWhite, kWhite, kWhite);
     const auto interior = [&](int x, int y) {
         return x >= box.x1 + kOffOutline && x <= box.x2 - kOffOutline && y >= box.y1 + kOffOutline &&
-               y <= box.y2 - kOffOutline && x < image.cols && y < image.rows;
+               y <= box.y2 - kOffOutline && x >= 0 && y >= 0 && x < image.cols && y < image.rows;
     };
     // The darkest of the blank print about a pixel: it lies a pixel this way or that from box to box.
     // Unknown where none of it is known.
@@ -943,6 +1052,35 @@ BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int
 
 } // namespace
 
+std::optional<LineKind> row_line_kind(const RowLineFacts& facts) {
+    if (facts.ends_dirt)
+        return LineKind::kDirt;
+    if ((!facts.across_box && !facts.into_both) || facts.tick_running_on)
+        return std::nullopt;
+    if (facts.two_ticks)
+        return LineKind::kTickStrokes;
+    return facts.into_both ? LineKind::kAcrossTwoBoxes : LineKind::kAcrossOneBox;
+}
+
+OneBoxLine one_box_line(const OneBoxLineFacts& facts) {
+    const DigitGridTuning& tuning = kDigitGridTuning;
+    const int shorter = std::min(facts.reach_left, facts.reach_right);
+    const int longer = std::max(facts.reach_left, facts.reach_right);
+    const bool past_both = shorter >= tuning.one_box_reach;
+    if (!past_both && facts.on_outline)
+        return OneBoxLine::kNothing;
+    // A dash; or a fill, thicker across the box's middle than half the box's height (a line of dirt is
+    // thinner).
+    if ((longer >= tuning.dash_run && shorter < tuning.strike_reach) ||
+        2 * facts.thickness > facts.box_height)
+        return OneBoxLine::kPupilsStroke;
+    if (past_both)
+        return OneBoxLine::kPastBoth;
+    const bool as_a_line = facts.inside && longer < tuning.dash_run && facts.dark_all_across &&
+                           facts.thickness <= facts.thickness_seen;
+    return as_a_line ? OneBoxLine::kInOneBox : OneBoxLine::kPupilsStroke;
+}
+
 LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale) {
     if (through.empty())
         return pale ? LinesOverBox::kPale : LinesOverBox::kNone;
@@ -1002,10 +1140,11 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
             // A line seen level through the box nowhere by its place is looked for where the box is
             // printed: the print lies a pixel or two off the box's place, and a line in this box alone
             // may lie against its printed outlines.
-            if (!add_one_box_line(measuring, boxes[k], across, b, widest, through)) {
+            const RowOfBoxes row_of_boxes{columns, k, boxes[k]};
+            if (!add_one_box_line(measuring, boxes[k], row_of_boxes, across, b, widest, through)) {
                 const box_rect printed = printed_box(measuring, boxes[k]);
                 across[size_t(b)] = crossings_across(measuring, printed, widest);
-                add_one_box_line(measuring, printed, across, b, widest, through);
+                add_one_box_line(measuring, printed, row_of_boxes, across, b, widest, through);
             }
         }
     }

@@ -11,6 +11,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <optional>
 #include <vector>
 
 // What a line through a box is, decided once where the line is found (lines_through_boxes).
@@ -33,6 +34,62 @@ enum class LineKind {
     // lies with them; one they leave blank is judged as under a line across two boxes.
     kTickStrokes,
 };
+
+// What was measured of a line across the row over the paper between a box and the box beside it, in
+// line with both, that no line of dirt crossing that paper explains, once, where it was found.
+struct RowLineFacts {
+    // It runs on through `least_boxes_crossed` boxes (kDigitGridTuning) the other way and across this
+    // box to its other outline, where it stops.
+    bool ends_dirt = false;
+    // It crosses the paper on both sides of this box too, and is no two strokes meeting in it.
+    bool across_box = false;
+    // It runs into both boxes past their outlines (`inside_nearest` to `inside_farthest`, or across).
+    bool into_both = false;
+    // Seen only from inside the one box to inside the other, it rises to the right (`tick_rise`).
+    bool tick_running_on = false;
+    // It is the strokes of two neighbouring columns ticked on one digit, lining up.
+    bool two_ticks = false;
+};
+
+// What such a line is in the box: dirt where it ends there as a line of dirt; else no line (a pupil's
+// stroke of this box alone: a dash into the next box's outline, a tick running on into the next box)
+// unless it runs across this box or into both boxes; else the strokes of two ticks on one digit, a line
+// across two boxes (into both past their outlines), or one across this box alone.
+std::optional<LineKind> row_line_kind(const RowLineFacts& facts);
+
+// What was measured of a line seen level through one box alone (no line across the row or down the
+// column explains it), once, where it was found.
+struct OneBoxLineFacts {
+    // How many pixel columns it runs on level over the paper past the box's printed left and right
+    // outlines, counted up to `dash_run` (kDigitGridTuning).
+    int reach_left = 0;
+    int reach_right = 0;
+    // Seen inside the box past one of its outlines or both, not only over the paper beside it.
+    bool inside = false;
+    // Darker than halfway from the paper to its darkest at every pixel column of the box's middle.
+    bool dark_all_across = false;
+    // How thick it is (pixel rows darker than halfway from the paper to its darkest), in the median
+    // across the box's middle off its printed digit, and at its thickest where it is seen inside the box
+    // by its outlines; the box's height.
+    int thickness = 0;
+    int thickness_seen = 0;
+    int box_height = 8;
+    // On the rows of the box's printed top or bottom outline and their blur.
+    bool on_outline = false;
+};
+
+// What a line seen level through one box alone is, from what was measured of it:
+// - nothing seen, where it runs on past neither outline and lies on the box's printed top or bottom
+//   outline (the box's own print, a pixel or two inside its place);
+// - a pupil's stroke in that box (no line): a dash, that runs `dash_run` past one outline and less than
+//   `strike_reach` past the other; a fill, thicker across the box's middle than half the box's height
+//   (a line of dirt is thinner); or one that runs past neither outline as far as `one_box_reach` and
+//   does not lie in the box alone as a line does (seen inside it, dark all across its middle, no
+//   thicker across the box's middle than where it is seen): a part fill (an oval, a blob, seen at its
+//   thin ends, grows towards its middle), a stroke that leaves paper in its way;
+// - else a line across that one box: past both outlines (a strike or dirt), or in it alone.
+enum class OneBoxLine { kNothing, kPupilsStroke, kPastBoth, kInOneBox };
+OneBoxLine one_box_line(const OneBoxLineFacts& facts);
 
 // A line through one box, where it crosses the paper on the box's two sides: `near_from` to
 // `near_to` at `near_at` before the box (above it, or left of it), `far_from` to `far_to` at `far_at`
@@ -107,11 +164,13 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   outlines as `measuring` shows them): kAcrossOneBox, unless it is a pupil's dash: a dash starts at
 //   its box's outline or a unit before it, and one that runs on across the gap towards the next box
 //   (`dash_run`) may start further before it (less than `strike_reach`). A line seen inside the box
-//   and dark all across its middle that runs on past neither outline as far as that (`dash_run`) is
-//   kAcrossOneBox too (BoxLine::in_one_box): it lies in this box alone, as a hair's end or a pupil's
-//   short dash may. Where no line is seen level through the box by its place, one is looked for where
-//   the box is printed (its printed outlines, a pixel or two off its place on `measuring`): a line in
-//   the box alone may lie against them.
+//   and dark all across its middle that runs on past neither outline as far as that (`dash_run`), and
+//   that is as thick through the box's middle as where it is seen, is kAcrossOneBox too
+//   (BoxLine::in_one_box): it lies in this box alone, as a hair's end or a pupil's short dash may. A
+//   pupil's part fill (an oval, a blob) seen at its thin ends grows towards its middle: no line. Where
+//   no line is seen level through the box by its place, one is looked for where the box is printed
+//   (its printed outlines, a pixel or two off its place on `measuring`): a line in the box alone may
+//   lie against them.
 // Past the row's outer box lies paper, no box: a line running on over it has crossed no more boxes than
 // those it ran through.
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);

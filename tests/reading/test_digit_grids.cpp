@@ -102,6 +102,13 @@ struct Column {
     QPointF tick_start{0.1, 0.2};
     QPointF tick_turn{0.35, 0.75};
     double tick_height = 0.25;
+    // A pupil's own mark (style kOval, kBlob, kDash): an oval's or a blob's height as a share of the
+    // box's, drawn in pencil of grey `grey` (else dark ink); a dash `stroke` units wide from
+    // `dash_left` units past the box's left outline to `dash_right` past its right one.
+    double part_height = 0.8;
+    bool pencil = false;
+    double dash_left = 1.0;
+    double dash_right = 1.0;
 };
 using Columns = QVector<Column>; // ID columns, then code, then group: 11 in all
 
@@ -259,9 +266,17 @@ Drawn draw(const Case& c) {
     for (int g = 0; g < 3; ++g)
         for (int column = 0; column < counts[g]; ++column) {
             const Column& col = c.columns.value(next++);
-            if (col.digit >= 0 && col.dash_width <= 0.0)
+            if (col.digit >= 0 && col.dash_width <= 0.0) {
                 plan.fills.push_back(
                     fill_of(grids[g], column, col.digit, col.style, col.grey, col.fraction, col.stroke));
+                BoxFill& own = plan.fills.back();
+                own.height = col.part_height;
+                own.pencil = col.pencil;
+                own.grey = col.pencil ? col.grey : own.grey;
+                own.overflow = col.style == MarkStyle::kDash ? col.dash_left : own.overflow;
+                own.overflow_right = col.dash_right;
+                own.shape_seed = unsigned(next);
+            }
             if (col.digit >= 0 && col.dash_width <= 0.0 && col.tick_into > 0.0) {
                 const double width = layout.digit_box_width;
                 plan.fills.back().tick_start = col.tick_start;
@@ -320,6 +335,32 @@ Columns single_marks(MarkStyle style, int grey = 20, double fraction = 1.0) {
     Columns columns;
     for (int i = 0; i < 11; ++i)
         columns.append(Column{(3 * i + 7) % 10, style, grey, fraction});
+    return columns;
+}
+
+// One mark in every column, each a pupil's part fill (`style` kOval or kBlob) over `fraction` of the
+// box, `height` of its height tall (paper above and below it), of dark ink or pencil of grey `grey`
+// (0: ink).
+Columns part_fills(MarkStyle style, double fraction, double height, int grey) {
+    Columns columns = single_marks(style, grey > 0 ? grey : 20, fraction);
+    for (Column& column : columns) {
+        column.part_height = height;
+        column.pencil = grey > 0;
+    }
+    return columns;
+}
+
+// One mark in every column, each a pupil's dash `width` units wide (pen, or pencil of grey `grey`)
+// through its box from `left` units past its left outline to `right` past its right one (negative:
+// short of it).
+Columns own_dashes(double left, double right, double width, int grey) {
+    Columns columns = single_marks(MarkStyle::kDash, grey > 0 ? grey : 20);
+    for (Column& column : columns) {
+        column.stroke = width;
+        column.dash_left = left;
+        column.dash_right = right;
+        column.pencil = grey > 0;
+    }
     return columns;
 }
 
@@ -1120,6 +1161,52 @@ private slots:
         }
     }
     void digits_exact_or_unread() { read_drawn_columns(); }
+
+    // A pupil's part fill, a blob of ink or pencil over 40 to 75 % of the box that leaves paper above
+    // and below it, is a mark where it alone is one: every column reads its digit on a plain sheet with
+    // no line (the engine before took a blob of half the box, level and dark all across its middle, for
+    // a line lying in that box alone and read it "?").
+    void part_fills_read_their_digit_data() {
+        add_column_columns();
+        // A blob's uneven outline may leave it, across the paper beside the printed digit, no thicker
+        // than where it is seen by the box's outlines, as a line: a doubt in a few columns at most.
+        for (int dpi : {150, 300})
+            for (const auto& [style, name] :
+                 {std::pair{MarkStyle::kOval, "oval"}, {MarkStyle::kBlob, "blob"}})
+                for (double fraction : {0.45, 0.6})
+                    QTest::addRow("ink %s over %.0f %%, 0.7 of the box tall, %d dpi", name, 100 * fraction,
+                                  dpi)
+                        << dpi << part_fills(style, fraction, 0.7, 0) << (style == MarkStyle::kBlob ? 8 : 11)
+                        << 1.0 << -1;
+    }
+    void part_fills_read_their_digit() { read_drawn_columns(); }
+    void pencil_part_fills_read_their_digit_data() {
+        add_column_columns();
+        for (int dpi : {150, 300})
+            for (int grey : {110, 150})
+                for (double fraction : {0.5, 0.7})
+                    QTest::addRow("pencil %d oval over %.0f %%, 0.8 of the box tall, %d dpi", grey,
+                                  100 * fraction, dpi)
+                        << dpi << part_fills(MarkStyle::kOval, fraction, 0.8, grey) << 11 << 1.0 << -1;
+    }
+    void pencil_part_fills_read_their_digit() { read_drawn_columns(); }
+
+    // A pupil's own dash as the only mark of every column, short, inside its box or from its left
+    // outline to 1 to 3 units past its right one, lies there as a hair's end lying in that one box does
+    // (a_line_in_one_blank_box, a_line_just_past_one_box): ink alone does not tell them apart, and the
+    // box is a doubt where the dash alone is a mark: "?", never another digit.
+    void pupils_own_dashes_data() {
+        add_column_columns();
+        for (int dpi : {150, 300}) {
+            QTest::addRow("pen dash inside the box, %d dpi", dpi)
+                << dpi << own_dashes(-2.0, -2.0, 2.5, 0) << 0 << 1.0 << -1;
+            for (double past : {1.0, 3.0})
+                QTest::addRow("pen dash from the left outline to %.0f units past the right, %d dpi", past,
+                              dpi)
+                    << dpi << own_dashes(0.0, past, 2.5, 0) << 0 << 1.0 << -1;
+        }
+    }
+    void pupils_own_dashes() { read_drawn_columns(); }
 
     // Two marks in a column, or a weak mark beside a poor erasure.
     void second_marks_unread_data() {
@@ -1989,13 +2076,13 @@ private slots:
         QCOMPARE(lines_through(lines, 0, 4), 0);
     }
 
-    // The print lies a pixel or two above or below the boxes' places on the reading copy (as far as
-    // `off_outline`), and a line over one box alone, from its printed outline to the other, lies against
-    // the box's top or bottom row, that paper all that lies between it and the printed outline: a line
-    // across that box alone, a doubt where it alone is a mark (the engine before looked for it by the
-    // box's place, saw no line, and read the line's digit). The printed outline itself is no line,
-    // wherever the print lies (the engine before took one printed two pixels inside the box's place
-    // for a line in that box alone).
+    // The print lies up to 3 pixels above or below the boxes' places on the reading copy (the
+    // alignment's limit), and a line over one box alone, from its printed outline to the other, lies
+    // against the box's top or bottom row, that paper all that lies between it and the printed outline:
+    // a line across that box alone, a doubt where it alone is a mark (the engine before looked for it by
+    // the box's place, saw no line, and read the line's digit). The printed outline itself is no line,
+    // wherever the print lies (engines before took one printed two pixels inside the box's place, and
+    // then the outline of the box above printed 3 pixels low, for a line in that box alone).
     void a_line_in_one_box_beside_the_print_off_its_place_data() {
         QTest::addColumn<int>("print_dx");
         QTest::addColumn<int>("print_dy");
@@ -2014,6 +2101,15 @@ private slots:
                 << 0 << print_dy << 6 - print_dy << 1;
         QTest::addRow("print a pixel above, line in the middle") << 0 << -1 << 4 << 1;
         QTest::addRow("print a pixel below, line in the middle") << 0 << 1 << 2 << 1;
+        // As far off as the alignment lets the print lie, 3 pixels each way.
+        for (int print_dx : {-3, 0, 3})
+            for (int print_dy : {-3, 0, 3})
+                QTest::addRow("no line, print %+d, %+d (the alignment's limit)", print_dx, print_dy)
+                    << print_dx << print_dy << -1 << 0;
+        QTest::addRow("print 3 pixels above, line against the box's top row") << 0 << -3 << 4 << 1;
+        QTest::addRow("print 3 pixels below, line against the box's bottom row") << 0 << 3 << 3 << 1;
+        QTest::addRow("print 3 pixels left and above, line against the box's top row") << -3 << -3 << 4 << 1;
+        QTest::addRow("print 3 pixels right and below, line in its middle") << 3 << 3 << 3 << 1;
     }
     void a_line_in_one_box_beside_the_print_off_its_place() {
         QFETCH(int, print_dx);

@@ -1,0 +1,385 @@
+// The lines of dirt through the digit columns on boxes at the image's edges and on narrow boxes: no
+// pixel is read outside the image, and a line seen at one place only lies level.
+
+#include "omr/box_luminance.h"
+#include "omr/digit_grids.h"
+#include "omr/dirt_lines.h"
+#include "omr/sheet_reader_core.h"
+#include "test_registry.h"
+
+#include <QTest>
+#include <algorithm>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+// Every box of `columns` known to be blank.
+BlankBoxes all_blank(const box_rows& columns) {
+    BlankBoxes blank;
+    for (const box_row& column : columns)
+        blank.emplace_back(size_t(column.size()), true);
+    return blank;
+}
+
+// A line down the column through `box`, over pixel columns `from` to `to`, crossing the paper
+// 3 pixels above and below it.
+BoxLine down_line(const box_rect& box, int from, int to) {
+    BoxLine line;
+    line.down = true;
+    line.near_at = box.y1 - 3;
+    line.near_from = from;
+    line.near_to = to;
+    line.far_at = box.y2 + 3;
+    line.far_from = from;
+    line.far_to = to;
+    return line;
+}
+
+// Three digit columns of ten boxes 23 x 8 pixels, 12 apart across and 6 down, as the reading copy
+// holds the ID grid, their outlines printed in grey 60 (`print_dx` pixels right of their places) and a
+// stroke of their digit in grey 140.
+box_rows printed_columns(cv::Mat& image, int print_dx = 0) {
+    image = cv::Mat(200, 160, CV_8UC3, cv::Scalar::all(255));
+    box_rows columns;
+    for (int c = 0; c < 3; ++c) {
+        box_row column;
+        for (int r = 0; r < 10; ++r) {
+            const box_rect box{20 + c * 35, 20 + r * 14, 43 + c * 35, 28 + r * 14};
+            cv::rectangle(image, {box.x1 + print_dx, box.y1}, {box.x2 + print_dx, box.y2},
+                          cv::Scalar::all(60), 1);
+            cv::line(image, {box.x1 + print_dx + 11, box.y1 + 2}, {box.x1 + print_dx + 11, box.y2 - 2},
+                     cv::Scalar::all(140), 1);
+            column.append(box);
+        }
+        columns.append(column);
+    }
+    return columns;
+}
+
+// `draw` (on an image 4 times as large) laid over `image` as the measuring copy shows a scan of it: its
+// edges grey, blurred over a pixel, paper white.
+template <typename Draw> void draw_blurred(cv::Mat& image, Draw draw) {
+    cv::Mat large(image.rows * 4, image.cols * 4, CV_8UC3, cv::Scalar::all(255));
+    draw(large);
+    cv::Mat small;
+    cv::resize(large, small, image.size(), 0, 0, cv::INTER_AREA);
+    cv::GaussianBlur(small, small, {3, 3}, 0.6);
+    cv::min(image, small, image);
+    // As the measuring copy shows it: paper lighter than the paper level is white.
+    lift_paper(image, kPaperLevel);
+}
+
+} // namespace
+
+class TestDirtLines : public QObject {
+    Q_OBJECT
+private slots:
+    // A box lying partly past the image's left edge or top edge (a sheet cropped close): the line
+    // through it is taken out of the pixels inside the image, painted as the row's blank print, and
+    // nothing past the edge is read. The image is a window of a larger black one, so that a pixel
+    // read past its edge would darken the band (the engine before read it and painted the band black).
+    void a_line_through_a_box_past_the_image_edge_data() {
+        QTest::addColumn<bool>("left");
+        QTest::addRow("past the left edge") << true;
+        QTest::addRow("past the top edge") << false;
+    }
+    void a_line_through_a_box_past_the_image_edge() {
+        QFETCH(bool, left);
+        cv::Mat surround(240, 240, CV_8UC3, cv::Scalar::all(0));
+        cv::Mat image = surround(cv::Rect(20, 20, 200, 200));
+        image.setTo(cv::Scalar::all(255));
+        // The box past the edge and one of its row wholly inside the image, each alone in its column.
+        const box_rect past = left ? box_rect{-6, 40, 17, 48} : box_rect{40, -4, 63, 4};
+        const box_rect inside = left ? box_rect{40, 40, 63, 48} : box_rect{80, 20, 103, 28};
+        const box_rows columns{box_row{past}, box_row{inside}};
+        BoxLine line = down_line(past, 2, 4);
+        if (!left)
+            line = down_line(past, past.x1 + 10, past.x1 + 12);
+        cv::line(image, {line.near_from + 1, 0}, {line.near_from + 1, 60}, cv::Scalar::all(40), 3);
+        ColumnLines lines(2);
+        lines[0] = {{line}};
+        lines[1] = {{}};
+        const cv::Mat clean = without_lines(columns, lines, all_blank(columns), image);
+        for (int y = std::max(past.y1, 0); y <= past.y2; ++y)
+            for (int x = std::max(past.x1, 0); x <= past.x2; ++x)
+                QVERIFY2(clean.at<cv::Vec3b>(y, x)[0] == 255,
+                         qPrintable(QStringLiteral("(%1, %2) left at %3")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(clean.at<cv::Vec3b>(y, x)[0])));
+    }
+
+    // A pupil's part fill in one box, an oval of 40 to 75 % of the box (ink or pencil of grey 110 to 170)
+    // that leaves paper above and below it, is no line lying in that box alone: it grows from its ends to its
+    // middle, where a line keeps its thickness. A line of that box alone is one (the engine before
+    // took the oval for such a line: level and dark all across the box's middle, no taller than a
+    // line).
+    void a_part_fill_in_one_box_is_no_line_data() {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("grey");
+        QTest::addColumn<int>("lines");
+        for (double share : {0.4, 0.5, 0.6, 0.75})
+            for (int grey : {30, 110, 150, 170})
+                QTest::addRow("oval of %.0f %%, grey %d", 100 * share, grey) << share << grey << 0;
+        for (int grey : {30, 110})
+            QTest::addRow("line 2.5 thick, grey %d, from 3 inside", grey) << 0.0 << grey << 1;
+    }
+    void a_part_fill_in_one_box_is_no_line() {
+        QFETCH(double, share);
+        QFETCH(int, grey);
+        QFETCH(int, lines);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image);
+        const box_rect& box = columns[1][4];
+        draw_blurred(image, [&](cv::Mat& large) {
+            const cv::Point centre(4 * (box.x1 + box.x2) / 2 + 2, 4 * (box.y1 + box.y2) / 2 + 2);
+            if (share > 0.0) {
+                // As tall as 7 of the box's 8 pixels at most, as wide as its share asks.
+                const double area = share * (box.x2 - box.x1) * (box.y2 - box.y1);
+                const double half_height = std::min(2.0 * std::sqrt(share) * 4.0 / 2.0 * 2.0, 3.25);
+                const double half_width = std::min(area / (3.14159 * half_height), 11.0);
+                cv::ellipse(large, centre, cv::Size(int(4 * half_width), int(4 * half_height)), 0, 0, 360,
+                            cv::Scalar::all(grey), cv::FILLED, cv::LINE_AA);
+            } else {
+                cv::line(large, {4 * (box.x1 + 3), centre.y}, {4 * (box.x2 - 3), centre.y},
+                         cv::Scalar::all(grey), 10, cv::LINE_AA);
+            }
+        });
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 10; ++r) {
+                const int expected = c == 1 && r == 4 ? lines : 0;
+                QVERIFY2(int(found[size_t(c)][size_t(r)].size()) == expected,
+                         qPrintable(QStringLiteral("%1 lines in column %2, row %3")
+                                        .arg(found[size_t(c)][size_t(r)].size())
+                                        .arg(c)
+                                        .arg(r)));
+            }
+    }
+
+    // What a line seen level through one box alone is, case by case (kDigitGridTuning: a dash runs 6
+    // pixels past one outline, a strike reaches 4 past the other, a line past both runs 1 past each;
+    // the box 8 pixels tall).
+    void a_line_in_one_box_by_what_was_measured_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("across"); // thickness across the box's middle
+        QTest::addColumn<int>("seen");   // thickness where it is seen
+        QTest::addColumn<bool>("outline");
+        QTest::addColumn<int>("expected");
+        const int nothing = int(OneBoxLine::kNothing);
+        const int pupils = int(OneBoxLine::kPupilsStroke);
+        const int past = int(OneBoxLine::kPastBoth);
+        const int alone = int(OneBoxLine::kInOneBox);
+        QTest::addRow("the box's printed outline") << 0 << 0 << true << true << 2 << 2 << true << nothing;
+        QTest::addRow("the box's printed outline, a pixel past one side")
+            << 0 << 1 << true << true << 2 << 2 << true << nothing;
+        QTest::addRow("along the outline and past both: a strike")
+            << 1 << 1 << true << true << 2 << 2 << true << past;
+        QTest::addRow("a dash from its outline across the gap")
+            << 0 << 6 << true << true << 3 << 3 << false << pupils;
+        QTest::addRow("a dash from 3 before its outline, back across the gap")
+            << 6 << 3 << true << true << 3 << 3 << false << pupils;
+        QTest::addRow("a stroke from 4 before, on across the gap")
+            << 4 << 6 << true << true << 3 << 3 << false << past;
+        QTest::addRow("just past both outlines") << 1 << 1 << false << true << 3 << 3 << false << past;
+        QTest::addRow("5 past both outlines, 4 thick") << 5 << 5 << true << false << 4 << 4 << false << past;
+        QTest::addRow("5 past both outlines, 5 thick: a fill over the box")
+            << 5 << 5 << true << true << 5 << 5 << false << pupils;
+        QTest::addRow("in the box alone") << 0 << 0 << true << true << 3 << 3 << false << alone;
+        QTest::addRow("in the box alone, thinner across it")
+            << 0 << 0 << true << true << 2 << 4 << false << alone;
+        QTest::addRow("in the box alone, past one outline")
+            << 0 << 3 << true << true << 3 << 3 << false << alone;
+        QTest::addRow("a part fill growing towards its middle")
+            << 0 << 0 << true << true << 4 << 3 << false << pupils;
+        QTest::addRow("a part fill thicker than half the box")
+            << 0 << 0 << true << true << 5 << 6 << false << pupils;
+        QTest::addRow("paper in its way across the box")
+            << 0 << 0 << true << false << 3 << 3 << false << pupils;
+        QTest::addRow("seen over the paper beside only")
+            << 0 << 0 << false << true << 3 << 3 << false << pupils;
+    }
+    void a_line_in_one_box_by_what_was_measured() {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(bool, inside);
+        QFETCH(bool, dark);
+        QFETCH(int, across);
+        QFETCH(int, seen);
+        QFETCH(bool, outline);
+        QFETCH(int, expected);
+        OneBoxLineFacts facts;
+        facts.reach_left = left;
+        facts.reach_right = right;
+        facts.inside = inside;
+        facts.dark_all_across = dark;
+        facts.thickness = across;
+        facts.thickness_seen = seen;
+        facts.box_height = 8;
+        facts.on_outline = outline;
+        QCOMPARE(int(one_box_line(facts)), expected);
+    }
+
+    // A streak across one blank box that stops inside the next box, a pixel past its outline, starting
+    // 4 pixels before the crossed box's place, where the print lies a pixel or two left of the boxes'
+    // places: it runs on past the crossed box's printed left outline no further than a pupil's dash
+    // starts before its box, yet it crosses the paper on both sides of the box by its place and on into
+    // the next box. It lies in the crossed box as a line short of dirt (its column a doubt where the
+    // line alone is a mark), never as a pupil's dash.
+    void a_streak_stopping_inside_the_next_box_is_a_line_data() {
+        QTest::addColumn<int>("print_dx");
+        for (int print_dx : {-1, -2})
+            QTest::addRow("print %d pixels left", -print_dx) << print_dx;
+    }
+    void a_streak_stopping_inside_the_next_box_is_a_line() {
+        QFETCH(int, print_dx);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, print_dx);
+        const box_rect& crossed = columns[1][4];
+        const box_rect& next = columns[2][4];
+        cv::rectangle(image, {crossed.x1 - 4, crossed.y1 + 4}, {next.x1 + 1, crossed.y1 + 5},
+                      cv::Scalar::all(40), cv::FILLED);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        const std::vector<BoxLine>& in = found[1][4];
+        QCOMPARE(int(in.size()), 1);
+        QVERIFY(in[0].short_of_dirt());
+    }
+
+    // A line across one blank box lying along its top outline, on over the gaps 2 pixels into the
+    // boxes beside, where it lies along their top outline's grey blur: the blur is no line running on
+    // through those boxes (as a neighbouring column's dash would), and the line is no two strokes
+    // meeting in this box. It lies in this box as a line short of dirt, in neither box beside.
+    void a_line_along_the_blur_of_the_outlines_beside_runs_through_no_box() {
+        cv::Mat image(200, 160, CV_8UC3, cv::Scalar::all(255));
+        box_rows columns;
+        for (int c = 0; c < 3; ++c) {
+            box_row column;
+            for (int r = 0; r < 10; ++r) {
+                const box_rect box{20 + c * 35, 20 + r * 14, 43 + c * 35, 28 + r * 14};
+                cv::rectangle(image, {box.x1, box.y1}, {box.x2, box.y2}, cv::Scalar::all(60), 1);
+                // The outline's blur inside the box, lighter than halfway from the paper to a pen's line.
+                cv::line(image, {box.x1 + 1, box.y1 + 1}, {box.x2 - 1, box.y1 + 1}, cv::Scalar::all(170), 1);
+                cv::line(image, {box.x1 + 1, box.y2 - 1}, {box.x2 - 1, box.y2 - 1}, cv::Scalar::all(170), 1);
+                column.append(box);
+            }
+            columns.append(column);
+        }
+        const box_rect& before = columns[0][4];
+        const box_rect& lined = columns[1][4];
+        const box_rect& after = columns[2][4];
+        cv::rectangle(image, {before.x2 - 2, lined.y1 + 1}, {after.x1 + 2, lined.y1 + 2}, cv::Scalar::all(20),
+                      cv::FILLED);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        const std::vector<BoxLine>& in = found[1][4];
+        QVERIFY(!in.empty());
+        QVERIFY(std::all_of(in.begin(), in.end(), [](const BoxLine& line) { return line.short_of_dirt(); }));
+        QCOMPARE(int(found[0][4].size()), 0);
+        QCOMPARE(int(found[2][4].size()), 0);
+    }
+
+    // What a line across the row over the paper between two boxes is in one of them, case by case.
+    void a_line_across_the_row_by_what_was_measured_data() {
+        QTest::addColumn<bool>("ends_dirt");
+        QTest::addColumn<bool>("across_box");
+        QTest::addColumn<bool>("into_both");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("two_ticks");
+        QTest::addColumn<int>("expected"); // -1: no line
+        const int dirt = int(LineKind::kDirt);
+        const int two = int(LineKind::kAcrossTwoBoxes);
+        const int one = int(LineKind::kAcrossOneBox);
+        const int ticks = int(LineKind::kTickStrokes);
+        QTest::addRow("a line of dirt ending at this box's far outline")
+            << true << false << false << false << false << dirt;
+        QTest::addRow("a line of dirt ending here, rising as a tick")
+            << true << false << false << true << true << dirt;
+        QTest::addRow("a dash into the next box's outline")
+            << false << false << false << false << false << -1;
+        QTest::addRow("a tick running on into the next box") << false << false << true << true << false << -1;
+        QTest::addRow("a hair across two boxes") << false << false << true << false << false << two;
+        QTest::addRow("a streak across this box into the next box's outline")
+            << false << true << false << false << false << one;
+        QTest::addRow("a line across this box and into the next")
+            << false << true << true << false << false << two;
+        QTest::addRow("two ticks on one digit lining up") << false << true << false << false << true << ticks;
+        QTest::addRow("two ticks' strokes into both boxes")
+            << false << false << true << false << true << ticks;
+    }
+    void a_line_across_the_row_by_what_was_measured() {
+        QFETCH(bool, ends_dirt);
+        QFETCH(bool, across_box);
+        QFETCH(bool, into_both);
+        QFETCH(bool, tick);
+        QFETCH(bool, two_ticks);
+        QFETCH(int, expected);
+        RowLineFacts facts;
+        facts.ends_dirt = ends_dirt;
+        facts.across_box = across_box;
+        facts.into_both = into_both;
+        facts.tick_running_on = tick;
+        facts.two_ticks = two_ticks;
+        const std::optional<LineKind> kind = row_line_kind(facts);
+        QCOMPARE(kind ? int(*kind) : -1, expected);
+    }
+
+    // A line seen at one place only (its near and far crossings at one pixel column, as in a box too
+    // narrow to see it apart by both outlines) lies level there: its band is its run across, over
+    // the whole box (the engine before divided by the distance between them, zero, and drew no band).
+    void a_line_seen_at_one_place_lies_level() {
+        const box_rect box{20, 20, 31, 28};
+        const box_rows columns{box_row{box}};
+        BoxLine line;
+        line.down = false;
+        line.near_at = line.far_at = 26;
+        line.near_from = line.far_from = 23;
+        line.near_to = line.far_to = 24;
+        line.kind = LineKind::kAcrossOneBox;
+        ColumnLines lines(1);
+        lines[0] = {{line}};
+        const cv::Mat bands = line_bands(columns, lines, cv::Size(60, 60), 0);
+        for (int y = box.y1; y <= box.y2; ++y)
+            for (int x = box.x1; x <= box.x2; ++x) {
+                const bool in_band = y >= 23 - kDigitGridTuning.band_margin_across &&
+                                     y <= 24 + kDigitGridTuning.band_margin_across;
+                QVERIFY2((bands.at<uchar>(y, x) == 255) == in_band,
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+    }
+
+    // Boxes 8 to 12 pixels wide, a dark line across one of them alone and on past both its sides: it
+    // is found and taken out without reading past the band's ends (the engine before divided by zero
+    // where the line was seen at one pixel column only).
+    void a_line_across_a_narrow_box_data() {
+        QTest::addColumn<int>("width");
+        for (int width : {8, 10, 12})
+            QTest::addRow("%d pixels wide", width) << width;
+    }
+    void a_line_across_a_narrow_box() {
+        QFETCH(int, width);
+        box_rows columns;
+        for (int c = 0; c < 3; ++c) {
+            box_row column;
+            for (int r = 0; r < 4; ++r)
+                column.append(
+                    box_rect{20 + c * (width + 12), 20 + r * 14, 20 + c * (width + 12) + width, 28 + r * 14});
+            columns.append(column);
+        }
+        cv::Mat image(120, 120, CV_8UC3, cv::Scalar::all(255));
+        for (const box_row& column : columns)
+            for (const box_rect& box : column)
+                cv::rectangle(image, {box.x1, box.y1}, {box.x2, box.y2}, cv::Scalar::all(60), 1);
+        const box_rect& lined = columns[1][2];
+        cv::line(image, {lined.x1 - 6, lined.y1 + 4}, {lined.x2 + 6, lined.y1 + 4}, cv::Scalar::all(30), 2);
+        const ColumnLines lines = lines_through_boxes(columns, image, 8);
+        const cv::Mat clean = without_lines(columns, lines, all_blank(columns), image);
+        QCOMPARE(clean.size(), image.size());
+        const cv::Mat bands = line_bands(columns, lines, image.size(), 0);
+        QCOMPARE(cv::countNonZero(bands(cv::Rect(0, 0, 120, lined.y1 - 1))), 0);
+    }
+};
+
+SCORVO_TEST_CLASS(TestDirtLines)
+#include "test_dirt_lines.moc"
