@@ -2452,6 +2452,10 @@ correction file</translation>
         <translation>These images were read and set aside:
 %1</translation>
     </message>
+    <message>
+        <source>a correction of another account, whose lock file %1 this account cannot read (if no correction is running there, one was cut short and left it: the account that made it, or an administrator, may remove it)</source>
+        <translation>a correction of another account, whose lock file %1 this account cannot read (if no correction is running there, one was cut short and left it: the account that made it, or an administrator, may remove it)</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

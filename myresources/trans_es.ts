@@ -2452,6 +2452,10 @@ con fila de corrección</translation>
         <translation>Estas imágenes se leyeron y se apartaron:
 %1</translation>
     </message>
+    <message>
+        <source>a correction of another account, whose lock file %1 this account cannot read (if no correction is running there, one was cut short and left it: the account that made it, or an administrator, may remove it)</source>
+        <translation>una corrección de otra cuenta, cuyo archivo de bloqueo %1 esta cuenta no puede leer (si no hay ninguna corrección en marcha allí, lo dejó una que se interrumpió: la cuenta que lo creó, o un administrador, puede eliminarlo)</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

@@ -419,7 +419,7 @@ bool hold_results_folder(const RunPlan& plan, const RunCallbacks& callbacks, Fol
         break;
     }
     outcome.end = RunEnd::kPlacingRunning;
-    outcome.refusal = folder_held_message(plan.output_folder, FolderHold::told(hold.holder()));
+    outcome.refusal = folder_held_message(plan.output_folder, hold.holder_told());
     return false;
 }
 
