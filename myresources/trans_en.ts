@@ -373,6 +373,14 @@
             <numerusform>%n pairs of sheets of different files, at least one of each pair with an ID read in part, are kept on rows of their own, and each may be one pupil: their IDs agree in every digit read: </numerusform>
         </translation>
     </message>
+    <message>
+        <source>The files were not combined: %1</source>
+        <translation>The files were not combined: %1</translation>
+    </message>
+    <message>
+        <source>The files were not combined and nothing was written: another correction is writing in %1 right now: %2. Please, combine them again once that correction has ended.</source>
+        <translation>The files were not combined and nothing was written: another correction is writing in %1 right now: %2. Please, combine them again once that correction has ended.</translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>
@@ -1490,6 +1498,18 @@ Results without (NC)
         <source>%1 %2: %3 → %4 not saved: the result file was changed elsewhere</source>
         <translation>%1 %2: %3 → %4 not saved: the result file was changed elsewhere</translation>
     </message>
+    <message>
+        <source>This window&apos;s changes were not saved</source>
+        <translation>This window&apos;s changes were not saved</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results were not saved in %1</source>
+        <translation>This window&apos;s results were not saved in %1</translation>
+    </message>
+    <message>
+        <source>%1: another correction is writing in %2 right now: %3. This window keeps its changes; they are saved with the next change, or when the window is closed, once that correction has ended.</source>
+        <translation>%1: another correction is writing in %2 right now: %3. This window keeps its changes; they are saved with the next change, or when the window is closed, once that correction has ended.</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>
@@ -2455,6 +2475,10 @@ correction file</translation>
     <message>
         <source>a correction of another account, whose lock file %1 this account cannot read (if no correction is running there, one was cut short and left it: the account that made it, or an administrator, may remove it)</source>
         <translation>a correction of another account, whose lock file %1 this account cannot read (if no correction is running there, one was cut short and left it: the account that made it, or an administrator, may remove it)</translation>
+    </message>
+    <message>
+        <source>%1 is a link, a folder or a pipe where a correction keeps its hold on the folder, so nothing was written there. Please, move it out of the folder.</source>
+        <translation>%1 is a link, a folder or a pipe where a correction keeps its hold on the folder, so nothing was written there. Please, move it out of the folder.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,14 @@
             <numerusform>%n pares de hojas de archivos distintos (en cada par, al menos una con un ID leído en parte) se conservan en filas propias, y cada par puede ser un mismo alumno: sus ID coinciden en cada cifra leída: </numerusform>
         </translation>
     </message>
+    <message>
+        <source>The files were not combined: %1</source>
+        <translation>Los archivos no se combinaron: %1</translation>
+    </message>
+    <message>
+        <source>The files were not combined and nothing was written: another correction is writing in %1 right now: %2. Please, combine them again once that correction has ended.</source>
+        <translation>Los archivos no se combinaron y no se escribió nada: otra corrección está escribiendo en %1 en este momento: %2. Por favor, vuelva a combinarlos cuando esa corrección haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>
@@ -1490,6 +1498,18 @@ Resultados sin (NC)
         <source>%1 %2: %3 → %4 not saved: the result file was changed elsewhere</source>
         <translation>%1 %2: %3 → %4 no guardada: el archivo de resultados se cambió en otro lugar</translation>
     </message>
+    <message>
+        <source>This window&apos;s changes were not saved</source>
+        <translation>Los cambios de esta ventana no se guardaron</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results were not saved in %1</source>
+        <translation>Los resultados de esta ventana no se guardaron en %1</translation>
+    </message>
+    <message>
+        <source>%1: another correction is writing in %2 right now: %3. This window keeps its changes; they are saved with the next change, or when the window is closed, once that correction has ended.</source>
+        <translation>%1: otra corrección está escribiendo en %2 en este momento: %3. Esta ventana conserva sus cambios; se guardan con el siguiente cambio, o al cerrar la ventana, una vez que esa corrección haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>
@@ -2455,6 +2475,10 @@ con fila de corrección</translation>
     <message>
         <source>a correction of another account, whose lock file %1 this account cannot read (if no correction is running there, one was cut short and left it: the account that made it, or an administrator, may remove it)</source>
         <translation>una corrección de otra cuenta, cuyo archivo de bloqueo %1 esta cuenta no puede leer (si no hay ninguna corrección en marcha allí, lo dejó una que se interrumpió: la cuenta que lo creó, o un administrador, puede eliminarlo)</translation>
+    </message>
+    <message>
+        <source>%1 is a link, a folder or a pipe where a correction keeps its hold on the folder, so nothing was written there. Please, move it out of the folder.</source>
+        <translation>%1 es un enlace, una carpeta o una tubería donde una corrección guarda su bloqueo de la carpeta, así que no se escribió nada allí. Por favor, sáquelo de la carpeta.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,14 @@ FolderHold::Taken FolderHold::take(const QString& results_folder, const QByteArr
     }
 }
 
+QString hold_in_the_way_text(const QString& results_folder) {
+    return QCoreApplication::translate(
+               "QObject", "%1 is a link, a folder or a pipe where a correction keeps its hold on "
+                          "the folder, so nothing was written there. Please, move it out of the "
+                          "folder.")
+        .arg(QDir::toNativeSeparators(hold_path_of(results_folder)));
+}
+
 QString FolderHold::holder_told() const {
     if (!unreadable_)
         return told(other_);

@@ -105,6 +105,10 @@ private:
 // How long a run waits for another that holds its results folder.
 inline constexpr int kFolderHoldWaitMs = 10'000;
 
+// What a writer other than a run says where a link, a folder or a pipe stands at the lock file's name
+// of results_folder (context "QObject").
+QString hold_in_the_way_text(const QString& results_folder);
+
 class RunPlacing {
 public:
     // The placing of a run whose result file goes at result_path.
