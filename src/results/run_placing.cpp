@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QSysInfo>
 #include <QThread>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -22,6 +23,11 @@ namespace {
 
 // Marks the placing list: not the mark of an unfinished copy, so that it is never cleared as one.
 const QString kPlacingMark = QStringLiteral(".~placing");
+
+// Marks an earlier identity file set aside while a placing puts the new result file in place: neither
+// an unfinished copy's mark nor a list's, so that only the placing that set it aside puts it back or
+// removes it.
+const QString kAsideMark = QStringLiteral(".~earlier");
 
 // How long a reader waits for a run that is placing its files right now before it gives up.
 constexpr int kLivePlacingWaitMs = 10'000;
@@ -72,6 +78,41 @@ QString list_path_of(const QString& result_path) {
 // The result file a placing list speaks for: its name without the leading "." and the mark.
 QString listed_result_name(const QString& list_name) {
     return list_name.mid(1, list_name.size() - 1 - kPlacingMark.size());
+}
+
+QString aside_path_of(const QString& path) {
+    const QFileInfo file(path);
+    return file.dir().filePath(QLatin1Char('.') + file.fileName() + kAsideMark);
+}
+
+bool rename_entry(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Sets the file at path aside under its hidden name, in one step.
+bool set_aside(const QString& path) {
+    const QString aside = aside_path_of(path);
+    const QFileInfo there(aside);
+    if ((there.exists() || there.isSymLink()) && !QFile::remove(aside))
+        return false;
+    return rename_entry(path, aside);
+}
+
+// Puts back the file set aside for path where nothing took its name; removes it otherwise.
+void put_back(const QString& path) {
+    const QString aside = aside_path_of(path);
+    const QFileInfo set(aside);
+    if (!set.isFile() || set.isSymLink())
+        return;
+    const QFileInfo there(path);
+    if ((there.exists() || there.isSymLink()) || !rename_entry(aside, path))
+        QFile::remove(aside);
+}
+
+void remove_aside(const QString& path) {
+    const QString aside = aside_path_of(path);
+    if (QFileInfo(aside).isFile())
+        QFile::remove(aside);
 }
 
 QByteArray list_line(const QString& name, const FileMark& mark) {
@@ -182,7 +223,11 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
             if (is_marked(unfinished_copy_path(path), listed_file.mark))
                 whole = put_in_place(unfinished_copy_path(path), path) == SaveOutcome::kSaved && whole;
         }
-        if (!whole || !QFile::remove(list_path))
+        if (!whole)
+            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path};
+        for (const ListedFile& listed_file : files)
+            remove_aside(folder.filePath(listed_file.name));
+        if (!QFile::remove(list_path))
             return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path};
         remove_stale_hold(folder.path());
         return LeftPlacing{LeftPlacing::kFinished, lock.modified(), list_path};
@@ -195,6 +240,9 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
     }
     if (is_marked(unfinished_copy_path(result_path), result_mark))
         QFile::remove(unfinished_copy_path(result_path));
+    // The earlier identity files set aside go back beside the earlier rows.
+    for (const ListedFile& listed_file : files)
+        put_back(folder.filePath(listed_file.name));
     QFile::remove(list_path);
     remove_stale_hold(folder.path());
     return LeftPlacing{};
@@ -276,18 +324,32 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
         return report;
     }
     tell(changed, list_path());
+    // The earlier identity files are set aside, not removed, until the new result file is in place: a
+    // placing that stops puts them back, and the day keeps every file of its rows.
+    QStringList set_aside_files;
+    const auto put_back_all = [&] {
+        for (const QString& path : set_aside_files)
+            put_back(path);
+    };
     for (size_t index = 0; index < sheets.size(); ++index) {
         const QString& identity = sheets[index].earlier_identity;
         const QFileInfo there(identity);
-        if (!identity.isEmpty() && (there.exists() || there.isSymLink()) && !QFile::remove(identity)) {
+        if (identity.isEmpty() || (!there.exists() && !there.isSymLink())) {
+            tell(changed, identity);
+            continue;
+        }
+        if (!set_aside(identity)) {
+            put_back_all();
             QFile::remove(list_path());
             report.stop = PlacingReport::kEarlierFileStays;
             report.sheet = int(index);
             return report;
         }
+        set_aside_files << identity;
         tell(changed, identity);
     }
     if (const SaveOutcome placed = result.put_in_place(); placed != SaveOutcome::kSaved) {
+        put_back_all();
         QFile::remove(list_path());
         report.stop = PlacingReport::kResultNotPlaced;
         report.failure = placed;
@@ -301,6 +363,10 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
             tell(changed, file.path);
         }
     }
+    // What this placing, or one of its sheets' killed before it, set aside is the earlier results'.
+    for (const PlacingSheet& sheet : sheets)
+        if (!sheet.earlier_identity.isEmpty())
+            remove_aside(sheet.earlier_identity);
     QFile::remove(list_path());
     tell(changed, list_path());
     return report;

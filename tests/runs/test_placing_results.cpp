@@ -11,6 +11,7 @@
 #include "omr/run_folders.h"
 #include "omr/ui/correct_folder.h"
 #include "results/combine_files.h"
+#include "results/hand_corrections.h"
 #include "results/marking.h"
 #include "results/result_file.h"
 #include "results/run_placing.h"
@@ -710,6 +711,45 @@ private slots:
         QVERIFY(rows != earlier);
     }
 
+    // A re-grade whose result file cannot take its place once every earlier identity file is out of the
+    // way (its copy's name taken meanwhile): the placing stops and puts them back, so the day stays byte
+    // for byte, and the re-grade question still counts the hand correction that stands.
+    void a_placing_that_stops_puts_the_identity_files_back() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QString path = results + result_name();
+        QStringList lines = QString::fromUtf8(read_all(path)).split('\n');
+        const int first_row = int(lines.indexOf(QRegularExpression("^PAGE ID,.*"))) + 1;
+        QStringList fields = lines[first_row].split(',');
+        fields[1] = QStringLiteral("99999999"); // the ID corrected by hand
+        lines[first_row] = fields.join(',');
+        QFile edited(path);
+        QVERIFY(edited.open(QIODevice::WriteOnly) && edited.write(lines.join('\n').toUtf8()) > 0);
+        edited.close();
+        QCOMPARE(hand_corrected_sheets(path).size(), 1);
+        const QMap<QString, QByteArray> before = folder_contents(results);
+
+        int changes = 0;
+        const QString copy = unfinished_copy_path(path);
+        RunCallbacks callbacks;
+        callbacks.sheet_file_changed = [&](const QString&) {
+            if (++changes != 1 + kSheets)
+                return;
+            // Another file takes the copy's name while the copy still stands (so it is another file).
+            QFile other(copy + "_other");
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another file") > 0);
+            other.close();
+            QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(),
+                              QFile::encodeName(copy).constData()),
+                     0);
+        };
+        const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QVERIFY(QFile::remove(copy));
+        QCOMPARE(folder_contents(results), before);
+        QCOMPARE(hand_corrected_sheets(path).size(), 1);
+    }
+
     // The run killed after any change it makes to the folder: the folder copied as it stands there.
     void every_kill_point_leaves_a_whole_folder() {
         const QString results = graded_day();
@@ -743,11 +783,8 @@ private slots:
             QVERIFY(clear_left_run_files(cut).readable());
             const QMap<QString, QByteArray> settled = folder_contents(cut);
             if (earlier) {
-                for (const QString& name : settled.keys())
-                    QVERIFY2(settled.value(name) == before.value(name), qPrintable(cut + name));
-                for (const QString& name : before.keys())
-                    QVERIFY2(name.endsWith("_corrected.scan") || settled.contains(name),
-                             qPrintable(cut + name));
+                // The earlier identity files set aside are back: the day is whole.
+                QCOMPARE(settled, before);
             } else {
                 QCOMPARE(settled, after);
             }
