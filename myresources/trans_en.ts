@@ -2480,6 +2480,10 @@ correction file</translation>
         <source>%1 is a link, a folder or a pipe where a correction keeps its hold on the folder, so nothing was written there. Please, move it out of the folder.</source>
         <translation>%1 is a link, a folder or a pipe where a correction keeps its hold on the folder, so nothing was written there. Please, move it out of the folder.</translation>
     </message>
+    <message>
+        <source>A correction of test %1 was cut short while it put its results in %2, and what it left cannot be finished now: %3 stands in the way or cannot be changed (the list of what it puts in place is %4). This correction did not start, and nothing of it was written. Please, move %3 out of the folder, or get the right to change it, and correct the tests again.</source>
+        <translation>A correction of test %1 was cut short while it put its results in %2, and what it left cannot be finished now: %3 stands in the way or cannot be changed (the list of what it puts in place is %4). This correction did not start, and nothing of it was written. Please, move %3 out of the folder, or get the right to change it, and correct the tests again.</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

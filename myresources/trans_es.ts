@@ -2480,6 +2480,10 @@ con fila de corrección</translation>
         <source>%1 is a link, a folder or a pipe where a correction keeps its hold on the folder, so nothing was written there. Please, move it out of the folder.</source>
         <translation>%1 es un enlace, una carpeta o una tubería donde una corrección guarda su bloqueo de la carpeta, así que no se escribió nada allí. Por favor, sáquelo de la carpeta.</translation>
     </message>
+    <message>
+        <source>A correction of test %1 was cut short while it put its results in %2, and what it left cannot be finished now: %3 stands in the way or cannot be changed (the list of what it puts in place is %4). This correction did not start, and nothing of it was written. Please, move %3 out of the folder, or get the right to change it, and correct the tests again.</source>
+        <translation>Una corrección del test %1 se interrumpió mientras colocaba sus resultados en %2, y lo que dejó no se puede terminar ahora: %3 estorba o no se puede cambiar (la lista de lo que coloca es %4). Esta corrección no empezó y no se escribió nada de ella. Por favor, saque %3 de la carpeta, u obtenga permiso para cambiarlo, y vuelva a corregir los tests.</translation>
+    </message>
 </context>
 <context>
     <name>set_name_DLG</name>

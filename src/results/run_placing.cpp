@@ -176,12 +176,15 @@ void remove_stale_hold(const QString& results_folder) {
 
 // Whether every listed copy could take its file's place now: the place free or a regular file that can
 // be removed.
-bool copies_can_be_placed(const QDir& folder, const QList<ListedFile>& sheet_files) {
+// The first entry in the way is named in `in_the_way`.
+bool copies_can_be_placed(const QDir& folder, const QList<ListedFile>& sheet_files, QString& in_the_way) {
     for (const ListedFile& listed : sheet_files) {
         const QString path = folder.filePath(listed.name);
         if (is_marked(unfinished_copy_path(path), listed.mark) &&
-            (!is_replaceable_place(path) || !is_removable(path)))
+            (!is_replaceable_place(path) || !is_removable(path))) {
+            in_the_way = path;
             return false;
+        }
     }
     return true;
 }
@@ -215,20 +218,22 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
     const FileMark result_mark = files.takeFirst().mark;
     if (is_marked(result_path, result_mark)) {
         // The run's new result file stands: its sheets' files follow it.
-        if (!copies_can_be_placed(folder, files))
-            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path};
-        bool whole = true;
+        LeftPlacing cannot_finish{LeftPlacing::kCannotFinish, {}, list_path};
+        if (!copies_can_be_placed(folder, files, cannot_finish.in_the_way))
+            return cannot_finish;
         for (const ListedFile& listed_file : files) {
             const QString path = folder.filePath(listed_file.name);
-            if (is_marked(unfinished_copy_path(path), listed_file.mark))
-                whole = put_in_place(unfinished_copy_path(path), path) == SaveOutcome::kSaved && whole;
+            if (is_marked(unfinished_copy_path(path), listed_file.mark) &&
+                put_in_place(unfinished_copy_path(path), path) != SaveOutcome::kSaved &&
+                cannot_finish.in_the_way.isEmpty())
+                cannot_finish.in_the_way = path;
         }
-        if (!whole)
-            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path};
+        if (!cannot_finish.in_the_way.isEmpty())
+            return cannot_finish;
         for (const ListedFile& listed_file : files)
             remove_aside(folder.filePath(listed_file.name));
         if (!QFile::remove(list_path))
-            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path};
+            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path, list_path};
         remove_stale_hold(folder.path());
         return LeftPlacing{LeftPlacing::kFinished, lock.modified(), list_path};
     }
@@ -388,6 +393,7 @@ LeftPlacing settle_left_placing(const QString& results_folder) {
         if (settled.state > left.state) {
             left.state = settled.state;
             left.list = settled.list;
+            left.in_the_way = settled.in_the_way;
         }
         if (settled.state == LeftPlacing::kFinished)
             left.cut_short_at = settled.cut_short_at;
@@ -549,6 +555,21 @@ QString left_placing_refusal(LeftPlacing::State state, const QString& result_pat
                           "that you have the right to change the folder and its files, and open "
                           "them again.")
         .arg(folder);
+}
+
+QString left_placing_stops_run(const LeftPlacing& left) {
+    const QFileInfo list(left.list);
+    QString test = listed_result_name(list.fileName());
+    if (test.endsWith(kResultFileSuffix))
+        test.chop(kResultFileSuffix.size());
+    const QString entry = QDir::toNativeSeparators(left.in_the_way.isEmpty() ? left.list : left.in_the_way);
+    return QCoreApplication::translate(
+               "QObject", "A correction of test %1 was cut short while it put its results in %2, and what it "
+                          "left cannot be finished now: %3 stands in the way or cannot be changed (the list "
+                          "of what it puts in place is %4). This correction did not start, and nothing of it "
+                          "was written. Please, move %3 out of the folder, or get the right to change it, "
+                          "and correct the tests again.")
+        .arg(test, QDir::toNativeSeparators(list.absolutePath()), entry, QDir::toNativeSeparators(left.list));
 }
 
 QString left_placing_notice(const LeftPlacing& left, const QString& results_folder) {

@@ -152,6 +152,7 @@ struct LeftPlacing {
     State state = kNone;
     QDateTime cut_short_at; // kFinished: when the run that was cut short began to place its results
     QString list;           // the heaviest list's path
+    QString in_the_way;     // kCannotFinish: the entry that cannot be changed
     // Whether the folder's results may be read.
     bool readable() const { return state == kNone || state == kFinished; }
 };
@@ -179,6 +180,9 @@ LeftPlacing clear_left_run_files(const QString& results_folder);
 // Why a reader does not read the result file at result_path, whose own placing stays (context
 // "QObject"): the list and the test are named where the list is at fault. Empty when it is readable.
 QString left_placing_refusal(LeftPlacing::State state, const QString& result_path);
+// Why a run does not start into a folder where a killed run's placing cannot be finished (kCannotFinish),
+// naming that run's test, its list and the entry in the way (context "QObject").
+QString left_placing_stops_run(const LeftPlacing& left);
 // What the reader that finished a killed run's placing says, once (context "QObject"); empty when it
 // finished none.
 QString left_placing_notice(const LeftPlacing& left, const QString& results_folder);

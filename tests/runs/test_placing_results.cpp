@@ -361,24 +361,62 @@ private slots:
 
     // A placing a killed run left that cannot be finished now (a folder stands where a sheet's image
     // goes) is never run over: a run that would not touch that sheet is refused all the same, and the
-    // folder, its list and its copies, stays byte for byte for the placing to be finished.
+    // folder, its list and its copies, stays byte for byte for the placing to be finished. The refusal
+    // names the test whose placing it is, its list and the entry in the way, whether the placing is the
+    // run's own test's or another test's (it used to name this run's own list, with advice about disk
+    // space, when the placing was another test's).
+    void a_run_does_not_carry_on_over_a_placing_it_cannot_finish_data() {
+        QTest::addColumn<bool>("other_test");
+        QTest::newRow("the run's own test's placing") << false;
+        QTest::newRow("another test's placing") << true;
+    }
     void a_run_does_not_carry_on_over_a_placing_it_cannot_finish() {
+        QFETCH(bool, other_test);
         const QString results = killed_at(kFirstAfterResult);
         QVERIFY(!results.isEmpty());
         const QString image = results + "s2.png_corrected.jpg";
         QVERIFY(QFile::remove(image) && QDir().mkpath(image));
+        QString list_path = list_in(results);
+        QString code = QString::number(kCode);
+        if (other_test) {
+            // The killed placing is test kOtherCode's: its list and its result file bear that test's name.
+            QByteArray list = read_all(list_path);
+            const QByteArray own_name = ' ' + result_name().toUtf8() + '\n';
+            QVERIFY(list.contains(own_name));
+            list.replace(own_name, ' ' + other_result_name().toUtf8() + '\n');
+            const QByteArray lines = list.left(list.indexOf("end "));
+            list =
+                lines + "end " + QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex() + '\n';
+            QVERIFY(QFile::remove(list_path));
+            list_path = other_list_in(results);
+            QFile file(list_path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(list) == list.size());
+            file.close();
+            QVERIFY(QFile::rename(results + result_name(), results + other_result_name()));
+            code = QString::number(kOtherCode);
+        }
         const QString one_sheet = folder("second_s1");
         QVERIFY(QDir().mkpath(one_sheet));
         QVERIFY(QFile::exists(one_sheet + "s1.png") ||
                 QFile::copy(folder("second") + "s1.png", one_sheet + "s1.png"));
         const QMap<QString, QByteArray> before = day_contents(results);
-        QVERIFY(before.contains("." + result_name() + ".~placing"));
+        QVERIFY(before.contains(QFileInfo(list_path).fileName()));
 
         const CorrectionOutcome outcome = run(one_sheet, results);
-        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
-        QCOMPARE(outcome.unwritten_files, QStringList{list_in(results)});
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileRefused));
+        QCOMPARE(
+            outcome.refusal,
+            QStringLiteral("A correction of test %1 was cut short while it put its results in %2, and what "
+                           "it left cannot be finished now: %3 stands in the way or cannot be changed (the "
+                           "list of what it puts in place is %4). This correction did not start, and "
+                           "nothing of it was written. Please, move %3 out of the folder, or get the right "
+                           "to change it, and correct the tests again.")
+                .arg(code, QDir::toNativeSeparators(QDir(results).absolutePath()),
+                     QDir::toNativeSeparators(image), QDir::toNativeSeparators(list_path)));
+        QCOMPARE(outcome.unwritten_files, QStringList());
         QCOMPARE(day_contents(results), before);
-        QCOMPARE(int(load(results)), int(ResultLoad::PlacingLeft));
+        if (!other_test)
+            QCOMPARE(int(load(results)), int(ResultLoad::PlacingLeft));
     }
 
     // A placing list that cannot be written (the disk full as the run starts to place) stops the
@@ -674,7 +712,10 @@ private slots:
         QCOMPARE(int(left.state), int(LeftPlacing::kCannotFinish));
         QCOMPARE(left.list, list_in(results));
         const CorrectionOutcome outcome = run(folder("second"), results);
-        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileRefused));
+        QVERIFY2(outcome.refusal.contains(QDir::toNativeSeparators(image)) &&
+                     outcome.refusal.contains(QDir::toNativeSeparators(list_in(results))),
+                 qPrintable(outcome.refusal));
         QCOMPARE(day_contents(results), before);
     }
 
