@@ -2321,8 +2321,8 @@ correction file</translation>
         <translation>Another correction is writing in %1: %2. This correction waits a few seconds for it to end.</translation>
     </message>
     <message>
-        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended.</source>
-        <translation>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended.</translation>
+        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended, or correct them into a folder of your own and put the two result files together with Combine: correcting again into that folder replaces its results.</source>
+        <translation>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended, or correct them into a folder of your own and put the two result files together with Combine: correcting again into that folder replaces its results.</translation>
     </message>
     <message>
         <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>
@@ -2483,6 +2483,13 @@ correction file</translation>
     <message>
         <source>A correction of test %1 was cut short while it put its results in %2, and what it left cannot be finished now: %3 stands in the way or cannot be changed (the list of what it puts in place is %4). This correction did not start, and nothing of it was written. Please, move %3 out of the folder, or get the right to change it, and correct the tests again.</source>
         <translation>A correction of test %1 was cut short while it put its results in %2, and what it left cannot be finished now: %3 stands in the way or cannot be changed (the list of what it puts in place is %4). This correction did not start, and nothing of it was written. Please, move %3 out of the folder, or get the right to change it, and correct the tests again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These results were written by another account, %1: correcting again replaces its %n row(s), and the pictures, box files and identity files of its sheets go with them. To keep them, correct these sheets into a folder of your own, and put the two result files together with Combine.</source>
+        <translation>
+            <numerusform>These results were written by another account, %1: correcting again replaces its %n row, and the pictures, box files and identity files of its sheets go with them. To keep them, correct these sheets into a folder of your own, and put the two result files together with Combine.</numerusform>
+            <numerusform>These results were written by another account, %1: correcting again replaces its %n rows, and the pictures, box files and identity files of its sheets go with them. To keep them, correct these sheets into a folder of your own, and put the two result files together with Combine.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2321,8 +2321,8 @@ con fila de corrección</translation>
         <translation>Otra corrección está escribiendo en %1: %2. Esta corrección espera unos segundos a que termine.</translation>
     </message>
     <message>
-        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended.</source>
-        <translation>Otra corrección está escribiendo en %1 en este momento: %2. Esta corrección no ha empezado, y no se ha escrito nada de ella. Por favor, corrija los tests de nuevo cuando aquella haya terminado.</translation>
+        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended, or correct them into a folder of your own and put the two result files together with Combine: correcting again into that folder replaces its results.</source>
+        <translation>Otra corrección está escribiendo en %1 en este momento: %2. Esta corrección no ha empezado, y no se ha escrito nada de ella. Por favor, corrija los tests de nuevo cuando aquella haya terminado, o corríjalos en una carpeta propia y junte los dos archivos de resultados con Combinar: corregir de nuevo en esa carpeta reemplaza sus resultados.</translation>
     </message>
     <message>
         <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>
@@ -2483,6 +2483,13 @@ con fila de corrección</translation>
     <message>
         <source>A correction of test %1 was cut short while it put its results in %2, and what it left cannot be finished now: %3 stands in the way or cannot be changed (the list of what it puts in place is %4). This correction did not start, and nothing of it was written. Please, move %3 out of the folder, or get the right to change it, and correct the tests again.</source>
         <translation>Una corrección del test %1 se interrumpió mientras colocaba sus resultados en %2, y lo que dejó no se puede terminar ahora: %3 estorba o no se puede cambiar (la lista de lo que coloca es %4). Esta corrección no empezó y no se escribió nada de ella. Por favor, saque %3 de la carpeta, u obtenga permiso para cambiarlo, y vuelva a corregir los tests.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These results were written by another account, %1: correcting again replaces its %n row(s), and the pictures, box files and identity files of its sheets go with them. To keep them, correct these sheets into a folder of your own, and put the two result files together with Combine.</source>
+        <translation>
+            <numerusform>Estos resultados los escribió otra cuenta, %1: corregir de nuevo reemplaza su %n fila, y las imágenes, los archivos de casillas y los archivos de identidad de sus hojas se van con ella. Para conservarlos, corrija estas hojas en una carpeta propia y junte los dos archivos de resultados con Combinar.</numerusform>
+            <numerusform>Estos resultados los escribió otra cuenta, %1: corregir de nuevo reemplaza sus %n filas, y las imágenes, los archivos de casillas y los archivos de identidad de sus hojas se van con ellas. Para conservarlos, corrija estas hojas en una carpeta propia y junte los dos archivos de resultados con Combinar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -211,11 +211,14 @@ private slots:
                                 "a few seconds for it to end.")
                      .arg(QDir::toNativeSeparators(results), holder));
         QCOMPARE(int(outcome.end), int(RunEnd::kPlacingRunning));
-        QCOMPARE(outcome.refusal,
-                 QStringLiteral("Another correction is writing in %1 right now: %2. This correction did not "
-                                "start, and nothing of it was written. Please, correct the tests again once "
-                                "that one has ended.")
-                     .arg(QDir::toNativeSeparators(results), holder));
+        QCOMPARE(
+            outcome.refusal,
+            QStringLiteral("Another correction is writing in %1 right now: %2. This correction did not "
+                           "start, and nothing of it was written. Please, correct the tests again once "
+                           "that one has ended, or correct them into a folder of your own and put the two "
+                           "result files together with Combine: correcting again into that folder replaces "
+                           "its results.")
+                .arg(QDir::toNativeSeparators(results), holder));
         QCOMPARE(folder_contents(results), before);
 
         other.release();
