@@ -373,6 +373,14 @@
             <numerusform>%n pairs of sheets of different files, at least one of each pair with an ID read in part, are kept on rows of their own, and each may be one pupil: their IDs agree in every digit read: </numerusform>
         </translation>
     </message>
+    <message>
+        <source>The files were not combined: %1</source>
+        <translation>The files were not combined: %1</translation>
+    </message>
+    <message>
+        <source>The files were not combined and nothing was written: another correction is writing in %1 right now: %2. Please, combine them again once that correction has ended.</source>
+        <translation>The files were not combined and nothing was written: another correction is writing in %1 right now: %2. Please, combine them again once that correction has ended.</translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>
@@ -1541,6 +1549,18 @@ Results without (NC)
         <source>%1 %2: %3 → %4 not saved: the result file was changed elsewhere</source>
         <translation>%1 %2: %3 → %4 not saved: the result file was changed elsewhere</translation>
     </message>
+    <message>
+        <source>This window&apos;s changes were not saved</source>
+        <translation>This window&apos;s changes were not saved</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results were not saved in %1</source>
+        <translation>This window&apos;s results were not saved in %1</translation>
+    </message>
+    <message>
+        <source>%1: another correction is writing in %2 right now: %3. This window keeps its changes; they are saved with the next change, or when the window is closed, once that correction has ended.</source>
+        <translation>%1: another correction is writing in %2 right now: %3. This window keeps its changes; they are saved with the next change, or when the window is closed, once that correction has ended.</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>
@@ -2352,8 +2372,8 @@ correction file</translation>
         <translation>Another correction is writing in %1: %2. This correction waits a few seconds for it to end.</translation>
     </message>
     <message>
-        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended.</source>
-        <translation>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended.</translation>
+        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended, or correct them into a folder of your own and put the two result files together with Combine: correcting again into that folder replaces its results.</source>
+        <translation>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended, or correct them into a folder of your own and put the two result files together with Combine: correcting again into that folder replaces its results.</translation>
     </message>
     <message>
         <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>
@@ -2502,6 +2522,25 @@ correction file</translation>
 %1</source>
         <translation>These images were read and set aside:
 %1</translation>
+    </message>
+    <message>
+        <source>a correction of another account, whose lock file %1 this account cannot read (if no correction is running there, one was cut short and left it: the account that made it, or an administrator, may remove it)</source>
+        <translation>a correction of another account, whose lock file %1 this account cannot read (if no correction is running there, one was cut short and left it: the account that made it, or an administrator, may remove it)</translation>
+    </message>
+    <message>
+        <source>%1 is a link, a folder or a pipe where a correction keeps its hold on the folder, so nothing was written there. Please, move it out of the folder.</source>
+        <translation>%1 is a link, a folder or a pipe where a correction keeps its hold on the folder, so nothing was written there. Please, move it out of the folder.</translation>
+    </message>
+    <message>
+        <source>A correction of test %1 was cut short while it put its results in %2, and what it left cannot be finished now: %3 stands in the way or cannot be changed (the list of what it puts in place is %4). This correction did not start, and nothing of it was written. Please, move %3 out of the folder, or get the right to change it, and correct the tests again.</source>
+        <translation>A correction of test %1 was cut short while it put its results in %2, and what it left cannot be finished now: %3 stands in the way or cannot be changed (the list of what it puts in place is %4). This correction did not start, and nothing of it was written. Please, move %3 out of the folder, or get the right to change it, and correct the tests again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These results were written by another account, %1: correcting again replaces its %n row(s), and the pictures, box files and identity files of its sheets go with them. To keep them, correct these sheets into a folder of your own, and put the two result files together with Combine.</source>
+        <translation>
+            <numerusform>These results were written by another account, %1: correcting again replaces its %n row, and the pictures, box files and identity files of its sheets go with them. To keep them, correct these sheets into a folder of your own, and put the two result files together with Combine.</numerusform>
+            <numerusform>These results were written by another account, %1: correcting again replaces its %n rows, and the pictures, box files and identity files of its sheets go with them. To keep them, correct these sheets into a folder of your own, and put the two result files together with Combine.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

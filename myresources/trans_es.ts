@@ -373,6 +373,14 @@
             <numerusform>%n pares de hojas de archivos distintos (en cada par, al menos una con un ID leído en parte) se conservan en filas propias, y cada par puede ser un mismo alumno: sus ID coinciden en cada cifra leída: </numerusform>
         </translation>
     </message>
+    <message>
+        <source>The files were not combined: %1</source>
+        <translation>Los archivos no se combinaron: %1</translation>
+    </message>
+    <message>
+        <source>The files were not combined and nothing was written: another correction is writing in %1 right now: %2. Please, combine them again once that correction has ended.</source>
+        <translation>Los archivos no se combinaron y no se escribió nada: otra corrección está escribiendo en %1 en este momento: %2. Por favor, vuelva a combinarlos cuando esa corrección haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>
@@ -1541,6 +1549,18 @@ Resultados sin (NC)
         <source>%1 %2: %3 → %4 not saved: the result file was changed elsewhere</source>
         <translation>%1 %2: %3 → %4 no guardada: el archivo de resultados se cambió en otro lugar</translation>
     </message>
+    <message>
+        <source>This window&apos;s changes were not saved</source>
+        <translation>Los cambios de esta ventana no se guardaron</translation>
+    </message>
+    <message>
+        <source>This window&apos;s results were not saved in %1</source>
+        <translation>Los resultados de esta ventana no se guardaron en %1</translation>
+    </message>
+    <message>
+        <source>%1: another correction is writing in %2 right now: %3. This window keeps its changes; they are saved with the next change, or when the window is closed, once that correction has ended.</source>
+        <translation>%1: otra corrección está escribiendo en %2 en este momento: %3. Esta ventana conserva sus cambios; se guardan con el siguiente cambio, o al cerrar la ventana, una vez que esa corrección haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>csv_import_dialog</name>
@@ -2352,8 +2372,8 @@ con fila de corrección</translation>
         <translation>Otra corrección está escribiendo en %1: %2. Esta corrección espera unos segundos a que termine.</translation>
     </message>
     <message>
-        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended.</source>
-        <translation>Otra corrección está escribiendo en %1 en este momento: %2. Esta corrección no ha empezado, y no se ha escrito nada de ella. Por favor, corrija los tests de nuevo cuando aquella haya terminado.</translation>
+        <source>Another correction is writing in %1 right now: %2. This correction did not start, and nothing of it was written. Please, correct the tests again once that one has ended, or correct them into a folder of your own and put the two result files together with Combine: correcting again into that folder replaces its results.</source>
+        <translation>Otra corrección está escribiendo en %1 en este momento: %2. Esta corrección no ha empezado, y no se ha escrito nada de ella. Por favor, corrija los tests de nuevo cuando aquella haya terminado, o corríjalos en una carpeta propia y junte los dos archivos de resultados con Combinar: corregir de nuevo en esa carpeta reemplaza sus resultados.</translation>
     </message>
     <message>
         <source>A correction cut short on %1 while it put its results in %2 was finished: its results are shown.</source>
@@ -2502,6 +2522,25 @@ con fila de corrección</translation>
 %1</source>
         <translation>Estas imágenes se leyeron y se apartaron:
 %1</translation>
+    </message>
+    <message>
+        <source>a correction of another account, whose lock file %1 this account cannot read (if no correction is running there, one was cut short and left it: the account that made it, or an administrator, may remove it)</source>
+        <translation>una corrección de otra cuenta, cuyo archivo de bloqueo %1 esta cuenta no puede leer (si no hay ninguna corrección en marcha allí, lo dejó una que se interrumpió: la cuenta que lo creó, o un administrador, puede eliminarlo)</translation>
+    </message>
+    <message>
+        <source>%1 is a link, a folder or a pipe where a correction keeps its hold on the folder, so nothing was written there. Please, move it out of the folder.</source>
+        <translation>%1 es un enlace, una carpeta o una tubería donde una corrección guarda su bloqueo de la carpeta, así que no se escribió nada allí. Por favor, sáquelo de la carpeta.</translation>
+    </message>
+    <message>
+        <source>A correction of test %1 was cut short while it put its results in %2, and what it left cannot be finished now: %3 stands in the way or cannot be changed (the list of what it puts in place is %4). This correction did not start, and nothing of it was written. Please, move %3 out of the folder, or get the right to change it, and correct the tests again.</source>
+        <translation>Una corrección del test %1 se interrumpió mientras colocaba sus resultados en %2, y lo que dejó no se puede terminar ahora: %3 estorba o no se puede cambiar (la lista de lo que coloca es %4). Esta corrección no empezó y no se escribió nada de ella. Por favor, saque %3 de la carpeta, u obtenga permiso para cambiarlo, y vuelva a corregir los tests.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These results were written by another account, %1: correcting again replaces its %n row(s), and the pictures, box files and identity files of its sheets go with them. To keep them, correct these sheets into a folder of your own, and put the two result files together with Combine.</source>
+        <translation>
+            <numerusform>Estos resultados los escribió otra cuenta, %1: corregir de nuevo reemplaza su %n fila, y las imágenes, los archivos de casillas y los archivos de identidad de sus hojas se van con ella. Para conservarlos, corrija estas hojas en una carpeta propia y junte los dos archivos de resultados con Combinar.</numerusform>
+            <numerusform>Estos resultados los escribió otra cuenta, %1: corregir de nuevo reemplaza sus %n filas, y las imágenes, los archivos de casillas y los archivos de identidad de sus hojas se van con ellas. Para conservarlos, corrija estas hojas en una carpeta propia y junte los dos archivos de resultados con Combinar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <filesystem>
@@ -206,20 +207,38 @@ SaveOutcome put_in_place(const QString& copy, const QString& path) {
     return SaveOutcome::kSaved;
 }
 
-UnfinishedCopy::UnfinishedCopy(const QString& path) : path_(path), copy_(unfinished_copy_path(path)) {}
+UnfinishedCopy::UnfinishedCopy(const QString& path, CopyName name)
+    : path_(path), copy_(unfinished_copy_path(path)), name_(name) {}
 
 UnfinishedCopy::~UnfinishedCopy() {
     discard();
 }
 
 SaveOutcome UnfinishedCopy::create(QIODevice::OpenMode mode) {
-    // Whatever a killed writer left under the copy's name goes first; the copy is then made new, so that a
-    // link put there meanwhile makes the creation fail instead of being followed.
-    if (entry_exists(copy_) && !QFile::remove(copy_))
-        return unchangeable_reason(copy_);
-    file_.setFileName(copy_);
-    if (!file_.open(mode | QIODevice::WriteOnly | QIODevice::NewOnly))
-        return failure_of(file_);
+    if (name_ == CopyName::kOwn) {
+        // A name of this writer's alone, where nothing stands: nothing is removed for it.
+        static const QString kLetters =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+        for (int tries = 0;; ++tries) {
+            QString own = unfinished_copy_path(path_) + QLatin1Char('.');
+            for (int i = 0; i < 6; ++i)
+                own += kLetters.at(int(QRandomGenerator::global()->bounded(int(kLetters.size()))));
+            copy_ = own;
+            file_.setFileName(copy_);
+            if (file_.open(mode | QIODevice::WriteOnly | QIODevice::NewOnly))
+                break;
+            if (!entry_exists(copy_) || tries >= 20)
+                return failure_of(file_);
+        }
+    } else {
+        // Whatever a killed writer left under the copy's name goes first; the copy is then made new, so
+        // that a link put there meanwhile makes the creation fail instead of being followed.
+        if (entry_exists(copy_) && !QFile::remove(copy_))
+            return unchangeable_reason(copy_);
+        file_.setFileName(copy_);
+        if (!file_.open(mode | QIODevice::WriteOnly | QIODevice::NewOnly))
+            return failure_of(file_);
+    }
     made_ = true;
 #ifdef Q_OS_UNIX
     struct stat status {};
@@ -322,11 +341,12 @@ namespace {
 // The one way a whole file is saved: refused where no regular file may be replaced, written into its
 // new unfinished copy by `fill`, then put in place. What a step said ends it; the copy goes with it.
 SaveOutcome save_through_copy(const QString& path, QIODevice::OpenMode mode,
-                              const std::function<SaveOutcome(UnfinishedCopy& copy)>& fill) {
+                              const std::function<SaveOutcome(UnfinishedCopy& copy)>& fill,
+                              CopyName name = CopyName::kShared) {
     const Place place = place_at(path);
     if (!replaceable(place))
         return refusal_of(place);
-    UnfinishedCopy copy(path);
+    UnfinishedCopy copy(path, name);
     if (const SaveOutcome created = copy.create(mode); created != SaveOutcome::kSaved)
         return created;
     if (const SaveOutcome filled = fill(copy); filled != SaveOutcome::kSaved)
@@ -346,6 +366,8 @@ SaveOutcome save_file_through(const QString& path, QIODevice::OpenMode mode,
     });
 }
 
-SaveOutcome save_file_outcome(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-    return save_through_copy(path, mode, [&bytes](UnfinishedCopy& copy) { return copy.write(bytes); });
+SaveOutcome save_file_outcome(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode,
+                              CopyName name) {
+    return save_through_copy(
+        path, mode, [&bytes](UnfinishedCopy& copy) { return copy.write(bytes); }, name);
 }

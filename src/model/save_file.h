@@ -52,12 +52,19 @@ SaveOutcome unchangeable_reason(const QString& path);
 // copy is removed when it is not put in place.
 SaveOutcome put_in_place(const QString& copy, const QString& path);
 
+// Whose name an unfinished copy bears. kShared: the copy's own name (unfinished_copy_path), which a
+// correction run lists and places by, and which a writer killed on the way leaves for the next writer
+// of the file to remove. kOwn: that name and six characters of this writer's alone, made new where nothing
+// stands, so that a writer beside a run (the results window, Combine) never removes a copy it did not
+// make, nor has its own placed by another; one a killed writer left is still known as an unfinished copy.
+enum class CopyName { kShared, kOwn };
+
 // The unfinished copy of one file while it is written: created new (never an entry that stood there,
 // nor through a link), written through the file it opened, and put in place only while its name still
 // leads to that same file.
 class UnfinishedCopy {
 public:
-    explicit UnfinishedCopy(const QString& path);
+    explicit UnfinishedCopy(const QString& path, CopyName name = CopyName::kShared);
     ~UnfinishedCopy(); // a copy not put in place is removed
     UnfinishedCopy(const UnfinishedCopy&) = delete;
     UnfinishedCopy& operator=(const UnfinishedCopy&) = delete;
@@ -84,6 +91,7 @@ public:
 private:
     QString path_;
     QString copy_;
+    CopyName name_;
     QFile file_;
     bool made_ = false;
     bool placed_ = false;
@@ -97,4 +105,5 @@ private:
 SaveOutcome save_file_through(const QString& path, QIODevice::OpenMode mode,
                               const std::function<bool(QFileDevice& file)>& fill);
 SaveOutcome save_file_outcome(const QString& path, const QByteArray& bytes,
-                              QIODevice::OpenMode mode = QIODevice::WriteOnly);
+                              QIODevice::OpenMode mode = QIODevice::WriteOnly,
+                              CopyName name = CopyName::kShared);

@@ -419,7 +419,7 @@ bool hold_results_folder(const RunPlan& plan, const RunCallbacks& callbacks, Fol
         break;
     }
     outcome.end = RunEnd::kPlacingRunning;
-    outcome.refusal = folder_held_message(plan.output_folder, FolderHold::told(hold.holder()));
+    outcome.refusal = folder_held_message(plan.output_folder, hold.holder_told());
     return false;
 }
 
@@ -471,9 +471,8 @@ void run_sheets(const RunPlan& plan, const SheetTemplate& sheet, const RunCallba
         return;
     }
     if (left.state == LeftPlacing::kCannotFinish) {
-        outcome.end = RunEnd::kResultFileFailed;
-        const QString list = RunPlacing(outcome.result_path).list_path();
-        not_written(outcome, list, unchangeable_reason(list));
+        outcome.end = RunEnd::kResultFileRefused;
+        outcome.refusal = left_placing_stops_run(left);
         return;
     }
     note_earlier_results(plan.output_folder, plan.test_code_text, outcome);

@@ -111,7 +111,9 @@ QString folder_held_message(const QString& results_folder, const QString& other)
     return QCoreApplication::translate(
                "QObject", "Another correction is writing in %1 right now: %2. This correction did not "
                           "start, and nothing of it was written. Please, correct the tests again once that "
-                          "one has ended.")
+                          "one has ended, or correct them into a folder of your own and put the two result "
+                          "files together with Combine: correcting again into that folder replaces its "
+                          "results.")
         .arg(QDir::toNativeSeparators(results_folder), other);
 }
 

@@ -81,8 +81,10 @@ SaveOutcome save_annotated_image(const QString& path, const cv::Mat& image) {
 }
 
 SaveOutcome save_annotated_image(const QString& path, const QImage& image) {
+    // The results window's picture: written under a copy name of its own, never a run's.
     const QByteArray bytes = annotated_jpeg_bytes(image);
-    return bytes.isEmpty() ? SaveOutcome::kFailed : save_file_outcome(path, bytes);
+    return bytes.isEmpty() ? SaveOutcome::kFailed
+                           : save_file_outcome(path, bytes, QIODevice::WriteOnly, CopyName::kOwn);
 }
 
 namespace {

@@ -294,6 +294,24 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
         }
         probe.cancelWriting();
     }
+    // Combine writes in the output folder as a run does: under the folder's hold, after a run's wait.
+    FolderHold hold;
+    switch (hold.take(QFileInfo(output_path).absolutePath(), FolderHold::words_of(test.test_code),
+                      kFolderHoldWaitMs)) {
+    case FolderHold::kHeld:
+    case FolderHold::kNotHeld: // a folder that cannot be written is told by the writes themselves
+    case FolderHold::kGaveUp:
+        break;
+    case FolderHold::kInTheWay:
+        report.outcome = MergeReport::FolderHeld;
+        report.hold_in_the_way = true;
+        report.held_by = hold_in_the_way_text(QFileInfo(output_path).absolutePath());
+        return report;
+    case FolderHold::kHeldElsewhere:
+        report.outcome = MergeReport::FolderHeld;
+        report.held_by = hold.holder_told();
+        return report;
+    }
     const MergePlan plan = plan_merge(inputs, read, findings, output_folder, choice, test);
     report.rows = plan.rows;
     report.carried_corrections = plan.carried_corrections;
@@ -324,7 +342,7 @@ MergeReport merge_result_files(const QVector<MergeInput>& inputs, const InputRow
     QByteArray bytes;
     for (const QString& line : plan.lines)
         bytes += line.toUtf8() + '\n';
-    switch (save_file_outcome(output_path, bytes, QIODevice::WriteOnly | QIODevice::Text)) {
+    switch (save_file_outcome(output_path, bytes, QIODevice::WriteOnly | QIODevice::Text, CopyName::kOwn)) {
     case SaveOutcome::kSaved:
         break;
     case SaveOutcome::kDiskFull:

@@ -49,9 +49,13 @@ ResultFileCheck check_result_file(const QString& path, const QString& test_code,
 QString check_message(const ResultFileCheck& check, const QString& path);
 
 struct MergeReport {
-    // OutputNotAFile: a link, a folder or a device stands where the output goes.
-    enum Outcome { Merged, OutputNotWritable, OutputNotAFile, InputNotReadable, DiskFull };
+    // OutputNotAFile: a link, a folder or a device stands where the output goes. FolderHeld: another
+    // correction held the output folder all the wait, or something stands at its lock file's name
+    // (`held_by` says which).
+    enum Outcome { Merged, OutputNotWritable, OutputNotAFile, InputNotReadable, DiskFull, FolderHeld };
     Outcome outcome = Merged;
+    QString held_by;
+    bool hold_in_the_way = false; // FolderHeld: `held_by` says what stands at the lock file's name
     QString failed_input;
     int rows = 0;
     // Corrected images, box files and identity files not copied: missing or unreadable, another file at

@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Whose sheet it is, as the teacher knows the pupil.
@@ -74,4 +78,31 @@ QString hand_corrections_warning(const QVector<HandCorrectedSheet>& sheets,
                "To keep them, grade the new sheets into a folder of their own, and put "
                "the two result files together with Combine.",
                nullptr, count);
+}
+
+QString other_account_results_warning(const QString& result_path) {
+    const QFileInfo file(result_path);
+#ifdef Q_OS_UNIX
+    if (!file.isFile() || file.ownerId() == uint(::geteuid()))
+        return QString();
+#else
+    return QString();
+#endif
+    const int kind = is_results_file(result_path);
+    MergeInput input;
+    input.path = result_path;
+    input.folder = file.absolutePath() + QLatin1Char('/');
+    input.has_settings_block = kind == 1;
+    InputRows read;
+    QString failed;
+    const int rows = kind >= 0 && read_input_rows({input}, read, failed) ? int(read.rows.size()) : 0;
+    const QString owner = file.owner().isEmpty() ? QString::number(file.ownerId()) : file.owner();
+    return QCoreApplication::translate(
+               "QObject",
+               "These results were written by another account, %1: correcting again replaces "
+               "its %n row(s), and the pictures, box files and identity files of its sheets go "
+               "with them. To keep them, correct these sheets into a folder of your own, and put "
+               "the two result files together with Combine.",
+               nullptr, rows)
+        .arg(owner);
 }

@@ -18,6 +18,12 @@ struct HandCorrectedSheet {
 // from its reading. Rows without an identity file (graded before they were kept) tell nothing.
 QVector<HandCorrectedSheet> hand_corrected_sheets(const QString& result_path);
 
+// What a re-grade says of a result file another account wrote (a colleague's correction on a shared
+// folder) before it replaces it (context "QObject"): whose it is, how many rows it replaces with their
+// pictures, box files and identity files, and how to keep them: the own folder and Combine. Empty when
+// the file is this account's, or cannot be read.
+QString other_account_results_warning(const QString& result_path);
+
 // What a re-grade says of them before it replaces them (context "QObject"): how many corrections, on
 // whose sheets (a short list; a pupil named as the people list has them, else by the ID, else by the
 // sheet), that correcting again replaces them, and how to keep them. Empty when there are none.

@@ -418,5 +418,6 @@ SaveOutcome save_text_results(const QString& path, const ResultFileHead& head,
 }
 
 SaveOutcome write_result_text(const QString& path, const QString& text) {
-    return save_file_outcome(path, text.toUtf8(), QIODevice::WriteOnly | QIODevice::Text);
+    // The results window writes beside a run's copies: its own copy's name is never one of theirs.
+    return save_file_outcome(path, text.toUtf8(), QIODevice::WriteOnly | QIODevice::Text, CopyName::kOwn);
 }

@@ -1,6 +1,7 @@
 #include "results/run_placing.h"
 
 #include "model/regular_file.h"
+#include "results/file_lock.h"
 #include "results/result_file.h"
 #include "results/text_lines.h"
 
@@ -14,21 +15,19 @@
 #include <QMap>
 #include <QSysInfo>
 #include <QThread>
+#include <cstdio>
 #include <limits>
 #include <optional>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
 // Marks the placing list: not the mark of an unfinished copy, so that it is never cleared as one.
 const QString kPlacingMark = QStringLiteral(".~placing");
+
+// Marks an earlier identity file set aside while a placing puts the new result file in place: neither
+// an unfinished copy's mark nor a list's, so that only the placing that set it aside puts it back or
+// removes it.
+const QString kAsideMark = QStringLiteral(".~earlier");
 
 // How long a reader waits for a run that is placing its files right now before it gives up.
 constexpr int kLivePlacingWaitMs = 10'000;
@@ -81,6 +80,41 @@ QString listed_result_name(const QString& list_name) {
     return list_name.mid(1, list_name.size() - 1 - kPlacingMark.size());
 }
 
+QString aside_path_of(const QString& path) {
+    const QFileInfo file(path);
+    return file.dir().filePath(QLatin1Char('.') + file.fileName() + kAsideMark);
+}
+
+bool rename_entry(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Sets the file at path aside under its hidden name, in one step.
+bool set_aside(const QString& path) {
+    const QString aside = aside_path_of(path);
+    const QFileInfo there(aside);
+    if ((there.exists() || there.isSymLink()) && !QFile::remove(aside))
+        return false;
+    return rename_entry(path, aside);
+}
+
+// Puts back the file set aside for path where nothing took its name; removes it otherwise.
+void put_back(const QString& path) {
+    const QString aside = aside_path_of(path);
+    const QFileInfo set(aside);
+    if (!set.isFile() || set.isSymLink())
+        return;
+    const QFileInfo there(path);
+    if ((there.exists() || there.isSymLink()) || !rename_entry(aside, path))
+        QFile::remove(aside);
+}
+
+void remove_aside(const QString& path) {
+    const QString aside = aside_path_of(path);
+    if (QFileInfo(aside).isFile())
+        QFile::remove(aside);
+}
+
 QByteArray list_line(const QString& name, const FileMark& mark) {
     return mark.digest + ' ' + QByteArray::number(mark.size) + ' ' + QFile::encodeName(name) + '\n';
 }
@@ -125,120 +159,6 @@ std::optional<QList<ListedFile>> read_list(const QByteArray& bytes) {
     return files;
 }
 
-// Holds the lock a placing list is written under while its run places: a reader of the folder waits
-// for it rather than taking a placing under way for one left. The lock goes with the process.
-class ListLock {
-public:
-    ListLock() = default;
-    ~ListLock() { release(); }
-    ListLock(const ListLock&) = delete;
-    ListLock& operator=(const ListLock&) = delete;
-
-    // Takes the lock on the file at path (a placing list or its unfinished copy); kWouldWait when
-    // another process holds it. The lock taken is that of the file still at path once it is held: the
-    // run that held it may have removed its list meanwhile, and the next run put its own at the name.
-    // kCannotOpen when what stands there is no regular file, or one that cannot be read.
-    enum Taken { kTaken, kGone, kWouldWait, kCannotOpen };
-    Taken take(const QString& path, bool wait) {
-        release();
-#ifdef Q_OS_UNIX
-        const QByteArray name = QFile::encodeName(path);
-        const QDeadlineTimer deadline(wait ? kLivePlacingWaitMs : 0);
-        for (;;) {
-            struct stat entry {};
-            if (::lstat(name.constData(), &entry) != 0)
-                return errno == ENOENT ? kGone : kCannotOpen;
-            if (!S_ISREG(entry.st_mode))
-                return kCannotOpen;
-            fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-            if (fd_ < 0)
-                return errno == ENOENT ? kGone : kCannotOpen;
-            while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-                if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-                    release();
-                    return kWouldWait;
-                }
-                QThread::msleep(20);
-            }
-            struct stat held {};
-            struct stat named {};
-            const bool same = ::fstat(fd_, &held) == 0 && ::lstat(name.constData(), &named) == 0 &&
-                              held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-            if (same)
-                return kTaken;
-            release();
-            if (::lstat(name.constData(), &named) != 0)
-                return kGone;
-            if (deadline.hasExpired())
-                return kWouldWait;
-        }
-#else
-        path_ = path;
-        Q_UNUSED(wait);
-        const QFileInfo entry(path);
-        if (!entry.exists() && !entry.isSymLink())
-            return kGone;
-        return entry.isFile() && !entry.isSymLink() && entry.isReadable() ? kTaken : kCannotOpen;
-#endif
-    }
-
-    // The bytes of the file locked, read from what was locked; none when it is no regular file, cannot
-    // be read or holds more than `largest` bytes.
-    std::optional<QByteArray> bytes(qint64 largest) const {
-#ifdef Q_OS_UNIX
-        struct stat held {};
-        if (fd_ < 0 || ::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode) || held.st_size > largest ||
-            ::lseek(fd_, 0, SEEK_SET) != 0)
-            return std::nullopt;
-        QByteArray bytes;
-        char buffer[1 << 16];
-        for (;;) {
-            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                return std::nullopt;
-            if (got == 0)
-                return bytes;
-            bytes.append(buffer, int(got));
-            if (bytes.size() > largest)
-                return std::nullopt;
-        }
-#else
-        const FileBytes file = read_regular_file(path_, largest);
-        if (file.fit != FileFit::kFits)
-            return std::nullopt;
-        return file.bytes;
-#endif
-    }
-
-    // When the file locked was last written.
-    QDateTime modified() const {
-#ifdef Q_OS_UNIX
-        struct stat held {};
-        if (fd_ >= 0 && ::fstat(fd_, &held) == 0)
-            return QDateTime::fromSecsSinceEpoch(held.st_mtime);
-        return QDateTime();
-#else
-        return QFileInfo(path_).lastModified();
-#endif
-    }
-
-    void release() {
-#ifdef Q_OS_UNIX
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-#endif
-    }
-
-private:
-    int fd_ = -1;
-#ifndef Q_OS_UNIX
-    QString path_;
-#endif
-};
-
 // The lock file a run holds its results folder by: not the mark of an unfinished copy nor a list's.
 const QString kHoldName = QStringLiteral(".correction.~running");
 
@@ -246,77 +166,44 @@ QString hold_path_of(const QString& results_folder) {
     return QDir(results_folder).filePath(kHoldName);
 }
 
-#ifdef Q_OS_UNIX
-void close_fd(int& fd) {
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
-}
-
-// The first bytes of the file open at fd: what a holder wrote into its lock file.
-QByteArray read_from(int fd) {
-    char buffer[512];
-    const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
-    return got > 0 ? QByteArray(buffer, int(got)) : QByteArray();
-}
-
-void write_whole(int fd, const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put =
-            ::pwrite(fd, bytes.constData() + written, size_t(bytes.size() - written), written);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return;
-        written += put;
-    }
-}
-#endif
-
-// A lock file a killed run left behind goes: nobody holds it.
+// A lock file a run or another writer left behind goes, whoever made it: nobody holds it. One this
+// account cannot open stays: it is waited for and named by the next writer's hold.
 void remove_stale_hold(const QString& results_folder) {
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(hold_path_of(results_folder));
-    struct stat entry {};
-    if (::lstat(name.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
-        return;
-    int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat held {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
-        ::lstat(name.constData(), &entry) == 0 && held.st_dev == entry.st_dev && held.st_ino == entry.st_ino)
-        ::unlink(name.constData());
-    close_fd(fd);
-#else
-    Q_UNUSED(results_folder);
-#endif
+    FileLock lock;
+    if (lock.take(hold_path_of(results_folder), false, 0) == FileLock::kTaken)
+        lock.remove();
 }
 
 // Whether every listed copy could take its file's place now: the place free or a regular file that can
 // be removed.
-bool copies_can_be_placed(const QDir& folder, const QList<ListedFile>& sheet_files) {
+// The first entry in the way is named in `in_the_way`.
+bool copies_can_be_placed(const QDir& folder, const QList<ListedFile>& sheet_files, QString& in_the_way) {
     for (const ListedFile& listed : sheet_files) {
         const QString path = folder.filePath(listed.name);
         if (is_marked(unfinished_copy_path(path), listed.mark) &&
-            (!is_replaceable_place(path) || !is_removable(path)))
+            (!is_replaceable_place(path) || !is_removable(path))) {
+            in_the_way = path;
             return false;
+        }
     }
     return true;
 }
 
 // Finishes or clears the placing one list speaks for.
 LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
-    ListLock lock;
-    switch (lock.take(list_path, true)) {
-    case ListLock::kWouldWait:
+    // A placing a run is making now is waited for; the list is read from the very file locked, never
+    // again by its name, which the next run may have given to its own list meanwhile.
+    FileLock lock;
+    switch (lock.take(list_path, false, kLivePlacingWaitMs)) {
+    case FileLock::kWouldWait:
+    case FileLock::kGaveUp:
         return LeftPlacing{LeftPlacing::kRunning, {}, list_path};
-    case ListLock::kGone:
+    case FileLock::kGone:
         return LeftPlacing{}; // the run that held it finished meanwhile
-    case ListLock::kCannotOpen:
+    case FileLock::kCannotOpen:
+    case FileLock::kNotAFile:
         return LeftPlacing{LeftPlacing::kUnreadable, {}, list_path};
-    case ListLock::kTaken:
+    case FileLock::kTaken:
         break;
     }
     const std::optional<QByteArray> bytes = lock.bytes(kLargestTextFileBytes);
@@ -331,16 +218,22 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
     const FileMark result_mark = files.takeFirst().mark;
     if (is_marked(result_path, result_mark)) {
         // The run's new result file stands: its sheets' files follow it.
-        if (!copies_can_be_placed(folder, files))
-            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path};
-        bool whole = true;
+        LeftPlacing cannot_finish{LeftPlacing::kCannotFinish, {}, list_path};
+        if (!copies_can_be_placed(folder, files, cannot_finish.in_the_way))
+            return cannot_finish;
         for (const ListedFile& listed_file : files) {
             const QString path = folder.filePath(listed_file.name);
-            if (is_marked(unfinished_copy_path(path), listed_file.mark))
-                whole = put_in_place(unfinished_copy_path(path), path) == SaveOutcome::kSaved && whole;
+            if (is_marked(unfinished_copy_path(path), listed_file.mark) &&
+                put_in_place(unfinished_copy_path(path), path) != SaveOutcome::kSaved &&
+                cannot_finish.in_the_way.isEmpty())
+                cannot_finish.in_the_way = path;
         }
-        if (!whole || !QFile::remove(list_path))
-            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path};
+        if (!cannot_finish.in_the_way.isEmpty())
+            return cannot_finish;
+        for (const ListedFile& listed_file : files)
+            remove_aside(folder.filePath(listed_file.name));
+        if (!QFile::remove(list_path))
+            return LeftPlacing{LeftPlacing::kCannotFinish, {}, list_path, list_path};
         remove_stale_hold(folder.path());
         return LeftPlacing{LeftPlacing::kFinished, lock.modified(), list_path};
     }
@@ -352,6 +245,9 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
     }
     if (is_marked(unfinished_copy_path(result_path), result_mark))
         QFile::remove(unfinished_copy_path(result_path));
+    // The earlier identity files set aside go back beside the earlier rows.
+    for (const ListedFile& listed_file : files)
+        put_back(folder.filePath(listed_file.name));
     QFile::remove(list_path);
     remove_stale_hold(folder.path());
     return LeftPlacing{};
@@ -413,9 +309,13 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
             if (file.copy)
                 list += line_of(file.path, file.copy->copy_path());
     UnfinishedCopy list_copy(list_path());
-    ListLock lock;
+    FileLock lock;
     SaveOutcome listed = marked ? list_copy.create() : SaveOutcome::kFailed;
-    if (listed == SaveOutcome::kSaved && lock.take(list_copy.copy_path(), false) != ListLock::kTaken)
+    // Every account's reader reads the list, whatever the umask.
+    if (listed == SaveOutcome::kSaved)
+        list_copy.file().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (listed == SaveOutcome::kSaved && lock.take(list_copy.copy_path(), false, 0) != FileLock::kTaken)
         listed = SaveOutcome::kFailed;
     if (listed == SaveOutcome::kSaved)
         listed = list_copy.write(whole_list(list));
@@ -429,18 +329,32 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
         return report;
     }
     tell(changed, list_path());
+    // The earlier identity files are set aside, not removed, until the new result file is in place: a
+    // placing that stops puts them back, and the day keeps every file of its rows.
+    QStringList set_aside_files;
+    const auto put_back_all = [&] {
+        for (const QString& path : set_aside_files)
+            put_back(path);
+    };
     for (size_t index = 0; index < sheets.size(); ++index) {
         const QString& identity = sheets[index].earlier_identity;
         const QFileInfo there(identity);
-        if (!identity.isEmpty() && (there.exists() || there.isSymLink()) && !QFile::remove(identity)) {
+        if (identity.isEmpty() || (!there.exists() && !there.isSymLink())) {
+            tell(changed, identity);
+            continue;
+        }
+        if (!set_aside(identity)) {
+            put_back_all();
             QFile::remove(list_path());
             report.stop = PlacingReport::kEarlierFileStays;
             report.sheet = int(index);
             return report;
         }
+        set_aside_files << identity;
         tell(changed, identity);
     }
     if (const SaveOutcome placed = result.put_in_place(); placed != SaveOutcome::kSaved) {
+        put_back_all();
         QFile::remove(list_path());
         report.stop = PlacingReport::kResultNotPlaced;
         report.failure = placed;
@@ -454,6 +368,10 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
             tell(changed, file.path);
         }
     }
+    // What this placing, or one of its sheets' killed before it, set aside is the earlier results'.
+    for (const PlacingSheet& sheet : sheets)
+        if (!sheet.earlier_identity.isEmpty())
+            remove_aside(sheet.earlier_identity);
     QFile::remove(list_path());
     tell(changed, list_path());
     return report;
@@ -475,6 +393,7 @@ LeftPlacing settle_left_placing(const QString& results_folder) {
         if (settled.state > left.state) {
             left.state = settled.state;
             left.list = settled.list;
+            left.in_the_way = settled.in_the_way;
         }
         if (settled.state == LeftPlacing::kFinished)
             left.cut_short_at = settled.cut_short_at;
@@ -504,58 +423,67 @@ FolderHold::Taken FolderHold::take(const QString& results_folder, const QByteArr
     release();
     path_ = hold_path_of(results_folder);
     other_.clear();
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path_);
+    unreadable_ = false;
     const QDeadlineTimer deadline(wait_ms);
     for (;;) {
-        struct stat entry {};
-        if (::lstat(name.constData(), &entry) == 0 && !S_ISREG(entry.st_mode))
+        const int left = int(qMax<qint64>(0, deadline.remainingTime()));
+        switch (lock_.take(path_, true, left, keep_waiting)) {
+        case FileLock::kNotAFile:
             return kInTheWay;
-        bool writable = true;
-        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno == EACCES) {
-            writable = false;
-            fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        }
-        if (fd_ < 0)
-            return errno == ELOOP || errno == EISDIR ? kInTheWay : kNotHeld;
-        struct stat held {};
-        if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
-            close_fd(fd_);
-            return kInTheWay;
-        }
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                close_fd(fd_);
-                return kNotHeld;
+        case FileLock::kGone:
+            return kNotHeld;
+        case FileLock::kWouldWait:
+            other_ = lock_.other_bytes();
+            return kHeldElsewhere;
+        case FileLock::kGaveUp:
+            return kGaveUp;
+        case FileLock::kCannotOpen:
+            // Another account's lock that this one cannot open is a hold all the same: it is waited
+            // for while it stands, and named once the wait is over.
+            while (QFileInfo(path_).isFile()) {
+                if (deadline.hasExpired()) {
+                    unreadable_ = true;
+                    return kHeldElsewhere;
+                }
+                if (keep_waiting && !keep_waiting(QByteArray()))
+                    return kGaveUp;
+                QThread::msleep(100);
             }
-            other_ = read_from(fd_);
-            if (deadline.hasExpired()) {
-                close_fd(fd_);
-                return kHeldElsewhere;
-            }
-            if (keep_waiting && !keep_waiting(other_)) {
-                close_fd(fd_);
-                return kGaveUp;
-            }
-            QThread::msleep(100);
+            continue;
+        case FileLock::kTaken:
+            break;
         }
-        // The holder before may have removed the file it held, and another run made a new one.
-        struct stat named {};
-        if (::fstat(fd_, &held) == 0 && ::lstat(name.constData(), &named) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-            if (writable && ::ftruncate(fd_, 0) == 0)
-                write_whole(fd_, holder);
+        if (lock_.own()) {
+            lock_.write(holder);
+            held_ = true;
             return kHeld;
         }
-        close_fd(fd_);
+        // Another account's lock file that nobody holds (its writer ended or was killed) goes, and this
+        // writer makes its own, which every account can read; one that cannot go is held as it stands.
+        if (!lock_.remove()) {
+            held_ = true;
+            return kHeld;
+        }
+        lock_.release();
     }
-#else
-    Q_UNUSED(holder);
-    Q_UNUSED(wait_ms);
-    Q_UNUSED(keep_waiting);
-    return kNotHeld;
-#endif
+}
+
+QString hold_in_the_way_text(const QString& results_folder) {
+    return QCoreApplication::translate(
+               "QObject", "%1 is a link, a folder or a pipe where a correction keeps its hold on "
+                          "the folder, so nothing was written there. Please, move it out of the "
+                          "folder.")
+        .arg(QDir::toNativeSeparators(hold_path_of(results_folder)));
+}
+
+QString FolderHold::holder_told() const {
+    if (!unreadable_)
+        return told(other_);
+    return QCoreApplication::translate(
+               "QObject", "a correction of another account, whose lock file %1 this account cannot read "
+                          "(if no correction is running there, one was cut short and left it: the account "
+                          "that made it, or an administrator, may remove it)")
+        .arg(QDir::toNativeSeparators(path_));
 }
 
 QByteArray FolderHold::words_of(const QString& test_code) {
@@ -581,18 +509,11 @@ QString FolderHold::told(const QByteArray& words) {
 }
 
 void FolderHold::release() {
-#ifdef Q_OS_UNIX
-    if (fd_ < 0)
-        return;
     // Removed while it is held, and only while the name is still the file held.
-    struct stat held {};
-    struct stat named {};
-    const QByteArray name = QFile::encodeName(path_);
-    if (::fstat(fd_, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
-        ::unlink(name.constData());
-    close_fd(fd_);
-#endif
+    if (held_)
+        lock_.remove();
+    held_ = false;
+    lock_.release();
 }
 
 QString left_placing_refusal(LeftPlacing::State state, const QString& result_path) {
@@ -634,6 +555,21 @@ QString left_placing_refusal(LeftPlacing::State state, const QString& result_pat
                           "that you have the right to change the folder and its files, and open "
                           "them again.")
         .arg(folder);
+}
+
+QString left_placing_stops_run(const LeftPlacing& left) {
+    const QFileInfo list(left.list);
+    QString test = listed_result_name(list.fileName());
+    if (test.endsWith(kResultFileSuffix))
+        test.chop(kResultFileSuffix.size());
+    const QString entry = QDir::toNativeSeparators(left.in_the_way.isEmpty() ? left.list : left.in_the_way);
+    return QCoreApplication::translate(
+               "QObject", "A correction of test %1 was cut short while it put its results in %2, and what it "
+                          "left cannot be finished now: %3 stands in the way or cannot be changed (the list "
+                          "of what it puts in place is %4). This correction did not start, and nothing of it "
+                          "was written. Please, move %3 out of the folder, or get the right to change it, "
+                          "and correct the tests again.")
+        .arg(test, QDir::toNativeSeparators(list.absolutePath()), entry, QDir::toNativeSeparators(left.list));
 }
 
 QString left_placing_notice(const LeftPlacing& left, const QString& results_folder) {

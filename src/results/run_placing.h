@@ -7,6 +7,7 @@
 // (the results window saves through the same unfinished copy names).
 
 #include "model/save_file.h"
+#include "results/file_lock.h"
 
 #include <QDateTime>
 #include <QString>
@@ -53,15 +54,17 @@ struct PlacingReport {
     QStringList unplaced; // kPlaced: sheet files not put in place
 };
 
-// A run's hold on its results folder, from before it writes its first copy until its placing ends: a
-// lock file in the folder, held by the process (a run killed lets it go) and removed when it is let go.
-// A second run into the folder waits a few seconds for it, then does not start; it is told who holds it
-// by what the holder wrote into it. Readers do not take it: they wait for a placing's list.
+// A writer's hold on a results folder: a run's, from before it writes its first copy until its placing
+// ends, and the results window's or Combine's while they write there. A lock file in the folder, readable
+// by every account, held by the process (a writer killed lets it go) and removed when it is let go. A
+// second writer waits a few seconds for it, then does not write; it is told who holds it by what the
+// holder wrote into it. A lock file that stands is a hold whoever made it: one this account cannot open
+// is waited for and named. Readers do not take it: they wait for a placing's list.
 class FolderHold {
 public:
     enum Taken {
         kHeld,
-        kHeldElsewhere, // another run held it all the wait: `holder` says which
+        kHeldElsewhere, // another writer held it all the wait: `holder_told` says which
         kInTheWay,      // a link, a folder, a pipe or a device stands at its name
         kNotHeld,       // the lock file cannot be made (a folder that cannot be written): nothing to hold
         kGaveUp,        // the waiting was ended by `keep_waiting`
@@ -80,6 +83,9 @@ public:
                const std::function<bool(const QByteArray& other)>& keep_waiting = {});
     // What the run that holds the folder wrote into the lock file (kHeldElsewhere).
     QByteArray holder() const { return other_; }
+    // Who holds the folder, as another writer is told it (kHeldElsewhere): told(holder()), or the lock
+    // file named where this account cannot read it.
+    QString holder_told() const;
     // What a run of the test of that code writes into the lock file: the test, when it began, the
     // computer and the process.
     static QByteArray words_of(const QString& test_code);
@@ -89,13 +95,19 @@ public:
     void release();
 
 private:
-    int fd_ = -1;
+    FileLock lock_;
+    bool held_ = false;
+    bool unreadable_ = false;
     QString path_;
     QByteArray other_;
 };
 
 // How long a run waits for another that holds its results folder.
 inline constexpr int kFolderHoldWaitMs = 10'000;
+
+// What a writer other than a run says where a link, a folder or a pipe stands at the lock file's name
+// of results_folder (context "QObject").
+QString hold_in_the_way_text(const QString& results_folder);
 
 class RunPlacing {
 public:
@@ -140,6 +152,7 @@ struct LeftPlacing {
     State state = kNone;
     QDateTime cut_short_at; // kFinished: when the run that was cut short began to place its results
     QString list;           // the heaviest list's path
+    QString in_the_way;     // kCannotFinish: the entry that cannot be changed
     // Whether the folder's results may be read.
     bool readable() const { return state == kNone || state == kFinished; }
 };
@@ -167,6 +180,9 @@ LeftPlacing clear_left_run_files(const QString& results_folder);
 // Why a reader does not read the result file at result_path, whose own placing stays (context
 // "QObject"): the list and the test are named where the list is at fault. Empty when it is readable.
 QString left_placing_refusal(LeftPlacing::State state, const QString& result_path);
+// Why a run does not start into a folder where a killed run's placing cannot be finished (kCannotFinish),
+// naming that run's test, its list and the entry in the way (context "QObject").
+QString left_placing_stops_run(const LeftPlacing& left);
 // What the reader that finished a killed run's placing says, once (context "QObject"); empty when it
 // finished none.
 QString left_placing_notice(const LeftPlacing& left, const QString& results_folder);

@@ -54,7 +54,7 @@ CopyOutcome copy_whole(const QString& source, const QString& target) {
 CopyOutcome place_whole(const QByteArray& bytes, const QString& target) {
     if (QFileInfo::exists(target))
         return file_holds(target, bytes) ? CopyOutcome::AlreadyThere : CopyOutcome::TargetTaken;
-    switch (save_file_outcome(target, bytes)) {
+    switch (save_file_outcome(target, bytes, QIODevice::WriteOnly, CopyName::kOwn)) {
     case SaveOutcome::kSaved:
         return CopyOutcome::Copied;
     case SaveOutcome::kDiskFull:

@@ -7,8 +7,10 @@
 #include "combine_fixtures.h"
 #include "grading_days.h"
 #include "immutable_file.h"
+#include "model/save_file.h"
 #include "omr/correction_run.h"
 #include "results/graded_sheet.h"
+#include "results/run_placing.h"
 #include "results/ui/combine_results.h"
 #include "review/ui/correction_results.h"
 #include "scripted_prompter.h"
@@ -16,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -340,6 +343,49 @@ private slots:
                      text.contains("until test 5678 is corrected into this folder again"),
                  qPrintable(text));
         QVERIFY(QFile::exists(list));
+    }
+
+    // Combine into a folder another correction holds (a run grading into the day it writes in): it waits
+    // the while a run waits, then writes nothing and says who writes; once the folder is let go it
+    // combines, through copies of its own names, leaving the run's copies there as they were.
+    void combine_into_a_held_folder_waits_and_writes_nothing() {
+        const QString output_folder = dir.filePath("held_combined");
+        QVERIFY(QDir().mkpath(output_folder));
+        const QString output = output_folder + "/all.qz";
+        const QByteArray words = FolderHold::words_of("5678");
+        FolderHold run;
+        QCOMPARE(int(run.take(output_folder, words, 0)), int(FolderHold::kHeld));
+        const QString run_copy = unfinished_copy_path(output);
+        QFile copy(run_copy);
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("the run's copy") > 0);
+        copy.close();
+        const QMap<QString, QByteArray> before = folder_files(output_folder);
+
+        ScriptedPrompter prompter;
+        combine_results window(QString::number(kTestCode), 1, 4, 4, nullptr);
+        choose(window, prompter, {result_in(dir.filePath("day")), result_in(dir.filePath("late_day"))},
+               output);
+        prompter.button_choices << QStringLiteral("Keep one row per sheet");
+        QElapsedTimer waited;
+        waited.start();
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        QVERIFY(waited.elapsed() >= kFolderHoldWaitMs - 500);
+        QCOMPARE(
+            prompter.last_text(),
+            QStringLiteral("The files were not combined and nothing was written: another correction is "
+                           "writing in %1 right now: %2. Please, combine them again once that correction "
+                           "has ended.")
+                .arg(QDir::toNativeSeparators(output_folder), FolderHold::told(words)));
+        QCOMPARE(folder_files(output_folder), before);
+
+        run.release();
+        prompter.button_choices << QStringLiteral("Keep one row per sheet");
+        QTest::mouseClick(window.pushButton_do, Qt::LeftButton);
+        QStringList ids = result_ids(output);
+        QVERIFY2(ids.removeAll(kLateId) == 1, qPrintable(prompter.last_text()));
+        QCOMPARE(read_file(run_copy), QByteArray("the run's copy"));
+        QCOMPARE(QDir(output_folder).entryList({".*"}, QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(run_copy).fileName()});
     }
 };
 

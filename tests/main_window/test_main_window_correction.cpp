@@ -1499,6 +1499,44 @@ private slots:
         QCOMPARE(session.folder.read(result), day);
     }
 
+    // Over a day another account graded (a colleague's correction on a shared folder) the question says
+    // whose the results are, how many rows it replaces with their sheets' files, and the road that keeps
+    // them: a folder of one's own and Combine. Cancel, its default, leaves the day as it was.
+    void the_question_names_another_accounts_results() {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another account");
+        ScriptedPeer peer;
+        SessionFixture session;
+        VentanaPrincipal& w = session.window();
+        ScriptedPrompter& prompter = session.prompter();
+        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
+        w.action_correct->trigger();
+        fill_folders(w, session.folder.path(QStringLiteral("scans")),
+                     session.folder.path(QStringLiteral("out")));
+        QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        RecordingResultsOpener opener;
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+        QCOMPARE(prompter.last_text(), QStringLiteral("Tests corrected!!!"));
+        const QString result = QStringLiteral("out/") + kResultName;
+        QCOMPARE(::chown(QFile::encodeName(session.folder.path(result)).constData(), 65534, 65534), 0);
+        const QByteArray day = session.folder.read(result);
+        prompter.messages.clear();
+        QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
+
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text, QStringLiteral("The results folder already holds the results of "
+                                                           "this test. Correcting again replaces them."));
+        const QString owner = QFileInfo(session.folder.path(result)).owner();
+        QCOMPARE(
+            prompter.messages[0].informative_text,
+            QStringLiteral("These results were written by another account, %1: correcting again replaces "
+                           "its 1 row(s), and the pictures, box files and identity files of its sheets go "
+                           "with them. To keep them, correct these sheets into a folder of your own, and "
+                           "put the two result files together with Combine.\n\nDo you want to continue?")
+                .arg(owner.isEmpty() ? QStringLiteral("65534") : owner));
+        QCOMPARE(session.folder.read(result), day);
+    }
+
     // "Open" on a day whose folder is not read (a correction cut short there left a list of what it
     // placed that cannot be read whole) says so and opens no results window.
     void open_refuses_a_folder_not_read_without_a_window() {

@@ -6,6 +6,7 @@
 // saved and their rings before anything is shown; a copy of the table is proposed beside the day's
 // folder and never made over the result file; the row corrected stays in view under every box.
 
+#include "model/save_file.h"
 #include "omr/correction_run.h"
 #include "omr/ui/correct_folder.h"
 #include "results/result_file.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -863,6 +865,69 @@ private slots:
                                                  QDir::toNativeSeparators(QDir(results).absolutePath())),
                  qPrintable(prompter.last_text()));
         QCOMPARE(prompter.messages.size(), run ? 2 : 1);
+    }
+
+    // A hand correction saved while another correction holds the day's folder (a colleague's re-grade
+    // of 180 sheets, a second copy of the program): the window waits the while a run waits, then keeps
+    // its change unsaved and says who writes; the file, and the run's copies written aside under their
+    // own names, stay as they were. Once the folder is let go the next change saves both, through copies
+    // of the window's own: the run's copies are never removed nor written over.
+    void a_save_while_a_correction_holds_the_folder_waits_and_keeps_the_change() {
+        ScriptedPrompter prompter;
+        const QString results = graded("class");
+        QVERIFY(!results.isEmpty());
+        const QString path = result_path(results);
+        Opened w{open_results(path)};
+        const QByteArray words = FolderHold::words_of("5678");
+        FolderHold run;
+        QCOMPARE(int(run.take(results, words, 0)), int(FolderHold::kHeld));
+        // The copies a run writes aside before it places them.
+        const QStringList run_copies{unfinished_copy_path(path),
+                                     unfinished_copy_path(results + "s1.png_corrected.jpg")};
+        for (const QString& copy : run_copies) {
+            QFile file(copy);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the run's copy") > 0);
+        }
+        const QByteArray before = read_file(path);
+        const QByteArray picture = read_file(results + "s1.png_corrected.jpg");
+
+        QElapsedTimer waited;
+        waited.start();
+        correct_first_answer(w.window, 3);
+        QVERIFY(waited.elapsed() >= kFolderHoldWaitMs - 500);
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("This window's changes were not saved: another correction is writing in %1 "
+                                "right now: %2. This window keeps its changes; they are saved with the next "
+                                "change, or when the window is closed, once that correction has ended.")
+                     .arg(QDir::toNativeSeparators(QDir::cleanPath(results)), FolderHold::told(words)));
+        QCOMPARE(read_file(path), before);
+        QCOMPARE(read_file(results + "s1.png_corrected.jpg"), picture);
+        for (const QString& copy : run_copies)
+            QCOMPARE(read_file(copy), QByteArray("the run's copy"));
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("D"));
+        QCOMPARE(w->textEdit->toPlainText(),
+                 QStringLiteral("s1.png question 1: A → D not saved: the result file keeps A"));
+
+        run.release();
+        correct_answer(w.window, 1, 3);
+        QCOMPARE(prompter.messages.size(), 1);
+        // Both changes are in the file: the first answer of the first two rows is D.
+        QStringList rows = QString::fromUtf8(read_file(path)).split('\n', Qt::SkipEmptyParts);
+        rows = rows.mid(int(rows.indexOf(QRegularExpression("^PAGE ID,.*"))) + 1);
+        QCOMPARE(rows.value(0).section(',', 6, 6), QStringLiteral("4"));
+        QCOMPARE(rows.value(1).section(',', 6, 6), QStringLiteral("4"));
+        QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFirstAnswer), QStringLiteral("D"));
+        QVERIFY(read_file(results + "s1.png_corrected.jpg") != picture);
+        for (const QString& copy : run_copies)
+            QCOMPARE(read_file(copy), QByteArray("the run's copy"));
+        // Nothing else hidden is left: no copy of the window's, no lock file.
+        QDir folder(results);
+        QStringList hidden = folder.entryList({".*"}, QDir::Files | QDir::Hidden);
+        for (const QString& copy : run_copies)
+            hidden.removeAll(QFileInfo(copy).fileName());
+        QCOMPARE(hidden, QStringList());
+        QVERIFY(w->close());
     }
 
     // What the box's second way refuses or cannot do leaves the re-graded file, its pictures and the

@@ -27,12 +27,17 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace runs_test;
 using scorvo_test::folder_contents;
 
 namespace {
 
 constexpr int kCode = 147;
+// An account other than the one the tests run as (root's, where they can switch to another).
+constexpr uid_t kAnotherAccount = 65534;
 constexpr int kSheets = 3;
 
 const QString kRecord =
@@ -95,6 +100,15 @@ class TestOneCorrectionAtATime : public QObject {
         if (!QDir().mkpath(results) || run(folder("first"), results).corrected_images.size() != kSheets)
             return QString();
         return results;
+    }
+
+    // omr-run as another account: a colleague's copy of the program on the shared folder.
+    void start_tool_as_another_account(QProcess& tool, const QString& scans, const QString& results) {
+        tool.setChildProcessModifier([] {
+            if (::setgid(kAnotherAccount) != 0 || ::setuid(kAnotherAccount) != 0)
+                ::_exit(99);
+        });
+        start_tool(tool, scans, results);
     }
 
     void start_tool(QProcess& tool, const QString& scans, const QString& results) {
@@ -197,11 +211,14 @@ private slots:
                                 "a few seconds for it to end.")
                      .arg(QDir::toNativeSeparators(results), holder));
         QCOMPARE(int(outcome.end), int(RunEnd::kPlacingRunning));
-        QCOMPARE(outcome.refusal,
-                 QStringLiteral("Another correction is writing in %1 right now: %2. This correction did not "
-                                "start, and nothing of it was written. Please, correct the tests again once "
-                                "that one has ended.")
-                     .arg(QDir::toNativeSeparators(results), holder));
+        QCOMPARE(
+            outcome.refusal,
+            QStringLiteral("Another correction is writing in %1 right now: %2. This correction did not "
+                           "start, and nothing of it was written. Please, correct the tests again once "
+                           "that one has ended, or correct them into a folder of your own and put the two "
+                           "result files together with Combine: correcting again into that folder replaces "
+                           "its results.")
+                .arg(QDir::toNativeSeparators(results), holder));
         QCOMPARE(folder_contents(results), before);
 
         other.release();
@@ -281,6 +298,73 @@ private slots:
         QVERIFY2(hidden_entries(after).isEmpty(), qPrintable(hidden_entries(after)));
         const QString wrong = row_beside_another_sheet(after, result_name());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // Two teachers' accounts on one shared results folder. The lock file of a run of the first account,
+    // made under umask 077, is read by the second's run, which waits for it and is told who writes; one
+    // this account cannot open (made by an earlier version, or by hand) is a hold all the same: waited
+    // for, then named; a readable one that nobody holds any more is cleared and the run goes on.
+    void a_lock_file_of_another_account_is_a_hold_data() {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("held by a run made under umask 077") << "held" << false;
+        QTest::newRow("unreadable, held") << "unreadable held" << false;
+        QTest::newRow("unreadable, left by a killed run") << "unreadable left" << false;
+        QTest::newRow("readable, left by a killed run") << "readable left" << true;
+    }
+    void a_lock_file_of_another_account_is_a_hold() {
+        QFETCH(QString, lock);
+        QFETCH(bool, runs);
+        if (::geteuid() != 0)
+            QSKIP("only root can run the program as another account");
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        // The shared folder: both accounts reach the scans and write in the day's folder.
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(results).constData(), 0777), 0);
+        const QString hold_path = FolderHold::path_in(results);
+        const QByteArray words = FolderHold::words_of("5678");
+        FolderHold other;
+        const mode_t umask_before = ::umask(077);
+        if (lock.endsWith("held"))
+            QCOMPARE(int(other.take(results, words, 0)), int(FolderHold::kHeld));
+        ::umask(umask_before);
+        if (lock.endsWith("left")) {
+            QFile left(hold_path);
+            QVERIFY(left.open(QIODevice::WriteOnly) && left.write(words) == words.size());
+            left.close();
+        }
+        if (lock.startsWith("unreadable"))
+            QCOMPARE(::chmod(QFile::encodeName(hold_path).constData(), 0600), 0);
+        const QMap<QString, QByteArray> before = folder_contents(results);
+
+        QProcess colleague;
+        start_tool_as_another_account(colleague, folder("second"), results);
+        QVERIFY(colleague.waitForFinished(60000));
+        const QString told = QString::fromLocal8Bit(colleague.readAllStandardError());
+        if (runs) {
+            QVERIFY2(colleague.exitCode() == 0, qPrintable(told));
+            QVERIFY2(!told.contains("Another correction"), qPrintable(told));
+            QVERIFY(!QFileInfo::exists(hold_path));
+            const QMap<QString, QByteArray> after = folder_contents(results);
+            QCOMPARE(data_rows(after.value(result_name())).size(), kSheets);
+            QVERIFY(after.value(result_name()) != before.value(result_name()));
+            QVERIFY2(row_beside_another_sheet(after, result_name()).isEmpty(), qPrintable(told));
+            return;
+        }
+        QString holder = FolderHold::told(words);
+        if (lock.startsWith("unreadable"))
+            holder =
+                QStringLiteral(
+                    "a correction of another account, whose lock file %1 this account cannot read (if no "
+                    "correction is running there, one was cut short and left it: the account that made "
+                    "it, or an administrator, may remove it)")
+                    .arg(QDir::toNativeSeparators(hold_path));
+        QVERIFY2(colleague.exitCode() == 2, qPrintable(told));
+        QVERIFY2(told.contains(folder_held_message(results, holder)), qPrintable(told));
+        QCOMPARE(folder_contents(results), before);
+        if (lock.startsWith("held"))
+            QCOMPARE(QFileInfo(hold_path).permissions() & QFile::ReadOther, QFile::ReadOther);
     }
 
     // A link, a folder or a pipe at the lock file's name: the run is refused naming it, and the day and

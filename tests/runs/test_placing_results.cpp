@@ -11,6 +11,7 @@
 #include "omr/run_folders.h"
 #include "omr/ui/correct_folder.h"
 #include "results/combine_files.h"
+#include "results/hand_corrections.h"
 #include "results/marking.h"
 #include "results/result_file.h"
 #include "results/run_placing.h"
@@ -360,24 +361,62 @@ private slots:
 
     // A placing a killed run left that cannot be finished now (a folder stands where a sheet's image
     // goes) is never run over: a run that would not touch that sheet is refused all the same, and the
-    // folder, its list and its copies, stays byte for byte for the placing to be finished.
+    // folder, its list and its copies, stays byte for byte for the placing to be finished. The refusal
+    // names the test whose placing it is, its list and the entry in the way, whether the placing is the
+    // run's own test's or another test's (it used to name this run's own list, with advice about disk
+    // space, when the placing was another test's).
+    void a_run_does_not_carry_on_over_a_placing_it_cannot_finish_data() {
+        QTest::addColumn<bool>("other_test");
+        QTest::newRow("the run's own test's placing") << false;
+        QTest::newRow("another test's placing") << true;
+    }
     void a_run_does_not_carry_on_over_a_placing_it_cannot_finish() {
+        QFETCH(bool, other_test);
         const QString results = killed_at(kFirstAfterResult);
         QVERIFY(!results.isEmpty());
         const QString image = results + "s2.png_corrected.jpg";
         QVERIFY(QFile::remove(image) && QDir().mkpath(image));
+        QString list_path = list_in(results);
+        QString code = QString::number(kCode);
+        if (other_test) {
+            // The killed placing is test kOtherCode's: its list and its result file bear that test's name.
+            QByteArray list = read_all(list_path);
+            const QByteArray own_name = ' ' + result_name().toUtf8() + '\n';
+            QVERIFY(list.contains(own_name));
+            list.replace(own_name, ' ' + other_result_name().toUtf8() + '\n');
+            const QByteArray lines = list.left(list.indexOf("end "));
+            list =
+                lines + "end " + QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex() + '\n';
+            QVERIFY(QFile::remove(list_path));
+            list_path = other_list_in(results);
+            QFile file(list_path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(list) == list.size());
+            file.close();
+            QVERIFY(QFile::rename(results + result_name(), results + other_result_name()));
+            code = QString::number(kOtherCode);
+        }
         const QString one_sheet = folder("second_s1");
         QVERIFY(QDir().mkpath(one_sheet));
         QVERIFY(QFile::exists(one_sheet + "s1.png") ||
                 QFile::copy(folder("second") + "s1.png", one_sheet + "s1.png"));
         const QMap<QString, QByteArray> before = day_contents(results);
-        QVERIFY(before.contains("." + result_name() + ".~placing"));
+        QVERIFY(before.contains(QFileInfo(list_path).fileName()));
 
         const CorrectionOutcome outcome = run(one_sheet, results);
-        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
-        QCOMPARE(outcome.unwritten_files, QStringList{list_in(results)});
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileRefused));
+        QCOMPARE(
+            outcome.refusal,
+            QStringLiteral("A correction of test %1 was cut short while it put its results in %2, and what "
+                           "it left cannot be finished now: %3 stands in the way or cannot be changed (the "
+                           "list of what it puts in place is %4). This correction did not start, and "
+                           "nothing of it was written. Please, move %3 out of the folder, or get the right "
+                           "to change it, and correct the tests again.")
+                .arg(code, QDir::toNativeSeparators(QDir(results).absolutePath()),
+                     QDir::toNativeSeparators(image), QDir::toNativeSeparators(list_path)));
+        QCOMPARE(outcome.unwritten_files, QStringList());
         QCOMPARE(day_contents(results), before);
-        QCOMPARE(int(load(results)), int(ResultLoad::PlacingLeft));
+        if (!other_test)
+            QCOMPARE(int(load(results)), int(ResultLoad::PlacingLeft));
     }
 
     // A placing list that cannot be written (the disk full as the run starts to place) stops the
@@ -673,7 +712,10 @@ private slots:
         QCOMPARE(int(left.state), int(LeftPlacing::kCannotFinish));
         QCOMPARE(left.list, list_in(results));
         const CorrectionOutcome outcome = run(folder("second"), results);
-        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileRefused));
+        QVERIFY2(outcome.refusal.contains(QDir::toNativeSeparators(image)) &&
+                     outcome.refusal.contains(QDir::toNativeSeparators(list_in(results))),
+                 qPrintable(outcome.refusal));
         QCOMPARE(day_contents(results), before);
     }
 
@@ -710,6 +752,45 @@ private slots:
         QVERIFY(rows != earlier);
     }
 
+    // A re-grade whose result file cannot take its place once every earlier identity file is out of the
+    // way (its copy's name taken meanwhile): the placing stops and puts them back, so the day stays byte
+    // for byte, and the re-grade question still counts the hand correction that stands.
+    void a_placing_that_stops_puts_the_identity_files_back() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QString path = results + result_name();
+        QStringList lines = QString::fromUtf8(read_all(path)).split('\n');
+        const int first_row = int(lines.indexOf(QRegularExpression("^PAGE ID,.*"))) + 1;
+        QStringList fields = lines[first_row].split(',');
+        fields[1] = QStringLiteral("99999999"); // the ID corrected by hand
+        lines[first_row] = fields.join(',');
+        QFile edited(path);
+        QVERIFY(edited.open(QIODevice::WriteOnly) && edited.write(lines.join('\n').toUtf8()) > 0);
+        edited.close();
+        QCOMPARE(hand_corrected_sheets(path).size(), 1);
+        const QMap<QString, QByteArray> before = folder_contents(results);
+
+        int changes = 0;
+        const QString copy = unfinished_copy_path(path);
+        RunCallbacks callbacks;
+        callbacks.sheet_file_changed = [&](const QString&) {
+            if (++changes != 1 + kSheets)
+                return;
+            // Another file takes the copy's name while the copy still stands (so it is another file).
+            QFile other(copy + "_other");
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another file") > 0);
+            other.close();
+            QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(),
+                              QFile::encodeName(copy).constData()),
+                     0);
+        };
+        const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
+        QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+        QVERIFY(QFile::remove(copy));
+        QCOMPARE(folder_contents(results), before);
+        QCOMPARE(hand_corrected_sheets(path).size(), 1);
+    }
+
     // The run killed after any change it makes to the folder: the folder copied as it stands there.
     void every_kill_point_leaves_a_whole_folder() {
         const QString results = graded_day();
@@ -743,11 +824,8 @@ private slots:
             QVERIFY(clear_left_run_files(cut).readable());
             const QMap<QString, QByteArray> settled = folder_contents(cut);
             if (earlier) {
-                for (const QString& name : settled.keys())
-                    QVERIFY2(settled.value(name) == before.value(name), qPrintable(cut + name));
-                for (const QString& name : before.keys())
-                    QVERIFY2(name.endsWith("_corrected.scan") || settled.contains(name),
-                             qPrintable(cut + name));
+                // The earlier identity files set aside are back: the day is whole.
+                QCOMPARE(settled, before);
             } else {
                 QCOMPARE(settled, after);
             }

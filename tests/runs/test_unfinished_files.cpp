@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,9 +139,6 @@ private slots:
             return write_survey_results_header(path, one_question_table(), survey_captions(1, 1), true, 1,
                                                "5", "1", "1") == SaveOutcome::kSaved;
         });
-        QTest::newRow("results window save") << Writer([](const QString& path) {
-            return write_result_text(path, "%YAML:1.0\nTEST_CODE:5\n") == SaveOutcome::kSaved;
-        });
         QTest::newRow("annotated image") << Writer([](const QString& path) {
             return save_annotated_image(path, cv::Mat(20, 20, CV_8UC3, cv::Scalar(200, 200, 200))) ==
                    SaveOutcome::kSaved;
@@ -170,6 +169,36 @@ private slots:
         QVERIFY(writer(path));
         QVERIFY(read_all(path) != QByteArray("as it stood"));
         QCOMPARE(all_names(dir.path()), QStringList{"the_file"});
+    }
+
+    // The results window writes beside a run's copies: its own copies bear names of its own, so that
+    // what stands at a run's copy name (the run's copy, or a folder) neither stops it nor is removed or
+    // written over; it leaves nothing else beside the file, and a copy of its own that a kill left is
+    // known for an unfinished copy.
+    void the_window_writes_through_copies_of_its_own_names_data() {
+        QTest::addColumn<Writer>("writer");
+        QTest::newRow("results window save") << Writer([](const QString& path) {
+            return write_result_text(path, "%YAML:1.0\nTEST_CODE:5\n") == SaveOutcome::kSaved;
+        });
+        QTest::newRow("results window picture") << Writer([](const QString& path) {
+            QImage picture(20, 20, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            return save_annotated_image(path, picture) == SaveOutcome::kSaved;
+        });
+    }
+    void the_window_writes_through_copies_of_its_own_names() {
+        QFETCH(Writer, writer);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("the_file");
+        QVERIFY(write_file(path, "as it stood"));
+        const QString run_copy = unfinished_copy_path(path);
+        QVERIFY(QDir().mkdir(run_copy));
+        QVERIFY(write_file(run_copy + "/inside", "the run's"));
+        QVERIFY(writer(path));
+        QVERIFY(read_all(path) != QByteArray("as it stood"));
+        QCOMPARE(read_all(run_copy + "/inside"), QByteArray("the run's"));
+        QCOMPARE(all_names(dir.path()), (QStringList{QFileInfo(run_copy).fileName(), "the_file"}));
+        QVERIFY(is_unfinished_copy_name(QFileInfo(run_copy).fileName() + ".a1B2c3"));
     }
 };
 

@@ -129,9 +129,14 @@ bool VentanaPrincipal::correction_folders_ready() {
     const QString results = lineEdit_2->text() + result_file_name(current_test.code);
     if (!QFileInfo::exists(results))
         return true;
-    const QString hand = hand_corrections_warning(hand_corrected_sheets(results), persons);
-    const QString details = hand.isEmpty() ? tr("Do you want to continue?")
-                                           : hand + QStringLiteral("\n\n") + tr("Do you want to continue?");
+    QStringList said;
+    if (const QString other = other_account_results_warning(results); !other.isEmpty())
+        said << other;
+    if (const QString hand = hand_corrections_warning(hand_corrected_sheets(results), persons);
+        !hand.isEmpty())
+        said << hand;
+    said << tr("Do you want to continue?");
+    const QString details = said.join(QStringLiteral("\n\n"));
     return prompts::current().message_with_details(this, prompts::Icon::Warning, QStringLiteral("ScorVO"),
                                                    tr("The results folder already holds the results of this "
                                                       "test. Correcting again replaces them."),

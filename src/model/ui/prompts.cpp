@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -36,6 +37,11 @@ public:
     DesktopProgress(QWidget* parent, const QString& label, const QString& cancel_text, int minimum,
                     int maximum)
         : dialog_(label, cancel_text, minimum, maximum, parent) {
+        // A long text (a folder's path, who holds it) wraps: the dialog stays narrower than a small
+        // screen, its Cancel on it.
+        auto* wrapped = new QLabel(label, &dialog_);
+        wrapped->setWordWrap(true);
+        dialog_.setLabel(wrapped);
         dialog_.setWindowModality(Qt::ApplicationModal);
         dialog_.setWindowTitle(QStringLiteral("ScorVO"));
         dialog_.setMinimumDuration(0);
@@ -48,6 +54,8 @@ public:
     // Shown at once: a run may go on for a while without turning to the dialog again.
     void set_label(const QString& text) override {
         dialog_.setLabelText(text);
+        // Grown to the new text's wrapped height, never wider than the text wraps to.
+        dialog_.resize(dialog_.sizeHint().expandedTo(QSize(dialog_.width(), 0)));
         QApplication::processEvents();
     }
     bool was_canceled() override {

@@ -323,6 +323,18 @@ void combine_results::report_merge(const MergeReport& report) {
                                      "Please, free some space on the disk of the output folder, or select "
                                      "another folder, and try again!!"));
         return;
+    case MergeReport::FolderHeld:
+        if (report.hold_in_the_way) {
+            prompts::warning(nullptr, tr("The files were not combined: %1").arg(report.held_by));
+            return;
+        }
+        prompts::warning(
+            nullptr,
+            tr("The files were not combined and nothing was written: another correction "
+               "is writing in %1 right now: %2. Please, combine them again once that "
+               "correction has ended.")
+                .arg(QDir::toNativeSeparators(QFileInfo(output_path).absolutePath()), report.held_by));
+        return;
     case MergeReport::InputNotReadable:
         prompts::warning(
             nullptr, tr("Could not open the input file. Please, select a correct one!!\n Error in file: ") +

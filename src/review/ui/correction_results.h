@@ -52,6 +52,7 @@ class QListWidget;
 class QMouseEvent;
 class QResizeEvent;
 class QTreeWidgetItem;
+class FolderHold;
 struct CopySheets;
 struct CorrectionResultsRequest;
 
@@ -406,6 +407,10 @@ private:
     // not saved, and tells the history news of that step.
     void read_file_again(const HistoryNews& news);
     void save_table_elsewhere();
+    // Takes the hold of the folder a save writes in, as a correction run does, waiting the while a run
+    // waits for another. False when another correction held it all the wait (or something stands at
+    // its lock file's name): a box says why nothing was written, beginning with `not_saved`.
+    bool hold_folder_for_save(FolderHold& hold, const QString& folder, const QString& not_saved);
     // What the box says of a copy saved under another name and of the sheets brought beside it.
     QString copy_saved_text(const QString& copy_path, const CopySheets& sheets) const;
     // Tells in the edit history what a step of the table's save did.

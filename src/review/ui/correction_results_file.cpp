@@ -246,6 +246,19 @@ bool correction_results::save_text_results() {
         store_ringed_images(held.pictures);
         return true;
     }
+    // The folder is held as a run holds it until the pictures are written: no run places its results
+    // over the file, nor its copies beside the window's, meanwhile.
+    FolderHold hold;
+    if (!hold_folder_for_save(hold, QFileInfo(_path_file_respuestas).absolutePath(),
+                              tr("This window's changes were not saved"))) {
+        tell(table_save_.refused());
+        return false;
+    }
+    // A run may have placed its results while the hold was waited for.
+    if (table_save_.changed_elsewhere(_path_file_respuestas)) {
+        hold.release(); // the box's second way writes elsewhere, under that folder's hold
+        return file_still_as_read();
+    }
     if (!write_table(_path_file_respuestas, text)) {
         tell(table_save_.refused());
         return false;

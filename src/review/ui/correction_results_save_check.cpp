@@ -7,6 +7,7 @@
 #include "model/short_list.h"
 #include "model/ui/prompts.h"
 #include "results/result_file.h"
+#include "results/run_placing.h"
 #include "review/table_copy_sheets.h"
 #include "review/ui/correction_results.h"
 
@@ -81,6 +82,14 @@ void correction_results::save_table_elsewhere() {
                                    .arg(QDir::toNativeSeparators(chosen)));
         return;
     }
+    // The copy's folder may be another day's, where a run writes: held as a run holds it.
+    FolderHold hold;
+    if (!hold_folder_for_save(
+            hold, QFileInfo(chosen).absolutePath(),
+            tr("This window's results were not saved in %1").arg(QDir::toNativeSeparators(chosen)))) {
+        tell(table_save_.refused(true));
+        return;
+    }
     if (!write_table(chosen, file_text())) {
         tell(table_save_.refused(true));
         return;
@@ -94,6 +103,33 @@ void correction_results::save_table_elsewhere() {
                              [this](const QString& path) { return table_save_.picture(path); });
     read_file_again(table_save_.saved_elsewhere(chosen));
     prompts::information(this, copy_saved_text(chosen, sheets));
+}
+
+bool correction_results::hold_folder_for_save(FolderHold& hold, const QString& folder,
+                                              const QString& not_saved) {
+    const QCursor cursor = this->cursor();
+    setCursor(Qt::WaitCursor);
+    const FolderHold::Taken taken =
+        hold.take(folder, FolderHold::words_of(file_head().test_code), kFolderHoldWaitMs);
+    setCursor(cursor);
+    switch (taken) {
+    case FolderHold::kHeld:
+    case FolderHold::kNotHeld: // a folder that cannot be written is told by the write itself
+    case FolderHold::kGaveUp:
+        return true;
+    case FolderHold::kInTheWay:
+        keep_row_in_view();
+        prompts::warning(this, not_saved + QStringLiteral(": ") + hold_in_the_way_text(folder));
+        return false;
+    case FolderHold::kHeldElsewhere:
+        break;
+    }
+    keep_row_in_view();
+    prompts::warning(this, tr("%1: another correction is writing in %2 right now: %3. This window keeps "
+                              "its changes; they are saved with the next change, or when the window is "
+                              "closed, once that correction has ended.")
+                               .arg(not_saved, QDir::toNativeSeparators(folder), hold.holder_told()));
+    return false;
 }
 
 QString correction_results::copy_saved_text(const QString& copy_path, const CopySheets& sheets) const {
