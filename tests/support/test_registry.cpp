@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,6 +15,13 @@ std::vector<std::pair<QByteArray, std::function<QObject*()>>>& registry() {
     return tests;
 }
 
+bool is_registered(const QByteArray& name) {
+    for (const auto& entry : registry())
+        if (entry.first == name)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void register_test(const char* name, std::function<QObject*()> factory) {
@@ -21,13 +29,23 @@ void register_test(const char* name, std::function<QObject*()> factory) {
 }
 
 int run_all(int argc, char** argv) {
-    QApplication app(argc, argv);
     std::vector<char*> args(argv, argv + argc);
+    if (args.size() == 2 && QByteArray(args[1]) == "--list-classes") {
+        for (const auto& entry : registry())
+            std::printf("%s\n", entry.first.constData());
+        return 0;
+    }
     QByteArray only;
     if (args.size() >= 3 && QByteArray(args[1]) == "--class") {
         only = args[2];
         args.erase(args.begin() + 1, args.begin() + 3);
+        // A misspelt or unregistered class would otherwise run nothing and pass.
+        if (!is_registered(only)) {
+            std::fprintf(stderr, "No test class %s in this executable\n", only.constData());
+            return 1;
+        }
     }
+    QApplication app(argc, argv);
     int failures = 0;
     for (auto& [name, factory] : registry()) {
         if (!only.isEmpty() && name != only)
