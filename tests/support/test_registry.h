@@ -1,6 +1,9 @@
 #pragma once
 // Each area's test executable runs every test class registered in it with
-// SCORVO_TEST_CLASS(ClassName). "--class NAME" as the first argument runs one class only.
+// SCORVO_TEST_CLASS(ClassName). "--class NAME" as the first argument runs one class only (the
+// arguments after it are QTest's, e.g. names of test functions); "--list-classes" prints the
+// registered classes, one a line. CTest runs each class as an entry of its own (see
+// scorvo_test_area), so the macro stays on a line of its own, as the build reads it from there.
 
 #include <QObject>
 #include <functional>
