@@ -366,17 +366,18 @@ private slots:
         server.failed_login_delay_ms = 25;
         server.client_login_limit_ms = kLimitMs;
         QVERIFY(scorvo_test::start_with_exams(server, {}));
-        // Seven wrong passwords of the same address at once, the colleagues' own: the next refusal would
-        // be held 25 ms doubled seven times, past the program's wait.
+        // Seven wrong passwords of the same address, the colleagues' own: the next refusal would be held
+        // 25 ms doubled seven times, past the program's wait. They come one after another: a server with
+        // one checking thread queues few logins of one address within so short a wait, and tells the
+        // rest it is busy.
         std::vector<std::unique_ptr<scorvo_test::SignedInClient>> colleagues;
         for (int i = 0; i < 7; ++i) {
             colleagues.push_back(std::make_unique<scorvo_test::SignedInClient>());
             QVERIFY(colleagues.back()->connection.connectToServer(QStringLiteral("127.0.0.1"), server.port(),
                                                                   QStringLiteral("colleague%1").arg(i),
                                                                   "typo", kClientVersion));
+            QCOMPARE(colleagues.back()->next(kCmdNotConnected, 10000), kNotConnectedPayload);
         }
-        for (const auto& colleague : colleagues)
-            QCOMPARE(colleague->next(kCmdNotConnected, 10000), kNotConnectedPayload);
 
         SessionFixture session;
         VentanaPrincipal& w = session.window();
