@@ -103,10 +103,23 @@ class TestCombineBoxesFitTheScreen : public QObject {
     Q_OBJECT
 
 private slots:
-    // A second run of this program, on an offscreen screen of 1024 x 768, combines the class.
+    // A second run of this program, on an offscreen screen of 1024 x 768, combines the class; each case
+    // in a run of its own, so that a loaded machine gives every one the whole wait.
+    void every_box_fits_1024_x_768_data() {
+        QTest::addColumn<QString>("tag");
+        const QStringList tags = scorvo_test::data_tags_of(QStringLiteral("CombineBoxesOnThisScreen"),
+                                                           QStringLiteral("every_box_fits"));
+        for (const QString& tag : tags)
+            QTest::newRow(qPrintable(tag)) << tag;
+        if (tags.size() < 6)
+            QTest::newRow("the cases could not be listed") << QString();
+    }
     void every_box_fits_1024_x_768() {
+        QFETCH(QString, tag);
+        QVERIFY(!tag.isEmpty());
         const scorvo_test::ScreenRun run =
-            scorvo_test::run_class_on_screen(QStringLiteral("CombineBoxesOnThisScreen"), QSize(1024, 768));
+            scorvo_test::run_class_on_screen(QStringLiteral("CombineBoxesOnThisScreen"), QSize(1024, 768),
+                                             {QStringLiteral("every_box_fits:") + tag});
         const QByteArray& output = run.output;
         QVERIFY2(run.finished, output.constData());
         QVERIFY2(output.contains(" 0 failed, 0 skipped"), output.constData());

@@ -22,7 +22,8 @@ QString screen_config(const QSize& screen) {
 
 } // namespace
 
-ScreenRun run_class_on_screen(const QString& class_name, const QSize& screen) {
+ScreenRun run_class_on_screen(const QString& class_name, const QSize& screen,
+                              const QStringList& test_arguments) {
     ScreenRun result;
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -40,11 +41,28 @@ ScreenRun run_class_on_screen(const QString& class_name, const QSize& screen) {
     run.setProcessEnvironment(environment);
     run.setWorkingDirectory(dir.path());
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--class"), class_name});
+    run.start(QCoreApplication::applicationFilePath(),
+              QStringList{QStringLiteral("--class"), class_name} + test_arguments);
     const bool ended = run.waitForFinished(120000);
     result.output = run.readAll();
     result.finished = ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
     return result;
+}
+
+QStringList data_tags_of(const QString& class_name, const QString& function) {
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--class"), class_name, QStringLiteral("-datatags")});
+    if (!run.waitForFinished(60000))
+        return {};
+    // Each line: the class, the function and the data tag, a space between.
+    const QString prefix = class_name + QLatin1Char(' ') + function + QLatin1Char(' ');
+    QStringList tags;
+    for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix))
+            tags << line.mid(prefix.size()).trimmed();
+    }
+    return tags;
 }
 
 QSize screen_of_this_run() {

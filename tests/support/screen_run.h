@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace scorvo_test {
 
@@ -14,8 +15,12 @@ struct ScreenRun {
 };
 
 // Runs the class class_name of this executable on a screen of the given size, in an empty
-// temporary working folder.
-ScreenRun run_class_on_screen(const QString& class_name, const QSize& screen);
+// temporary working folder; test_arguments (QTest's, e.g. "function:data tag") choose what of it runs.
+ScreenRun run_class_on_screen(const QString& class_name, const QSize& screen,
+                              const QStringList& test_arguments = {});
+
+// The data tags of a test function of class_name of this executable, as QTest lists them.
+QStringList data_tags_of(const QString& class_name, const QString& function);
 
 // In a run started by run_class_on_screen: the size of its screen; an invalid size otherwise.
 QSize screen_of_this_run();
