@@ -573,9 +573,12 @@ private slots:
                                     "147 begun at ")
                          .arg(QDir::toNativeSeparators(results))),
                  qPrintable(second.refusal));
-        QVERIFY2(second.refusal.endsWith("This correction did not start, and nothing of it was written. "
-                                         "Please, correct the tests again once that one has ended."),
-                 qPrintable(second.refusal));
+        QVERIFY2(
+            second.refusal.endsWith("This correction did not start, and nothing of it was written. "
+                                    "Please, correct the tests again once that one has ended, or correct "
+                                    "them into a folder of your own and put the two result files together "
+                                    "with Combine: correcting again into that folder replaces its results."),
+            qPrintable(second.refusal));
         QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
         QCOMPARE(outcome.unwritten_files, QStringList());
     }
