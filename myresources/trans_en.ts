@@ -3864,8 +3864,8 @@ into one result file </translation>
         <translation>Please, fill all the fields!!</translation>
     </message>
     <message>
-        <source>The results folder already holds the results of this test. Correcting again replaces them.</source>
-        <translation>The results folder already holds the results of this test. Correcting again replaces them.</translation>
+        <source>The results folder already holds the results of this test. Correcting again replaces them, and the pictures, box files and identity files of their sheets go with them.</source>
+        <translation>The results folder already holds the results of this test. Correcting again replaces them, and the pictures, box files and identity files of their sheets go with them.</translation>
     </message>
     <message>
         <source>Select a test first.</source>

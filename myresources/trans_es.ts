@@ -3864,8 +3864,8 @@ en un único archivo </translation>
         <translation>Por favor, ¡¡rellene todos los campos!!</translation>
     </message>
     <message>
-        <source>The results folder already holds the results of this test. Correcting again replaces them.</source>
-        <translation>La carpeta de resultados ya contiene los resultados de este test. Corregir de nuevo los sustituye.</translation>
+        <source>The results folder already holds the results of this test. Correcting again replaces them, and the pictures, box files and identity files of their sheets go with them.</source>
+        <translation>La carpeta de resultados ya contiene los resultados de este test. Corregir de nuevo los sustituye, y las imágenes, los archivos de casillas y los archivos de identidad de sus hojas se van con ellos.</translation>
     </message>
     <message>
         <source>Select a test first.</source>

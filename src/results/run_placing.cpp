@@ -2,6 +2,8 @@
 
 #include "model/regular_file.h"
 #include "results/file_lock.h"
+#include "results/graded_sheet.h"
+#include "results/merge_plan.h"
 #include "results/result_file.h"
 #include "results/text_lines.h"
 
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMap>
+#include <QSet>
 #include <QSysInfo>
 #include <QThread>
 #include <cstdio>
@@ -253,6 +256,47 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
     return LeftPlacing{};
 }
 
+// The sheets the rows of the result file at result_path name, each by its files beside it; none when
+// there is no such file or it cannot be read.
+QVector<GradedSheet> sheets_of_rows(const QString& result_path) {
+    const int kind = is_results_file(result_path);
+    if (kind < 0)
+        return {};
+    MergeInput input;
+    input.path = result_path;
+    input.folder = QFileInfo(result_path).absolutePath() + QLatin1Char('/');
+    input.has_settings_block = kind == 1;
+    InputRows read;
+    QString failed;
+    if (!read_input_rows({input}, read, failed))
+        return {};
+    QVector<GradedSheet> sheets;
+    for (const InputRow& row : read.rows)
+        if (is_plain_sheet_name(row.name))
+            sheets << GradedSheet{input.folder, row.name};
+    return sheets;
+}
+
+// Takes away the files of the earlier rows' sheets that no sheet of the new rows has: pictures, box
+// files and identity files left with no row. Only the files the earlier rows name go; the paths of
+// those that stay.
+QStringList remove_rowless_files(const QVector<GradedSheet>& earlier,
+                                 const std::vector<PlacingSheet>& sheets) {
+    QSet<QString> kept;
+    for (const PlacingSheet& sheet : sheets)
+        for (const PlacingFile& file : sheet.files)
+            kept.insert(QFileInfo(file.path).absoluteFilePath());
+    QStringList left;
+    for (const GradedSheet& sheet : earlier) {
+        const QFileInfo identity(sheet.identity_path());
+        if (kept.contains(identity.absoluteFilePath()) ||
+            kept.contains(QFileInfo(sheet.image_path()).absoluteFilePath()))
+            continue;
+        left << remove_sheet_files(sheet);
+    }
+    return left;
+}
+
 void tell(const std::function<void(const QString&)>& changed, const QString& path) {
     if (changed)
         changed(path);
@@ -329,6 +373,8 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
         return report;
     }
     tell(changed, list_path());
+    // The sheets of the rows about to be replaced, read while their result file stands.
+    const QVector<GradedSheet> earlier_sheets = sheets_of_rows(result_path_);
     // The earlier identity files are set aside, not removed, until the new result file is in place: a
     // placing that stops puts them back, and the day keeps every file of its rows.
     QStringList set_aside_files;
@@ -372,6 +418,7 @@ PlacingReport RunPlacing::place(UnfinishedCopy& result, std::vector<PlacingSheet
     for (const PlacingSheet& sheet : sheets)
         if (!sheet.earlier_identity.isEmpty())
             remove_aside(sheet.earlier_identity);
+    report.rowless = remove_rowless_files(earlier_sheets, sheets);
     QFile::remove(list_path());
     tell(changed, list_path());
     return report;

@@ -52,6 +52,8 @@ struct PlacingReport {
     PlacingCheck check;
     int sheet = -1;       // kEarlierFileStays: the sheet's index
     QStringList unplaced; // kPlaced: sheet files not put in place
+    // kPlaced: files of the earlier rows' sheets that no new row has, which could not be taken away.
+    QStringList rowless;
 };
 
 // A writer's hold on a results folder: a run's, from before it writes its first copy until its placing
@@ -124,8 +126,9 @@ public:
     // Checks, then puts everything in place: the list first, so that a kill is finished or cleared by the
     // next reader of the folder; each sheet's earlier identity file, so that no row of the new file stands
     // beside another scan's identity; the result file, whole, in one step; each sheet's files over its
-    // earlier ones; the list removed. `changed` is told of every change with its path. Up to the result
-    // file nothing placed is new, and after it every row is the new file's.
+    // earlier ones; the files of the earlier rows' sheets that no new row has (and only those) taken
+    // away; the list removed. `changed` is told of every change with its path but those removals. Up to the
+    // result file nothing placed is new, and after it every row is the new file's.
     PlacingReport place(UnfinishedCopy& result, std::vector<PlacingSheet>& sheets,
                         const std::function<void(const QString& path)>& changed) const;
 

@@ -26,6 +26,11 @@
 
 namespace {
 
+// The question before a re-grade into a folder that holds the test's results.
+const QString kRegradeQuestion = QStringLiteral(
+    "The results folder already holds the results of this test. Correcting again replaces them, "
+    "and the pictures, box files and identity files of their sheets go with them.");
+
 // Runs an action when its window closes: the moment a form that sends and closes has sent.
 class OnClose : public QObject {
 public:
@@ -1445,8 +1450,7 @@ private slots:
         QVERIFY(!prompter.messages.isEmpty());
         const scorvo_test::ShownMessage question = prompter.messages[0];
         QCOMPARE(question.icon, prompts::Icon::Warning);
-        QCOMPARE(question.text, QStringLiteral("The results folder already holds the results of this test. "
-                                               "Correcting again replaces them."));
+        QCOMPARE(question.text, kRegradeQuestion);
         QCOMPARE(question.informative_text, QStringLiteral("Do you want to continue?"));
         QCOMPARE(prompter.progress_labels.isEmpty(), !runs);
         QCOMPARE(session.folder.read(QStringLiteral("out/") + kResultName) != earlier, replaced);
@@ -1487,8 +1491,7 @@ private slots:
         QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
 
         QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(prompter.messages[0].text, QStringLiteral("The results folder already holds the results of "
-                                                           "this test. Correcting again replaces them."));
+        QCOMPARE(prompter.messages[0].text, kRegradeQuestion);
         QCOMPARE(prompter.messages[0].informative_text,
                  QStringLiteral(
                      "They hold 1 correction(s) made by hand, on the sheets of: 31415927. Correcting "
@@ -1524,8 +1527,7 @@ private slots:
         QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
 
         QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(prompter.messages[0].text, QStringLiteral("The results folder already holds the results of "
-                                                           "this test. Correcting again replaces them."));
+        QCOMPARE(prompter.messages[0].text, kRegradeQuestion);
         const QString owner = QFileInfo(session.folder.path(result)).owner();
         QCOMPARE(
             prompter.messages[0].informative_text,

@@ -267,7 +267,8 @@ private slots:
             "Choose a folder to open",
             "Empty fields",
             "Please, fill all the fields!!",
-            "The results folder already holds the results of this test. Correcting again replaces them.",
+            "The results folder already holds the results of this test. Correcting again replaces them, and "
+            "the pictures, box files and identity files of their sheets go with them.",
             "Do you want to continue?",
             "Select a test first.",
             "Leave the correction panel (Back) before you open a result file.",

@@ -794,6 +794,74 @@ private slots:
         QCOMPARE(hand_corrected_sheets(path).size(), 1);
     }
 
+    // A re-grade of fewer sheets over a day: once its result file is in place, the earlier rows' pictures,
+    // box files and identity files that no new row has go with those rows, and nothing else in the folder
+    // does; a re-grade whose placing stops leaves every earlier file.
+    void a_regrade_of_fewer_sheets_leaves_no_file_without_its_row_data() {
+        QTest::addColumn<bool>("placing_stops");
+        QTest::newRow("placed") << false;
+        QTest::newRow("placing stops") << true;
+    }
+    void a_regrade_of_fewer_sheets_leaves_no_file_without_its_row() {
+        QFETCH(bool, placing_stops);
+        const QString subset = folder("subset");
+        QVERIFY(QDir().mkpath(subset));
+        if (!QFileInfo::exists(subset + "s2.png"))
+            QVERIFY(QFile::copy(folder("second") + "s2.png", subset + "s2.png"));
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        // The teacher's own files, one named like a sheet's picture no row names.
+        const QStringList own{"notes.txt", "s9.png_corrected.jpg", "s1.png_corrected.jpg.keep"};
+        for (const QString& name : own) {
+            QFile file(results + name);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the teacher's own") > 0);
+        }
+        const QMap<QString, QByteArray> before = folder_contents(results);
+        QCOMPARE(before.size(), 1 + 3 * kSheets + own.size());
+
+        const QString copy = unfinished_copy_path(results + result_name());
+        int changes = 0;
+        RunCallbacks callbacks;
+        callbacks.sheet_file_changed = [&](const QString&) {
+            // After the list and the one earlier identity file: another file takes the copy's name.
+            if (!placing_stops || ++changes != 2)
+                return;
+            QFile other(copy + "_other");
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another file") > 0);
+            other.close();
+            QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(),
+                              QFile::encodeName(copy).constData()),
+                     0);
+        };
+        const CorrectionOutcome outcome = run(subset, results, callbacks);
+        if (placing_stops) {
+            QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
+            QVERIFY(QFile::remove(copy));
+            QCOMPARE(folder_contents(results), before);
+            return;
+        }
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
+        QCOMPARE(int(outcome.earlier_results), int(EarlierResults::kReplaced));
+        const QMap<QString, QByteArray> after = folder_contents(results);
+        QStringList rows;
+        for (const QString& row : data_rows(after.value(result_name())))
+            rows << row.section(',', 2, 2);
+        QCOMPARE(rows, QStringList{"s2.png"});
+        const QRegularExpression sheet_file("^(.+)_corrected\\.(jpg|vbx|scan)$");
+        QStringList without_row;
+        for (const QString& name : after.keys()) {
+            const QRegularExpressionMatch match = sheet_file.match(name);
+            if (match.hasMatch() && !own.contains(name) && !rows.contains(match.captured(1)))
+                without_row << name;
+        }
+        QCOMPARE(without_row, QStringList());
+        for (const QString& suffix : {"_corrected.jpg", "_corrected.vbx", "_corrected.scan"})
+            QVERIFY(after.contains("s2.png" + QString(suffix)));
+        for (const QString& name : own)
+            QCOMPARE(after.value(name), before.value(name));
+        QCOMPARE(after.size(), 1 + 3 + own.size());
+    }
+
     // The run killed after any change it makes to the folder: the folder copied as it stands there.
     void every_kill_point_leaves_a_whole_folder() {
         const QString results = graded_day();

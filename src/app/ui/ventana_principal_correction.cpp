@@ -139,7 +139,9 @@ bool VentanaPrincipal::correction_folders_ready() {
     const QString details = said.join(QStringLiteral("\n\n"));
     return prompts::current().message_with_details(this, prompts::Icon::Warning, QStringLiteral("ScorVO"),
                                                    tr("The results folder already holds the results of this "
-                                                      "test. Correcting again replaces them."),
+                                                      "test. Correcting again replaces them, and the "
+                                                      "pictures, box files and identity files of their "
+                                                      "sheets go with them."),
                                                    details, QMessageBox::Ok | QMessageBox::Cancel,
                                                    QMessageBox::Cancel) == QMessageBox::Ok;
 }
