@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -396,11 +397,17 @@ void note_earlier_results(const QString& output_folder, const QString& test_code
 // go on.
 bool hold_results_folder(const RunPlan& plan, const RunCallbacks& callbacks, FolderHold& hold,
                          CorrectionOutcome& outcome) {
+    // A correction writes who it is just after it takes the hold: its words are waited for a moment,
+    // so that a run coming in between is told whose the hold is.
+    constexpr int kHolderWordsWaitMs = 1000;
+    QElapsedTimer waited;
+    waited.start();
     bool told = false;
     const auto keep_waiting = [&](const QByteArray& other) {
-        if (!told && callbacks.folder_held)
+        if (!told && callbacks.folder_held && (!other.isEmpty() || waited.elapsed() >= kHolderWordsWaitMs)) {
             callbacks.folder_held(folder_held_waiting_message(plan.output_folder, FolderHold::told(other)));
-        told = true;
+            told = true;
+        }
         return !(callbacks.canceled_while_reading && callbacks.canceled_while_reading());
     };
     switch (hold.take(plan.output_folder, FolderHold::words_of(plan.test_code_text), kFolderHoldWaitMs,

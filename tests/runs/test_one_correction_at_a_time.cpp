@@ -9,6 +9,7 @@
 #include "omr/correction_run.h"
 #include "omr/run_folders.h"
 #include "omr/ui/correct_folder.h"
+#include "results/file_lock.h"
 #include "results/result_file.h"
 #include "results/run_placing.h"
 #include "run_fixtures.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -180,6 +182,30 @@ private slots:
         const QString wrong = row_beside_another_sheet(after, result_name());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY2(hidden_entries(after).isEmpty(), qPrintable(hidden_entries(after)));
+    }
+
+    // A correction writes who it is just after it takes the hold: a run that comes in between is told who
+    // holds the folder once the words are there, not a hold of nobody.
+    void a_run_that_meets_a_hold_before_its_words_is_told_whose_it_is() {
+        const QString results = graded_day();
+        QVERIFY(!results.isEmpty());
+        const QByteArray words = FolderHold::words_of("5678");
+        FileLock other;
+        QCOMPARE(int(other.take(FolderHold::path_in(results), true, 0)), int(FileLock::kTaken));
+        std::thread holder([&other, &words] {
+            QThread::msleep(300);
+            other.write(words);
+            QThread::msleep(1200);
+            other.remove();
+            other.release();
+        });
+        QStringList told;
+        RunCallbacks callbacks;
+        callbacks.folder_held = [&](const QString& text) { told << text; };
+        const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
+        holder.join();
+        QCOMPARE(told, QStringList{folder_held_waiting_message(results, FolderHold::told(words))});
+        QCOMPARE(int(outcome.end), int(RunEnd::kFinished));
     }
 
     // A run into a folder another correction holds all its wait: told once that it waits and who holds
