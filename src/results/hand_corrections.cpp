@@ -32,18 +32,8 @@ QString pupil_of(const HandCorrectedSheet& sheet, const QVector<evaluated_person
 } // namespace
 
 QVector<HandCorrectedSheet> hand_corrected_sheets(const QString& result_path) {
-    // Read as the file says it is laid out: its settings block, when it has one, ends before the header.
-    const int kind = is_results_file(result_path);
-    if (kind < 0)
-        return {};
-    const QFileInfo file(result_path);
-    MergeInput input;
-    input.path = result_path;
-    input.folder = file.absolutePath() + QLatin1Char('/');
-    input.has_settings_block = kind == 1;
     InputRows read;
-    QString failed;
-    if (!read_input_rows({input}, read, failed))
+    if (!read_result_file_rows(result_path, read))
         return {};
     QVector<HandCorrectedSheet> sheets;
     for (const InputRow& row : read.rows) {
@@ -88,14 +78,8 @@ QString other_account_results_warning(const QString& result_path) {
 #else
     return QString();
 #endif
-    const int kind = is_results_file(result_path);
-    MergeInput input;
-    input.path = result_path;
-    input.folder = file.absolutePath() + QLatin1Char('/');
-    input.has_settings_block = kind == 1;
     InputRows read;
-    QString failed;
-    const int rows = kind >= 0 && read_input_rows({input}, read, failed) ? int(read.rows.size()) : 0;
+    const int rows = read_result_file_rows(result_path, read) ? int(read.rows.size()) : 0;
     const QString owner = file.owner().isEmpty() ? QString::number(file.ownerId()) : file.owner();
     return QCoreApplication::translate(
                "QObject",

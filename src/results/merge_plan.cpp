@@ -701,3 +701,15 @@ MergePlan plan_merge(const QVector<MergeInput>& inputs, const InputRows& read, c
     plan.pupils_on_several_rows = pupils_on_several_rows(findings, pupil_keys, kept_of_pupil);
     return plan;
 }
+
+bool read_result_file_rows(const QString& result_path, InputRows& read) {
+    const int kind = is_results_file(result_path);
+    if (kind < 0)
+        return false;
+    MergeInput input;
+    input.path = result_path;
+    input.folder = QFileInfo(result_path).absolutePath() + QLatin1Char('/');
+    input.has_settings_block = kind == 1;
+    QString failed;
+    return read_input_rows({input}, read, failed);
+}

@@ -43,6 +43,10 @@ struct InputRows {
 // that cannot be read, when one cannot.
 bool read_input_rows(const QVector<MergeInput>& inputs, InputRows& read, QString& failed);
 
+// Reads the rows of one result file, laid out as the file says (its settings block, when it has one,
+// ends before the header); false when there is no such file or it cannot be read.
+bool read_result_file_rows(const QString& result_path, InputRows& read);
+
 // Whether two rows are one scan. Where both know the fingerprint of their scanned file, that alone
 // decides, whatever their names and readings. Else (sheets graded before fingerprints were kept) they
 // must share their sheet file name and hold the same complete ID (every digit read), or, where either

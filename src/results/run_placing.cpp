@@ -259,21 +259,14 @@ LeftPlacing settle_list(const QDir& folder, const QString& list_path) {
 // The sheets the rows of the result file at result_path name, each by its files beside it; none when
 // there is no such file or it cannot be read.
 QVector<GradedSheet> sheets_of_rows(const QString& result_path) {
-    const int kind = is_results_file(result_path);
-    if (kind < 0)
-        return {};
-    MergeInput input;
-    input.path = result_path;
-    input.folder = QFileInfo(result_path).absolutePath() + QLatin1Char('/');
-    input.has_settings_block = kind == 1;
     InputRows read;
-    QString failed;
-    if (!read_input_rows({input}, read, failed))
+    if (!read_result_file_rows(result_path, read))
         return {};
+    const QString folder = QFileInfo(result_path).absolutePath() + QLatin1Char('/');
     QVector<GradedSheet> sheets;
     for (const InputRow& row : read.rows)
         if (is_plain_sheet_name(row.name))
-            sheets << GradedSheet{input.folder, row.name};
+            sheets << GradedSheet{folder, row.name};
     return sheets;
 }
 
