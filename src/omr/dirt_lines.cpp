@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -181,8 +182,33 @@ int boxes_run_through(const std::vector<BoxCrossings>& boxes, int b, int step, c
     return most;
 }
 
+// What a line of each kind in a box is (a line across one box lying in it alone among them).
+constexpr std::pair<LineKind, LineIs> kKindsInBox[] = {
+    {LineKind::kDirt, LineIs::kDirt},
+    {LineKind::kAcrossTwoBoxes, LineIs::kAcrossTwoBoxes},
+    {LineKind::kAcrossOneBox, LineIs::kAcrossOneBox},
+    {LineKind::kAcrossOneBox, LineIs::kInOneBox},
+    {LineKind::kTickStrokes, LineIs::kTickStrokes},
+};
+
+// The kind a line that `is` what it is lies in a box as; none where it is no line.
+std::optional<LineKind> kind_in_box(LineIs is) {
+    for (const auto& [kind, line_is] : kKindsInBox)
+        if (line_is == is)
+            return kind;
+    return std::nullopt;
+}
+
+// What a line lying in a box as `kind` is (the first of kKindsInBox of that kind).
+LineIs line_is(LineKind kind) {
+    for (const auto& [in_box, is] : kKindsInBox)
+        if (in_box == kind)
+            return is;
+    return LineIs::kNothing;
+}
+
 // The lines through box `b` of `boxes` (in line, its neighbours on either side): a line crossing the
-// paper on both its sides, in line, that runs on through kLeastBoxesCrossed boxes in all: dirt.
+// paper on both its sides, in line, as line_kind makes it of how many boxes it runs through.
 void add_lines(bool down, const std::vector<BoxCrossings>& boxes, int b, std::vector<BoxLine>& lines) {
     const int others = kDigitGridTuning.least_boxes_crossed - 1;
     const BoxCrossings& box = boxes[size_t(b)];
@@ -192,9 +218,13 @@ void add_lines(bool down, const std::vector<BoxCrossings>& boxes, int b, std::ve
                 continue;
             const int before = boxes_run_through(boxes, b, -1, near, box.near_at, others);
             const int after = boxes_run_through(boxes, b, 1, far, box.far_at, others - before);
-            if (before + after < others)
+            LineFacts facts;
+            facts.found = LineFound::kThroughBoxes;
+            facts.boxes_crossed = 1 + before + after;
+            const std::optional<LineKind> kind = kind_in_box(line_kind(facts));
+            if (!kind)
                 continue;
-            lines.push_back({down, box.near_at, near.from, near.to, box.far_at, far.from, far.to});
+            lines.push_back({down, box.near_at, near.from, near.to, box.far_at, far.from, far.to, *kind});
         }
 }
 
@@ -463,11 +493,11 @@ bool two_ticks_in_line(const std::vector<BoxCrossings>& boxes, int left, const R
 }
 
 // The lines across the row that lie in box `b` of `boxes` and run on over the paper between it and
-// the box beside it, in line with that box's crossing, into both boxes past their outlines, and are
-// no dirt (no line of `lines` crosses that paper in line with them): a glass hair across two boxes,
-// one that starts or ends inside a box or stops just past one, a pupil's pen line through the same
-// digit of two columns, a streak across this box that stops in the other box's outline or just inside
-// it. A stroke that only reaches the other box's outline from inside this box is its own box's mark. A
+// the box beside it, in line with that box's crossing, and are no dirt (no line of `lines` crosses
+// that paper in line with them), as line_kind makes them of what is measured: a glass hair across two
+// boxes, one that starts or ends inside a box or stops just past one, a pupil's pen line through the
+// same digit of two columns, a streak across this box that stops in the other box's outline or just
+// inside it. A stroke that only reaches the other box's outline from inside this box is its own box's mark. A
 // line of dirt that runs across the box to its other outline and stops there (a hair along the row
 // running past the row's end by less than the paper beside its outer box) lies in it as dirt. The band runs
 // through the box from where the line crosses the paper beside it, at its slant through the box beside (level
@@ -503,11 +533,14 @@ void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
                 continue;
             // A line of dirt that runs on across this box to its other outline and stops there (it
             // runs on through enough boxes the other way) is dirt here too; else the line must run
-            // into both boxes past their outlines.
+            // into both boxes past their outlines (line_kind).
             const std::vector<Run>& away_inside = step > 0 ? box.near_inside : box.far_inside;
             const int away_inside_at = step > 0 ? box.near_inside_at : box.far_inside_at;
-            const bool ends_dirt = boxes_run_through(boxes, b, step, run, toward_at, others) >= others &&
-                                   run_in_line(away_inside, away_inside_at, run, toward_at);
+            LineFacts facts;
+            facts.found = LineFound::kAcrossRow;
+            facts.boxes_crossed = 1 + boxes_run_through(boxes, b, step, run, toward_at, others);
+            facts.row.inside_other_outline =
+                run_in_line(away_inside, away_inside_at, run, toward_at).has_value();
             // A line across the box and on over the paper to the next box's outline is no pupil's
             // stroke of this box alone either, however far into the next box it runs, unless it is
             // two strokes meeting in it (strokes_meeting).
@@ -522,13 +555,11 @@ void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
             const int left = step > 0 ? b : next;
             const Run& left_run = step > 0 ? run : *across_the_gap;
             const Run& right_run = step > 0 ? *across_the_gap : run;
-            RowLineFacts facts;
-            facts.ends_dirt = ends_dirt;
-            facts.across_box = across_box;
-            facts.into_both = into_both;
-            facts.tick_running_on = tick_running_on(boxes, left, left_run, right_run);
-            facts.two_ticks = two_ticks_in_line(boxes, left, left_run, right_run);
-            const std::optional<LineKind> kind = row_line_kind(facts);
+            facts.row.across_box = across_box;
+            facts.row.into_both = into_both;
+            facts.row.tick_running_on = tick_running_on(boxes, left, left_run, right_run);
+            facts.row.two_ticks = two_ticks_in_line(boxes, left, left_run, right_run);
+            const std::optional<LineKind> kind = kind_in_box(line_kind(facts));
             if (!kind)
                 continue;
             Run other_side = run;
@@ -666,9 +697,10 @@ std::vector<bool> print_free_columns(const RowOfBoxes& boxes, int from, int to, 
 
 // A line that runs level through `box`, box `b` of `row` (seen_level_through), and on over the paper past
 // both its printed outlines, and that no line of `lines` explains: a line across this one box that is no
-// pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt. A pupil's strike past both sides of
-// the box looks alike: the box is a doubt where the line alone would be a mark. Whether any line is seen
-// level through the box at all (the box's printed top or bottom outline is none).
+// pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt, as line_kind makes it of what is
+// measured. A pupil's strike past both sides of the box looks alike: the box is a doubt where the line
+// alone would be a mark. Whether any line is seen level through the box at all (the box's printed top
+// or bottom outline is none).
 bool add_one_box_line(const cv::Mat& image, const box_rect& box, const RowOfBoxes& boxes_row,
                       const std::vector<BoxCrossings>& row, int b, int widest, std::vector<BoxLine>& lines) {
     const DigitGridTuning& tuning = kDigitGridTuning;
@@ -694,7 +726,9 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const RowOfBoxe
             seen = true;
             continue;
         }
-        OneBoxLineFacts facts;
+        LineFacts line_facts;
+        line_facts.found = LineFound::kInOneBox;
+        OneBoxLineFacts& facts = line_facts.one_box;
         facts.reach_left = reach_past_outline(image, box, -1, near.run, near.at, tuning.dash_run, widest);
         facts.reach_right = reach_past_outline(image, box, 1, far.run, far.at, tuning.dash_run, widest);
         facts.inside = level.inside;
@@ -706,14 +740,15 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const RowOfBoxe
         facts.thickness = thickness.across;
         facts.box_height = box.y2 - box.y1;
         facts.on_outline = on_print(near.run) && on_print(far.run);
-        const OneBoxLine kind = one_box_line(facts);
-        if (kind == OneBoxLine::kNothing)
+        const LineIs is = line_kind(line_facts);
+        if (is == LineIs::kNothing)
             continue;
         seen = true;
-        if (kind == OneBoxLine::kPupilsStroke)
+        const std::optional<LineKind> kind = kind_in_box(is);
+        if (!kind)
             continue;
-        lines.push_back({false, near.at, near.run.from, near.run.to, far.at, far.run.from, far.run.to,
-                         LineKind::kAcrossOneBox, kind == OneBoxLine::kInOneBox});
+        lines.push_back({false, near.at, near.run.from, near.run.to, far.at, far.run.from, far.run.to, *kind,
+                         is == LineIs::kInOneBox});
         break;
     }
     return seen;
@@ -1050,10 +1085,10 @@ BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int
             box};
 }
 
-} // namespace
-
-std::optional<LineKind> row_line_kind(const RowLineFacts& facts) {
-    if (facts.ends_dirt)
+// What a line across the row over the paper between a box and the box beside it is in the box
+// (line_kind); none: a pupil's stroke of this box alone.
+std::optional<LineKind> row_line_kind(const RowLineFacts& facts, int boxes_crossed) {
+    if (boxes_crossed >= kDigitGridTuning.least_boxes_crossed && facts.inside_other_outline)
         return LineKind::kDirt;
     if ((!facts.across_box && !facts.into_both) || facts.tick_running_on)
         return std::nullopt;
@@ -1062,6 +1097,9 @@ std::optional<LineKind> row_line_kind(const RowLineFacts& facts) {
     return facts.into_both ? LineKind::kAcrossTwoBoxes : LineKind::kAcrossOneBox;
 }
 
+// What a line seen level through one box alone is (line_kind): nothing seen, a pupil's stroke, a line
+// past both outlines, or one in that box alone.
+enum class OneBoxLine { kNothing, kPupilsStroke, kPastBoth, kInOneBox };
 OneBoxLine one_box_line(const OneBoxLineFacts& facts) {
     const DigitGridTuning& tuning = kDigitGridTuning;
     const int shorter = std::min(facts.reach_left, facts.reach_right);
@@ -1079,6 +1117,32 @@ OneBoxLine one_box_line(const OneBoxLineFacts& facts) {
     const bool as_a_line = facts.inside && longer < tuning.dash_run && facts.dark_all_across &&
                            facts.thickness <= facts.thickness_seen;
     return as_a_line ? OneBoxLine::kInOneBox : OneBoxLine::kPupilsStroke;
+}
+
+} // namespace
+
+LineIs line_kind(const LineFacts& facts) {
+    switch (facts.found) {
+    case LineFound::kThroughBoxes:
+        return facts.boxes_crossed >= kDigitGridTuning.least_boxes_crossed ? LineIs::kDirt : LineIs::kNothing;
+    case LineFound::kAcrossRow:
+        if (const std::optional<LineKind> kind = row_line_kind(facts.row, facts.boxes_crossed))
+            return line_is(*kind);
+        return LineIs::kPupilsStroke;
+    case LineFound::kInOneBox:
+        switch (one_box_line(facts.one_box)) {
+        case OneBoxLine::kNothing:
+            return LineIs::kNothing;
+        case OneBoxLine::kPupilsStroke:
+            return LineIs::kPupilsStroke;
+        case OneBoxLine::kPastBoth:
+            return LineIs::kAcrossOneBox;
+        case OneBoxLine::kInOneBox:
+            return LineIs::kInOneBox;
+        }
+        break;
+    }
+    return LineIs::kNothing;
 }
 
 LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale) {

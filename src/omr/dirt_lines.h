@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-// What a line through a box is, decided once where the line is found (lines_through_boxes).
+// What a line through a box is, as it lies in the box (BoxLine::kind): what line_kind makes of it.
 enum class LineKind {
     // Runs on through `least_boxes_crossed` boxes (kDigitGridTuning), or ends in this box as such a
     // line: its ink is taken out of the box, and what is left decides it.
@@ -35,12 +35,22 @@ enum class LineKind {
     kTickStrokes,
 };
 
-// What was measured of a line across the row over the paper between a box and the box beside it, in
-// line with both, that no line of dirt crossing that paper explains, once, where it was found.
+// Where a line through a box was found (lines_through_boxes), and so which of its facts were measured.
+enum class LineFound {
+    // Crossing the paper on both sides of the box, in line, down the column or across the row.
+    kThroughBoxes,
+    // Across the row, over the paper between the box and the box beside it, in line with both, that no
+    // line of dirt crossing that paper explains (RowLineFacts).
+    kAcrossRow,
+    // Level through the box alone, that no line across the row or down the column explains
+    // (OneBoxLineFacts).
+    kInOneBox,
+};
+
+// What was measured of a line across the row over the paper between a box and the box beside it.
 struct RowLineFacts {
-    // It runs on through `least_boxes_crossed` boxes (kDigitGridTuning) the other way and across this
-    // box to its other outline, where it stops.
-    bool ends_dirt = false;
+    // It is seen inside this box past its outline away from the box beside.
+    bool inside_other_outline = false;
     // It crosses the paper on both sides of this box too, and is no two strokes meeting in it.
     bool across_box = false;
     // It runs into both boxes past their outlines (`inside_nearest` to `inside_farthest`, or across).
@@ -51,14 +61,7 @@ struct RowLineFacts {
     bool two_ticks = false;
 };
 
-// What such a line is in the box: dirt where it ends there as a line of dirt; else no line (a pupil's
-// stroke of this box alone: a dash into the next box's outline, a tick running on into the next box)
-// unless it runs across this box or into both boxes; else the strokes of two ticks on one digit, a line
-// across two boxes (into both past their outlines), or one across this box alone.
-std::optional<LineKind> row_line_kind(const RowLineFacts& facts);
-
-// What was measured of a line seen level through one box alone (no line across the row or down the
-// column explains it), once, where it was found.
+// What was measured of a line seen level through one box alone.
 struct OneBoxLineFacts {
     // How many pixel columns it runs on level over the paper past the box's printed left and right
     // outlines, counted up to `dash_run` (kDigitGridTuning).
@@ -78,18 +81,58 @@ struct OneBoxLineFacts {
     bool on_outline = false;
 };
 
-// What a line seen level through one box alone is, from what was measured of it:
-// - nothing seen, where it runs on past neither outline and lies on the box's printed top or bottom
-//   outline (the box's own print, a pixel or two inside its place);
-// - a pupil's stroke in that box (no line): a dash, that runs `dash_run` past one outline and less than
-//   `strike_reach` past the other; a fill, thicker across the box's middle than half the box's height
-//   (a line of dirt is thinner); or one that runs past neither outline as far as `one_box_reach` and
-//   does not lie in the box alone as a line does (seen inside it, dark all across its middle, no
-//   thicker across the box's middle than where it is seen): a part fill (an oval, a blob, seen at its
-//   thin ends, grows towards its middle), a stroke that leaves paper in its way;
-// - else a line across that one box: past both outlines (a strike or dirt), or in it alone.
-enum class OneBoxLine { kNothing, kPupilsStroke, kPastBoth, kInOneBox };
-OneBoxLine one_box_line(const OneBoxLineFacts& facts);
+// What was measured of a line through a box, once, where it was found.
+struct LineFacts {
+    LineFound found = LineFound::kThroughBoxes;
+    // How many boxes it runs through in line, this box among them, counted up to `least_boxes_crossed`
+    // (kDigitGridTuning). Through boxes: this box and those beyond it on either side whose paper it
+    // crosses on both sides, in line. Across the row: this box and those it runs on through beyond its
+    // side facing the box beside (that box among them).
+    int boxes_crossed = 1;
+    // Across the row (LineFound::kAcrossRow).
+    RowLineFacts row;
+    // Level through one box alone (LineFound::kInOneBox).
+    OneBoxLineFacts one_box;
+};
+
+// What a line through a box is.
+enum class LineIs {
+    // No line found that way: a line through boxes in line that runs through fewer than
+    // `least_boxes_crossed` (the other ways judge it), or the box's own printed top or bottom outline.
+    kNothing,
+    // A pupil's stroke of this box alone: no line.
+    kPupilsStroke,
+    // LineKind::kDirt.
+    kDirt,
+    // LineKind::kAcrossTwoBoxes.
+    kAcrossTwoBoxes,
+    // LineKind::kAcrossOneBox: across the row into the next box's outline, or past both its outlines.
+    kAcrossOneBox,
+    // LineKind::kAcrossOneBox, lying in the box alone (BoxLine::in_one_box).
+    kInOneBox,
+    // LineKind::kTickStrokes.
+    kTickStrokes,
+};
+
+// What a line through a box is, from what was measured of it (no other place decides it):
+// - through boxes in line: dirt where it runs through `least_boxes_crossed` boxes, else nothing;
+// - across the row: dirt where it ends in this box as a line of dirt (through `least_boxes_crossed`
+//   boxes, this one among them, and seen inside it past its outline away from the box beside, where a
+//   line of dirt running past the row's end stops); else a pupil's stroke of this box alone (a dash
+//   into the next box's outline, a tick running on into the next box) unless it runs across this box
+//   or into both boxes; else the strokes of two ticks on one digit, a line across two boxes (into both
+//   past their outlines), or one across this box alone;
+// - level through one box alone:
+//   - nothing seen, where it runs on past neither outline and lies on the box's printed top or bottom
+//     outline (the box's own print, a pixel or two inside its place);
+//   - a pupil's stroke in that box: a dash, that runs `dash_run` past one outline and less than
+//     `strike_reach` past the other; a fill, thicker across the box's middle than half the box's height
+//     (a line of dirt is thinner); or one that runs past neither outline as far as `one_box_reach` and
+//     does not lie in the box alone as a line does (seen inside it, dark all across its middle, no
+//     thicker across the box's middle than where it is seen): a part fill (an oval, a blob, seen at its
+//     thin ends, grows towards its middle), a stroke that leaves paper in its way;
+//   - else a line across that one box: past both outlines (a strike or dirt), or in it alone.
+LineIs line_kind(const LineFacts& facts);
 
 // A line through one box, where it crosses the paper on the box's two sides: `near_from` to
 // `near_to` at `near_at` before the box (above it, or left of it), `far_from` to `far_to` at `far_at`
@@ -131,7 +174,8 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 
 // The lines through the boxes of `columns` (each a digit column, its boxes top to bottom, as printed;
 // the columns of every grid of the sheet, so that a row's boxes lie side by side) on `measuring`
-// (make_measuring_copy: paper is white), each found once and its kind decided once, in this order.
+// (make_measuring_copy: paper is white), each found once, in this order, and what was measured of it
+// where it was found (LineFacts) turned into its kind by line_kind.
 // The paper beside a box is crossed where, in its middle, 1 to `widest` neighbouring pixel columns
 // (rows, on the left and right) are ink all the way across, with paper on both sides of them (past a
 // pixel of grey edge).

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <opencv2/imgproc.hpp>
 
+Q_DECLARE_METATYPE(LineFacts)
+Q_DECLARE_METATYPE(LineIs)
+
 namespace {
 
 // Every box of `columns` known to be blank.
@@ -67,6 +70,43 @@ template <typename Draw> void draw_blurred(cv::Mat& image, Draw draw) {
     cv::min(image, small, image);
     // As the measuring copy shows it: paper lighter than the paper level is white.
     lift_paper(image, kPaperLevel);
+}
+
+// What was measured of a line through boxes in line, that runs through `boxes` of them.
+LineFacts through_boxes(int boxes) {
+    LineFacts facts;
+    facts.found = LineFound::kThroughBoxes;
+    facts.boxes_crossed = boxes;
+    return facts;
+}
+
+// What was measured of a line across the row over the paper between a box and the box beside it.
+LineFacts across_row(int boxes, bool inside_other_outline, bool across_box, bool into_both, bool tick,
+                     bool two_ticks) {
+    LineFacts facts;
+    facts.found = LineFound::kAcrossRow;
+    facts.boxes_crossed = boxes;
+    facts.row.inside_other_outline = inside_other_outline;
+    facts.row.across_box = across_box;
+    facts.row.into_both = into_both;
+    facts.row.tick_running_on = tick;
+    facts.row.two_ticks = two_ticks;
+    return facts;
+}
+
+// What was measured of a line seen level through one box alone, 8 pixels tall.
+LineFacts in_one_box(int left, int right, bool inside, bool dark, int across, int seen, bool outline) {
+    LineFacts facts;
+    facts.found = LineFound::kInOneBox;
+    facts.one_box.reach_left = left;
+    facts.one_box.reach_right = right;
+    facts.one_box.inside = inside;
+    facts.one_box.dark_all_across = dark;
+    facts.one_box.thickness = across;
+    facts.one_box.thickness_seen = seen;
+    facts.one_box.box_height = 8;
+    facts.one_box.on_outline = outline;
+    return facts;
 }
 
 } // namespace
@@ -157,72 +197,6 @@ private slots:
             }
     }
 
-    // What a line seen level through one box alone is, case by case (kDigitGridTuning: a dash runs 6
-    // pixels past one outline, a strike reaches 4 past the other, a line past both runs 1 past each;
-    // the box 8 pixels tall).
-    void a_line_in_one_box_by_what_was_measured_data() {
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("right");
-        QTest::addColumn<bool>("inside");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("across"); // thickness across the box's middle
-        QTest::addColumn<int>("seen");   // thickness where it is seen
-        QTest::addColumn<bool>("outline");
-        QTest::addColumn<int>("expected");
-        const int nothing = int(OneBoxLine::kNothing);
-        const int pupils = int(OneBoxLine::kPupilsStroke);
-        const int past = int(OneBoxLine::kPastBoth);
-        const int alone = int(OneBoxLine::kInOneBox);
-        QTest::addRow("the box's printed outline") << 0 << 0 << true << true << 2 << 2 << true << nothing;
-        QTest::addRow("the box's printed outline, a pixel past one side")
-            << 0 << 1 << true << true << 2 << 2 << true << nothing;
-        QTest::addRow("along the outline and past both: a strike")
-            << 1 << 1 << true << true << 2 << 2 << true << past;
-        QTest::addRow("a dash from its outline across the gap")
-            << 0 << 6 << true << true << 3 << 3 << false << pupils;
-        QTest::addRow("a dash from 3 before its outline, back across the gap")
-            << 6 << 3 << true << true << 3 << 3 << false << pupils;
-        QTest::addRow("a stroke from 4 before, on across the gap")
-            << 4 << 6 << true << true << 3 << 3 << false << past;
-        QTest::addRow("just past both outlines") << 1 << 1 << false << true << 3 << 3 << false << past;
-        QTest::addRow("5 past both outlines, 4 thick") << 5 << 5 << true << false << 4 << 4 << false << past;
-        QTest::addRow("5 past both outlines, 5 thick: a fill over the box")
-            << 5 << 5 << true << true << 5 << 5 << false << pupils;
-        QTest::addRow("in the box alone") << 0 << 0 << true << true << 3 << 3 << false << alone;
-        QTest::addRow("in the box alone, thinner across it")
-            << 0 << 0 << true << true << 2 << 4 << false << alone;
-        QTest::addRow("in the box alone, past one outline")
-            << 0 << 3 << true << true << 3 << 3 << false << alone;
-        QTest::addRow("a part fill growing towards its middle")
-            << 0 << 0 << true << true << 4 << 3 << false << pupils;
-        QTest::addRow("a part fill thicker than half the box")
-            << 0 << 0 << true << true << 5 << 6 << false << pupils;
-        QTest::addRow("paper in its way across the box")
-            << 0 << 0 << true << false << 3 << 3 << false << pupils;
-        QTest::addRow("seen over the paper beside only")
-            << 0 << 0 << false << true << 3 << 3 << false << pupils;
-    }
-    void a_line_in_one_box_by_what_was_measured() {
-        QFETCH(int, left);
-        QFETCH(int, right);
-        QFETCH(bool, inside);
-        QFETCH(bool, dark);
-        QFETCH(int, across);
-        QFETCH(int, seen);
-        QFETCH(bool, outline);
-        QFETCH(int, expected);
-        OneBoxLineFacts facts;
-        facts.reach_left = left;
-        facts.reach_right = right;
-        facts.inside = inside;
-        facts.dark_all_across = dark;
-        facts.thickness = across;
-        facts.thickness_seen = seen;
-        facts.box_height = 8;
-        facts.on_outline = outline;
-        QCOMPARE(int(one_box_line(facts)), expected);
-    }
-
     // A streak across one blank box that stops inside the next box, a pixel past its outline, starting
     // 4 pixels before the crossed box's place, where the print lies a pixel or two left of the boxes'
     // places: it runs on past the crossed box's printed left outline no further than a pupil's dash
@@ -280,49 +254,118 @@ private slots:
         QCOMPARE(int(found[2][4].size()), 0);
     }
 
-    // What a line across the row over the paper between two boxes is in one of them, case by case.
-    void a_line_across_the_row_by_what_was_measured_data() {
-        QTest::addColumn<bool>("ends_dirt");
-        QTest::addColumn<bool>("across_box");
-        QTest::addColumn<bool>("into_both");
-        QTest::addColumn<bool>("tick");
-        QTest::addColumn<bool>("two_ticks");
-        QTest::addColumn<int>("expected"); // -1: no line
-        const int dirt = int(LineKind::kDirt);
-        const int two = int(LineKind::kAcrossTwoBoxes);
-        const int one = int(LineKind::kAcrossOneBox);
-        const int ticks = int(LineKind::kTickStrokes);
+    // What a line through a box is, case by case, from what was measured of it where it was found
+    // (kDigitGridTuning: dirt runs through 3 boxes; a dash runs 6 pixels past one outline, a strike
+    // reaches 4 past the other, a line past both runs 1 past each; the box 8 pixels tall).
+    void a_line_by_what_was_measured_data() {
+        QTest::addColumn<LineFacts>("facts");
+        QTest::addColumn<LineIs>("expected");
+        // Through boxes in line, down the column or across the row: dirt by how many it runs through.
+        QTest::addRow("through 3 boxes: dirt") << through_boxes(3) << LineIs::kDirt;
+        QTest::addRow("through 2 boxes") << through_boxes(2) << LineIs::kNothing;
+        QTest::addRow("through this box alone") << through_boxes(1) << LineIs::kNothing;
+        // Across the row over the paper between two boxes: the boxes it runs through (this box and those
+        // beyond its side facing the box beside), seen inside this box past its other outline, across
+        // this box, into both, rising as a tick, two ticks lining up.
         QTest::addRow("a line of dirt ending at this box's far outline")
-            << true << false << false << false << false << dirt;
+            << across_row(3, true, false, false, false, false) << LineIs::kDirt;
         QTest::addRow("a line of dirt ending here, rising as a tick")
-            << true << false << false << true << true << dirt;
+            << across_row(3, true, false, false, true, true) << LineIs::kDirt;
+        QTest::addRow("through 3 boxes, not into this box's far outline")
+            << across_row(3, false, false, false, false, false) << LineIs::kPupilsStroke;
+        QTest::addRow("through 2 boxes into this box's far outline")
+            << across_row(2, true, false, false, false, false) << LineIs::kPupilsStroke;
+        QTest::addRow("through 2 boxes into this box's far outline, across it")
+            << across_row(2, true, true, false, false, false) << LineIs::kAcrossOneBox;
         QTest::addRow("a dash into the next box's outline")
-            << false << false << false << false << false << -1;
-        QTest::addRow("a tick running on into the next box") << false << false << true << true << false << -1;
-        QTest::addRow("a hair across two boxes") << false << false << true << false << false << two;
+            << across_row(2, false, false, false, false, false) << LineIs::kPupilsStroke;
+        QTest::addRow("a tick running on into the next box")
+            << across_row(2, false, false, true, true, false) << LineIs::kPupilsStroke;
+        QTest::addRow("a hair across two boxes")
+            << across_row(2, false, false, true, false, false) << LineIs::kAcrossTwoBoxes;
         QTest::addRow("a streak across this box into the next box's outline")
-            << false << true << false << false << false << one;
+            << across_row(2, false, true, false, false, false) << LineIs::kAcrossOneBox;
         QTest::addRow("a line across this box and into the next")
-            << false << true << true << false << false << two;
-        QTest::addRow("two ticks on one digit lining up") << false << true << false << false << true << ticks;
+            << across_row(2, false, true, true, false, false) << LineIs::kAcrossTwoBoxes;
+        QTest::addRow("two ticks on one digit lining up")
+            << across_row(2, false, true, false, false, true) << LineIs::kTickStrokes;
         QTest::addRow("two ticks' strokes into both boxes")
-            << false << false << true << false << true << ticks;
+            << across_row(2, false, false, true, false, true) << LineIs::kTickStrokes;
+        // Level through one box alone: how far it runs past the box's left and right outlines, seen
+        // inside the box, dark all across its middle, its thickness across the middle and where it is
+        // seen, on the box's printed top or bottom outline.
+        QTest::addRow("the box's printed outline")
+            << in_one_box(0, 0, true, true, 2, 2, true) << LineIs::kNothing;
+        QTest::addRow("the box's printed outline, a pixel past one side")
+            << in_one_box(0, 1, true, true, 2, 2, true) << LineIs::kNothing;
+        QTest::addRow("along the outline and past both: a strike")
+            << in_one_box(1, 1, true, true, 2, 2, true) << LineIs::kAcrossOneBox;
+        QTest::addRow("a dash from its outline across the gap")
+            << in_one_box(0, 6, true, true, 3, 3, false) << LineIs::kPupilsStroke;
+        QTest::addRow("a dash from 3 before its outline, back across the gap")
+            << in_one_box(6, 3, true, true, 3, 3, false) << LineIs::kPupilsStroke;
+        QTest::addRow("a stroke from 4 before, on across the gap")
+            << in_one_box(4, 6, true, true, 3, 3, false) << LineIs::kAcrossOneBox;
+        QTest::addRow("just past both outlines")
+            << in_one_box(1, 1, false, true, 3, 3, false) << LineIs::kAcrossOneBox;
+        QTest::addRow("5 past both outlines, 4 thick")
+            << in_one_box(5, 5, true, false, 4, 4, false) << LineIs::kAcrossOneBox;
+        QTest::addRow("5 past both outlines, 5 thick: a fill over the box")
+            << in_one_box(5, 5, true, true, 5, 5, false) << LineIs::kPupilsStroke;
+        QTest::addRow("in the box alone") << in_one_box(0, 0, true, true, 3, 3, false) << LineIs::kInOneBox;
+        QTest::addRow("in the box alone, thinner across it")
+            << in_one_box(0, 0, true, true, 2, 4, false) << LineIs::kInOneBox;
+        QTest::addRow("in the box alone, past one outline")
+            << in_one_box(0, 3, true, true, 3, 3, false) << LineIs::kInOneBox;
+        QTest::addRow("a part fill growing towards its middle")
+            << in_one_box(0, 0, true, true, 4, 3, false) << LineIs::kPupilsStroke;
+        QTest::addRow("a part fill thicker than half the box")
+            << in_one_box(0, 0, true, true, 5, 6, false) << LineIs::kPupilsStroke;
+        QTest::addRow("paper in its way across the box")
+            << in_one_box(0, 0, true, false, 3, 3, false) << LineIs::kPupilsStroke;
+        QTest::addRow("seen over the paper beside only")
+            << in_one_box(0, 0, false, true, 3, 3, false) << LineIs::kPupilsStroke;
     }
-    void a_line_across_the_row_by_what_was_measured() {
-        QFETCH(bool, ends_dirt);
-        QFETCH(bool, across_box);
-        QFETCH(bool, into_both);
-        QFETCH(bool, tick);
-        QFETCH(bool, two_ticks);
-        QFETCH(int, expected);
-        RowLineFacts facts;
-        facts.ends_dirt = ends_dirt;
-        facts.across_box = across_box;
-        facts.into_both = into_both;
-        facts.tick_running_on = tick;
-        facts.two_ticks = two_ticks;
-        const std::optional<LineKind> kind = row_line_kind(facts);
-        QCOMPARE(kind ? int(*kind) : -1, expected);
+    void a_line_by_what_was_measured() {
+        QFETCH(LineFacts, facts);
+        QFETCH(LineIs, expected);
+        QCOMPARE(int(line_kind(facts)), int(expected));
+    }
+
+    // A dark line down the column or across the row over some boxes, on past the outer ones over the
+    // paper: in the middle box it is dirt where it runs through 3 boxes or more, else no line of dirt.
+    void a_line_through_boxes_is_dirt_by_how_many_data() {
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("dirt");
+        for (bool down : {true, false})
+            for (int boxes : {2, 3})
+                QTest::addRow("%s through %d boxes", down ? "down" : "across", boxes)
+                    << down << boxes << (boxes >= 3);
+    }
+    void a_line_through_boxes_is_dirt_by_how_many() {
+        QFETCH(bool, down);
+        QFETCH(int, boxes);
+        QFETCH(bool, dirt);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image);
+        // Down column 1 through rows 4 and 5 (and 3); across row 4 through columns 1 and 0 (and 2).
+        if (down) {
+            const box_rect& first = columns[1][boxes >= 3 ? 3 : 4];
+            const box_rect& last = columns[1][5];
+            cv::rectangle(image, {first.x1 + 5, first.y1 - 4}, {first.x1 + 6, last.y2 + 4},
+                          cv::Scalar::all(40), cv::FILLED);
+        } else {
+            const box_rect& first = columns[0][4];
+            const box_rect& last = columns[boxes >= 3 ? 2 : 1][4];
+            cv::rectangle(image, {first.x1 - 4, first.y1 + 4}, {last.x2 + 4, first.y1 + 5},
+                          cv::Scalar::all(40), cv::FILLED);
+        }
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        const std::vector<BoxLine>& in = found[1][4];
+        const bool found_dirt = std::any_of(in.begin(), in.end(),
+                                            [](const BoxLine& line) { return line.kind == LineKind::kDirt; });
+        QCOMPARE(found_dirt, dirt);
     }
 
     // A line seen at one place only (its near and far crossings at one pixel column, as in a box too
