@@ -157,6 +157,44 @@ private slots:
             }
     }
 
+    // A band level in one box alone, from 3 pixels inside its left outline to 3 inside its right one, as
+    // the measuring copy shows it: rows of grey from its top (a pixel below the box's top outline) down.
+    // A pale pencil part fill shows a dark core between soft edges, half of them lighter than halfway from
+    // the paper to its darkest: counted by those rows it is 4 pixels thick, as thick as where it is seen
+    // and no more than half the box's height, as a line is; weighed by how dark each row is it holds more
+    // ink across it than half the box's height, and is no line (the engine before took it for a line in
+    // that box alone). A dark line 2.5 pixels thick whose blurred edges fall across two rows is one.
+    void a_pale_fill_in_one_box_is_no_line_data() {
+        QTest::addColumn<QList<int>>("greys");
+        QTest::addColumn<int>("lines");
+        QTest::addRow("pencil fill, its soft edge above") << QList<int>{140, 30, 0, 0, 60} << 0;
+        QTest::addRow("pencil fill, its soft edge below") << QList<int>{60, 0, 0, 30, 140} << 0;
+        QTest::addRow("dark line, blurred edges") << QList<int>{255, 100, 0, 0, 100} << 1;
+        QTest::addRow("dark line, 3 rows") << QList<int>{255, 0, 0, 0, 255} << 1;
+    }
+    void a_pale_fill_in_one_box_is_no_line() {
+        QFETCH(QList<int>, greys);
+        QFETCH(int, lines);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image);
+        const box_rect& box = columns[1][4];
+        for (int row = 0; row < greys.size(); ++row)
+            cv::line(image, {box.x1 + 3, box.y1 + 2 + row}, {box.x2 - 3, box.y1 + 2 + row},
+                     cv::Scalar::all(greys[row]), 1);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 10; ++r) {
+                const int expected = c == 1 && r == 4 ? lines : 0;
+                QVERIFY2(int(found[size_t(c)][size_t(r)].size()) == expected,
+                         qPrintable(QStringLiteral("%1 lines in column %2, row %3")
+                                        .arg(found[size_t(c)][size_t(r)].size())
+                                        .arg(c)
+                                        .arg(r)));
+            }
+        if (lines > 0)
+            QVERIFY(found[1][4][0].in_one_box);
+    }
+
     // What a line seen level through one box alone is, case by case (kDigitGridTuning: a dash runs 6
     // pixels past one outline, a strike reaches 4 past the other, a line past both runs 1 past each;
     // the box 8 pixels tall).
