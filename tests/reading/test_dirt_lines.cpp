@@ -261,6 +261,31 @@ private slots:
         QCOMPARE(int(one_box_line(facts)), expected);
     }
 
+    // A band in one box alone, 4 rows darker than halfway both where it is seen and across the box's
+    // middle (the box 8 pixels tall): a line in that box alone while the ink across it, each row weighed
+    // by how dark it is, is no more than half the box's height; a pale pencil fill's soft edges hold more.
+    void a_line_in_one_box_by_the_ink_across_it_data() {
+        QTest::addColumn<double>("ink");
+        QTest::addColumn<int>("expected");
+        const int pupils = int(OneBoxLine::kPupilsStroke);
+        const int alone = int(OneBoxLine::kInOneBox);
+        QTest::addRow("a dark line, blurred edges: 3.2") << 3.2 << alone;
+        QTest::addRow("half the box: 4") << 4.0 << alone;
+        QTest::addRow("a pencil fill, soft edges: 4.4") << 4.4 << pupils;
+    }
+    void a_line_in_one_box_by_the_ink_across_it() {
+        QFETCH(double, ink);
+        QFETCH(int, expected);
+        OneBoxLineFacts facts;
+        facts.inside = true;
+        facts.dark_all_across = true;
+        facts.thickness = 4;
+        facts.thickness_seen = 4;
+        facts.ink_across = ink;
+        facts.box_height = 8;
+        QCOMPARE(int(one_box_line(facts)), expected);
+    }
+
     // A streak across one blank box that stops inside the next box, a pixel past its outline, starting
     // 4 pixels before the crossed box's place, where the print lies a pixel or two left of the boxes'
     // places: it runs on past the crossed box's printed left outline no further than a pupil's dash
