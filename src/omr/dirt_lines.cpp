@@ -372,9 +372,14 @@ bool ink_all_across(const cv::Mat& image, const box_rect& box, const SeenRun& ne
 // median across the box between those places, where the row's printed digit leaves the box's paper
 // (`print_free`, per pixel column of `box`; every column where it leaves none). The printed digit's strokes
 // meet a line; a pupil's part fill (an oval, a blob), seen at its thin ends, grows towards its middle.
+// `ink_across`: as `across`, the rows of the run and the row beside each of its edges each weighed by how
+// dark it is from the paper to that darkest (a row half covered counts half). A count of rows darker than
+// halfway takes a dark line 2.5 pixels thick whose blurred edges fall across two rows for 4 pixels, as it
+// does a pale pencil fill whose dark core lies between soft edges lighter than halfway.
 struct Thickness {
     int seen = 0;
     int across = 0;
+    double ink_across = 0.0;
 };
 Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun& near, const SeenRun& far,
                        const std::vector<bool>& print_free) {
@@ -387,20 +392,34 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
     const int top = std::max(inner_edge_of_print(image, box, -1) + 1, 0);
     const int bottom = std::min(inner_edge_of_print(image, box, 1) - 1, image.rows - 1);
     const auto dark = [&](int x, int y) { return int(image.ptr<uchar>(y)[3 * x]) <= half_dark; };
-    const auto thickness_at = [&](int x) {
+    // The run of rows at pixel column `x` about the line, darker than halfway; empty where it is not.
+    const auto run_at = [&](int x) {
         const double t = (x - near.at) / span;
         const int middle_row =
             int(std::lround(0.5 * (near.run.from + near.run.to) +
                             t * (0.5 * (far.run.from + far.run.to - near.run.from - near.run.to))));
         if (x < 0 || x >= image.cols || middle_row < top || middle_row > bottom || !dark(x, middle_row))
-            return 0;
-        int from = middle_row;
-        int to = middle_row;
-        while (from > top && dark(x, from - 1))
-            --from;
-        while (to < bottom && dark(x, to + 1))
-            ++to;
-        return to - from + 1;
+            return Run{0, -1};
+        Run run{middle_row, middle_row};
+        while (run.from > top && dark(x, run.from - 1))
+            --run.from;
+        while (run.to < bottom && dark(x, run.to + 1))
+            ++run.to;
+        return run;
+    };
+    const auto thickness_at = [&](int x) {
+        const Run run = run_at(x);
+        return run.to - run.from + 1;
+    };
+    const auto ink_at = [&](int x) {
+        const Run run = run_at(x);
+        if (run.to < run.from)
+            return 0.0;
+        double ink = 0.0;
+        for (int y = std::max(run.from - 1, top); y <= std::min(run.to + 1, bottom); ++y)
+            ink += std::clamp(double(kWhite - image.ptr<uchar>(y)[3 * x]) / std::max(kWhite - darkest, 1),
+                              0.0, 1.0);
+        return ink;
     };
     // Where it is seen it is as wide as its run there, grey edges and all, at the least.
     int seen = std::max(near.run.to - near.run.from, far.run.to - far.run.from) + 1;
@@ -412,14 +431,19 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
     for (int x = from; x <= to; ++x)
         any_free = any_free || print_free[size_t(x - box.x1)];
     std::vector<int> thickness;
+    std::vector<double> ink;
     for (int x = from; x <= to; ++x)
-        if (!any_free || print_free[size_t(x - box.x1)])
+        if (!any_free || print_free[size_t(x - box.x1)]) {
             thickness.push_back(thickness_at(x));
+            ink.push_back(ink_at(x));
+        }
     if (thickness.empty())
-        return {seen, seen};
+        return {seen, seen, double(seen)};
     const auto median = thickness.begin() + long(thickness.size() / 2);
     std::nth_element(thickness.begin(), median, thickness.end());
-    return {seen, *median};
+    const auto ink_median = ink.begin() + long(ink.size() / 2);
+    std::nth_element(ink.begin(), ink_median, ink.end());
+    return {seen, *median, *ink_median};
 }
 
 // Whether a line over box `b` of `row`, seen at `near` before its near outline or inside past it and
@@ -738,6 +762,7 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const RowOfBoxe
             print_free_columns(boxes_row, box.x1 - boxes_row.place.x1, box.x2 - boxes_row.place.x1, image));
         facts.thickness_seen = thickness.seen;
         facts.thickness = thickness.across;
+        facts.ink_across = thickness.ink_across;
         facts.box_height = box.y2 - box.y1;
         facts.on_outline = on_print(near.run) && on_print(far.run);
         const LineIs is = line_kind(line_facts);
@@ -1114,8 +1139,11 @@ OneBoxLine one_box_line(const OneBoxLineFacts& facts) {
         return OneBoxLine::kPupilsStroke;
     if (past_both)
         return OneBoxLine::kPastBoth;
+    // A line in the box alone holds no more ink across it than half the box's height: a pale pencil fill,
+    // whose soft edges the count of rows darker than halfway leaves out, holds more.
     const bool as_a_line = facts.inside && longer < tuning.dash_run && facts.dark_all_across &&
-                           facts.thickness <= facts.thickness_seen;
+                           facts.thickness <= facts.thickness_seen &&
+                           2 * facts.ink_across <= facts.box_height;
     return as_a_line ? OneBoxLine::kInOneBox : OneBoxLine::kPupilsStroke;
 }
 

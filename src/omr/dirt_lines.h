@@ -76,6 +76,10 @@ struct OneBoxLineFacts {
     // by its outlines; the box's height.
     int thickness = 0;
     int thickness_seen = 0;
+    // How much ink lies across it, in pixel rows, in the median across the box's middle as `thickness`:
+    // the rows of its run there and the row beside each of its edges, each weighed by how dark it is from
+    // the paper to its darkest (a row its blurred edge half covers counts half).
+    double ink_across = 0.0;
     int box_height = 8;
     // On the rows of the box's printed top or bottom outline and their blur.
     bool on_outline = false;
@@ -129,8 +133,9 @@ enum class LineIs {
 //     `strike_reach` past the other; a fill, thicker across the box's middle than half the box's height
 //     (a line of dirt is thinner); or one that runs past neither outline as far as `one_box_reach` and
 //     does not lie in the box alone as a line does (seen inside it, dark all across its middle, no
-//     thicker across the box's middle than where it is seen): a part fill (an oval, a blob, seen at its
-//     thin ends, grows towards its middle), a stroke that leaves paper in its way;
+//     thicker across the box's middle than where it is seen, holding no more ink across it than half
+//     the box's height): a part fill (an oval, a blob, seen at its thin ends, grows towards its middle;
+//     a pale pencil one shows a dark core between soft edges), a stroke that leaves paper in its way;
 //   - else a line across that one box: past both outlines (a strike or dirt), or in it alone.
 LineIs line_kind(const LineFacts& facts);
 

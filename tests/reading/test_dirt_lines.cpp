@@ -197,6 +197,71 @@ private slots:
             }
     }
 
+    // A band level in one box alone, from 3 pixels inside its left outline to 3 inside its right one, as
+    // the measuring copy shows it: rows of grey from its top (a pixel below the box's top outline) down.
+    // A pale pencil part fill shows a dark core between soft edges, half of them lighter than halfway from
+    // the paper to its darkest: counted by those rows it is 4 pixels thick, as thick as where it is seen
+    // and no more than half the box's height, as a line is; weighed by how dark each row is it holds more
+    // ink across it than half the box's height, and is no line (the engine before took it for a line in
+    // that box alone). A dark line 2.5 pixels thick whose blurred edges fall across two rows is one.
+    void a_pale_fill_in_one_box_is_no_line_data() {
+        QTest::addColumn<QList<int>>("greys");
+        QTest::addColumn<int>("lines");
+        QTest::addRow("pencil fill, its soft edge above") << QList<int>{140, 30, 0, 0, 60} << 0;
+        QTest::addRow("pencil fill, its soft edge below") << QList<int>{60, 0, 0, 30, 140} << 0;
+        QTest::addRow("dark line, blurred edges") << QList<int>{255, 100, 0, 0, 100} << 1;
+        QTest::addRow("dark line, 3 rows") << QList<int>{255, 0, 0, 0, 255} << 1;
+    }
+    void a_pale_fill_in_one_box_is_no_line() {
+        QFETCH(QList<int>, greys);
+        QFETCH(int, lines);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image);
+        const box_rect& box = columns[1][4];
+        for (int row = 0; row < greys.size(); ++row)
+            cv::line(image, {box.x1 + 3, box.y1 + 2 + row}, {box.x2 - 3, box.y1 + 2 + row},
+                     cv::Scalar::all(greys[row]), 1);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 10; ++r) {
+                const int expected = c == 1 && r == 4 ? lines : 0;
+                QVERIFY2(int(found[size_t(c)][size_t(r)].size()) == expected,
+                         qPrintable(QStringLiteral("%1 lines in column %2, row %3")
+                                        .arg(found[size_t(c)][size_t(r)].size())
+                                        .arg(c)
+                                        .arg(r)));
+            }
+        if (lines > 0)
+            QVERIFY(found[1][4][0].in_one_box);
+    }
+
+    // A band in one box alone, 4 rows darker than halfway both where it is seen and across the box's
+    // middle (the box 8 pixels tall): a line in that box alone while the ink across it, each row weighed
+    // by how dark it is, is no more than half the box's height; a pale pencil fill's soft edges hold more.
+    void a_line_in_one_box_by_the_ink_across_it_data() {
+        QTest::addColumn<double>("ink");
+        QTest::addColumn<int>("expected");
+        const int pupils = int(LineIs::kPupilsStroke);
+        const int alone = int(LineIs::kInOneBox);
+        QTest::addRow("a dark line, blurred edges: 3.2") << 3.2 << alone;
+        QTest::addRow("half the box: 4") << 4.0 << alone;
+        QTest::addRow("a pencil fill, soft edges: 4.4") << 4.4 << pupils;
+    }
+    void a_line_in_one_box_by_the_ink_across_it() {
+        QFETCH(double, ink);
+        QFETCH(int, expected);
+        LineFacts line;
+        line.found = LineFound::kInOneBox;
+        OneBoxLineFacts& facts = line.one_box;
+        facts.inside = true;
+        facts.dark_all_across = true;
+        facts.thickness = 4;
+        facts.thickness_seen = 4;
+        facts.ink_across = ink;
+        facts.box_height = 8;
+        QCOMPARE(int(line_kind(line)), expected);
+    }
+
     // A streak across one blank box that stops inside the next box, a pixel past its outline, starting
     // 4 pixels before the crossed box's place, where the print lies a pixel or two left of the boxes'
     // places: it runs on past the crossed box's printed left outline no further than a pupil's dash
