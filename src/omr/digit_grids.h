@@ -101,6 +101,12 @@ struct DigitGridTuning {
     int one_box_reach = 1;
     int dash_run = 6;
     int strike_reach = 4;
+    // More than this share of a sheet's digit columns holding one stroke each, level through the middle
+    // of one box alone (OneBoxLineFacts::columns_dashed), are marked by a pupil who dashes: a pupil marks
+    // every column alike, while a line of dirt lies in one box of one column, or runs on across a row
+    // of them. A pupil's short dash, and one running 1-3 units past both outlines, is such a stroke; a
+    // line of dirt over one blank box alone in 4 or 5 columns of 11 is not.
+    double dashed_columns = 0.5;
     // A line seen only between two boxes of a row, from inside the one over the paper into the other,
     // that rises this many pixels to the right from where it is seen inside the left box to where it
     // is seen inside the right one (19 pixels on) is a pupil's tick running on into the box beside:

@@ -707,6 +707,13 @@ std::vector<LevelLine> seen_level_through(const cv::Mat& image, const std::vecto
     return seen;
 }
 
+// What was measured of a line seen level through one box alone; `added`: taken for a line across that
+// box (else a pupil's stroke).
+struct SeenInOneBox {
+    OneBoxLineFacts facts;
+    bool added = false;
+};
+
 // Row `row` of the digit columns `columns`, and the place of the box of one of them in it.
 struct RowOfBoxes {
     const box_rows& columns;
@@ -724,9 +731,11 @@ std::vector<bool> print_free_columns(const RowOfBoxes& boxes, int from, int to, 
 // pupil's dash (one_box_reach, dash_run, strike_reach) nor dirt, as line_kind makes it of what is
 // measured. A pupil's strike past both sides of the box looks alike: the box is a doubt where the line
 // alone would be a mark. Whether any line is seen level through the box at all (the box's printed top
-// or bottom outline is none).
+// or bottom outline is none); `found`: what was measured of the line added, else of the first pupil's
+// stroke seen.
 bool add_one_box_line(const cv::Mat& image, const box_rect& box, const RowOfBoxes& boxes_row,
-                      const std::vector<BoxCrossings>& row, int b, int widest, std::vector<BoxLine>& lines) {
+                      const std::vector<BoxCrossings>& row, int b, int widest, std::vector<BoxLine>& lines,
+                      std::optional<SeenInOneBox>& found) {
     const DigitGridTuning& tuning = kDigitGridTuning;
     // The box between where a line is looked for inside it by its two outlines.
     const box_rect between_windows{box.x1 + kInsideFarthest, box.y1, box.x2 - kInsideFarthest, box.y2};
@@ -770,10 +779,14 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const RowOfBoxe
             continue;
         seen = true;
         const std::optional<LineKind> kind = kind_in_box(is);
-        if (!kind)
+        if (!kind) {
+            if (is == LineIs::kPupilsStroke && !found)
+                found = SeenInOneBox{facts, false};
             continue;
+        }
         lines.push_back({false, near.at, near.run.from, near.run.to, far.at, far.run.from, far.run.to, *kind,
                          is == LineIs::kInOneBox});
+        found = SeenInOneBox{facts, true};
         break;
     }
     return seen;
@@ -1122,6 +1135,14 @@ std::optional<LineKind> row_line_kind(const RowLineFacts& facts, int boxes_cross
     return facts.into_both ? LineKind::kAcrossTwoBoxes : LineKind::kAcrossOneBox;
 }
 
+// Whether a line seen level through one box alone runs across the box's middle as a stroke does, off
+// its printed top and bottom outlines: as thick there as half its thickness where it is seen by the
+// box's outlines, or thicker (a stroke keeps its thickness along its length; the blur of a box's
+// outline printed off its place, seen thick by the outlines, leaves little or nothing there).
+bool across_the_middle(const OneBoxLineFacts& facts) {
+    return !facts.on_outline && facts.thickness > 0 && 2 * facts.thickness >= facts.thickness_seen;
+}
+
 // What a line seen level through one box alone is (line_kind): nothing seen, a pupil's stroke, a line
 // past both outlines, or one in that box alone.
 enum class OneBoxLine { kNothing, kPupilsStroke, kPastBoth, kInOneBox };
@@ -1137,14 +1158,16 @@ OneBoxLine one_box_line(const OneBoxLineFacts& facts) {
     if ((longer >= tuning.dash_run && shorter < tuning.strike_reach) ||
         2 * facts.thickness > facts.box_height)
         return OneBoxLine::kPupilsStroke;
-    if (past_both)
-        return OneBoxLine::kPastBoth;
     // A line in the box alone holds no more ink across it than half the box's height: a pale pencil fill,
     // whose soft edges the count of rows darker than halfway leaves out, holds more.
     const bool as_a_line = facts.inside && longer < tuning.dash_run && facts.dark_all_across &&
                            facts.thickness <= facts.thickness_seen &&
                            2 * facts.ink_across <= facts.box_height;
-    return as_a_line ? OneBoxLine::kInOneBox : OneBoxLine::kPupilsStroke;
+    if (!past_both && !as_a_line)
+        return OneBoxLine::kPupilsStroke;
+    if (facts.columns_dashed && across_the_middle(facts))
+        return OneBoxLine::kPupilsStroke;
+    return past_both ? OneBoxLine::kPastBoth : OneBoxLine::kInOneBox;
 }
 
 } // namespace
@@ -1173,6 +1196,45 @@ LineIs line_kind(const LineFacts& facts) {
     return LineIs::kNothing;
 }
 
+namespace {
+
+// What was seen level through box `box` of column `column` alone (add_one_box_line).
+struct LineInOneBox {
+    int column = 0;
+    int box = 0;
+    SeenInOneBox seen;
+};
+
+// Whether a line seen level through one box alone is a pupil's dash where the sheet's columns are
+// dashed: a stroke across the box's middle (across_the_middle), no fill.
+bool dash_where_columns_dashed(const OneBoxLineFacts& facts) {
+    LineFacts dashed;
+    dashed.found = LineFound::kInOneBox;
+    dashed.one_box = facts;
+    dashed.one_box.columns_dashed = true;
+    return across_the_middle(facts) && 2 * facts.thickness <= facts.box_height &&
+           line_kind(dashed) == LineIs::kPupilsStroke;
+}
+
+// `lines` without the lines across one box alone (`found`, each the last line of its box) that are a
+// pupil's dashes: where more than `dashed_columns` of the `columns` digit columns hold one dash each,
+// seen level through one box alone (a line across it, or a pupil's stroke), the pupil marks by dashes.
+void take_out_dashes(const std::vector<LineInOneBox>& found, int columns, ColumnLines& lines) {
+    std::vector<int> per_column(size_t(columns), 0);
+    for (const LineInOneBox& line : found)
+        if (dash_where_columns_dashed(line.seen.facts))
+            ++per_column[size_t(line.column)];
+    const long dashed = std::count(per_column.begin(), per_column.end(), 1);
+    if (double(dashed) <= kDigitGridTuning.dashed_columns * columns)
+        return;
+    for (const LineInOneBox& line : found)
+        if (line.seen.added && per_column[size_t(line.column)] == 1 &&
+            dash_where_columns_dashed(line.seen.facts))
+            lines[size_t(line.column)][size_t(line.box)].pop_back();
+}
+
+} // namespace
+
 LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale) {
     if (through.empty())
         return pale ? LinesOverBox::kPale : LinesOverBox::kNone;
@@ -1187,6 +1249,7 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale) {
 
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest) {
     ColumnLines lines(size_t(columns.size()));
+    std::vector<LineInOneBox> in_one_box;
     if (measuring.type() != CV_8UC3)
         return lines;
     for (int c = 0; c < columns.size(); ++c) {
@@ -1233,13 +1296,17 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
             // printed: the print lies a pixel or two off the box's place, and a line in this box alone
             // may lie against its printed outlines.
             const RowOfBoxes row_of_boxes{columns, k, boxes[k]};
-            if (!add_one_box_line(measuring, boxes[k], row_of_boxes, across, b, widest, through)) {
+            std::optional<SeenInOneBox> found;
+            if (!add_one_box_line(measuring, boxes[k], row_of_boxes, across, b, widest, through, found)) {
                 const box_rect printed = printed_box(measuring, boxes[k]);
                 across[size_t(b)] = crossings_across(measuring, printed, widest);
-                add_one_box_line(measuring, printed, row_of_boxes, across, b, widest, through);
+                add_one_box_line(measuring, printed, row_of_boxes, across, b, widest, through, found);
             }
+            if (found)
+                in_one_box.push_back({c, k, *found});
         }
     }
+    take_out_dashes(in_one_box, int(columns.size()), lines);
     return lines;
 }
 

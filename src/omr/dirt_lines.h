@@ -83,6 +83,12 @@ struct OneBoxLineFacts {
     int box_height = 8;
     // On the rows of the box's printed top or bottom outline and their blur.
     bool on_outline = false;
+    // More than `dashed_columns` (kDigitGridTuning) of the sheet's digit columns hold one stroke each,
+    // seen level through one of their boxes alone, across its middle (no thinner there than half its
+    // thickness where it is seen) and off its printed top and bottom outlines, no fill (a line across that
+    // box alone by the facts above, or a pupil's stroke): the pupil marks the columns by dashes (a pupil
+    // marks every column alike); no dirt lies so.
+    bool columns_dashed = false;
 };
 
 // What was measured of a line through a box, once, where it was found.
@@ -136,6 +142,9 @@ enum class LineIs {
 //     thicker across the box's middle than where it is seen, holding no more ink across it than half
 //     the box's height): a part fill (an oval, a blob, seen at its thin ends, grows towards its middle;
 //     a pale pencil one shows a dark core between soft edges), a stroke that leaves paper in its way;
+//   - a pupil's stroke too, where the sheet's columns are dashed (`columns_dashed`): such a line
+//     across the box's middle, off its printed top and bottom outlines, there no thinner than half its
+//     thickness where it is seen;
 //   - else a line across that one box: past both outlines (a strike or dirt), or in it alone.
 LineIs line_kind(const LineFacts& facts);
 
@@ -216,7 +225,9 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   and dark all across its middle that runs on past neither outline as far as that (`dash_run`), and
 //   that is as thick through the box's middle as where it is seen, is kAcrossOneBox too
 //   (BoxLine::in_one_box): it lies in this box alone, as a hair's end or a pupil's short dash may. A
-//   pupil's part fill (an oval, a blob) seen at its thin ends grows towards its middle: no line. Where
+//   pupil's part fill (an oval, a blob) seen at its thin ends grows towards its middle: no line. On a
+//   sheet whose columns are dashed (OneBoxLineFacts::columns_dashed) such a line across one box alone,
+//   across its middle, is the pupil's dash: no line either. Where
 //   no line is seen level through the box by its place, one is looked for where the box is printed
 //   (its printed outlines, a pixel or two off its place on `measuring`): a line in the box alone may
 //   lie against them.

@@ -790,6 +790,28 @@ Columns lines_across_one_blank_box(double past, double width, int grey) {
     return columns;
 }
 
+// Six columns blank, five filled solid; lines of dirt (2.5 units, grey 40, a little askew) over one box
+// of five of the blank columns alone, from `past` units before its left outline to as far past its
+// right one (negative: inside it).
+Columns lines_across_five_blank_boxes(double past) {
+    const int digits[] = {-1, 6, -1, 4, -1, -1, 2, -1, 8, 5, 3};
+    Columns columns;
+    for (int digit : digits)
+        columns.append(Column{digit, MarkStyle::kSolid});
+    const std::pair<int, int> lines[] = {{0, 3}, {2, 7}, {4, 1}, {5, 9}, {7, 0}};
+    for (const auto& [first, digit] : lines) {
+        Column& column = columns[first];
+        column.across_digit = digit;
+        column.across_boxes = 1;
+        column.across_start = -past;
+        column.across_end = past;
+        column.across_width = 2.5;
+        column.across_grey = 40;
+        column.across_tilt = first % 2 ? 0.3 : -0.2;
+    }
+    return columns;
+}
+
 // Five columns filled solid, the rest blank; a line of dirt (2.5 units, grey `grey`, level) over the box
 // of `digit` of blank column `column` alone, from `past` units before its left outline to as far past
 // its right one, its middle `dy` units below the box's middle (negative: above).
@@ -1193,8 +1215,9 @@ private slots:
 
     // A pupil's own dash as the only mark of every column, short, inside its box or from its left
     // outline to 1 to 3 units past its right one, lies there as a hair's end lying in that one box does
-    // (a_line_in_one_blank_box, a_line_just_past_one_box): ink alone does not tell them apart, and the
-    // box is a doubt where the dash alone is a mark: "?", never another digit.
+    // (a_line_in_one_blank_box, a_line_just_past_one_box): ink alone does not tell them apart. Every
+    // column dashed so, the dashes are the pupil's way of marking (a_pupil_who_dashes_every_column); a
+    // column reads its digit or "?", never another digit.
     void pupils_own_dashes_data() {
         add_column_columns();
         for (int dpi : {150, 300}) {
@@ -1207,6 +1230,29 @@ private slots:
         }
     }
     void pupils_own_dashes() { read_drawn_columns(); }
+
+    // A pupil who marks every column by a dash through its box, short inside it or running 1 to 3 units
+    // past both its outlines: a line across one box alone in most columns is the pupil's way of marking,
+    // and each box is judged by its ink as any mark is (the engine before read every such column "?"; a
+    // short dash at 300 dpi is a doubt on its own ink in 5 columns of 11). Lines over the blank boxes of
+    // fewer columns than that stay lines there ("?", a_line_in_one_blank_box).
+    void a_pupil_who_dashes_every_column_data() {
+        add_column_columns();
+        for (int dpi : {150, 300}) {
+            QTest::addRow("pen dashes inside their boxes, %d dpi", dpi)
+                << dpi << own_dashes(-2.0, -2.0, 2.5, 0) << (dpi == 150 ? 11 : 6) << 1.0 << -1;
+            for (double past : {1.0, 2.0, 3.0})
+                QTest::addRow("pen dashes %.0f units past both sides, %d dpi", past, dpi)
+                    << dpi << own_dashes(past, past, 2.5, 0) << 11 << 1.0 << -1;
+            QTest::addRow("pencil dashes 2 units past both sides, %d dpi", dpi)
+                << dpi << own_dashes(2.0, 2.0, 3.0, 130) << 11 << 1.0 << -1;
+            QTest::addRow("lines over the blank boxes of five columns, %d dpi", dpi)
+                << dpi << lines_across_five_blank_boxes(-2.0) << 11 << 1.0 << -1;
+            QTest::addRow("lines 1.5 units past the blank boxes of five columns, %d dpi", dpi)
+                << dpi << lines_across_five_blank_boxes(1.5) << 11 << 1.0 << -1;
+        }
+    }
+    void a_pupil_who_dashes_every_column() { read_drawn_columns(); }
 
     // Two marks in a column, or a weak mark beside a poor erasure.
     void second_marks_unread_data() {

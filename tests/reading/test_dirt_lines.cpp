@@ -109,6 +109,13 @@ LineFacts in_one_box(int left, int right, bool inside, bool dark, int across, in
     return facts;
 }
 
+// `facts` of a line seen level through one box alone, where most of the sheet's columns hold one such
+// stroke (OneBoxLineFacts::columns_dashed).
+LineFacts where_columns_dashed(LineFacts facts) {
+    facts.one_box.columns_dashed = true;
+    return facts;
+}
+
 } // namespace
 
 class TestDirtLines : public QObject {
@@ -390,6 +397,25 @@ private slots:
             << in_one_box(0, 0, true, false, 3, 3, false) << LineIs::kPupilsStroke;
         QTest::addRow("seen over the paper beside only")
             << in_one_box(0, 0, false, true, 3, 3, false) << LineIs::kPupilsStroke;
+        // The same where most of the sheet's columns hold one such stroke: a pupil who dashes.
+        QTest::addRow("in the box alone, the columns dashed")
+            << where_columns_dashed(in_one_box(0, 0, true, true, 3, 3, false)) << LineIs::kPupilsStroke;
+        QTest::addRow("in the box alone, past one outline, the columns dashed")
+            << where_columns_dashed(in_one_box(0, 3, true, true, 3, 3, false)) << LineIs::kPupilsStroke;
+        QTest::addRow("just past both outlines, the columns dashed")
+            << where_columns_dashed(in_one_box(1, 1, false, true, 3, 3, false)) << LineIs::kPupilsStroke;
+        QTest::addRow("5 past both outlines, 4 thick, the columns dashed")
+            << where_columns_dashed(in_one_box(5, 5, true, false, 4, 4, false)) << LineIs::kPupilsStroke;
+        QTest::addRow("along the outline and past both, the columns dashed")
+            << where_columns_dashed(in_one_box(1, 1, true, true, 2, 2, true)) << LineIs::kAcrossOneBox;
+        QTest::addRow("the box's printed outline, the columns dashed")
+            << where_columns_dashed(in_one_box(0, 0, true, true, 2, 2, true)) << LineIs::kNothing;
+        QTest::addRow("in the box alone, nothing across its middle, the columns dashed")
+            << where_columns_dashed(in_one_box(0, 0, true, true, 0, 2, false)) << LineIs::kInOneBox;
+        QTest::addRow("in the box alone, thinner than half where seen, the columns dashed")
+            << where_columns_dashed(in_one_box(0, 1, true, true, 1, 7, false)) << LineIs::kInOneBox;
+        QTest::addRow("in the box alone, half as thick as where seen, the columns dashed")
+            << where_columns_dashed(in_one_box(0, 0, true, true, 3, 6, false)) << LineIs::kPupilsStroke;
     }
     void a_line_by_what_was_measured() {
         QFETCH(LineFacts, facts);
