@@ -314,6 +314,39 @@ private slots:
                          qPrintable(QStringLiteral("a line in column %1, row %2").arg(c).arg(r)));
     }
 
+    // With the print a pixel off the boxes' places (as its outline's grey edge lies from box to box on a
+    // sheet printed in place), a line 3 pixels past both sides of one box is measured about the box's
+    // place: it is seen inside the box past its outlines where a line is looked for by the place (4
+    // pixels inside them). Off by 2 and more, about where the box is printed.
+    void a_line_is_measured_about_the_place_within_a_pixel_of_it_data() {
+        QTest::addColumn<int>("print_dx");
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<int>("measured_dx"); // where the line is measured, off the box's place
+        for (int print_dx = -1; print_dx <= 1; ++print_dx)
+            for (int print_dy = -1; print_dy <= 1; ++print_dy)
+                QTest::addRow("print %+d, %+d", print_dx, print_dy) << print_dx << print_dy << 0;
+        QTest::addRow("print 2 right") << 2 << 0 << 2;
+        QTest::addRow("print 2 left, a pixel down") << -2 << 1 << -2;
+    }
+    void a_line_is_measured_about_the_place_within_a_pixel_of_it() {
+        QFETCH(int, print_dx);
+        QFETCH(int, print_dy);
+        QFETCH(int, measured_dx);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, print_dx, print_dy);
+        const box_rect& box = columns[1][4];
+        draw_blurred(image, [&](cv::Mat& large) {
+            const int y = 4 * (box.y1 + box.y2 + 2 * print_dy) / 2 + 2;
+            cv::line(large, {4 * (box.x1 + print_dx) - 12, y}, {4 * (box.x2 + print_dx) + 12, y},
+                     cv::Scalar::all(40), 10);
+        });
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        QCOMPARE(int(found[1][4].size()), 1);
+        const int middle = (kDigitGridTuning.inside_nearest + kDigitGridTuning.inside_farthest) / 2;
+        QCOMPARE(found[1][4][0].near_at, box.x1 + measured_dx + middle);
+        QCOMPARE(found[1][4][0].far_at, box.x2 + measured_dx - middle);
+    }
+
     // A line across one blank box lying along its top outline, on over the gaps 2 pixels into the
     // boxes beside, where it lies along their top outline's grey blur: the blur is no line running on
     // through those boxes (as a neighbouring column's dash would), and the line is no two strokes
