@@ -1191,14 +1191,18 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
     ColumnLines lines = lines_about(printed, measuring, widest);
     if (printed == columns)
         return lines;
-    // A line of dirt lies where it lies whatever the print: a box that a line found about its place
-    // makes a doubt of is one.
+    // A line of dirt lies where it lies whatever the print (a hair along a box's printed outline is seen
+    // inside the box by its place): a box that lines found about its place make a doubt of, or where
+    // none is found about its print, keeps those.
     const ColumnLines by_place = lines_about(columns, measuring, widest);
     for (size_t c = 0; c < lines.size(); ++c)
-        for (size_t k = 0; k < lines[c].size(); ++k)
-            if (lines_over_box(by_place[c][k], false) == LinesOverBox::kShortOfDirt &&
-                lines_over_box(lines[c][k], false) != LinesOverBox::kShortOfDirt)
+        for (size_t k = 0; k < lines[c].size(); ++k) {
+            const LinesOverBox by_print = lines_over_box(lines[c][k], false);
+            if (by_print == LinesOverBox::kNone ||
+                (lines_over_box(by_place[c][k], false) == LinesOverBox::kShortOfDirt &&
+                 by_print != LinesOverBox::kShortOfDirt))
                 lines[c][k] = by_place[c][k];
+        }
     return lines;
 }
 

@@ -347,6 +347,36 @@ private slots:
         QCOMPARE(found[1][4][0].far_at, box.x2 + measured_dx - middle);
     }
 
+    // A glass hair (1.2 pixels, grey 40) across the three boxes of a row, from the paper before the first
+    // to `end` quarter pixels past the last one's printed right outline, lying along the boxes' printed
+    // top outline with the print `print_dy` pixels below their places (inside the boxes by their
+    // places): a line in every box it crosses, the last one too (about where the boxes are printed it
+    // lies on their outline and was seen in none of them: its dark ink left in the last box was read as
+    // a mark).
+    void a_hair_along_the_printed_outline_is_dirt_in_every_box_data() {
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<int>("end");
+        for (int print_dy : {2, 3})
+            for (int end : {0, 4, 8})
+                QTest::addRow("print %d below, the hair %d quarter pixels past", print_dy, end)
+                    << print_dy << end;
+    }
+    void a_hair_along_the_printed_outline_is_dirt_in_every_box() {
+        QFETCH(int, print_dy);
+        QFETCH(int, end);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, 0, print_dy);
+        draw_blurred(image, [&](cv::Mat& large) {
+            const int y = 4 * (columns[0][4].y1 + print_dy) + 6;
+            cv::line(large, {4 * columns[0][4].x1 - 32, y}, {4 * columns[2][4].x2 + end, y},
+                     cv::Scalar::all(40), 5);
+        });
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(lines_over_box(found[size_t(c)][4], false) != LinesOverBox::kNone,
+                     qPrintable(QStringLiteral("no line in column %1").arg(c)));
+    }
+
     // A line across one blank box lying along its top outline, on over the gaps 2 pixels into the
     // boxes beside, where it lies along their top outline's grey blur: the blur is no line running on
     // through those boxes (as a neighbouring column's dash would), and the line is no two strokes
