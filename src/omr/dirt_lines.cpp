@@ -292,6 +292,31 @@ int print_shift_down(const cv::Mat& image, const box_rect& box) {
     return 0;
 }
 
+// Whether pixel column `x` of `image` is ink all along the height of `box`, off its top and bottom rows.
+bool ink_all_down(const cv::Mat& image, const box_rect& box, int x) {
+    if (x < 0 || x >= image.cols)
+        return false;
+    for (int y = std::max(box.y1 + 1, 0); y <= std::min(box.y2 - 1, image.rows - 1); ++y)
+        if (image.ptr<uchar>(y)[3 * x] == kWhite)
+            return false;
+    return true;
+}
+
+// `box` moved to where it is printed: as many pixel rows down (print_shift_down) and then pixel columns
+// right as its printed outlines lie off its place, the nearest shift up to kIdentityPrintOff at which
+// its left and right columns are both ink all along its height. A print within kLineEdge of the box's
+// place is in place: its outline's grey edge lies a pixel this way or that from box to box.
+box_rect where_printed(const cv::Mat& image, const box_rect& box) {
+    const auto off_place = [](int shift) { return std::abs(shift) > kLineEdge ? shift : 0; };
+    const int down = off_place(print_shift_down(image, box));
+    const box_rect moved{box.x1, box.y1 + down, box.x2, box.y2 + down};
+    for (int off = 0; off <= kIdentityPrintOff; ++off)
+        for (int right : {-off, off})
+            if (ink_all_down(image, moved, box.x1 + right) && ink_all_down(image, moved, box.x2 + right))
+                return {box.x1 + off_place(right), moved.y1, box.x2 + off_place(right), moved.y2};
+    return moved;
+}
+
 // The pixel row of the printed outline of `box` at its top (dy -1) or bottom (dy 1): the outermost row
 // of it and its blur (print_shift_down) that is ink all along the box's middle, else, where the box is
 // printed nowhere within reach, the outermost row within kOffOutline of the box's edge that is, else
@@ -1247,11 +1272,12 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale) {
     return ticks ? LinesOverBox::kTickStrokes : LinesOverBox::kShortOfDirt;
 }
 
-ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest) {
+namespace {
+
+// The lines through the boxes of `columns` (lines_through_boxes), looked for about the boxes as given.
+ColumnLines lines_about(const box_rows& columns, const cv::Mat& measuring, int widest) {
     ColumnLines lines(size_t(columns.size()));
     std::vector<LineInOneBox> in_one_box;
-    if (measuring.type() != CV_8UC3)
-        return lines;
     for (int c = 0; c < columns.size(); ++c) {
         const box_row& boxes = columns[c];
         const int n = boxes.size();
@@ -1307,6 +1333,35 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
         }
     }
     take_out_dashes(in_one_box, int(columns.size()), lines);
+    return lines;
+}
+
+} // namespace
+
+ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest) {
+    if (measuring.type() != CV_8UC3)
+        return ColumnLines(size_t(columns.size()));
+    // The print may lie up to the alignment's limit off the boxes' places, and the paper beside a box
+    // and inside its outlines with it: the lines are looked for about the boxes where they are printed.
+    box_rows printed = columns;
+    for (box_row& column : printed)
+        for (box_rect& box : column)
+            box = where_printed(measuring, box);
+    ColumnLines lines = lines_about(printed, measuring, widest);
+    if (printed == columns)
+        return lines;
+    // A line of dirt lies where it lies whatever the print (a hair along a box's printed outline is seen
+    // inside the box by its place): a box that lines found about its place make a doubt of, or where
+    // none is found about its print, keeps those.
+    const ColumnLines by_place = lines_about(columns, measuring, widest);
+    for (size_t c = 0; c < lines.size(); ++c)
+        for (size_t k = 0; k < lines[c].size(); ++k) {
+            const LinesOverBox by_print = lines_over_box(lines[c][k], false);
+            if (by_print == LinesOverBox::kNone ||
+                (lines_over_box(by_place[c][k], false) == LinesOverBox::kShortOfDirt &&
+                 by_print != LinesOverBox::kShortOfDirt))
+                lines[c][k] = by_place[c][k];
+        }
     return lines;
 }
 

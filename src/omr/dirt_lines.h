@@ -189,7 +189,11 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 // The lines through the boxes of `columns` (each a digit column, its boxes top to bottom, as printed;
 // the columns of every grid of the sheet, so that a row's boxes lie side by side) on `measuring`
 // (make_measuring_copy: paper is white), each found once, in this order, and what was measured of it
-// where it was found (LineFacts) turned into its kind by line_kind.
+// where it was found (LineFacts) turned into its kind by line_kind, about the boxes where they are
+// printed: the print lies up to the alignment's limit off the boxes' places (further than its outline's
+// grey edge, a pixel), and the paper beside a box and inside its outlines with it. A box that lines
+// found about its place make a doubt of (short of dirt, no two ticks' strokes), or where none is found
+// about its print, keeps those: a line of dirt lies where it lies whatever the print.
 // The paper beside a box is crossed where, in its middle, 1 to `widest` neighbouring pixel columns
 // (rows, on the left and right) are ink all the way across, with paper on both sides of them (past a
 // pixel of grey edge).

@@ -39,19 +39,19 @@ BoxLine down_line(const box_rect& box, int from, int to) {
 }
 
 // Three digit columns of ten boxes 23 x 8 pixels, 12 apart across and 6 down, as the reading copy
-// holds the ID grid, their outlines printed in grey 60 (`print_dx` pixels right of their places) and a
-// stroke of their digit in grey 140.
-box_rows printed_columns(cv::Mat& image, int print_dx = 0) {
+// holds the ID grid, their outlines printed in grey 60 (`print_dx` pixels right of their places and
+// `print_dy` below them) and a stroke of their digit in grey 140.
+box_rows printed_columns(cv::Mat& image, int print_dx = 0, int print_dy = 0) {
     image = cv::Mat(200, 160, CV_8UC3, cv::Scalar::all(255));
     box_rows columns;
     for (int c = 0; c < 3; ++c) {
         box_row column;
         for (int r = 0; r < 10; ++r) {
             const box_rect box{20 + c * 35, 20 + r * 14, 43 + c * 35, 28 + r * 14};
-            cv::rectangle(image, {box.x1 + print_dx, box.y1}, {box.x2 + print_dx, box.y2},
-                          cv::Scalar::all(60), 1);
-            cv::line(image, {box.x1 + print_dx + 11, box.y1 + 2}, {box.x1 + print_dx + 11, box.y2 - 2},
-                     cv::Scalar::all(140), 1);
+            cv::rectangle(image, {box.x1 + print_dx, box.y1 + print_dy},
+                          {box.x2 + print_dx, box.y2 + print_dy}, cv::Scalar::all(60), 1);
+            cv::line(image, {box.x1 + print_dx + 11, box.y1 + print_dy + 2},
+                     {box.x1 + print_dx + 11, box.y2 + print_dy - 2}, cv::Scalar::all(140), 1);
             column.append(box);
         }
         columns.append(column);
@@ -60,13 +60,15 @@ box_rows printed_columns(cv::Mat& image, int print_dx = 0) {
 }
 
 // `draw` (on an image 4 times as large) laid over `image` as the measuring copy shows a scan of it: its
-// edges grey, blurred over a pixel, paper white.
-template <typename Draw> void draw_blurred(cv::Mat& image, Draw draw) {
+// edges grey, blurred over a pixel (`blurred`, as a scan at 150 dpi shows them; else as at 300 dpi,
+// grey by their share of the edge pixels only), paper white.
+template <typename Draw> void draw_blurred(cv::Mat& image, Draw draw, bool blurred = true) {
     cv::Mat large(image.rows * 4, image.cols * 4, CV_8UC3, cv::Scalar::all(255));
     draw(large);
     cv::Mat small;
     cv::resize(large, small, image.size(), 0, 0, cv::INTER_AREA);
-    cv::GaussianBlur(small, small, {3, 3}, 0.6);
+    if (blurred)
+        cv::GaussianBlur(small, small, {3, 3}, 0.6);
     cv::min(image, small, image);
     // As the measuring copy shows it: paper lighter than the paper level is white.
     lift_paper(image, kPaperLevel);
@@ -292,6 +294,133 @@ private slots:
         const std::vector<BoxLine>& in = found[1][4];
         QCOMPARE(int(in.size()), 1);
         QVERIFY(in[0].short_of_dirt());
+    }
+
+    // A dark line (2.5 pixels, grey 40) over one blank box, with the print anywhere the alignment accepts
+    // (up to 3 pixels off the boxes' places each way): its ends `left` and `right` quarter pixels past the
+    // box's printed left and right outlines (negative: short of them, inside the box), through the
+    // printed box's middle. The box is a doubt where the line alone is a mark (a line short of dirt,
+    // no two ticks' strokes), and no other row holds a line. The engine before looked for the line by
+    // the box's place: with the print 2 or 3 pixels off towards the outline a line stops 4.5 pixels short
+    // of, it saw the line inside the box past its other outline only, and took the paper where it looked
+    // past this one for paper in its way (a pupil's stroke); with the print 2 or 3 pixels up or down, a
+    // line across the box into both boxes beside lay over the place's top or bottom outline, was seen
+    // inside neither box, and was taken for two ticks' strokes.
+    void a_line_over_one_box_wherever_the_print_lies_data() {
+        QTest::addColumn<int>("print_dx");
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("blurred");
+        const int gap = 4 * 12;
+        const struct {
+            const char* name;
+            int left;
+            int right;
+        } lines[] = {
+            {"in the box, 2.5 short of both outlines", -10, -10},
+            {"in the box, 3 short of its left outline, 2.5 short of its right", -12, -10},
+            {"in the box, from its left outline to 4.5 short of its right", 0, -18},
+            {"in the box, 4.5 short of its left outline to its right", -18, 0},
+            {"a pixel past both outlines", 4, 4},
+            {"3 past both outlines", 12, 12},
+            {"into both boxes beside, a pixel past their outlines", gap + 4, gap + 4},
+        };
+        const int offsets[][2] = {{0, 0}, {2, 0},  {-2, 0}, {0, 2},  {0, -2}, {2, 2},   {-2, -2},
+                                  {3, 0}, {-3, 0}, {0, 3},  {0, -3}, {3, 3},  {-3, -3}, {3, -3}};
+        for (bool blurred : {true, false})
+            for (const auto& line : lines)
+                for (const auto& offset : offsets)
+                    QTest::addRow("%s, print %+d, %+d, %d dpi", line.name, offset[0], offset[1],
+                                  blurred ? 150 : 300)
+                        << offset[0] << offset[1] << line.left << line.right << blurred;
+    }
+    void a_line_over_one_box_wherever_the_print_lies() {
+        QFETCH(int, print_dx);
+        QFETCH(int, print_dy);
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(bool, blurred);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, print_dx, print_dy);
+        const box_rect& box = columns[1][4];
+        draw_blurred(
+            image,
+            [&](cv::Mat& large) {
+                const int y = 4 * (box.y1 + box.y2 + 2 * print_dy) / 2 + 2;
+                cv::line(large, {4 * (box.x1 + print_dx) - left, y}, {4 * (box.x2 + print_dx) + right, y},
+                         cv::Scalar::all(40), 10);
+            },
+            blurred);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        QCOMPARE(int(lines_over_box(found[1][4], false)), int(LinesOverBox::kShortOfDirt));
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 10; ++r)
+                QVERIFY2(r == 4 || found[size_t(c)][size_t(r)].empty(),
+                         qPrintable(QStringLiteral("a line in column %1, row %2").arg(c).arg(r)));
+    }
+
+    // With the print a pixel off the boxes' places (as its outline's grey edge lies from box to box on a
+    // sheet printed in place), a line 3 pixels past both sides of one box is measured about the box's
+    // place: it is seen inside the box past its outlines where a line is looked for by the place (4
+    // pixels inside them). Off by 2 and more, about where the box is printed.
+    void a_line_is_measured_about_the_place_within_a_pixel_of_it_data() {
+        QTest::addColumn<int>("print_dx");
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<int>("measured_dx"); // where the line is measured, off the box's place
+        for (int print_dx = -1; print_dx <= 1; ++print_dx)
+            for (int print_dy = -1; print_dy <= 1; ++print_dy)
+                QTest::addRow("print %+d, %+d", print_dx, print_dy) << print_dx << print_dy << 0;
+        QTest::addRow("print 2 right") << 2 << 0 << 2;
+        QTest::addRow("print 2 left, a pixel down") << -2 << 1 << -2;
+    }
+    void a_line_is_measured_about_the_place_within_a_pixel_of_it() {
+        QFETCH(int, print_dx);
+        QFETCH(int, print_dy);
+        QFETCH(int, measured_dx);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, print_dx, print_dy);
+        const box_rect& box = columns[1][4];
+        draw_blurred(image, [&](cv::Mat& large) {
+            const int y = 4 * (box.y1 + box.y2 + 2 * print_dy) / 2 + 2;
+            cv::line(large, {4 * (box.x1 + print_dx) - 12, y}, {4 * (box.x2 + print_dx) + 12, y},
+                     cv::Scalar::all(40), 10);
+        });
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        QCOMPARE(int(found[1][4].size()), 1);
+        const int middle = (kDigitGridTuning.inside_nearest + kDigitGridTuning.inside_farthest) / 2;
+        QCOMPARE(found[1][4][0].near_at, box.x1 + measured_dx + middle);
+        QCOMPARE(found[1][4][0].far_at, box.x2 + measured_dx - middle);
+    }
+
+    // A glass hair (1.2 pixels, grey 40) across the three boxes of a row, from the paper before the first
+    // to `end` quarter pixels past the last one's printed right outline, lying along the boxes' printed
+    // top outline with the print `print_dy` pixels below their places (inside the boxes by their
+    // places): a line in every box it crosses, the last one too (about where the boxes are printed it
+    // lies on their outline and was seen in none of them: its dark ink left in the last box was read as
+    // a mark).
+    void a_hair_along_the_printed_outline_is_dirt_in_every_box_data() {
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<int>("end");
+        for (int print_dy : {2, 3})
+            for (int end : {0, 4, 8})
+                QTest::addRow("print %d below, the hair %d quarter pixels past", print_dy, end)
+                    << print_dy << end;
+    }
+    void a_hair_along_the_printed_outline_is_dirt_in_every_box() {
+        QFETCH(int, print_dy);
+        QFETCH(int, end);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, 0, print_dy);
+        draw_blurred(image, [&](cv::Mat& large) {
+            const int y = 4 * (columns[0][4].y1 + print_dy) + 6;
+            cv::line(large, {4 * columns[0][4].x1 - 32, y}, {4 * columns[2][4].x2 + end, y},
+                     cv::Scalar::all(40), 5);
+        });
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(lines_over_box(found[size_t(c)][4], false) != LinesOverBox::kNone,
+                     qPrintable(QStringLiteral("no line in column %1").arg(c)));
     }
 
     // A line across one blank box lying along its top outline, on over the gaps 2 pixels into the
