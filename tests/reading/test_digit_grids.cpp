@@ -765,18 +765,14 @@ Columns line_from_blank_box_across_a_mark(double inside, double width, int grey,
     return columns;
 }
 
-// The same columns under lines of `width` units and grey `grey` across one blank box, both ends
-// `past` design units past its outlines: over the ID's 6th column on the row of 3, the 8th on the row of
-// 7, the code on the row of 1 and the group's last column (the row's outer box) on the row of 9. Such a
-// line runs on over the paper past both sides of the box, as no pupil's dash does (a dash starts at its
-// box's outline or a unit before it): no blank column reads a digit (the engine before read the line's
-// digit wherever it stopped short of the next box's interior).
-Columns lines_across_one_blank_box(double past, double width, int grey) {
-    const int digits[] = {2, 6, 8, 4, 2, -1, -1, -1, -1, 5, -1};
+// Columns marked solid on `digits` (-1 blank), with a line of `width` units and grey `grey`, a little
+// askew, over the box of each (column, digit) of `lines` alone, from `past` units before its left outline
+// to as far past its right one (negative: inside it).
+Columns lines_over_blank_boxes(const std::vector<int>& digits, const std::vector<std::pair<int, int>>& lines,
+                               double past, double width, int grey) {
     Columns columns;
     for (int digit : digits)
         columns.append(Column{digit, MarkStyle::kSolid});
-    const std::pair<int, int> lines[] = {{5, 3}, {7, 7}, {8, 1}, {10, 9}};
     for (const auto& [first, digit] : lines) {
         Column& column = columns[first];
         column.across_digit = digit;
@@ -790,26 +786,23 @@ Columns lines_across_one_blank_box(double past, double width, int grey) {
     return columns;
 }
 
+// The same columns under lines of `width` units and grey `grey` across one blank box, both ends
+// `past` design units past its outlines: over the ID's 6th column on the row of 3, the 8th on the row of
+// 7, the code on the row of 1 and the group's last column (the row's outer box) on the row of 9. Such a
+// line runs on over the paper past both sides of the box, as no pupil's dash does (a dash starts at its
+// box's outline or a unit before it): no blank column reads a digit (the engine before read the line's
+// digit wherever it stopped short of the next box's interior).
+Columns lines_across_one_blank_box(double past, double width, int grey) {
+    return lines_over_blank_boxes({2, 6, 8, 4, 2, -1, -1, -1, -1, 5, -1}, {{5, 3}, {7, 7}, {8, 1}, {10, 9}},
+                                  past, width, grey);
+}
+
 // Six columns blank, five filled solid; lines of dirt (2.5 units, grey 40, a little askew) over one box
 // of five of the blank columns alone, from `past` units before its left outline to as far past its
 // right one (negative: inside it).
 Columns lines_across_five_blank_boxes(double past) {
-    const int digits[] = {-1, 6, -1, 4, -1, -1, 2, -1, 8, 5, 3};
-    Columns columns;
-    for (int digit : digits)
-        columns.append(Column{digit, MarkStyle::kSolid});
-    const std::pair<int, int> lines[] = {{0, 3}, {2, 7}, {4, 1}, {5, 9}, {7, 0}};
-    for (const auto& [first, digit] : lines) {
-        Column& column = columns[first];
-        column.across_digit = digit;
-        column.across_boxes = 1;
-        column.across_start = -past;
-        column.across_end = past;
-        column.across_width = 2.5;
-        column.across_grey = 40;
-        column.across_tilt = first % 2 ? 0.3 : -0.2;
-    }
-    return columns;
+    return lines_over_blank_boxes({-1, 6, -1, 4, -1, -1, 2, -1, 8, 5, 3},
+                                  {{0, 3}, {2, 7}, {4, 1}, {5, 9}, {7, 0}}, past, 2.5, 40);
 }
 
 // Five columns filled solid, the rest blank; a line of dirt (2.5 units, grey `grey`, level) over the box
