@@ -97,6 +97,22 @@ void fill_folders(VentanaPrincipal& w, const QString& scans, const QString& resu
     w.lineEdit_2->setText(results + QLatin1Char('/'));
 }
 
+// Signed in with the test 1111 "Algebra", the correction window open on the folders "scans" (one
+// filled sheet in it) and "out", as the choosers fill them.
+bool open_correction_of_one_sheet(SessionFixture& session, ScriptedPeer& peer) {
+    VentanaPrincipal& w = session.window();
+    if (!sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")))
+        return false;
+    w.action_correct->trigger();
+    const QString scans = session.folder.path(QStringLiteral("scans"));
+    const QString results = session.folder.path(QStringLiteral("out"));
+    if (!QDir().mkpath(results))
+        return false;
+    w.lineEdit->setText(scans + QLatin1Char('/'));
+    w.lineEdit_2->setText(results + QLatin1Char('/'));
+    return scan_exam_sheet(w, scans);
+}
+
 const QString kLinkLost =
     QStringLiteral("The connection with the server has been lost. Please try to connect it again.");
 
@@ -1472,11 +1488,7 @@ private slots:
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         ScriptedPrompter& prompter = session.prompter();
-        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
-        w.action_correct->trigger();
-        fill_folders(w, session.folder.path(QStringLiteral("scans")),
-                     session.folder.path(QStringLiteral("out")));
-        QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        QVERIFY(open_correction_of_one_sheet(session, peer));
         RecordingResultsOpener opener;
         QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
         QCOMPARE(prompter.last_text(), QStringLiteral("Tests corrected!!!"));
@@ -1512,11 +1524,7 @@ private slots:
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         ScriptedPrompter& prompter = session.prompter();
-        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
-        w.action_correct->trigger();
-        fill_folders(w, session.folder.path(QStringLiteral("scans")),
-                     session.folder.path(QStringLiteral("out")));
-        QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        QVERIFY(open_correction_of_one_sheet(session, peer));
         RecordingResultsOpener opener;
         QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
         QCOMPARE(prompter.last_text(), QStringLiteral("Tests corrected!!!"));
@@ -1546,11 +1554,7 @@ private slots:
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         ScriptedPrompter& prompter = session.prompter();
-        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
-        w.action_correct->trigger();
-        fill_folders(w, session.folder.path(QStringLiteral("scans")),
-                     session.folder.path(QStringLiteral("out")));
-        QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        QVERIFY(open_correction_of_one_sheet(session, peer));
         {
             RecordingResultsOpener opener;
             QTest::mouseClick(w.pushButton_do, Qt::LeftButton);
@@ -1587,11 +1591,7 @@ private slots:
         SessionFixture session;
         VentanaPrincipal& w = session.window();
         ScriptedPrompter& prompter = session.prompter();
-        QVERIFY(sign_in_to_peer(session, peer, scorvo_test::exam_fields("1111", "Algebra")));
-        w.action_correct->trigger();
-        fill_folders(w, session.folder.path(QStringLiteral("scans")),
-                     session.folder.path(QStringLiteral("out")));
-        QVERIFY(scan_exam_sheet(w, session.folder.path(QStringLiteral("scans"))));
+        QVERIFY(open_correction_of_one_sheet(session, peer));
         const QByteArray linked = "%YAML:1.0\nTEST_CODE:1111\nthe file linked to\n";
         QVERIFY(session.folder.write(QStringLiteral("elsewhere.qz"), linked));
         const QString result = session.folder.path(QStringLiteral("out/") + kResultName);

@@ -77,6 +77,15 @@ QMap<QString, QByteArray> day_contents(const QString& folder) {
     return contents;
 }
 
+// Another file takes the name `copy` (renamed onto it, so it is another file than any that stood there).
+void put_another_file_at(const QString& copy) {
+    QFile other(copy + "_other");
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another file") > 0);
+    other.close();
+    QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(copy).constData()),
+             0);
+}
+
 } // namespace
 
 class TestPlacingResults : public QObject {
@@ -780,12 +789,7 @@ private slots:
             if (++changes != 1 + kSheets)
                 return;
             // Another file takes the copy's name while the copy still stands (so it is another file).
-            QFile other(copy + "_other");
-            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another file") > 0);
-            other.close();
-            QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(),
-                              QFile::encodeName(copy).constData()),
-                     0);
+            put_another_file_at(copy);
         };
         const CorrectionOutcome outcome = run(folder("second"), results, callbacks);
         QCOMPARE(int(outcome.end), int(RunEnd::kResultFileFailed));
@@ -826,12 +830,7 @@ private slots:
             // After the list and the one earlier identity file: another file takes the copy's name.
             if (!placing_stops || ++changes != 2)
                 return;
-            QFile other(copy + "_other");
-            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another file") > 0);
-            other.close();
-            QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(),
-                              QFile::encodeName(copy).constData()),
-                     0);
+            put_another_file_at(copy);
         };
         const CorrectionOutcome outcome = run(subset, results, callbacks);
         if (placing_stops) {
