@@ -364,6 +364,15 @@ Columns own_dashes(double left, double right, double width, int grey) {
     return columns;
 }
 
+// Pen dashes 2 units past both sides of their boxes in the first `dashed` columns, the rest marked
+// solid.
+Columns dashes_in_first_columns(int dashed) {
+    Columns columns = own_dashes(2.0, 2.0, 2.5, 0);
+    for (int i = dashed; i < columns.size(); ++i)
+        columns[i].style = MarkStyle::kSolid;
+    return columns;
+}
+
 // Crosses, the columns drawn with a thin and a thick pen by turns.
 Columns crosses(double thin, double thick) {
     Columns columns = single_marks(MarkStyle::kCross);
@@ -1239,6 +1248,8 @@ private slots:
                     << dpi << own_dashes(past, past, 2.5, 0) << 11 << 1.0 << -1;
             QTest::addRow("pencil dashes 2 units past both sides, %d dpi", dpi)
                 << dpi << own_dashes(2.0, 2.0, 3.0, 130) << 11 << 1.0 << -1;
+            QTest::addRow("dashes in six columns of eleven, the rest solid, %d dpi", dpi)
+                << dpi << dashes_in_first_columns(6) << 11 << 1.0 << -1;
             QTest::addRow("lines over the blank boxes of five columns, %d dpi", dpi)
                 << dpi << lines_across_five_blank_boxes(-2.0) << 11 << 1.0 << -1;
             QTest::addRow("lines 1.5 units past the blank boxes of five columns, %d dpi", dpi)
