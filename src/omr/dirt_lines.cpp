@@ -446,9 +446,10 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
                               0.0, 1.0);
         return ink;
     };
-    // Where it is seen it is as wide as its run there, grey edges and all, at the least.
+    // Where it is seen it is as wide as its run there, grey edges and all, at the least; and as wide as it
+    // is a pixel past the windows, where a line stopping in a window is past its thinner blurred end.
     int seen = std::max(near.run.to - near.run.from, far.run.to - far.run.from) + 1;
-    for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
+    for (int d = kInsideNearest; d <= kInsideFarthest + kLineEdge; ++d)
         seen = std::max({seen, thickness_at(box.x1 + d), thickness_at(box.x2 - d)});
     const int from = box.x1 + kInsideFarthest + 1;
     const int to = box.x2 - kInsideFarthest - 1;

@@ -2619,6 +2619,36 @@ private slots:
             QTest::addRow("line of dirt in the group's last box alone, from %.2f, 150 dpi", from)
                 << seed << (from == -3.0 ? 6 : 0) << one_box << QStringLiteral("????????.??");
         }
+        // The same line over one blank box alone, 3 units short of the boxes' places (1.5 short at the last
+        // sheet), where the print lies 2 units off the places (or in place, at 150 dpi): it ends in the
+        // windows by the printed outlines, where its blurred end is a row thinner than across the box's
+        // middle, as a part fill growing towards its middle is. Those columns read "?" (taken for a fill,
+        // the line's ink read as a mark and the column its digit).
+        const struct {
+            unsigned seed;
+            int dpi;
+            double dx;
+            double dy;
+            int sheet;
+            const char* expected;
+        } print_off[] = {{296532674u, 150, 0.0, 0.0, 0, "...?......."},
+                         {2577990690u, 150, 0.0, -2.0, 0, "......?...?"},
+                         {1926076037u, 300, 0.0, 2.0, 0, "...?......?"},
+                         {3815112849u, 300, 2.0, 0.0, 0, "...?......."},
+                         {3772209567u, 300, 2.0, 2.0, 3, "...?......."}};
+        for (const auto& line : print_off) {
+            QVariantMap held{{"sweep_end", 1.0},   {"sweep_span", 1.0},  {"sweep_content", 0.0},
+                             {"sweep_width", 2.5}, {"sweep_grey", 40.0}, {"dpi", double(line.dpi)},
+                             {"sweep_from", -3.0}, {"sweep_step", 0.5},  {"sweep_steps", 17.0},
+                             {"weight", 1.0}};
+            if (line.dx != 0.0 || line.dy != 0.0) {
+                held.insert(QStringLiteral("print_dx"), line.dx);
+                held.insert(QStringLiteral("print_dy"), line.dy);
+            }
+            QTest::addRow("line of dirt in one box alone, %.1f units short, print %+.0f,%+.0f, %d dpi",
+                          3.0 - 0.5 * line.sheet, line.dx, line.dy, line.dpi)
+                << line.seed << line.sheet << held << QString::fromLatin1(line.expected);
+        }
         // The same line 1.5 units above or below the boxes' middle over one box of the ID, ending at the
         // boxes beside or up to 4 units into them, where the print lies a pixel or two off the boxes'
         // places: it lies against the box's printed top or bottom outline, and in the boxes beside

@@ -244,6 +244,48 @@ private slots:
             QVERIFY(found[1][4][0].in_one_box);
     }
 
+    // A dark line in one box alone, from 3 pixels inside its left outline to 3 inside its right one, 4
+    // rows darker than halfway across the box's middle (its blurred edge rows a little darker than
+    // halfway), whose blurred ends are thinner over `thin` pixels from each end: 3 rows of ink there, 2 of
+    // them darker than halfway. A line stopping in the windows where it is looked for by the outlines is
+    // measured a pixel past them, where it is as thick as across the middle: a line in that box alone
+    // (measured in the windows only, it grew towards its middle as a part fill does, and its ink was
+    // read as a mark). A band that grows over more pixels than the windows hold is a fill.
+    void a_line_in_one_box_is_measured_past_its_ends_data() {
+        QTest::addColumn<int>("thin");
+        QTest::addColumn<int>("lines");
+        for (int thin : {0, 1, 2, 3})
+            QTest::addRow("ends thinner over %d pixels", thin) << thin << 1;
+        QTest::addRow("ends thinner over 5 pixels") << 5 << 0;
+    }
+    void a_line_in_one_box_is_measured_past_its_ends() {
+        QFETCH(int, thin);
+        QFETCH(int, lines);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image);
+        const box_rect& box = columns[1][4];
+        const QList<int> middle{255, 110, 0, 0, 110};
+        const QList<int> ends{255, 255, 0, 0, 150};
+        for (int x = box.x1 + 3; x <= box.x2 - 3; ++x) {
+            const bool at_end = x < box.x1 + 3 + thin || x > box.x2 - 3 - thin;
+            for (int row = 0; row < middle.size(); ++row)
+                image.at<cv::Vec3b>(box.y1 + 2 + row, x) =
+                    cv::Vec3b::all(uchar((at_end ? ends : middle)[row]));
+        }
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 10; ++r) {
+                const int expected = c == 1 && r == 4 ? lines : 0;
+                QVERIFY2(int(found[size_t(c)][size_t(r)].size()) == expected,
+                         qPrintable(QStringLiteral("%1 lines in column %2, row %3")
+                                        .arg(found[size_t(c)][size_t(r)].size())
+                                        .arg(c)
+                                        .arg(r)));
+            }
+        if (lines > 0)
+            QVERIFY(found[1][4][0].in_one_box);
+    }
+
     // A band in one box alone, 4 rows darker than halfway both where it is seen and across the box's
     // middle (the box 8 pixels tall): a line in that box alone while the ink across it, each row weighed
     // by how dark it is, is no more than half the box's height; a pale pencil fill's soft edges hold more.
