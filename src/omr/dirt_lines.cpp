@@ -416,21 +416,32 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
     // counted with it.
     const int top = std::max(inner_edge_of_print(image, box, -1) + 1, 0);
     const int bottom = std::min(inner_edge_of_print(image, box, 1) - 1, image.rows - 1);
+    // A fill dark from the box's printed top outline to its bottom one is ink all along the box, and
+    // inner_edge_of_print takes it for the print's blur, leaving nothing between: such a fill is measured
+    // between the printed outlines themselves.
+    const int outline_top = std::max(printed_row(image, box, -1) + 1, 0);
+    const int outline_bottom = std::min(printed_row(image, box, 1) - 1, image.rows - 1);
     const auto dark = [&](int x, int y) { return int(image.ptr<uchar>(y)[3 * x]) <= half_dark; };
-    // The run of rows at pixel column `x` about the line, darker than halfway; empty where it is not.
-    const auto run_at = [&](int x) {
+    // The run of rows at pixel column `x` about the line, darker than halfway, within rows `from` to `to`;
+    // empty where it is not.
+    const auto run_within = [&](int x, int from, int to) {
         const double t = (x - near.at) / span;
         const int middle_row =
             int(std::lround(0.5 * (near.run.from + near.run.to) +
                             t * (0.5 * (far.run.from + far.run.to - near.run.from - near.run.to))));
-        if (x < 0 || x >= image.cols || middle_row < top || middle_row > bottom || !dark(x, middle_row))
+        if (x < 0 || x >= image.cols || middle_row < from || middle_row > to || !dark(x, middle_row))
             return Run{0, -1};
         Run run{middle_row, middle_row};
-        while (run.from > top && dark(x, run.from - 1))
+        while (run.from > from && dark(x, run.from - 1))
             --run.from;
-        while (run.to < bottom && dark(x, run.to + 1))
+        while (run.to < to && dark(x, run.to + 1))
             ++run.to;
         return run;
+    };
+    // Between the printed outlines' blur; from outline to outline where it fills the box there.
+    const auto run_at = [&](int x) {
+        const Run whole = run_within(x, outline_top, outline_bottom);
+        return whole.from == outline_top && whole.to == outline_bottom ? whole : run_within(x, top, bottom);
     };
     const auto thickness_at = [&](int x) {
         const Run run = run_at(x);
@@ -441,7 +452,8 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
         if (run.to < run.from)
             return 0.0;
         double ink = 0.0;
-        for (int y = std::max(run.from - 1, top); y <= std::min(run.to + 1, bottom); ++y)
+        for (int y = std::max(run.from - 1, std::min(top, run.from));
+             y <= std::min(run.to + 1, std::max(bottom, run.to)); ++y)
             ink += std::clamp(double(kWhite - image.ptr<uchar>(y)[3 * x]) / std::max(kWhite - darkest, 1),
                               0.0, 1.0);
         return ink;

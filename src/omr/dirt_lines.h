@@ -71,9 +71,10 @@ struct OneBoxLineFacts {
     bool inside = false;
     // Darker than halfway from the paper to its darkest at every pixel column of the box's middle.
     bool dark_all_across = false;
-    // How thick it is (pixel rows darker than halfway from the paper to its darkest), in the median
-    // across the box's middle off its printed digit, and at its thickest where it is seen inside the box
-    // by its outlines; the box's height.
+    // How thick it is (pixel rows darker than halfway from the paper to its darkest, off the box's printed
+    // top and bottom outlines and their blur, or from the one to the other where it is so dark all the
+    // way: a fill), in the median across the box's middle off its printed digit, and at its thickest
+    // where it is seen inside the box by its outlines; the box's height.
     int thickness = 0;
     int thickness_seen = 0;
     // How much ink lies across it, in pixel rows, in the median across the box's middle as `thickness`:

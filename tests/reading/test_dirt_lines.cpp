@@ -360,6 +360,43 @@ private slots:
                          qPrintable(QStringLiteral("a line in column %1, row %2").arg(c).arg(r)));
     }
 
+    // A pupil's blob over one box (ink grey 20), dark from its top outline to its bottom one and running
+    // out over the paper past both its side outlines (`past` pixels, 2 or 3 rows across its middle), with
+    // the print in place or 2 pixels off: a fill, no line across that box alone. Between the box's printed
+    // outlines and their blur, as a line is measured, nothing was left of it (the fill is ink all along
+    // the box from outline to outline): no thicker than nothing across the box's middle, it was taken for
+    // a line past both outlines (its column a doubt).
+    void a_blob_filling_its_box_is_no_line_data() {
+        QTest::addColumn<int>("print_dx");
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<int>("past");
+        QTest::addColumn<int>("rows");
+        const int offsets[][2] = {{0, 0}, {0, -2}, {2, -2}, {-2, 2}, {0, 2}};
+        for (int past : {3, 6})
+            for (int rows : {2, 3})
+                for (const auto& offset : offsets)
+                    QTest::addRow("%d past both outlines, %d rows, print %+d, %+d", past, rows, offset[0],
+                                  offset[1])
+                        << offset[0] << offset[1] << past << rows;
+    }
+    void a_blob_filling_its_box_is_no_line() {
+        QFETCH(int, print_dx);
+        QFETCH(int, print_dy);
+        QFETCH(int, past);
+        QFETCH(int, rows);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, print_dx, print_dy);
+        const box_rect& box = columns[1][4];
+        const box_rect printed{box.x1 + print_dx, box.y1 + print_dy, box.x2 + print_dx, box.y2 + print_dy};
+        cv::rectangle(image, {printed.x1 + 1, printed.y1 + 1}, {printed.x2 - 1, printed.y2 - 1},
+                      cv::Scalar::all(20), cv::FILLED);
+        const int from = (printed.y1 + printed.y2) / 2 - 1;
+        cv::rectangle(image, {printed.x1 - past, from}, {printed.x2 + past, from + rows - 1},
+                      cv::Scalar::all(20), cv::FILLED);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        QCOMPARE(int(lines_over_box(found[1][4], false)), int(LinesOverBox::kNone));
+    }
+
     // With the print a pixel off the boxes' places (as its outline's grey edge lies from box to box on a
     // sheet printed in place), a line 3 pixels past both sides of one box is measured about the box's
     // place: it is seen inside the box past its outlines where a line is looked for by the place (4
