@@ -194,7 +194,10 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 // printed: the print lies up to the alignment's limit off the boxes' places (further than its outline's
 // grey edge, a pixel), and the paper beside a box and inside its outlines with it. A box that lines
 // found about its place make a doubt of (short of dirt, no two ticks' strokes), or where none is found
-// about its print, keeps those: a line of dirt lies where it lies whatever the print.
+// about its print, keeps those: a line of dirt lies where it lies whatever the print; but no line in one
+// box alone is looked for by its place in a box that a pupil's stroke runs out of where it is printed
+// (about its place, its printed top or bottom outline lies inside it, and a tick's stroke meeting it is
+// seen along it as a line).
 // The paper beside a box is crossed where, in its middle, 1 to `widest` neighbouring pixel columns
 // (rows, on the left and right) are ink all the way across, with paper on both sides of them (past a
 // pixel of grey edge).
