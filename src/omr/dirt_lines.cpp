@@ -416,21 +416,32 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
     // counted with it.
     const int top = std::max(inner_edge_of_print(image, box, -1) + 1, 0);
     const int bottom = std::min(inner_edge_of_print(image, box, 1) - 1, image.rows - 1);
+    // A fill dark from the box's printed top outline to its bottom one is ink all along the box, and
+    // inner_edge_of_print takes it for the print's blur, leaving nothing between: such a fill is measured
+    // between the printed outlines themselves.
+    const int outline_top = std::max(printed_row(image, box, -1) + 1, 0);
+    const int outline_bottom = std::min(printed_row(image, box, 1) - 1, image.rows - 1);
     const auto dark = [&](int x, int y) { return int(image.ptr<uchar>(y)[3 * x]) <= half_dark; };
-    // The run of rows at pixel column `x` about the line, darker than halfway; empty where it is not.
-    const auto run_at = [&](int x) {
+    // The run of rows at pixel column `x` about the line, darker than halfway, within rows `from` to `to`;
+    // empty where it is not.
+    const auto run_within = [&](int x, int from, int to) {
         const double t = (x - near.at) / span;
         const int middle_row =
             int(std::lround(0.5 * (near.run.from + near.run.to) +
                             t * (0.5 * (far.run.from + far.run.to - near.run.from - near.run.to))));
-        if (x < 0 || x >= image.cols || middle_row < top || middle_row > bottom || !dark(x, middle_row))
+        if (x < 0 || x >= image.cols || middle_row < from || middle_row > to || !dark(x, middle_row))
             return Run{0, -1};
         Run run{middle_row, middle_row};
-        while (run.from > top && dark(x, run.from - 1))
+        while (run.from > from && dark(x, run.from - 1))
             --run.from;
-        while (run.to < bottom && dark(x, run.to + 1))
+        while (run.to < to && dark(x, run.to + 1))
             ++run.to;
         return run;
+    };
+    // Between the printed outlines' blur; from outline to outline where it fills the box there.
+    const auto run_at = [&](int x) {
+        const Run whole = run_within(x, outline_top, outline_bottom);
+        return whole.from == outline_top && whole.to == outline_bottom ? whole : run_within(x, top, bottom);
     };
     const auto thickness_at = [&](int x) {
         const Run run = run_at(x);
@@ -441,7 +452,8 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
         if (run.to < run.from)
             return 0.0;
         double ink = 0.0;
-        for (int y = std::max(run.from - 1, top); y <= std::min(run.to + 1, bottom); ++y)
+        for (int y = std::max(run.from - 1, std::min(top, run.from));
+             y <= std::min(run.to + 1, std::max(bottom, run.to)); ++y)
             ink += std::clamp(double(kWhite - image.ptr<uchar>(y)[3 * x]) / std::max(kWhite - darkest, 1),
                               0.0, 1.0);
         return ink;
@@ -551,12 +563,14 @@ bool two_ticks_in_line(const std::vector<BoxCrossings>& boxes, int left, const R
 // line of dirt that runs across the box to its other outline and stops there (a hair along the row
 // running past the row's end by less than the paper beside its outer box) lies in it as dirt. The band runs
 // through the box from where the line crosses the paper beside it, at its slant through the box beside (level
-// when nothing else of it is seen), to the paper on the other side.
-void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxes, int b,
+// when nothing else of it is seen), to the paper on the other side. Whether a pupil's stroke of this box
+// alone runs over that paper (a tick running on into the next box, a dash to its outline).
+bool add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxes, int b,
                      std::vector<BoxLine>& lines) {
     const int others = kDigitGridTuning.least_boxes_crossed - 1;
     const BoxCrossings& box = boxes[size_t(b)];
     std::vector<BoxLine> found;
+    bool stroke = false;
     for (int step : {-1, 1}) {
         const int next = b + step;
         if (next < 0 || next >= int(boxes.size()))
@@ -609,7 +623,9 @@ void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
             facts.row.into_both = into_both;
             facts.row.tick_running_on = tick_running_on(boxes, left, left_run, right_run);
             facts.row.two_ticks = two_ticks_in_line(boxes, left, left_run, right_run);
-            const std::optional<LineKind> kind = kind_in_box(line_kind(facts));
+            const LineIs is = line_kind(facts);
+            stroke = stroke || is == LineIs::kPupilsStroke;
+            const std::optional<LineKind> kind = kind_in_box(is);
             if (!kind)
                 continue;
             Run other_side = run;
@@ -626,6 +642,7 @@ void add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
         }
     }
     lines.insert(lines.end(), found.begin(), found.end());
+    return stroke;
 }
 
 // The pixel column of the printed outline of `box` on its left (dx -1) or right (dx 1) side: of the
@@ -1275,9 +1292,17 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale) {
 
 namespace {
 
-// The lines through the boxes of `columns` (lines_through_boxes), looked for about the boxes as given.
-ColumnLines lines_about(const box_rows& columns, const cv::Mat& measuring, int widest) {
+// Per column, per box of the column: a pupil's stroke of that box alone runs over the paper beside it
+// (add_short_lines).
+using StrokesAcross = std::vector<std::vector<bool>>;
+
+// The lines through the boxes of `columns` (lines_through_boxes), looked for about the boxes as given,
+// and the boxes a pupil's stroke runs out of. A line in one box alone is not looked for in the boxes of
+// `strokes_seen` (where they are printed, a pupil's stroke was seen running out of them).
+std::pair<ColumnLines, StrokesAcross> lines_about(const box_rows& columns, const cv::Mat& measuring,
+                                                  int widest, const StrokesAcross& strokes_seen) {
     ColumnLines lines(size_t(columns.size()));
+    StrokesAcross strokes(size_t(columns.size()));
     std::vector<LineInOneBox> in_one_box;
     for (int c = 0; c < columns.size(); ++c) {
         const box_row& boxes = columns[c];
@@ -1318,7 +1343,10 @@ ColumnLines lines_about(const box_rows& columns, const cv::Mat& measuring, int w
             for (const box_rect& box : row)
                 across.push_back(crossings_across(measuring, box, widest));
             add_lines(false, across, b, through);
-            add_short_lines(measuring, across, b, through);
+            strokes[size_t(c)].push_back(add_short_lines(measuring, across, b, through));
+            if (size_t(c) < strokes_seen.size() && size_t(k) < strokes_seen[size_t(c)].size() &&
+                strokes_seen[size_t(c)][size_t(k)])
+                continue;
             // A line seen level through the box nowhere by its place is looked for where the box is
             // printed: the print lies a pixel or two off the box's place, and a line in this box alone
             // may lie against its printed outlines.
@@ -1334,7 +1362,7 @@ ColumnLines lines_about(const box_rows& columns, const cv::Mat& measuring, int w
         }
     }
     take_out_dashes(in_one_box, int(columns.size()), lines);
-    return lines;
+    return {lines, strokes};
 }
 
 } // namespace
@@ -1348,19 +1376,22 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
     for (box_row& column : printed)
         for (box_rect& box : column)
             box = where_printed(measuring, box);
-    ColumnLines lines = lines_about(printed, measuring, widest);
+    std::pair<ColumnLines, StrokesAcross> by_print = lines_about(printed, measuring, widest, {});
+    ColumnLines& lines = by_print.first;
     if (printed == columns)
         return lines;
     // A line of dirt lies where it lies whatever the print (a hair along a box's printed outline is seen
     // inside the box by its place): a box that lines found about its place make a doubt of, or where
-    // none is found about its print, keeps those.
-    const ColumnLines by_place = lines_about(columns, measuring, widest);
+    // none is found about its print, keeps those. A box that a pupil's stroke runs out of where it is
+    // printed holds no line in it alone by its place: there its printed top or bottom outline lies inside
+    // the box, and the stroke meeting it (a tick's) is seen along it as a line.
+    const ColumnLines by_place = lines_about(columns, measuring, widest, by_print.second).first;
     for (size_t c = 0; c < lines.size(); ++c)
         for (size_t k = 0; k < lines[c].size(); ++k) {
-            const LinesOverBox by_print = lines_over_box(lines[c][k], false);
-            if (by_print == LinesOverBox::kNone ||
+            const LinesOverBox seen = lines_over_box(lines[c][k], false);
+            if (seen == LinesOverBox::kNone ||
                 (lines_over_box(by_place[c][k], false) == LinesOverBox::kShortOfDirt &&
-                 by_print != LinesOverBox::kShortOfDirt))
+                 seen != LinesOverBox::kShortOfDirt))
                 lines[c][k] = by_place[c][k];
         }
     return lines;

@@ -71,9 +71,10 @@ struct OneBoxLineFacts {
     bool inside = false;
     // Darker than halfway from the paper to its darkest at every pixel column of the box's middle.
     bool dark_all_across = false;
-    // How thick it is (pixel rows darker than halfway from the paper to its darkest), in the median
-    // across the box's middle off its printed digit, and at its thickest where it is seen inside the box
-    // by its outlines; the box's height.
+    // How thick it is (pixel rows darker than halfway from the paper to its darkest, off the box's printed
+    // top and bottom outlines and their blur, or from the one to the other where it is so dark all the
+    // way: a fill), in the median across the box's middle off its printed digit, and at its thickest
+    // where it is seen inside the box by its outlines; the box's height.
     int thickness = 0;
     int thickness_seen = 0;
     // How much ink lies across it, in pixel rows, in the median across the box's middle as `thickness`:
@@ -193,7 +194,10 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 // printed: the print lies up to the alignment's limit off the boxes' places (further than its outline's
 // grey edge, a pixel), and the paper beside a box and inside its outlines with it. A box that lines
 // found about its place make a doubt of (short of dirt, no two ticks' strokes), or where none is found
-// about its print, keeps those: a line of dirt lies where it lies whatever the print.
+// about its print, keeps those: a line of dirt lies where it lies whatever the print; but no line in one
+// box alone is looked for by its place in a box that a pupil's stroke runs out of where it is printed
+// (about its place, its printed top or bottom outline lies inside it, and a tick's stroke meeting it is
+// seen along it as a line).
 // The paper beside a box is crossed where, in its middle, 1 to `widest` neighbouring pixel columns
 // (rows, on the left and right) are ink all the way across, with paper on both sides of them (past a
 // pixel of grey edge).

@@ -2762,6 +2762,21 @@ private slots:
             << 510u << 1 << pupil_2(7, 300) << QStringLiteral("?..........");
         QTest::addRow("tick larger than the box over the print, print 2, 300 dpi, sheet 1")
             << 510u << 1 << pupil_2(9, 300) << QStringLiteral(".......?.*.");
+        // The pupils' marks with the print 2.5 units right and up (the honest corner slice at 150 dpi,
+        // honest_slices.sh, seed 551): ticks whose long stroke runs into the next box and ink blobs dark
+        // from the box's top outline to its bottom one and out past its sides each read their digit (the
+        // engine before read "?" for each: by the box's place its printed bottom outline lies inside it,
+        // and a tick's stroke meeting it was taken for a line in that box alone; a blob so dark measured
+        // no thickness and was taken for a line past both sides).
+        const QVariantMap corner{{"weight", 1.0},      {"dpi", 150.0},       {"style", 0.0},
+                                 {"digit_pupil", 1.0}, {"tick_run_on", 0.3}, {"print_dx", 2.5},
+                                 {"print_dy", -2.5}};
+        QTest::addRow("a blob and a tick, print 2.5 right and up, 150 dpi, sheet 5")
+            << 551u << 5 << corner << QStringLiteral("5.....4....");
+        QTest::addRow("three ticks and a blob, print 2.5 right and up, 150 dpi, sheet 17")
+            << 551u << 17 << corner << QStringLiteral("..6..116...");
+        QTest::addRow("a tick low in its box, print 2.5 right and up, 150 dpi, sheet 21")
+            << 551u << 21 << corner << QStringLiteral("......4....");
     }
     void digit_rule_bounds() {
         QFETCH(unsigned, seed);

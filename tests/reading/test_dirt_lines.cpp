@@ -402,6 +402,81 @@ private slots:
                          qPrintable(QStringLiteral("a line in column %1, row %2").arg(c).arg(r)));
     }
 
+    // A pupil's tick on one box (pen grey 40 or a pencil as dark on the measuring copy, grey 20; 3 pixels
+    // thick) whose long stroke rises from the box's bottom right over the gap into the next column's box,
+    // with the print anywhere the alignment accepts: no line lies in the ticked box. About the box's place,
+    // with the print 2 pixels above it, the printed bottom outline lies inside the box, and where the long
+    // stroke meets it by the box's right outline the two were taken for a line in that box alone (its
+    // column a doubt): where the box is printed, the stroke is seen running out of it, a pupil's.
+    void a_tick_into_the_next_box_wherever_the_print_lies_data() {
+        QTest::addColumn<int>("print_dx");
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<int>("grey");
+        const int offsets[][2] = {{0, 0},   {2, 0},  {-2, 0}, {0, 2},  {0, -2}, {2, 2},
+                                  {-2, -2}, {2, -2}, {0, 3},  {0, -3}, {3, -3}, {-3, 3}};
+        for (int grey : {40, 20})
+            for (const auto& offset : offsets)
+                QTest::addRow("print %+d, %+d, grey %d", offset[0], offset[1], grey)
+                    << offset[0] << offset[1] << grey;
+    }
+    void a_tick_into_the_next_box_wherever_the_print_lies() {
+        QFETCH(int, print_dx);
+        QFETCH(int, print_dy);
+        QFETCH(int, grey);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, print_dx, print_dy);
+        const box_rect& ticked = columns[1][4];
+        const box_rect& next = columns[2][4];
+        draw_blurred(image, [&](cv::Mat& large) {
+            const int x1 = 4 * (ticked.x1 + print_dx);
+            const int y1 = 4 * (ticked.y1 + print_dy);
+            const int y2 = 4 * (ticked.y2 + print_dy);
+            const cv::Point foot(x1 + 4 * 10, y2 - 4 * 1 - 2);
+            cv::line(large, {x1 + 4 * 7, y1 + 4 * 2}, foot, cv::Scalar::all(grey), 12, cv::LINE_AA);
+            cv::line(large, foot, {4 * (next.x1 + print_dx) + 4 * 5, y2 - 4 * 4}, cv::Scalar::all(grey), 12,
+                     cv::LINE_AA);
+        });
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        QCOMPARE(int(lines_over_box(found[1][4], false)), int(LinesOverBox::kNone));
+    }
+
+    // A pupil's blob over one box (ink grey 20), dark from its top outline to its bottom one and running
+    // out over the paper past both its side outlines (`past` pixels, 2 or 3 rows across its middle), with
+    // the print in place or 2 pixels off: a fill, no line across that box alone. Between the box's printed
+    // outlines and their blur, as a line is measured, nothing was left of it (the fill is ink all along
+    // the box from outline to outline): no thicker than nothing across the box's middle, it was taken for
+    // a line past both outlines (its column a doubt).
+    void a_blob_filling_its_box_is_no_line_data() {
+        QTest::addColumn<int>("print_dx");
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<int>("past");
+        QTest::addColumn<int>("rows");
+        const int offsets[][2] = {{0, 0}, {0, -2}, {2, -2}, {-2, 2}, {0, 2}};
+        for (int past : {3, 6})
+            for (int rows : {2, 3})
+                for (const auto& offset : offsets)
+                    QTest::addRow("%d past both outlines, %d rows, print %+d, %+d", past, rows, offset[0],
+                                  offset[1])
+                        << offset[0] << offset[1] << past << rows;
+    }
+    void a_blob_filling_its_box_is_no_line() {
+        QFETCH(int, print_dx);
+        QFETCH(int, print_dy);
+        QFETCH(int, past);
+        QFETCH(int, rows);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, print_dx, print_dy);
+        const box_rect& box = columns[1][4];
+        const box_rect printed{box.x1 + print_dx, box.y1 + print_dy, box.x2 + print_dx, box.y2 + print_dy};
+        cv::rectangle(image, {printed.x1 + 1, printed.y1 + 1}, {printed.x2 - 1, printed.y2 - 1},
+                      cv::Scalar::all(20), cv::FILLED);
+        const int from = (printed.y1 + printed.y2) / 2 - 1;
+        cv::rectangle(image, {printed.x1 - past, from}, {printed.x2 + past, from + rows - 1},
+                      cv::Scalar::all(20), cv::FILLED);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        QCOMPARE(int(lines_over_box(found[1][4], false)), int(LinesOverBox::kNone));
+    }
+
     // With the print a pixel off the boxes' places (as its outline's grey edge lies from box to box on a
     // sheet printed in place), a line 3 pixels past both sides of one box is measured about the box's
     // place: it is seen inside the box past its outlines where a line is looked for by the place (4
