@@ -1000,10 +1000,12 @@ bool band_inked(const BoxLine& line, int x, const cv::Mat& image) {
 // Whether the band of `line`, a line of dirt across the row through `box`, lies on a fill inside the
 // box: row by row of the band (counted from its edge), off the box's outline and its blur, the box is
 // darker on average than where the line lies over the paper beside it, by `filled` luminance steps
-// over those rows. The line's grey edges, paper beside the box, lie on the fill inside it; over a
+// over those rows, each pixel counted by how much darker it is than the row's blank print (`print`;
+// paper where it is unknown): the print may lie up to the alignment's limit off the box's place, its
+// outline in the band. The line's grey edges, paper beside the box, lie on the fill inside it; over a
 // blank box they lie on its paper and its printed digit. Paper beside the box that the line does not
 // reach (it stops on the box's outline or just past it) tells nothing of it.
-bool fill_under_band(const box_rect& box, const BoxLine& line, const cv::Mat& image) {
+bool fill_under_band(const box_rect& box, const BoxLine& line, const RowPrint& print, const cv::Mat& image) {
     std::vector<double> inside, beside;
     std::vector<int> inside_count, beside_count;
     for (int x = std::max(box.x1 - kFarthest, 0); x <= std::min(box.x2 + kFarthest, image.cols - 1); ++x) {
@@ -1023,7 +1025,8 @@ bool fill_under_band(const box_rect& box, const BoxLine& line, const cv::Mat& im
                 sums.resize(r + 1, 0.0);
                 counts.resize(r + 1, 0);
             }
-            sums[r] += image.at<cv::Vec3b>(y, x)[0];
+            const std::optional<cv::Vec3b> blank = print.at(x, y);
+            sums[r] += double(image.at<cv::Vec3b>(y, x)[0]) - (blank ? (*blank)[0] : kWhite);
             ++counts[r];
         }
     }
@@ -1086,7 +1089,7 @@ void take_out_lines(const box_rect& box, const RowPrint& print, const std::vecto
         // digit, and its band leaves little or nothing of the box beside it: where the band is much
         // darker in the box than where the line crosses the paper on both sides of it, a fill or a
         // pupil's blob lies under the line, and the band is left as it is.
-        if (!line.down && line.kind == LineKind::kDirt && fill_under_band(box, line, image))
+        if (!line.down && line.kind == LineKind::kDirt && fill_under_band(box, line, print, image))
             continue;
         // The band is taken out of the paper about the box too, where drops beside it are looked for.
         // In the box, a mark beside the band (a tick's stroke, a fill) is carried into it: the darkest

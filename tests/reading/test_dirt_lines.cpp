@@ -540,6 +540,66 @@ private slots:
                      qPrintable(QStringLiteral("no line in column %1").arg(c)));
     }
 
+    // A glass hair lying just under the boxes' printed top outline, with the print 2 or 3 pixels below
+    // the boxes' places, ending on the last box's outline (no hair on the paper beyond it) or running
+    // on past it: its band, taken out as the row's blank boxes show it, holds that printed outline. The
+    // printed outline is no fill under the hair (the engine before took it for one, left the hair's
+    // ink in the box and read it as a mark): the box is left as the row's blank boxes show it.
+    void a_hair_along_the_printed_outline_is_taken_out_data() {
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<bool>("ends_on_outline");
+        for (int print_dy : {0, 2, 3})
+            for (bool ends_on_outline : {true, false})
+                QTest::addRow("print %d below, %s", print_dy,
+                              ends_on_outline ? "ending on the box's outline" : "running on past it")
+                    << print_dy << ends_on_outline;
+    }
+    void a_hair_along_the_printed_outline_is_taken_out() {
+        QFETCH(int, print_dy);
+        QFETCH(bool, ends_on_outline);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, 0, print_dy);
+        const box_rect& lined = columns[0][4];
+        const box_rect& blank_box = columns[1][4];
+        const int y = lined.y1 + print_dy + 2;
+        draw_blurred(image, [&](cv::Mat& large) {
+            // The row's printed top outlines heavy, as the reading copy shows them: black, two pixels thick.
+            for (const box_row& column : columns) {
+                const box_rect& box = column[4];
+                cv::rectangle(large, {4 * box.x1, 4 * (box.y1 + print_dy)},
+                              {4 * box.x2 + 3, 4 * (box.y1 + print_dy) + 7}, cv::Scalar::all(0), cv::FILLED);
+            }
+            const int from = ends_on_outline ? 4 * lined.x1 : 4 * (lined.x1 - 6);
+            cv::line(large, {from, 4 * y + 2}, {4 * (lined.x2 + 6), 4 * y + 2}, cv::Scalar::all(40), 5);
+        });
+        BoxLine hair;
+        hair.down = false;
+        hair.near_at = lined.x1 - 3;
+        hair.far_at = lined.x2 + 3;
+        hair.near_from = hair.far_from = y;
+        hair.near_to = hair.far_to = y + 1;
+        hair.kind = LineKind::kDirt;
+        ColumnLines lines(columns.size());
+        for (int c = 0; c < columns.size(); ++c)
+            lines[size_t(c)].resize(size_t(columns[c].size()));
+        lines[0][4] = {hair};
+        BlankBoxes blank = all_blank(columns);
+        blank[0][4] = false;
+        const cv::Mat clean = without_lines(columns, lines, blank, image);
+        // Off the printed outlines, the box shows what the blank box beside it shows.
+        for (int dy = print_dy + 2; dy < lined.y2 - lined.y1 + print_dy; ++dy)
+            for (int dx = 2; dx <= lined.x2 - lined.x1 - 2; ++dx) {
+                const int left = clean.at<cv::Vec3b>(lined.y1 + dy, lined.x1 + dx)[0];
+                const int shown = clean.at<cv::Vec3b>(blank_box.y1 + dy, blank_box.x1 + dx)[0];
+                QVERIFY2(std::abs(left - shown) <= 40,
+                         qPrintable(QStringLiteral("(%1, %2) left at %3, blank %4")
+                                        .arg(lined.x1 + dx)
+                                        .arg(lined.y1 + dy)
+                                        .arg(left)
+                                        .arg(shown)));
+            }
+    }
+
     // A line across one blank box lying along its top outline, on over the gaps 2 pixels into the
     // boxes beside, where it lies along their top outline's grey blur: the blur is no line running on
     // through those boxes (as a neighbouring column's dash would), and the line is no two strokes
