@@ -2649,6 +2649,25 @@ private slots:
                           3.0 - 0.5 * line.sheet, line.dx, line.dy, line.dpi)
                 << line.seed << line.sheet << held << QString::fromLatin1(line.expected);
         }
+        // A line of dirt 2.5 units thick, grey 120, over one blank box of the ID alone, 2 to 2.5 units short
+        // of its outlines (or 0.5 over the group's last box), print in place: a pixel off level, or over
+        // the printed digit, one of its blurred edge rows lies on the halfway grey across the box's middle
+        // and it counts a row thicker there than where it is seen, yet holds less than a row of ink more.
+        // Its column reads "?" (the engine before took it for a part fill and read the line's digit).
+        const struct {
+            unsigned seed;
+            int dpi;
+            int sheet;
+        } edge_on_halfway[] = {{1039013571u, 150, 2}, {1039013571u, 150, 5}, {543059520u, 300, 1}};
+        for (const auto& line : edge_on_halfway) {
+            const QVariantMap held{{"sweep_end", 1.0},   {"sweep_span", 1.0},   {"sweep_content", 0.0},
+                                   {"sweep_width", 2.5}, {"sweep_grey", 120.0}, {"dpi", double(line.dpi)},
+                                   {"sweep_from", -3.0}, {"sweep_step", 0.5},   {"sweep_steps", 17.0},
+                                   {"weight", 1.0}};
+            QTest::addRow("line of dirt 2.5 / 120 in one box alone, %+.1f units, %d dpi",
+                          -3.0 + 0.5 * line.sheet, line.dpi)
+                << line.seed << line.sheet << held << QStringLiteral("????????.??");
+        }
         // The same line 1.5 units above or below the boxes' middle over one box of the ID, ending at the
         // boxes beside or up to 4 units into them, where the print lies a pixel or two off the boxes'
         // places: it lies against the box's printed top or bottom outline, and in the boxes beside
