@@ -118,6 +118,19 @@ LineFacts where_columns_dashed(LineFacts facts) {
     return facts;
 }
 
+// The first box of the three printed columns that does not hold `lines` lines in the middle column's
+// fifth box and none elsewhere, told as "N lines in column C, row R"; empty when every box holds so.
+QString lines_only_in_the_middle_box(const ColumnLines& found, int lines) {
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 10; ++r) {
+            const int expected = c == 1 && r == 4 ? lines : 0;
+            const int held = int(found[size_t(c)][size_t(r)].size());
+            if (held != expected)
+                return QStringLiteral("%1 lines in column %2, row %3").arg(held).arg(c).arg(r);
+        }
+    return QString();
+}
+
 } // namespace
 
 class TestDirtLines : public QObject {
@@ -195,15 +208,8 @@ private slots:
             }
         });
         const ColumnLines found = lines_through_boxes(columns, image, 8);
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 10; ++r) {
-                const int expected = c == 1 && r == 4 ? lines : 0;
-                QVERIFY2(int(found[size_t(c)][size_t(r)].size()) == expected,
-                         qPrintable(QStringLiteral("%1 lines in column %2, row %3")
-                                        .arg(found[size_t(c)][size_t(r)].size())
-                                        .arg(c)
-                                        .arg(r)));
-            }
+        const QString wrong = lines_only_in_the_middle_box(found, lines);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A band level in one box alone, from 3 pixels inside its left outline to 3 inside its right one, as
@@ -231,15 +237,8 @@ private slots:
             cv::line(image, {box.x1 + 3, box.y1 + 2 + row}, {box.x2 - 3, box.y1 + 2 + row},
                      cv::Scalar::all(greys[row]), 1);
         const ColumnLines found = lines_through_boxes(columns, image, 8);
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 10; ++r) {
-                const int expected = c == 1 && r == 4 ? lines : 0;
-                QVERIFY2(int(found[size_t(c)][size_t(r)].size()) == expected,
-                         qPrintable(QStringLiteral("%1 lines in column %2, row %3")
-                                        .arg(found[size_t(c)][size_t(r)].size())
-                                        .arg(c)
-                                        .arg(r)));
-            }
+        const QString wrong = lines_only_in_the_middle_box(found, lines);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         if (lines > 0)
             QVERIFY(found[1][4][0].in_one_box);
     }
@@ -273,15 +272,8 @@ private slots:
                     cv::Vec3b::all(uchar((at_end ? ends : middle)[row]));
         }
         const ColumnLines found = lines_through_boxes(columns, image, 8);
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 10; ++r) {
-                const int expected = c == 1 && r == 4 ? lines : 0;
-                QVERIFY2(int(found[size_t(c)][size_t(r)].size()) == expected,
-                         qPrintable(QStringLiteral("%1 lines in column %2, row %3")
-                                        .arg(found[size_t(c)][size_t(r)].size())
-                                        .arg(c)
-                                        .arg(r)));
-            }
+        const QString wrong = lines_only_in_the_middle_box(found, lines);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         if (lines > 0)
             QVERIFY(found[1][4][0].in_one_box);
     }
