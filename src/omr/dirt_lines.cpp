@@ -199,14 +199,6 @@ std::optional<LineKind> kind_in_box(LineIs is) {
     return std::nullopt;
 }
 
-// What a line lying in a box as `kind` is (the first of kKindsInBox of that kind).
-LineIs line_is(LineKind kind) {
-    for (const auto& [in_box, is] : kKindsInBox)
-        if (in_box == kind)
-            return is;
-    return LineIs::kNothing;
-}
-
 // The lines through box `b` of `boxes` (in line, its neighbours on either side): a line crossing the
 // paper on both its sides, in line, as line_kind makes it of how many boxes it runs through.
 void add_lines(bool down, const std::vector<BoxCrossings>& boxes, int b, std::vector<BoxLine>& lines) {
@@ -1169,16 +1161,15 @@ BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int
             box};
 }
 
-// What a line across the row over the paper between a box and the box beside it is in the box
-// (line_kind); none: a pupil's stroke of this box alone.
-std::optional<LineKind> row_line_kind(const RowLineFacts& facts, int boxes_crossed) {
+// What a line across the row over the paper between a box and the box beside it is (line_kind).
+LineIs row_line_kind(const RowLineFacts& facts, int boxes_crossed) {
     if (boxes_crossed >= kDigitGridTuning.least_boxes_crossed && facts.inside_other_outline)
-        return LineKind::kDirt;
+        return LineIs::kDirt;
     if ((!facts.across_box && !facts.into_both) || facts.tick_running_on)
-        return std::nullopt;
+        return LineIs::kPupilsStroke;
     if (facts.two_ticks)
-        return LineKind::kTickStrokes;
-    return facts.into_both ? LineKind::kAcrossTwoBoxes : LineKind::kAcrossOneBox;
+        return LineIs::kTickStrokes;
+    return facts.into_both ? LineIs::kAcrossTwoBoxes : LineIs::kAcrossOneBox;
 }
 
 // Whether a line seen level through one box alone runs across the box's middle as a stroke does, off
@@ -1223,9 +1214,7 @@ LineIs line_kind(const LineFacts& facts) {
     case LineFound::kThroughBoxes:
         return facts.boxes_crossed >= kDigitGridTuning.least_boxes_crossed ? LineIs::kDirt : LineIs::kNothing;
     case LineFound::kAcrossRow:
-        if (const std::optional<LineKind> kind = row_line_kind(facts.row, facts.boxes_crossed))
-            return line_is(*kind);
-        return LineIs::kPupilsStroke;
+        return row_line_kind(facts.row, facts.boxes_crossed);
     case LineFound::kInOneBox:
         switch (one_box_line(facts.one_box)) {
         case OneBoxLine::kNothing:
