@@ -116,8 +116,10 @@ std::vector<Run> runs_across(const cv::Mat& image, const box_rect& box, int dx, 
 
 // Inside the box, past its left (dx -1) or right (dx 1) outline, crossed from top to bottom between
 // its top and bottom outlines, with the box's own paper on both sides: where a line runs on into the
-// box rather than stopping at its outline (a fill over the box leaves no paper beside it).
-std::vector<Run> runs_inside(const cv::Mat& image, const box_rect& box, int dx, int widest) {
+// box rather than stopping at its outline (a fill over the box leaves no paper beside it). The box's
+// paper lies between its top and bottom edges, and between the rows `paper` where they lie further out.
+std::vector<Run> runs_inside(const cv::Mat& image, const box_rect& box, int dx, int widest,
+                             const Run& paper) {
     const int edge = dx < 0 ? box.x1 : box.x2;
     return line_runs(
         box.y1 + 1, box.y2 - 1, widest,
@@ -127,7 +129,13 @@ std::vector<Run> runs_inside(const cv::Mat& image, const box_rect& box, int dx, 
                     return false;
             return true;
         },
-        [&](int y) { return y > box.y1 && y < box.y2 && !inked(image, edge - dx * kInsideMiddle, y); });
+        [&](int y) {
+            return y >= std::min(box.y1 + 1, paper.from) && y <= std::max(box.y2 - 1, paper.to) &&
+                   !inked(image, edge - dx * kInsideMiddle, y);
+        });
+}
+std::vector<Run> runs_inside(const cv::Mat& image, const box_rect& box, int dx, int widest) {
+    return runs_inside(image, box, dx, widest, {box.y1 + 1, box.y2 - 1});
 }
 
 bool in_line(const Run& a, const Run& b, int distance) {
@@ -152,6 +160,10 @@ struct BoxCrossings {
     int near_inside_at = 0;
     std::vector<Run> far_inside;
     int far_inside_at = 0;
+    // Across a row: the runs inside the box past its near outline with its paper reaching to the printed
+    // top and bottom outlines: a print off the box's place by a pixel and a half leaves a row of paper at
+    // the box's edge.
+    std::vector<Run> near_inside_to_print;
     // Across a row: the box itself.
     box_rect box;
 };
@@ -504,7 +516,7 @@ bool two_ticks_across(const std::vector<BoxCrossings>& boxes, int middle_box, co
     const BoxCrossings& first = boxes[size_t(middle_box - 1)];
     const BoxCrossings& box = boxes[size_t(middle_box)];
     const BoxCrossings& after = boxes[size_t(middle_box + 1)];
-    if (run_in_line(box.near_inside, box.near_inside_at, near_run, box.near_at))
+    if (run_in_line(box.near_inside_to_print, box.near_inside_at, near_run, box.near_at))
         return false;
     const auto tail = run_in_line(first.far_runs, first.far_at, near_run, box.near_at);
     if (!tail || run_in_line(first.near_runs, first.near_at, *tail, first.far_at))
@@ -1158,6 +1170,8 @@ BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int
             box.x1 + kInsideMiddle,
             runs_inside(measuring, box, 1, widest),
             box.x2 - kInsideMiddle,
+            runs_inside(measuring, box, -1, widest,
+                        {printed_row(measuring, box, -1) + 1, printed_row(measuring, box, 1) - 1}),
             box};
 }
 

@@ -2692,6 +2692,32 @@ private slots:
                 line.dy, -3.0 + 0.5 * line.sheet, line.dpi)
                 << line.seed << line.sheet << held << QStringLiteral("????????.??");
         }
+        // The same line level through the boxes' middle over one blank box of the ID, ending up to 4 units
+        // into the boxes beside, where the print lies 2 units off the boxes' places: the printed outlines
+        // lie a pixel and a half off the box's edges, and the one row of paper between the line and the
+        // outline it lies near is the box's own edge row. Seen inside the box past its near outline, it
+        // is no tick's stroke from the box before meeting a tick in this box, and the column reads "?"
+        // (the engine before took it for two ticks' strokes and read the line's digit).
+        const struct {
+            unsigned seed;
+            int dpi;
+            double dx;
+            double dy;
+            int sheet;
+        } print_two_off[] = {{2640075872u, 150, -2.0, -2.0, 12}, {51915178u, 150, 0.0, -2.0, 7},
+                             {1978039622u, 150, 2.0, 2.0, 4},    {1978039622u, 150, 2.0, 2.0, 5},
+                             {3610045169u, 300, -2.0, -2.0, 14}, {2842556200u, 300, 0.0, 2.0, 1}};
+        for (const auto& line : print_two_off) {
+            const QVariantMap held{{"sweep_end", 2.0},   {"sweep_span", 1.0},   {"sweep_content", 0.0},
+                                   {"sweep_width", 2.5}, {"sweep_grey", 40.0},  {"dpi", double(line.dpi)},
+                                   {"sweep_from", -3.0}, {"sweep_step", 0.5},   {"sweep_steps", 17.0},
+                                   {"weight", 1.0},      {"print_dx", line.dx}, {"print_dy", line.dy}};
+            QTest::addRow(
+                "line of dirt over one box, ends %+.1f units into the boxes beside, print %+.0f,%+.0f, "
+                "%d dpi",
+                -3.0 + 0.5 * line.sheet, line.dx, line.dy, line.dpi)
+                << line.seed << line.sheet << held << QStringLiteral("????????.??");
+        }
         // Two neighbouring columns ticked on one digit on print twice as heavy (tickpair, seed 533): where
         // a tick's stroke runs through a box beside the one it crosses, in the rows of that box's outline
         // blur, it is darker than the blur, and the ticks are no line across one box: the ID's second 5
