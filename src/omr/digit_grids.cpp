@@ -107,8 +107,8 @@ ColumnMeasures measure_boxes(const box_rows& columns, const ColumnLines& lines, 
 ColumnMeasures measure_lines_taken_out(const box_rows& columns, const cv::Mat& working,
                                        const cv::Mat& measuring, const std::vector<std::vector<bool>>& pale,
                                        int inset, double sheet_threshold, double dark) {
-    const ColumnLines lines =
-        without_lines_over_pale(lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line), pale);
+    const ColumnLines lines = without_lines_over_pale(
+        lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line, working), pale);
     const bool any = std::any_of(lines.begin(), lines.end(), [](const auto& column) {
         return std::any_of(column.begin(), column.end(), [](const auto& box) { return !box.empty(); });
     });

@@ -394,6 +394,25 @@ bool ink_all_across(const cv::Mat& image, const box_rect& box, const SeenRun& ne
     return true;
 }
 
+// Where the row's printed digit, lighter than the measuring copy's paper level, shows in a box on the
+// working copy (faint_print_about): per pixel of the box and of the pixel column beside each of its sides.
+class FaintPrint {
+public:
+    explicit FaintPrint(const box_rect& box)
+        : origin_(box.x1 - 1, box.y1),
+          shown_(box.y2 - box.y1 + 1, box.x2 - box.x1 + 3, CV_8UC1, cv::Scalar(0)) {}
+    void set(int x, int y) { shown_.at<uchar>(y - origin_.y, x - origin_.x) = 1; }
+    bool at(int x, int y) const {
+        const int px = x - origin_.x;
+        const int py = y - origin_.y;
+        return px >= 0 && py >= 0 && px < shown_.cols && py < shown_.rows && shown_.at<uchar>(py, px);
+    }
+
+private:
+    cv::Point origin_;
+    cv::Mat shown_;
+};
+
 // How thick a line seen at `near` and `far` (by the outlines of `box`, inside it) is: per pixel column,
 // the run of rows about it darker than halfway from the paper to its darkest where it is seen, between
 // the box's printed top and bottom outlines and their blur. `seen`: at its thickest where it is looked
@@ -404,14 +423,18 @@ bool ink_all_across(const cv::Mat& image, const box_rect& box, const SeenRun& ne
 // `ink_across`: as `across`, the rows of the run and the row beside each of its edges each weighed by how
 // dark it is from the paper to that darkest (a row half covered counts half). A count of rows darker than
 // halfway takes a dark line 2.5 pixels thick whose blurred edges fall across two rows for 4 pixels, as it
-// does a pale pencil fill whose dark core lies between soft edges lighter than halfway.
+// does a pale pencil fill whose dark core lies between soft edges lighter than halfway. A line thicker
+// across the middle than where it is seen only at pixel columns where the row's faint printed digit
+// (`faint`) lies under an edge row of its run, within a pixel column, is no thicker there than where it is
+// seen: the measuring copy lifts that print to paper, but under a line's blurred edge row it darkens the row
+// past halfway. A part fill grows towards its middle off the print too.
 struct Thickness {
     int seen = 0;
     int across = 0;
     double ink_across = 0.0;
 };
 Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun& near, const SeenRun& far,
-                       const std::vector<bool>& print_free) {
+                       const std::vector<bool>& print_free, const FaintPrint& faint) {
     const int darkest =
         std::min(darkest_along(image, near.at, near.run), darkest_along(image, far.at, far.run));
     const int half_dark = (kWhite + darkest) / 2;
@@ -451,6 +474,13 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
         const Run run = run_at(x);
         return run.to - run.from + 1;
     };
+    const auto on_faint_print = [&](int x) {
+        const Run run = run_at(x);
+        for (int dx = -kLineEdge; dx <= kLineEdge; ++dx)
+            if (faint.at(x + dx, run.from) || faint.at(x + dx, run.to))
+                return true;
+        return false;
+    };
     const auto ink_at = [&](int x) {
         const Run run = run_at(x);
         if (run.to < run.from)
@@ -474,10 +504,13 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
         any_free = any_free || print_free[size_t(x - box.x1)];
     std::vector<int> thickness;
     std::vector<double> ink;
+    bool thicker_off_faint_print = false;
     for (int x = from; x <= to; ++x)
         if (!any_free || print_free[size_t(x - box.x1)]) {
             thickness.push_back(thickness_at(x));
             ink.push_back(ink_at(x));
+            thicker_off_faint_print =
+                thicker_off_faint_print || (thickness.back() > seen && !on_faint_print(x));
         }
     if (thickness.empty())
         return {seen, seen, double(seen)};
@@ -485,7 +518,7 @@ Thickness thickness_of(const cv::Mat& image, const box_rect& box, const SeenRun&
     std::nth_element(thickness.begin(), median, thickness.end());
     const auto ink_median = ink.begin() + long(ink.size() / 2);
     std::nth_element(ink.begin(), ink_median, ink.end());
-    return {seen, *median, *ink_median};
+    return {seen, thicker_off_faint_print ? *median : std::min(*median, seen), *ink_median};
 }
 
 // Whether a line over box `b` of `row`, seen at `near` before its near outline or inside past it and
@@ -766,12 +799,21 @@ struct RowOfBoxes {
     const box_rows& columns;
     int row = 0;
     box_rect place;
+    // The working copy, where the print fainter than the measuring copy's paper level shows; empty where
+    // it is not known.
+    const cv::Mat& working;
 };
 
 // Per pixel column `from` to `to` off the left outline of the box of `boxes` by its place: whether the
 // row's printed digit (as its boxes show it in the median) leaves the box's paper there, off the rows
 // of its printed outlines.
 std::vector<bool> print_free_columns(const RowOfBoxes& boxes, int from, int to, const cv::Mat& image);
+
+// Where the row's printed digit shows about `box` (a box of `boxes`' row) on the working copy and not on
+// `measuring`, as the row's boxes show it in the median: `film_depth` (kDigitGridTuning) darker than their
+// paper inside them (its median there) where `measuring` shows paper, off the rows of their printed
+// outlines (ink all along the box's middle).
+FaintPrint faint_print_about(const RowOfBoxes& boxes, const box_rect& box, const cv::Mat& measuring);
 
 // A line that runs level through `box`, box `b` of `row` (seen_level_through), and on over the paper past
 // both its printed outlines, and that no line of `lines` explains: a line across this one box that is no
@@ -815,7 +857,8 @@ bool add_one_box_line(const cv::Mat& image, const box_rect& box, const RowOfBoxe
         facts.dark_all_across = ink_all_across(image, between_windows, near, far);
         const Thickness thickness = thickness_of(
             image, box, near, far,
-            print_free_columns(boxes_row, box.x1 - boxes_row.place.x1, box.x2 - boxes_row.place.x1, image));
+            print_free_columns(boxes_row, box.x1 - boxes_row.place.x1, box.x2 - boxes_row.place.x1, image),
+            faint_print_about(boxes_row, box, image));
         facts.thickness_seen = thickness.seen;
         facts.thickness = thickness.across;
         facts.ink_across = thickness.ink_across;
@@ -903,6 +946,37 @@ std::vector<bool> print_free_columns(const RowOfBoxes& boxes, int from, int to, 
                 free[size_t(dx - from)] = false;
     }
     return free;
+}
+
+FaintPrint faint_print_about(const RowOfBoxes& boxes, const box_rect& box, const cv::Mat& measuring) {
+    FaintPrint faint(box);
+    const cv::Mat& working = boxes.working;
+    if (working.type() != CV_8UC3)
+        return faint;
+    const box_rect& place = boxes.place;
+    const auto shown = [&](int x, int y, const cv::Mat& image) {
+        return int(row_pixel(boxes.columns, boxes.row, x - place.x1, y - place.y1, image)[0]);
+    };
+    std::vector<int> inside;
+    for (int y = box.y1 + kOffOutline; y <= box.y2 - kOffOutline; ++y)
+        for (int x = box.x1 + kInsideNearest; x <= box.x2 - kInsideNearest; ++x)
+            inside.push_back(shown(x, y, working));
+    if (inside.empty())
+        return faint;
+    const auto middle = inside.begin() + long(inside.size() / 2);
+    std::nth_element(inside.begin(), middle, inside.end());
+    const double print_below = *middle - kDigitGridTuning.film_depth;
+    for (int y = box.y1; y <= box.y2; ++y) {
+        bool all_along = true;
+        for (int x = box.x1 + kInsideNearest; x <= box.x2 - kInsideNearest && all_along; ++x)
+            all_along = shown(x, y, working) <= print_below;
+        if (all_along)
+            continue;
+        for (int x = box.x1 - 1; x <= box.x2 + 1; ++x)
+            if (shown(x, y, working) <= print_below && shown(x, y, measuring) == kWhite)
+                faint.set(x, y);
+    }
+    return faint;
 }
 
 // Where the line's band lies at `at` (a row down, a pixel column across), kBandMargin (down) or
@@ -1306,7 +1380,8 @@ using StrokesAcross = std::vector<std::vector<bool>>;
 // and the boxes a pupil's stroke runs out of. A line in one box alone is not looked for in the boxes of
 // `strokes_seen` (where they are printed, a pupil's stroke was seen running out of them).
 std::pair<ColumnLines, StrokesAcross> lines_about(const box_rows& columns, const cv::Mat& measuring,
-                                                  int widest, const StrokesAcross& strokes_seen) {
+                                                  const cv::Mat& working, int widest,
+                                                  const StrokesAcross& strokes_seen) {
     ColumnLines lines(size_t(columns.size()));
     StrokesAcross strokes(size_t(columns.size()));
     std::vector<LineInOneBox> in_one_box;
@@ -1356,7 +1431,7 @@ std::pair<ColumnLines, StrokesAcross> lines_about(const box_rows& columns, const
             // A line seen level through the box nowhere by its place is looked for where the box is
             // printed: the print lies a pixel or two off the box's place, and a line in this box alone
             // may lie against its printed outlines.
-            const RowOfBoxes row_of_boxes{columns, k, boxes[k]};
+            const RowOfBoxes row_of_boxes{columns, k, boxes[k], working};
             std::optional<SeenInOneBox> found;
             if (!add_one_box_line(measuring, boxes[k], row_of_boxes, across, b, widest, through, found)) {
                 const box_rect printed = printed_box(measuring, boxes[k]);
@@ -1373,16 +1448,19 @@ std::pair<ColumnLines, StrokesAcross> lines_about(const box_rows& columns, const
 
 } // namespace
 
-ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest) {
+ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest,
+                                const cv::Mat& working) {
     if (measuring.type() != CV_8UC3)
         return ColumnLines(size_t(columns.size()));
+    const cv::Mat faint_print_on = working.size() == measuring.size() ? working : cv::Mat();
     // The print may lie up to the alignment's limit off the boxes' places, and the paper beside a box
     // and inside its outlines with it: the lines are looked for about the boxes where they are printed.
     box_rows printed = columns;
     for (box_row& column : printed)
         for (box_rect& box : column)
             box = where_printed(measuring, box);
-    std::pair<ColumnLines, StrokesAcross> by_print = lines_about(printed, measuring, widest, {});
+    std::pair<ColumnLines, StrokesAcross> by_print =
+        lines_about(printed, measuring, faint_print_on, widest, {});
     ColumnLines& lines = by_print.first;
     if (printed == columns)
         return lines;
@@ -1391,7 +1469,8 @@ ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measurin
     // none is found about its print, keeps those. A box that a pupil's stroke runs out of where it is
     // printed holds no line in it alone by its place: there its printed top or bottom outline lies inside
     // the box, and the stroke meeting it (a tick's) is seen along it as a line.
-    const ColumnLines by_place = lines_about(columns, measuring, widest, by_print.second).first;
+    const ColumnLines by_place =
+        lines_about(columns, measuring, faint_print_on, widest, by_print.second).first;
     for (size_t c = 0; c < lines.size(); ++c)
         for (size_t k = 0; k < lines[c].size(); ++k) {
             const LinesOverBox seen = lines_over_box(lines[c][k], false);

@@ -240,8 +240,12 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 //   (its printed outlines, a pixel or two off its place on `measuring`): a line in the box alone may
 //   lie against them.
 // Past the row's outer box lies paper, no box: a line running on over it has crossed no more boxes than
-// those it ran through.
-ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest);
+// those it ran through. `working` (the working copy, of the size of `measuring`; none where empty) shows the
+// row's printed digit where it is lighter than the measuring copy's paper level: under a line's blurred edge
+// row it darkens that row past halfway, and a line thicker across its box's middle than where it is seen
+// only over that print is no part fill.
+ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest,
+                                const cv::Mat& working = cv::Mat());
 
 // Per column, per box of the column: a pale line of dirt runs across it, that `measuring` leaves as
 // paper: on `working` (the working copy) with the pixels lighter than the paper beside the boxes by less

@@ -2649,6 +2649,20 @@ private slots:
                           3.0 - 0.5 * line.sheet, line.dx, line.dy, line.dpi)
                 << line.seed << line.sheet << held << QString::fromLatin1(line.expected);
         }
+        // The same line 2.5 units short of the outlines at 300 dpi, the print 2 units right: a stroke of the
+        // printed digit, lighter than the measuring copy's paper level, darkens the line's blurred lower edge
+        // row past halfway where it lies under it, so that across the box's middle the line counted a row
+        // thicker than where it is seen, as a part fill growing towards its middle does. Thicker only over
+        // that print as the working copy shows it in the row's boxes, it is a line in that box alone: the
+        // ID's last column reads "?" (taken for a fill, it read the line's digit, 8).
+        QTest::addRow(
+            "line of dirt in one box alone over its faint digit, 2.5 units short, print +2,+0, 300 dpi")
+            << 3815112849u << 1
+            << QVariantMap{{"sweep_end", 1.0},   {"sweep_span", 1.0},  {"sweep_content", 0.0},
+                           {"sweep_width", 2.5}, {"sweep_grey", 40.0}, {"dpi", 300.0},
+                           {"sweep_from", -3.0}, {"sweep_step", 0.5},  {"sweep_steps", 17.0},
+                           {"weight", 1.0},      {"print_dx", 2.0},    {"print_dy", 0.0}}
+            << QStringLiteral("..........?");
         // A line of dirt 2.5 units thick, grey 120, over one blank box of the ID alone, 2 to 2.5 units short
         // of its outlines (or 0.5 over the group's last box), print in place: a pixel off level, or over
         // the printed digit, one of its blurred edge rows lies on the halfway grey across the box's middle

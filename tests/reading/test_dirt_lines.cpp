@@ -278,6 +278,56 @@ private slots:
             QVERIFY(found[1][4][0].in_one_box);
     }
 
+    // A dark band in one box alone, 3 rows where it is seen by the outlines, whose lower blurred edge row
+    // is as light as paper on the measuring copy but for the 7 middle pixel columns of the box, where it
+    // is darker than halfway: there a printed digit of grey 200 lies under it, in every box of the row,
+    // which the measuring copy lifts to paper and only the working copy shows. Thicker across the box's
+    // middle than where it is seen only over that print, it is a line in that box alone. Where the working
+    // copy shows no print there, or where the band is thicker off the print too (the 2 pixel columns beside
+    // it, the farther one more than a pixel off it), it grows towards its middle as a part fill does: no
+    // line.
+    void a_line_over_a_faint_printed_digit_data() {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<bool>("thicker_off_print");
+        QTest::addColumn<int>("lines");
+        QTest::addRow("thicker over the row's faint print only") << true << false << 1;
+        QTest::addRow("no print under its edge") << false << false << 0;
+        QTest::addRow("thicker off the print too") << true << true << 0;
+    }
+    void a_line_over_a_faint_printed_digit() {
+        QFETCH(bool, print);
+        QFETCH(bool, thicker_off_print);
+        QFETCH(int, lines);
+        cv::Mat working;
+        const box_rows columns = printed_columns(working);
+        const auto on_digit = [](const box_rect& box, int x) { return x >= box.x1 + 8 && x <= box.x1 + 14; };
+        if (print)
+            for (int c = 0; c < 3; ++c) {
+                const box_rect& box = columns[c][4];
+                for (int y = box.y1 + 2; y <= box.y2 - 2; ++y)
+                    for (int x = box.x1; x <= box.x2; ++x)
+                        if (on_digit(box, x))
+                            working.at<cv::Vec3b>(y, x) = cv::Vec3b::all(200);
+            }
+        const box_rect& box = columns[1][4];
+        const auto thicker = [&](int x) {
+            return on_digit(box, x) || (thicker_off_print && (x == box.x1 + 15 || x == box.x1 + 16));
+        };
+        const QList<int> band{40, 0, 0, 200};
+        for (int x = box.x1 + 3; x <= box.x2 - 3; ++x)
+            for (int row = 0; row < band.size(); ++row) {
+                const bool darkened = row + 1 == band.size() && thicker(x);
+                working.at<cv::Vec3b>(box.y1 + 3 + row, x) = cv::Vec3b::all(uchar(darkened ? 90 : band[row]));
+            }
+        cv::Mat measuring = working.clone();
+        lift_paper(measuring, kPaperLevel);
+        const ColumnLines found = lines_through_boxes(columns, measuring, 8, working);
+        const QString wrong = lines_only_in_the_middle_box(found, lines);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        if (lines > 0)
+            QVERIFY(found[1][4][0].in_one_box);
+    }
+
     // A band in one box alone, 4 rows darker than halfway both where it is seen and across the box's
     // middle (the box 8 pixels tall): a line in that box alone while the ink across it, each row weighed
     // by how dark it is, is no more than half the box's height; a pale pencil fill's soft edges hold more.
