@@ -1148,17 +1148,67 @@ cv::Mat film_copy(const box_rows& columns, const cv::Mat& working) {
     return film;
 }
 
-// The paper on both sides of `box` and inside it past its outlines, crossed along its row.
-BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int widest) {
-    return {runs_across(measuring, box, -1, widest),
-            box.x1 - kMiddle,
-            runs_across(measuring, box, 1, widest),
-            box.x2 + kMiddle,
-            runs_inside(measuring, box, -1, widest),
-            box.x1 + kInsideMiddle,
-            runs_inside(measuring, box, 1, widest),
-            box.x2 - kInsideMiddle,
-            box};
+// Whether the print of the boxes of `row` (row_pixel, about the box at `row.place`) is paper at (x, y) of
+// `image` and at the pixels beside it along the row.
+bool print_paper_about(const RowOfBoxes& row, int x, int y, const cv::Mat& image) {
+    for (int dx = -1; dx <= 1; ++dx)
+        if (row_pixel(row.columns, row.row, x + dx - row.place.x1, y - row.place.y1, image)[0] != kWhite)
+            return false;
+    return true;
+}
+
+// Inside `box`, past its left (dx -1) or right (dx 1) outline, the runs_inside that lie against the box's
+// printed top or bottom outline with no paper between (the print 2 pixels off the box's place, a hair
+// along it): where the row's print (`row`) shows paper the run is ink, where it shows ink (the outline
+// and its blur) it ends as in paper. Those that no run of `inside` overlaps, in line with a run of
+// `beside` (at `beside_at`, the paper on that side): the line crosses that paper into the box.
+std::vector<Run> runs_inside_against_print(const cv::Mat& image, const box_rect& box, int dx, int widest,
+                                           const RowOfBoxes& row, const std::vector<Run>& inside,
+                                           const std::vector<Run>& beside, int beside_at) {
+    const int edge = dx < 0 ? box.x1 : box.x2;
+    std::vector<Run> runs = line_runs(
+        box.y1 + 1, box.y2 - 1, widest,
+        [&](int y) {
+            for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
+                if (!inked(image, edge - dx * d, y) || !print_paper_about(row, edge - dx * d, y, image))
+                    return false;
+            return true;
+        },
+        [&](int y) {
+            const int x = edge - dx * kInsideMiddle;
+            return y > box.y1 && y < box.y2 && (!inked(image, x, y) || !print_paper_about(row, x, y, image));
+        });
+    const int inside_at = edge - dx * kInsideMiddle;
+    runs.erase(std::remove_if(runs.begin(), runs.end(),
+                              [&](const Run& run) {
+                                  return any_in_line(inside, run, 0) ||
+                                         !any_in_line(beside, run, inside_at - beside_at);
+                              }),
+               runs.end());
+    return runs;
+}
+
+// The paper on both sides of `box` and inside it past its outlines, crossed along its row (`row`, the
+// box's row and its place in it).
+BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int widest,
+                              const RowOfBoxes& row) {
+    BoxCrossings crossings{runs_across(measuring, box, -1, widest),
+                           box.x1 - kMiddle,
+                           runs_across(measuring, box, 1, widest),
+                           box.x2 + kMiddle,
+                           runs_inside(measuring, box, -1, widest),
+                           box.x1 + kInsideMiddle,
+                           runs_inside(measuring, box, 1, widest),
+                           box.x2 - kInsideMiddle,
+                           box};
+    for (const int dx : {-1, 1}) {
+        std::vector<Run>& inside = dx < 0 ? crossings.near_inside : crossings.far_inside;
+        const std::vector<Run> against = runs_inside_against_print(
+            measuring, box, dx, widest, row, inside, dx < 0 ? crossings.near_runs : crossings.far_runs,
+            dx < 0 ? crossings.near_at : crossings.far_at);
+        inside.insert(inside.end(), against.begin(), against.end());
+    }
+    return crossings;
 }
 
 // What a line across the row over the paper between a box and the box beside it is (line_kind).
@@ -1333,7 +1383,7 @@ std::pair<ColumnLines, StrokesAcross> lines_about(const box_rows& columns, const
             }
             std::vector<BoxCrossings> across;
             for (const box_rect& box : row)
-                across.push_back(crossings_across(measuring, box, widest));
+                across.push_back(crossings_across(measuring, box, widest, {columns, k, box}));
             add_lines(false, across, b, through);
             strokes[size_t(c)].push_back(add_short_lines(measuring, across, b, through));
             if (size_t(c) < strokes_seen.size() && size_t(k) < strokes_seen[size_t(c)].size() &&
@@ -1346,7 +1396,7 @@ std::pair<ColumnLines, StrokesAcross> lines_about(const box_rows& columns, const
             std::optional<SeenInOneBox> found;
             if (!add_one_box_line(measuring, boxes[k], row_of_boxes, across, b, widest, through, found)) {
                 const box_rect printed = printed_box(measuring, boxes[k]);
-                across[size_t(b)] = crossings_across(measuring, printed, widest);
+                across[size_t(b)] = crossings_across(measuring, printed, widest, row_of_boxes);
                 add_one_box_line(measuring, printed, row_of_boxes, across, b, widest, through, found);
             }
             if (found)

@@ -200,7 +200,10 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 // seen along it as a line).
 // The paper beside a box is crossed where, in its middle, 1 to `widest` neighbouring pixel columns
 // (rows, on the left and right) are ink all the way across, with paper on both sides of them (past a
-// pixel of grey edge).
+// pixel of grey edge). A line runs on inside a box past its outline where it is crossed so there too,
+// between the box's paper; or, where it crosses the paper on that side in line, between the box's paper
+// and what the boxes of its row print there (in the median): a hair lying against the box's printed top
+// or bottom outline, with no paper between them, the outline and its blur that print.
 // - kDirt: a line crossing the paper above and below the box (left and right of it), that runs on, in
 //   line, through the boxes above and below it (left and right of it in the row) until it has crossed
 //   `least_boxes_crossed` boxes (kDigitGridTuning); across the row, one that runs across the box to its

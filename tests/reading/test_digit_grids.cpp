@@ -2692,6 +2692,40 @@ private slots:
                 line.dy, -3.0 + 0.5 * line.sheet, line.dpi)
                 << line.seed << line.sheet << held << QStringLiteral("????????.??");
         }
+        // A glass hair (1.2 units, grey 40) over three or four blank boxes of the ID and of the code and
+        // group, 2.5 units above the boxes' middle with the print 2 units below their places (or 2.5 below
+        // it, the print in place), its ends 0 to 3.5 units past the outer boxes' outlines: it lies against
+        // the printed top (bottom) outline with no paper between them, and the outline's blur row makes the
+        // print look a pixel off, in place. Where the row's boxes print paper it is ink, seen inside each
+        // box past its outlines: a line across two boxes, and every column it crosses reads "?" (the engine
+        // before saw no line in those boxes and read the hair's digit).
+        const struct {
+            unsigned seed;
+            int span;
+            int dpi;
+            double dy;
+            double print_dy;
+            int sheet;
+        } against_outline[] = {{497410128u, 3, 150, -2.5, 2.0, 1},  {497410128u, 3, 150, -2.5, 2.0, 4},
+                               {497410128u, 3, 150, -2.5, 2.0, 7},  {2944816548u, 3, 300, -2.5, 2.0, 6},
+                               {4105724280u, 4, 150, -2.5, 2.0, 3}, {4105724280u, 4, 150, -2.5, 2.0, 6},
+                               {592088792u, 4, 300, 2.5, 0.0, 0}};
+        for (const auto& hair : against_outline) {
+            QVariantMap held{{"sweep_end", 1.0},     {"sweep_span", double(hair.span)},
+                             {"sweep_content", 0.0}, {"sweep_width", 1.2},
+                             {"sweep_grey", 40.0},   {"dpi", double(hair.dpi)},
+                             {"sweep_from", 0.0},    {"sweep_step", 0.5},
+                             {"sweep_steps", 11.0},  {"weight", 1.0},
+                             {"sweep_dy", hair.dy}};
+            if (hair.print_dy != 0.0) {
+                held.insert(QStringLiteral("print_dx"), 0.0);
+                held.insert(QStringLiteral("print_dy"), hair.print_dy);
+            }
+            QTest::addRow("glass hair over %d boxes %+.1f units off the middle, print %+.0f down, ends %.1f "
+                          "units past, %d dpi",
+                          hair.span, hair.dy, hair.print_dy, 0.5 * hair.sheet, hair.dpi)
+                << hair.seed << hair.sheet << held << QStringLiteral("...........");
+        }
         // Two neighbouring columns ticked on one digit on print twice as heavy (tickpair, seed 533): where
         // a tick's stroke runs through a box beside the one it crosses, in the rows of that box's outline
         // blur, it is darker than the blur, and the ticks are no line across one box: the ID's second 5
