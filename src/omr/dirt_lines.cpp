@@ -1165,6 +1165,8 @@ bool print_paper_about(const RowOfBoxes& row, int x, int y, const cv::Mat& image
 std::vector<Run> runs_inside_against_print(const cv::Mat& image, const box_rect& box, int dx, int widest,
                                            const RowOfBoxes& row, const std::vector<Run>& inside,
                                            const std::vector<Run>& beside, int beside_at) {
+    if (beside.empty())
+        return {};
     const int edge = dx < 0 ? box.x1 : box.x2;
     std::vector<Run> runs = line_runs(
         box.y1 + 1, box.y2 - 1, widest,
