@@ -2726,6 +2726,36 @@ private slots:
                           hair.span, hair.dy, hair.print_dy, 0.5 * hair.sheet, hair.dpi)
                 << hair.seed << hair.sheet << held << QStringLiteral("...........");
         }
+        // Pupils' marks against a box's printed top or bottom outline where a stroke crosses the paper beside
+        // the box (honest slices: ticks whose stroke runs into the next box, a part-filled ink blob beside
+        // the next column's tick): no hair along the outline, and each column reads its digit. A tick's body
+        // against the outline leaves ink past it across the box, its stroke slants (no row of it is ink all
+        // along the box); the blob against it is not as wide as the stroke crossing the paper (taken for a
+        // hair along the outline, each read "?").
+        const struct {
+            unsigned seed;
+            int dpi;
+            int sheet;
+            bool blob;
+            const char* expected;
+        } against_outline_marks[] = {{547u, 150, 0, false, "......2...."},
+                                     {547u, 150, 1, false, ".....0....."},
+                                     {547u, 150, 3, false, "...0......."},
+                                     {547u, 300, 22, false, ".3..0.8...."},
+                                     {543u, 150, 19, true, "......5...."}};
+        for (const auto& mark : against_outline_marks) {
+            QVariantMap held{{"weight", 1.0}, {"dpi", double(mark.dpi)}, {"style", 0.0}};
+            if (mark.blob) {
+                held.insert(QStringLiteral("digit_pupil"), 1.0);
+                held.insert(QStringLiteral("pupil_kind"), 1.0);
+                held.insert(QStringLiteral("pupil_pencil"), 0.0);
+            } else {
+                held.insert(QStringLiteral("tick_run_on"), 1.0);
+            }
+            QTest::addRow("%s against the outline, %d dpi, sheet %d",
+                          mark.blob ? "ink blob" : "tick into the next box", mark.dpi, mark.sheet)
+                << mark.seed << mark.sheet << held << QString::fromLatin1(mark.expected);
+        }
         // Two neighbouring columns ticked on one digit on print twice as heavy (tickpair, seed 533): where
         // a tick's stroke runs through a box beside the one it crosses, in the rows of that box's outline
         // blur, it is darker than the blur, and the ticks are no line across one box: the ID's second 5

@@ -635,10 +635,11 @@ private slots:
                 const LinesOverBox seen = lines_over_box(found[size_t(c)][size_t(r)], false);
                 const LinesOverBox expected =
                     c < 3 && r == 4 ? LinesOverBox::kShortOfDirt : LinesOverBox::kNone;
-                QVERIFY2(seen == expected, qPrintable(QStringLiteral("column %1, row %2: %3 lines")
+                QVERIFY2(seen == expected, qPrintable(QStringLiteral("column %1, row %2: %3 lines, %4")
                                                           .arg(c)
                                                           .arg(r)
-                                                          .arg(found[size_t(c)][size_t(r)].size())));
+                                                          .arg(found[size_t(c)][size_t(r)].size())
+                                                          .arg(int(seen))));
             }
     }
 
