@@ -2728,10 +2728,9 @@ private slots:
         }
         // Pupils' marks against a box's printed top or bottom outline where a stroke crosses the paper beside
         // the box (honest slices: ticks whose stroke runs into the next box, a part-filled ink blob beside
-        // the next column's tick): no hair along the outline, and each column reads its digit. A tick's body
-        // against the outline leaves ink past it across the box, its stroke slants (no row of it is ink all
-        // along the box); the blob against it is not as wide as the stroke crossing the paper (taken for a
-        // hair along the outline, each read "?").
+        // the next column's tick): no hair along the outline, and each column reads its digit. A tick's
+        // stroke slants (no row of it is ink all along the box); the blob against the outline is thicker than
+        // a hair, a row and its grey edge (taken for a hair along the outline, each read "?").
         const struct {
             unsigned seed;
             int dpi;
@@ -2756,6 +2755,18 @@ private slots:
                           mark.blob ? "ink blob" : "tick into the next box", mark.dpi, mark.sheet)
                 << mark.seed << mark.sheet << held << QString::fromLatin1(mark.expected);
         }
+        // A tick 5.5 units into the next box on print twice as heavy (tickdeep, seed 532), its stroke a
+        // hair's thickness along the outline of the boxes it runs through: it is not as wide inside them as
+        // where it crosses the paper, or leaves ink past it, and is no hair; the ID's first 7 reads (taken
+        // for a hair, it read "?").
+        QTest::addRow("tick 5.5 units into the next box against the outline, print 2, 150 dpi, sheet 1")
+            << 532u << 1
+            << QVariantMap{{"style", 0.0},
+                           {"weight", 2.0},
+                           {"dpi", 150.0},
+                           {"tick_run_on", 0.5},
+                           {"tick_into", 5.5}}
+            << QStringLiteral("7..........");
         // Two neighbouring columns ticked on one digit on print twice as heavy (tickpair, seed 533): where
         // a tick's stroke runs through a box beside the one it crosses, in the rows of that box's outline
         // blur, it is darker than the blur, and the ticks are no line across one box: the ID's second 5
