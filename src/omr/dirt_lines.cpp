@@ -1192,12 +1192,11 @@ std::vector<Run> runs_inside_against_print(const cv::Mat& image, const box_rect&
             return y > box.y1 && y < box.y2 && (!inked(image, x, y) || !print_paper_about(row, x, y, image));
         });
     const int inside_at = edge - dx * kInsideMiddle;
-    // A hair along the outline is a row thick and a row of grey edge at most, as wide as where it crosses
-    // the paper beside, give or take that edge (the outline's blur is print), leaves the box's paper past
-    // one of its edges all along the box (a pixel of grey edge apart), but for the print (a pixel this way
-    // or that from box to box), and lies level along the box (one of its rows ink all along it): a pen's
-    // stroke is thicker, a fill against the outline is not as wide as the stroke crossing the paper, a
-    // tick's body holds ink past it, its stroke slants.
+    // A hair along the outline is a row thick and a row of grey edge at most (the outline's blur is print),
+    // leaves the box's paper past one of its edges all along the box (a pixel of grey edge apart), but for
+    // the print (a pixel this way or that from box to box), and lies level along the box (one of its rows
+    // ink all along it): a pen's stroke or a fill against the outline is thicker, a tick's body holds ink
+    // past it, its stroke slants.
     const auto paper_along = [&](int y) {
         if (inked(image, inside_at, y))
             return false;
@@ -1219,9 +1218,7 @@ std::vector<Run> runs_inside_against_print(const cv::Mat& image, const box_rect&
         return false;
     };
     const auto along_the_outline = [&](const Run& run) {
-        const auto crossing = run_in_line(beside, beside_at, run, inside_at);
-        return crossing && run.to - run.from <= kLineEdge &&
-               std::abs((run.to - run.from) - (crossing->to - crossing->from)) <= kLineEdge &&
+        return run_in_line(beside, beside_at, run, inside_at) && run.to - run.from <= kLineEdge &&
                paper_past(run) && level_along(run);
     };
     runs.erase(

@@ -2756,9 +2756,8 @@ private slots:
                 << mark.seed << mark.sheet << held << QString::fromLatin1(mark.expected);
         }
         // A tick 5.5 units into the next box on print twice as heavy (tickdeep, seed 532), its stroke a
-        // hair's thickness along the outline of the boxes it runs through: it is not as wide inside them as
-        // where it crosses the paper, or leaves ink past it, and is no hair; the ID's first 7 reads (taken
-        // for a hair, it read "?").
+        // hair's thickness along the outline of the boxes it runs through: the tick leaves ink past it across
+        // the box, and it is no hair; the ID's first 7 reads (taken for a hair, it read "?").
         QTest::addRow("tick 5.5 units into the next box against the outline, print 2, 150 dpi, sheet 1")
             << 532u << 1
             << QVariantMap{{"style", 0.0},
