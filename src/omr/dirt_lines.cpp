@@ -166,6 +166,11 @@ struct BoxCrossings {
     std::vector<Run> near_inside_to_print;
     // Across a row: the box itself.
     box_rect box;
+    // Across a row: the runs inside the box past its near and far outlines that lie against its printed
+    // top or bottom outline, where a line crossing the paper on that side runs on into the box
+    // (runs_inside_against_print).
+    std::vector<Run> near_against;
+    std::vector<Run> far_against;
 };
 
 // How many boxes beyond box `b` of `boxes`, `step` (-1 before it, 1 after it) at a time, a line
@@ -253,7 +258,8 @@ bool runs_into(const BoxCrossings& box, bool near, const Run& run, int run_at) {
     const int other_at = near ? box.far_at : box.near_at;
     const std::vector<Run>& inside = near ? box.near_inside : box.far_inside;
     const int inside_at = near ? box.near_inside_at : box.far_inside_at;
-    if (run_in_line(other_side, other_at, run, run_at))
+    if (run_in_line(other_side, other_at, run, run_at) ||
+        run_in_line(near ? box.near_against : box.far_against, inside_at, run, run_at))
         return true;
     // Inside the box the line is no wider than where it crosses the paper, but for its grey edges: a
     // patch of fill it touches is.
@@ -549,7 +555,8 @@ bool two_ticks_across(const std::vector<BoxCrossings>& boxes, int middle_box, co
     const BoxCrossings& first = boxes[size_t(middle_box - 1)];
     const BoxCrossings& box = boxes[size_t(middle_box)];
     const BoxCrossings& after = boxes[size_t(middle_box + 1)];
-    if (run_in_line(box.near_inside_to_print, box.near_inside_at, near_run, box.near_at))
+    if (run_in_line(box.near_inside_to_print, box.near_inside_at, near_run, box.near_at) ||
+        run_in_line(box.near_against, box.near_inside_at, near_run, box.near_at))
         return false;
     const auto tail = run_in_line(first.far_runs, first.far_at, near_run, box.near_at);
     if (!tail || run_in_line(first.near_runs, first.near_at, *tail, first.far_at))
@@ -636,12 +643,13 @@ bool add_short_lines(const cv::Mat& image, const std::vector<BoxCrossings>& boxe
             // runs on through enough boxes the other way) is dirt here too; else the line must run
             // into both boxes past their outlines (line_kind).
             const std::vector<Run>& away_inside = step > 0 ? box.near_inside : box.far_inside;
+            const std::vector<Run>& away_against = step > 0 ? box.near_against : box.far_against;
             const int away_inside_at = step > 0 ? box.near_inside_at : box.far_inside_at;
             LineFacts facts;
             facts.found = LineFound::kAcrossRow;
             facts.boxes_crossed = 1 + boxes_run_through(boxes, b, step, run, toward_at, others);
-            facts.row.inside_other_outline =
-                run_in_line(away_inside, away_inside_at, run, toward_at).has_value();
+            facts.row.inside_other_outline = run_in_line(away_inside, away_inside_at, run, toward_at) ||
+                                             run_in_line(away_against, away_inside_at, run, toward_at);
             // A line across the box and on over the paper to the next box's outline is no pupil's
             // stroke of this box alone either, however far into the next box it runs, unless it is
             // two strokes meeting in it (strokes_meeting).
@@ -1234,19 +1242,98 @@ cv::Mat film_copy(const box_rows& columns, const cv::Mat& working) {
     return film;
 }
 
-// The paper on both sides of `box` and inside it past its outlines, crossed along its row.
-BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int widest) {
-    return {runs_across(measuring, box, -1, widest),
-            box.x1 - kMiddle,
-            runs_across(measuring, box, 1, widest),
-            box.x2 + kMiddle,
-            runs_inside(measuring, box, -1, widest),
-            box.x1 + kInsideMiddle,
-            runs_inside(measuring, box, 1, widest),
-            box.x2 - kInsideMiddle,
-            runs_inside(measuring, box, -1, widest,
-                        {printed_row(measuring, box, -1) + 1, printed_row(measuring, box, 1) - 1}),
-            box};
+// Whether the print of the boxes of `row` (row_pixel, about the box at `row.place`) is paper at (x, y) of
+// `image`, at the pixels beside it along the row and at those `rows` above and below them.
+bool print_paper_about(const RowOfBoxes& row, int x, int y, const cv::Mat& image, int rows = 0) {
+    for (int dy = -rows; dy <= rows; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (row_pixel(row.columns, row.row, x + dx - row.place.x1, y + dy - row.place.y1, image)[0] !=
+                kWhite)
+                return false;
+    return true;
+}
+
+// Inside `box`, past its left (dx -1) or right (dx 1) outline, the runs as runs_inside finds them that
+// lie against the box's printed top or bottom outline with no paper between (a hair along it, the print
+// a pixel or two off the box's place): where the row's print (`row`) shows paper the run is ink, where it
+// shows ink (the outline and its blur) it ends as in paper. Those in line with a run of `beside` (at
+// `beside_at`, the paper on that side) that run along the outline as a line does: the line crossing that
+// paper runs on into the box.
+std::vector<Run> runs_inside_against_print(const cv::Mat& image, const box_rect& box, int dx, int widest,
+                                           const RowOfBoxes& row, const std::vector<Run>& beside,
+                                           int beside_at) {
+    if (beside.empty())
+        return {};
+    const int edge = dx < 0 ? box.x1 : box.x2;
+    std::vector<Run> runs = line_runs(
+        box.y1 + 1, box.y2 - 1, widest,
+        [&](int y) {
+            for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
+                if (!inked(image, edge - dx * d, y) || !print_paper_about(row, edge - dx * d, y, image))
+                    return false;
+            return true;
+        },
+        [&](int y) {
+            const int x = edge - dx * kInsideMiddle;
+            return y > box.y1 && y < box.y2 && (!inked(image, x, y) || !print_paper_about(row, x, y, image));
+        });
+    const int inside_at = edge - dx * kInsideMiddle;
+    // A hair along the outline is a row thick and a row of grey edge at most (the outline's blur is print),
+    // leaves the box's paper past one of its edges all along the box (a pixel of grey edge apart), but for
+    // the print (a pixel this way or that from box to box), and lies level along the box (one of its rows
+    // ink all along it): a pen's stroke or a fill against the outline is thicker, a tick's body holds ink
+    // past it, its stroke slants.
+    const auto paper_along = [&](int y) {
+        if (inked(image, inside_at, y))
+            return false;
+        for (int x = box.x1 + kInsideNearest; x <= box.x2 - kInsideNearest; ++x)
+            if (inked(image, x, y) && print_paper_about(row, x, y, image, 1))
+                return false;
+        return true;
+    };
+    const auto paper_past = [&](const Run& run) {
+        for (int d = 1; d <= kLineEdge + 1; ++d)
+            if (paper_along(run.from - d) || paper_along(run.to + d))
+                return true;
+        return false;
+    };
+    const auto level_along = [&](const Run& run) {
+        for (int y = run.from; y <= run.to; ++y)
+            if (ink_all_along(image, box, y))
+                return true;
+        return false;
+    };
+    const auto along_the_outline = [&](const Run& run) {
+        return run_in_line(beside, beside_at, run, inside_at) && run.to - run.from <= kLineEdge &&
+               paper_past(run) && level_along(run);
+    };
+    runs.erase(
+        std::remove_if(runs.begin(), runs.end(), [&](const Run& run) { return !along_the_outline(run); }),
+        runs.end());
+    return runs;
+}
+
+// The paper on both sides of `box` and inside it past its outlines, crossed along its row (`row`, the
+// box's row and its place in it).
+BoxCrossings crossings_across(const cv::Mat& measuring, const box_rect& box, int widest,
+                              const RowOfBoxes& row) {
+    BoxCrossings crossings{
+        runs_across(measuring, box, -1, widest),
+        box.x1 - kMiddle,
+        runs_across(measuring, box, 1, widest),
+        box.x2 + kMiddle,
+        runs_inside(measuring, box, -1, widest),
+        box.x1 + kInsideMiddle,
+        runs_inside(measuring, box, 1, widest),
+        box.x2 - kInsideMiddle,
+        runs_inside(measuring, box, -1, widest,
+                    {printed_row(measuring, box, -1) + 1, printed_row(measuring, box, 1) - 1}),
+        box};
+    crossings.near_against =
+        runs_inside_against_print(measuring, box, -1, widest, row, crossings.near_runs, crossings.near_at);
+    crossings.far_against =
+        runs_inside_against_print(measuring, box, 1, widest, row, crossings.far_runs, crossings.far_at);
+    return crossings;
 }
 
 // What a line across the row over the paper between a box and the box beside it is (line_kind).
@@ -1422,7 +1509,7 @@ std::pair<ColumnLines, StrokesAcross> lines_about(const box_rows& columns, const
             }
             std::vector<BoxCrossings> across;
             for (const box_rect& box : row)
-                across.push_back(crossings_across(measuring, box, widest));
+                across.push_back(crossings_across(measuring, box, widest, {columns, k, box, working}));
             add_lines(false, across, b, through);
             strokes[size_t(c)].push_back(add_short_lines(measuring, across, b, through));
             if (size_t(c) < strokes_seen.size() && size_t(k) < strokes_seen[size_t(c)].size() &&
@@ -1435,7 +1522,7 @@ std::pair<ColumnLines, StrokesAcross> lines_about(const box_rows& columns, const
             std::optional<SeenInOneBox> found;
             if (!add_one_box_line(measuring, boxes[k], row_of_boxes, across, b, widest, through, found)) {
                 const box_rect printed = printed_box(measuring, boxes[k]);
-                across[size_t(b)] = crossings_across(measuring, printed, widest);
+                across[size_t(b)] = crossings_across(measuring, printed, widest, row_of_boxes);
                 add_one_box_line(measuring, printed, row_of_boxes, across, b, widest, through, found);
             }
             if (found)

@@ -200,7 +200,15 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 // seen along it as a line).
 // The paper beside a box is crossed where, in its middle, 1 to `widest` neighbouring pixel columns
 // (rows, on the left and right) are ink all the way across, with paper on both sides of them (past a
-// pixel of grey edge).
+// pixel of grey edge). A line runs on inside a box past its outline where it is crossed so there too,
+// between the box's paper; or, where it crosses the paper on that side in line, between the box's paper
+// and what the boxes of its row print there (in the median): a hair lying against the box's printed top
+// or bottom outline, with no paper between them, the outline and its blur that print. Such a hair is a
+// row thick and a row of grey edge at most, leaves the box's paper past one of its edges all along the box
+// (but for the print), and lies level along it (one of its rows ink all along the box): a pen's stroke, a
+// fill against the outline, a tick's body or its slanting stroke do not. It tells only where a line
+// crossing the paper runs on into the box (a line across two boxes, a line of dirt ending there, no two
+// ticks' strokes), not a line in that box alone.
 // - kDirt: a line crossing the paper above and below the box (left and right of it), that runs on, in
 //   line, through the boxes above and below it (left and right of it in the row) until it has crossed
 //   `least_boxes_crossed` boxes (kDigitGridTuning); across the row, one that runs across the box to its

@@ -2732,6 +2732,80 @@ private slots:
                 -3.0 + 0.5 * line.sheet, line.dx, line.dy, line.dpi)
                 << line.seed << line.sheet << held << QStringLiteral("????????.??");
         }
+        // A glass hair (1.2 units, grey 40) over three or four blank boxes of the ID and of the code and
+        // group, 2.5 units above the boxes' middle with the print 2 units below their places (or 2.5 below
+        // it, the print in place), its ends 0 to 3.5 units past the outer boxes' outlines: it lies against
+        // the printed top (bottom) outline with no paper between them, and the outline's blur row makes the
+        // print look a pixel off, in place. Where the row's boxes print paper it is ink, seen inside each
+        // box past its outlines: a line across two boxes, and every column it crosses reads "?" (the engine
+        // before saw no line in those boxes and read the hair's digit).
+        const struct {
+            unsigned seed;
+            int span;
+            int dpi;
+            double dy;
+            double print_dy;
+            int sheet;
+        } against_outline[] = {{497410128u, 3, 150, -2.5, 2.0, 1},  {497410128u, 3, 150, -2.5, 2.0, 4},
+                               {497410128u, 3, 150, -2.5, 2.0, 7},  {2944816548u, 3, 300, -2.5, 2.0, 6},
+                               {4105724280u, 4, 150, -2.5, 2.0, 3}, {4105724280u, 4, 150, -2.5, 2.0, 6},
+                               {592088792u, 4, 300, 2.5, 0.0, 0}};
+        for (const auto& hair : against_outline) {
+            QVariantMap held{{"sweep_end", 1.0},     {"sweep_span", double(hair.span)},
+                             {"sweep_content", 0.0}, {"sweep_width", 1.2},
+                             {"sweep_grey", 40.0},   {"dpi", double(hair.dpi)},
+                             {"sweep_from", 0.0},    {"sweep_step", 0.5},
+                             {"sweep_steps", 11.0},  {"weight", 1.0},
+                             {"sweep_dy", hair.dy}};
+            if (hair.print_dy != 0.0) {
+                held.insert(QStringLiteral("print_dx"), 0.0);
+                held.insert(QStringLiteral("print_dy"), hair.print_dy);
+            }
+            QTest::addRow("glass hair over %d boxes %+.1f units off the middle, print %+.0f down, ends %.1f "
+                          "units past, %d dpi",
+                          hair.span, hair.dy, hair.print_dy, 0.5 * hair.sheet, hair.dpi)
+                << hair.seed << hair.sheet << held << QStringLiteral("...........");
+        }
+        // Pupils' marks against a box's printed top or bottom outline where a stroke crosses the paper beside
+        // the box (honest slices: ticks whose stroke runs into the next box, a part-filled ink blob beside
+        // the next column's tick): no hair along the outline, and each column reads its digit. A tick's
+        // stroke slants (no row of it is ink all along the box); the blob against the outline is thicker than
+        // a hair, a row and its grey edge (taken for a hair along the outline, each read "?").
+        const struct {
+            unsigned seed;
+            int dpi;
+            int sheet;
+            bool blob;
+            const char* expected;
+        } against_outline_marks[] = {{547u, 150, 0, false, "......2...."},
+                                     {547u, 150, 1, false, ".....0....."},
+                                     {547u, 150, 3, false, "...0......."},
+                                     {547u, 300, 22, false, ".3..0.8...."},
+                                     {543u, 150, 19, true, "......5...."}};
+        for (const auto& mark : against_outline_marks) {
+            QVariantMap held{{"weight", 1.0}, {"dpi", double(mark.dpi)}, {"style", 0.0}};
+            if (mark.blob) {
+                held.insert(QStringLiteral("digit_pupil"), 1.0);
+                held.insert(QStringLiteral("pupil_kind"), 1.0);
+                held.insert(QStringLiteral("pupil_pencil"), 0.0);
+            } else {
+                held.insert(QStringLiteral("tick_run_on"), 1.0);
+            }
+            QTest::addRow("%s against the outline, %d dpi, sheet %d",
+                          mark.blob ? "ink blob" : "tick into the next box", mark.dpi, mark.sheet)
+                << mark.seed << mark.sheet << held << QString::fromLatin1(mark.expected);
+        }
+        // A tick 5.5 units into the next box on print twice as heavy (tickdeep, seed 532), its stroke a
+        // hair's thickness along the outline of the boxes it runs through: the tick leaves ink past it across
+        // the box, and it is no hair; the ID's first 7 reads (taken for a hair, it read "?").
+        QTest::addRow("tick 5.5 units into the next box against the outline, print 2, 150 dpi, sheet 1")
+            << 532u << 1
+            << QVariantMap{{"style", 0.0},
+                           {"weight", 2.0},
+                           {"dpi", 150.0},
+                           {"tick_run_on", 0.5},
+                           {"tick_into", 5.5}}
+            << QStringLiteral("7..........");
         // Two neighbouring columns ticked on one digit on print twice as heavy (tickpair, seed 533): where
         // a tick's stroke runs through a box beside the one it crosses, in the rows of that box's outline
         // blur, it is darker than the blur, and the ticks are no line across one box: the ID's second 5

@@ -38,13 +38,13 @@ BoxLine down_line(const box_rect& box, int from, int to) {
     return line;
 }
 
-// Three digit columns of ten boxes 23 x 8 pixels, 12 apart across and 6 down, as the reading copy
-// holds the ID grid, their outlines printed in grey 60 (`print_dx` pixels right of their places and
-// `print_dy` below them) and a stroke of their digit in grey 140.
-box_rows printed_columns(cv::Mat& image, int print_dx = 0, int print_dy = 0) {
-    image = cv::Mat(200, 160, CV_8UC3, cv::Scalar::all(255));
+// `count` digit columns (3 by default) of ten boxes 23 x 8 pixels, 12 apart across and 6 down, as the
+// reading copy holds the ID grid, their outlines printed in grey 60 (`print_dx` pixels right of their
+// places and `print_dy` below them) and a stroke of their digit in grey 140.
+box_rows printed_columns(cv::Mat& image, int print_dx = 0, int print_dy = 0, int count = 3) {
+    image = cv::Mat(200, 55 + 35 * count, CV_8UC3, cv::Scalar::all(255));
     box_rows columns;
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < count; ++c) {
         box_row column;
         for (int r = 0; r < 10; ++r) {
             const box_rect box{20 + c * 35, 20 + r * 14, 43 + c * 35, 28 + r * 14};
@@ -639,6 +639,57 @@ private slots:
                                         .arg(lined.y1 + dy)
                                         .arg(left)
                                         .arg(shown)));
+            }
+    }
+
+    // A glass hair over the first three of six columns' fifth boxes, lying just under their printed top
+    // outline (the outlines black, two pixels thick, as the reading copy shows them), no paper between, the
+    // print `print_dy` pixels below the boxes' places, its ends a pixel past the outer outlines of the
+    // first and third boxes (no paper past them crossed). Where the row's boxes print paper it is ink:
+    // it runs on into each of its boxes past their outlines, a line across their row short of dirt in
+    // each; the other columns hold no line. With the print in place or a pixel below (taken for in
+    // place), the engine before saw it in none of its boxes: the ink from the outline to the hair's far
+    // edge left no paper on the outline's side, and the hair's ink read as a mark.
+    void a_hair_against_the_printed_outline_is_seen_data() {
+        QTest::addColumn<int>("print_dy");
+        QTest::addColumn<bool>("blurred");
+        for (int print_dy : {0, 1, 2, 3})
+            for (bool blurred : {true, false})
+                QTest::addRow("print %d below, %s", print_dy, blurred ? "150 dpi" : "300 dpi")
+                    << print_dy << blurred;
+    }
+    void a_hair_against_the_printed_outline_is_seen() {
+        QFETCH(int, print_dy);
+        QFETCH(bool, blurred);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, 0, print_dy, 6);
+        const int top = columns[0][4].y1 + print_dy;
+        draw_blurred(
+            image,
+            [&](cv::Mat& large) {
+                for (const box_row& column : columns) {
+                    const box_rect& box = column[4];
+                    const int bottom = box.y2 + print_dy;
+                    cv::rectangle(large, {4 * box.x1, 4 * top}, {4 * box.x2 + 3, 4 * bottom + 3},
+                                  cv::Scalar::all(0), cv::FILLED);
+                    cv::rectangle(large, {4 * box.x1 + 8, 4 * top + 8}, {4 * box.x2 - 5, 4 * bottom - 5},
+                                  cv::Scalar::all(255), cv::FILLED);
+                }
+                cv::line(large, {4 * (columns[0][4].x1 - 1), 4 * (top + 2) + 2},
+                         {4 * (columns[2][4].x2 + 1) + 3, 4 * (top + 2) + 2}, cv::Scalar::all(40), 5);
+            },
+            blurred);
+        const ColumnLines found = lines_through_boxes(columns, image, 8);
+        for (int c = 0; c < columns.size(); ++c)
+            for (int r = 0; r < 10; ++r) {
+                const LinesOverBox seen = lines_over_box(found[size_t(c)][size_t(r)], false);
+                const LinesOverBox expected =
+                    c < 3 && r == 4 ? LinesOverBox::kShortOfDirt : LinesOverBox::kNone;
+                QVERIFY2(seen == expected, qPrintable(QStringLiteral("column %1, row %2: %3 lines, %4")
+                                                          .arg(c)
+                                                          .arg(r)
+                                                          .arg(found[size_t(c)][size_t(r)].size())
+                                                          .arg(int(seen))));
             }
     }
 
