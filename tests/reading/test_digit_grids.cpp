@@ -1086,6 +1086,20 @@ QString read_corpus_sheet(unsigned seed, int sheet, const QVariantMap& held, Tru
 Q_DECLARE_METATYPE(Columns)
 Q_DECLARE_METATYPE(DigitBoxMeasures)
 
+// The sweep of where lines end as the bench draws it: a line of `width` units and `grey` over one box
+// of blank columns, its ends placed by outline `end` (1 the crossed box's far outline, 2 the near outline
+// of the box beside), from 3 units short of it in steps of half a unit, one sheet a step.
+// `more` holds further settings (the print's offset, the line's height).
+static QVariantMap line_end_sweep(double end, double width, double grey, int dpi,
+                                  const QVariantMap& more = {}) {
+    QVariantMap settings{{"sweep_end", end},     {"sweep_span", 1.0},  {"sweep_content", 0.0},
+                         {"sweep_width", width}, {"sweep_grey", grey}, {"dpi", double(dpi)},
+                         {"sweep_from", -3.0},   {"sweep_step", 0.5},  {"sweep_steps", 17.0},
+                         {"weight", 1.0}};
+    settings.insert(more);
+    return settings;
+}
+
 // The columns of a test of drawn columns.
 static void add_column_columns() {
     QTest::addColumn<int>("dpi");
@@ -2637,10 +2651,7 @@ private slots:
                          {3815112849u, 300, 2.0, 0.0, 0, "...?......."},
                          {3772209567u, 300, 2.0, 2.0, 3, "...?......."}};
         for (const auto& line : print_off) {
-            QVariantMap held{{"sweep_end", 1.0},   {"sweep_span", 1.0},  {"sweep_content", 0.0},
-                             {"sweep_width", 2.5}, {"sweep_grey", 40.0}, {"dpi", double(line.dpi)},
-                             {"sweep_from", -3.0}, {"sweep_step", 0.5},  {"sweep_steps", 17.0},
-                             {"weight", 1.0}};
+            QVariantMap held = line_end_sweep(1.0, 2.5, 40.0, line.dpi);
             if (line.dx != 0.0 || line.dy != 0.0) {
                 held.insert(QStringLiteral("print_dx"), line.dx);
                 held.insert(QStringLiteral("print_dy"), line.dy);
@@ -2657,11 +2668,7 @@ private slots:
         // ID's last column reads "?" (taken for a fill, it read the line's digit, 8).
         QTest::addRow(
             "line of dirt in one box alone over its faint digit, 2.5 units short, print +2,+0, 300 dpi")
-            << 3815112849u << 1
-            << QVariantMap{{"sweep_end", 1.0},   {"sweep_span", 1.0},  {"sweep_content", 0.0},
-                           {"sweep_width", 2.5}, {"sweep_grey", 40.0}, {"dpi", 300.0},
-                           {"sweep_from", -3.0}, {"sweep_step", 0.5},  {"sweep_steps", 17.0},
-                           {"weight", 1.0},      {"print_dx", 2.0},    {"print_dy", 0.0}}
+            << 3815112849u << 1 << line_end_sweep(1.0, 2.5, 40.0, 300, {{"print_dx", 2.0}, {"print_dy", 0.0}})
             << QStringLiteral("..........?");
         // A line of dirt 2.5 units thick, grey 120, over one blank box of the ID alone, 2 to 2.5 units short
         // of its outlines (or 0.5 over the group's last box), print in place: a pixel off level, or over
@@ -2674,10 +2681,7 @@ private slots:
             int sheet;
         } edge_on_halfway[] = {{1039013571u, 150, 2}, {1039013571u, 150, 5}, {543059520u, 300, 1}};
         for (const auto& line : edge_on_halfway) {
-            const QVariantMap held{{"sweep_end", 1.0},   {"sweep_span", 1.0},   {"sweep_content", 0.0},
-                                   {"sweep_width", 2.5}, {"sweep_grey", 120.0}, {"dpi", double(line.dpi)},
-                                   {"sweep_from", -3.0}, {"sweep_step", 0.5},   {"sweep_steps", 17.0},
-                                   {"weight", 1.0}};
+            const QVariantMap held = line_end_sweep(1.0, 2.5, 120.0, line.dpi);
             QTest::addRow("line of dirt 2.5 / 120 in one box alone, %+.1f units, %d dpi",
                           -3.0 + 0.5 * line.sheet, line.dpi)
                 << line.seed << line.sheet << held << QStringLiteral("????????.??");
@@ -2697,10 +2701,7 @@ private slots:
                               {3487775783u, 1.5, 150, 6},  {3487775783u, 1.5, 150, 9},
                               {2021068822u, -1.5, 300, 8}, {2021068822u, -1.5, 300, 9}};
         for (const auto& line : off_the_middle) {
-            const QVariantMap held{{"sweep_end", 2.0},   {"sweep_span", 1.0},  {"sweep_content", 0.0},
-                                   {"sweep_width", 2.5}, {"sweep_grey", 40.0}, {"dpi", double(line.dpi)},
-                                   {"sweep_from", -3.0}, {"sweep_step", 0.5},  {"sweep_steps", 17.0},
-                                   {"weight", 1.0},      {"sweep_dy", line.dy}};
+            const QVariantMap held = line_end_sweep(2.0, 2.5, 40.0, line.dpi, {{"sweep_dy", line.dy}});
             QTest::addRow(
                 "line of dirt %+.1f units off the middle, ends %+.1f units into the boxes beside, %d dpi",
                 line.dy, -3.0 + 0.5 * line.sheet, line.dpi)
@@ -2722,10 +2723,8 @@ private slots:
                              {1978039622u, 150, 2.0, 2.0, 4},    {1978039622u, 150, 2.0, 2.0, 5},
                              {3610045169u, 300, -2.0, -2.0, 14}, {2842556200u, 300, 0.0, 2.0, 1}};
         for (const auto& line : print_two_off) {
-            const QVariantMap held{{"sweep_end", 2.0},   {"sweep_span", 1.0},   {"sweep_content", 0.0},
-                                   {"sweep_width", 2.5}, {"sweep_grey", 40.0},  {"dpi", double(line.dpi)},
-                                   {"sweep_from", -3.0}, {"sweep_step", 0.5},   {"sweep_steps", 17.0},
-                                   {"weight", 1.0},      {"print_dx", line.dx}, {"print_dy", line.dy}};
+            const QVariantMap held =
+                line_end_sweep(2.0, 2.5, 40.0, line.dpi, {{"print_dx", line.dx}, {"print_dy", line.dy}});
             QTest::addRow(
                 "line of dirt over one box, ends %+.1f units into the boxes beside, print %+.0f,%+.0f, "
                 "%d dpi",
