@@ -115,24 +115,31 @@ std::vector<Run> runs_across(const cv::Mat& image, const box_rect& box, int dx, 
 }
 
 // Inside the box, past its left (dx -1) or right (dx 1) outline, crossed from top to bottom between
-// its top and bottom outlines, with the box's own paper on both sides: where a line runs on into the
-// box rather than stopping at its outline (a fill over the box leaves no paper beside it). The box's
-// paper lies between its top and bottom edges, and between the rows `paper` where they lie further out.
-std::vector<Run> runs_inside(const cv::Mat& image, const box_rect& box, int dx, int widest,
-                             const Run& paper) {
+// its top and bottom outlines, with the box's own paper on both sides, a pixel (x, y) being ink where
+// `ink(x, y)`. The box's paper lies between its top and bottom edges, and between the rows `paper` where
+// they lie further out.
+template <typename Ink>
+std::vector<Run> runs_inside_by(const box_rect& box, int dx, int widest, const Run& paper, Ink ink) {
     const int edge = dx < 0 ? box.x1 : box.x2;
     return line_runs(
         box.y1 + 1, box.y2 - 1, widest,
         [&](int y) {
             for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
-                if (!inked(image, edge - dx * d, y))
+                if (!ink(edge - dx * d, y))
                     return false;
             return true;
         },
         [&](int y) {
             return y >= std::min(box.y1 + 1, paper.from) && y <= std::max(box.y2 - 1, paper.to) &&
-                   !inked(image, edge - dx * kInsideMiddle, y);
+                   !ink(edge - dx * kInsideMiddle, y);
         });
+}
+
+// Where a line runs on into the box rather than stopping at its outline (a fill over the box leaves no
+// paper beside it): runs_inside_by with the ink of `image`.
+std::vector<Run> runs_inside(const cv::Mat& image, const box_rect& box, int dx, int widest,
+                             const Run& paper) {
+    return runs_inside_by(box, dx, widest, paper, [&](int x, int y) { return inked(image, x, y); });
 }
 std::vector<Run> runs_inside(const cv::Mat& image, const box_rect& box, int dx, int widest) {
     return runs_inside(image, box, dx, widest, {box.y1 + 1, box.y2 - 1});
@@ -1264,20 +1271,10 @@ std::vector<Run> runs_inside_against_print(const cv::Mat& image, const box_rect&
                                            int beside_at) {
     if (beside.empty())
         return {};
-    const int edge = dx < 0 ? box.x1 : box.x2;
-    std::vector<Run> runs = line_runs(
-        box.y1 + 1, box.y2 - 1, widest,
-        [&](int y) {
-            for (int d = kInsideNearest; d <= kInsideFarthest; ++d)
-                if (!inked(image, edge - dx * d, y) || !print_paper_about(row, edge - dx * d, y, image))
-                    return false;
-            return true;
-        },
-        [&](int y) {
-            const int x = edge - dx * kInsideMiddle;
-            return y > box.y1 && y < box.y2 && (!inked(image, x, y) || !print_paper_about(row, x, y, image));
-        });
-    const int inside_at = edge - dx * kInsideMiddle;
+    std::vector<Run> runs = runs_inside_by(box, dx, widest, {box.y1 + 1, box.y2 - 1}, [&](int x, int y) {
+        return inked(image, x, y) && print_paper_about(row, x, y, image);
+    });
+    const int inside_at = (dx < 0 ? box.x1 : box.x2) - dx * kInsideMiddle;
     // A hair along the outline is a row thick and a row of grey edge at most (the outline's blur is print),
     // leaves the box's paper past one of its edges all along the box (a pixel of grey edge apart), but for
     // the print (a pixel this way or that from box to box), and lies level along the box (one of its rows
