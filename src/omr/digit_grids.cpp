@@ -8,6 +8,7 @@
 #include "omr/sheet_reader_core.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -73,11 +74,12 @@ struct ColumnMeasures {
     }
 };
 
-// The measures of every box on `working` and `measuring` (make_measuring_copy of it), with `lines`
-// running through the boxes.
-ColumnMeasures measure_boxes(const box_rows& columns, const ColumnLines& lines, const cv::Mat& working,
-                             const cv::Mat& measuring, int inset, double sheet_threshold, double dark) {
-    const box_rows windows = measured_windows(columns, inset);
+// The measures of every box on `working` and `measuring` (make_measuring_copy of it), its window taken
+// about `windows_of` (the box itself, or where it is printed), with `lines` running through the boxes.
+ColumnMeasures measure_boxes(const box_rows& columns, const box_rows& windows_of, const ColumnLines& lines,
+                             const cv::Mat& working, const cv::Mat& measuring, int inset,
+                             double sheet_threshold, double dark) {
+    const box_rows windows = measured_windows(windows_of, inset);
     ColumnMeasures m;
     m.luminance = luminance_vectors(windows, measuring);
     m.as_printed = luminance_vectors(windows, working);
@@ -100,20 +102,19 @@ ColumnMeasures measure_boxes(const box_rows& columns, const ColumnLines& lines, 
     return m;
 }
 
-// The measures of every box once the ink of the lines through the columns is taken out of it. The
-// band a line leaves is given the print of the boxes of its row known to be blank before any line is
-// taken out: most boxes of a row are marked where most pupils mark its digit (numbers padded with
-// zeros), and their print under a band is a mark.
-ColumnMeasures measure_lines_taken_out(const box_rows& columns, const cv::Mat& working,
-                                       const cv::Mat& measuring, const std::vector<std::vector<bool>>& pale,
-                                       int inset, double sheet_threshold, double dark) {
-    const ColumnLines lines = without_lines_over_pale(
-        lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line, working), pale);
+// The measures of every box (measure_boxes) once the ink of `lines` is taken out of it. The band a line
+// leaves is given the print of the boxes of its row known to be blank before any line is taken out: most
+// boxes of a row are marked where most pupils mark its digit (numbers padded with zeros), and their print
+// under a band is a mark.
+ColumnMeasures measure_lines_taken_out(const box_rows& columns, const box_rows& windows_of,
+                                       const ColumnLines& lines, const cv::Mat& working,
+                                       const cv::Mat& measuring, int inset, double sheet_threshold,
+                                       double dark) {
     const bool any = std::any_of(lines.begin(), lines.end(), [](const auto& column) {
         return std::any_of(column.begin(), column.end(), [](const auto& box) { return !box.empty(); });
     });
     const ColumnMeasures before =
-        measure_boxes(columns, lines, working, measuring, inset, sheet_threshold, dark);
+        measure_boxes(columns, windows_of, lines, working, measuring, inset, sheet_threshold, dark);
     if (!any)
         return before;
     BlankBoxes blank(lines.size());
@@ -128,7 +129,7 @@ ColumnMeasures measure_lines_taken_out(const box_rows& columns, const cv::Mat& w
             judged_as_it_lies[c].push_back(judged);
         }
     ColumnMeasures after =
-        measure_boxes(columns, lines, without_lines(columns, lines, blank, working),
+        measure_boxes(columns, windows_of, lines, without_lines(columns, lines, blank, working),
                       without_lines(columns, lines, blank, measuring), inset, sheet_threshold, dark);
     after.line_alone_a_mark = std::move(alone_a_mark);
     after.as_it_lies = std::move(judged_as_it_lies);
@@ -136,15 +137,42 @@ ColumnMeasures measure_lines_taken_out(const box_rows& columns, const cv::Mat& w
     return after;
 }
 
-// The measures of every box with the lines of dirt taken out, and the boxes a pale line runs across
-// (seen on the working copy only: the measuring copy holds it for paper).
-ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring,
-                               int inset, double sheet_threshold, double dark) {
+// The measures of every box with the lines of dirt taken out: at its place, and, where the print lies
+// off the boxes' places, where it is printed.
+struct Measured {
+    ColumnMeasures at_place;
+    std::optional<ColumnMeasures> at_print;
+
+    // The box judged at its place; one that is no mark or doubt there but a mark where it is printed
+    // is a doubt. Pupils mark the print: a pencil mark under a pale line, measured off the print,
+    // keeps only the part of it the line's band leaves in the window, and reads as erasure residue.
+    DigitBox judged(size_t c, size_t k, double sheet_threshold) const {
+        const DigitBox box = judge_digit_box(at_place.box(c, k), sheet_threshold);
+        if (box == DigitBox::kMark || box == DigitBox::kDoubt || !at_print)
+            return box;
+        return judge_digit_box(at_print->box(c, k), sheet_threshold) == DigitBox::kMark ? DigitBox::kDoubt
+                                                                                        : box;
+    }
+};
+
+// The boxes a pale line runs across are seen on the working copy only: the measuring copy holds it
+// for paper.
+Measured measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring, int inset,
+                         double sheet_threshold, double dark) {
     const std::vector<std::vector<bool>> pale =
         under_pale_lines(columns, working, measuring, kDigitGridTuning.widest_line);
-    ColumnMeasures m =
-        measure_lines_taken_out(columns, working, measuring, pale, inset, sheet_threshold, dark);
-    m.under_pale_lines = pale;
+    const ColumnLines lines = without_lines_over_pale(
+        lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line, working), pale);
+    Measured m{
+        measure_lines_taken_out(columns, columns, lines, working, measuring, inset, sheet_threshold, dark),
+        std::nullopt};
+    m.at_place.under_pale_lines = pale;
+    const box_rows printed = boxes_where_most_are_printed(columns, measuring);
+    if (printed != columns) {
+        m.at_print = measure_lines_taken_out(columns, printed, lines, working, measuring, inset,
+                                             sheet_threshold, dark);
+        m.at_print->under_pale_lines = pale;
+    }
     return m;
 }
 
@@ -153,7 +181,7 @@ ColumnMeasures measure_columns(const box_rows& columns, const cv::Mat& working, 
 void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& working, const cv::Mat& measuring,
                       int inset, double sheet_threshold, double dark, cv::Mat& annotated) {
     const box_rows columns = columns_of(grids);
-    const ColumnMeasures m = measure_columns(columns, working, measuring, inset, sheet_threshold, dark);
+    const Measured m = measure_columns(columns, working, measuring, inset, sheet_threshold, dark);
 
     int column = 0;
     for (const DigitGrid& grid : grids) {
@@ -163,7 +191,7 @@ void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& workin
             int marks = 0;
             int doubts = 0;
             for (int d = 0; d < columns[column].size(); ++d) {
-                const DigitBox box = judge_digit_box(m.box(size_t(column), size_t(d)), sheet_threshold);
+                const DigitBox box = m.judged(size_t(column), size_t(d), sheet_threshold);
                 if (box != DigitBox::kMark && box != DigitBox::kDoubt)
                     continue;
                 if (box == DigitBox::kMark) {

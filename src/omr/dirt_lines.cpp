@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -1530,7 +1531,63 @@ std::pair<ColumnLines, StrokesAcross> lines_about(const box_rows& columns, const
     return {lines, strokes};
 }
 
+// Twice the middle of the shifts, up to kIdentityPrintOff each way, at which both of a box's printed
+// outlines (`printed_at`(shift)) are ink; none where no shift is.
+template <typename PrintedAt> std::optional<int> twice_middle_shift(PrintedAt printed_at) {
+    std::optional<int> least, most;
+    for (int shift = -kIdentityPrintOff; shift <= kIdentityPrintOff; ++shift)
+        if (printed_at(shift)) {
+            if (!least)
+                least = shift;
+            most = shift;
+        }
+    if (!least)
+        return std::nullopt;
+    return *least + *most;
+}
+
+// The median of `twice` halved, to the nearest pixel (a half to the even one), 0 within kLineEdge: the
+// outline's grey edge lies a pixel this way or that from box to box.
+int shift_of_most(std::vector<int> twice) {
+    if (twice.empty())
+        return 0;
+    const auto middle = twice.begin() + long(twice.size() / 2);
+    std::nth_element(twice.begin(), middle, twice.end());
+    const int shift = int(std::nearbyint(*middle / 2.0));
+    return std::abs(shift) > kLineEdge ? shift : 0;
+}
+
 } // namespace
+
+box_rows boxes_where_most_are_printed(const box_rows& columns, const cv::Mat& measuring) {
+    std::vector<int> down;
+    for (const box_row& column : columns)
+        for (const box_rect& box : column)
+            if (const auto twice = twice_middle_shift([&](int shift) {
+                    return ink_all_along(measuring, box, box.y1 + shift) &&
+                           ink_all_along(measuring, box, box.y2 + shift);
+                }))
+                down.push_back(*twice);
+    const int below = shift_of_most(down);
+    // The side outlines are looked for along the boxes moved down: off their print, the ends of the
+    // boxes' height lie in the paper above or below them.
+    box_rows moved = columns;
+    std::vector<int> across;
+    for (box_row& column : moved)
+        for (box_rect& box : column) {
+            box = {box.x1, box.y1 + below, box.x2, box.y2 + below};
+            if (const auto twice = twice_middle_shift([&](int shift) {
+                    return ink_all_down(measuring, box, box.x1 + shift) &&
+                           ink_all_down(measuring, box, box.x2 + shift);
+                }))
+                across.push_back(*twice);
+        }
+    const int right = shift_of_most(across);
+    for (box_row& column : moved)
+        for (box_rect& box : column)
+            box = {box.x1 + right, box.y1, box.x2 + right, box.y2};
+    return moved;
+}
 
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest,
                                 const cv::Mat& working) {
@@ -1581,9 +1638,12 @@ ColumnLines without_lines_over_pale(ColumnLines lines, const std::vector<std::ve
 std::vector<std::vector<bool>> under_pale_lines(const box_rows& columns, const cv::Mat& working,
                                                 const cv::Mat& measuring, int widest) {
     std::vector<std::vector<bool>> under(size_t(columns.size()));
-    const cv::Mat film = film_copy(columns, working);
-    if (film.type() != CV_8UC3 || measuring.type() != CV_8UC3 || measuring.size() != film.size())
+    if (working.type() != CV_8UC3 || measuring.type() != CV_8UC3 || measuring.size() != working.size())
         return under;
+    // About the boxes where they are printed, as lines_through_boxes looks: with the print a pixel or two
+    // off the boxes' places, the paper beside a box's place holds its outline's blur.
+    const box_rows printed = boxes_where_most_are_printed(columns, measuring);
+    const cv::Mat film = film_copy(printed, working);
     // The runs at pixel column `x` that the measuring copy leaves as paper all across.
     const auto pale = [&](std::vector<Run> runs, int x) {
         runs.erase(std::remove_if(runs.begin(), runs.end(),
@@ -1596,8 +1656,8 @@ std::vector<std::vector<bool>> under_pale_lines(const box_rows& columns, const c
                    runs.end());
         return runs;
     };
-    for (int c = 0; c < columns.size(); ++c)
-        for (const box_rect& box : columns[c]) {
+    for (int c = 0; c < printed.size(); ++c)
+        for (const box_rect& box : printed[c]) {
             const int near_at = box.x1 - kMiddle;
             const int far_at = box.x2 + kMiddle;
             const std::vector<Run> near = pale(runs_across(film, box, -1, widest), near_at);

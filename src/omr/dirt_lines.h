@@ -255,12 +255,21 @@ LinesOverBox lines_over_box(const std::vector<BoxLine>& through, bool pale);
 ColumnLines lines_through_boxes(const box_rows& columns, const cv::Mat& measuring, int widest,
                                 const cv::Mat& working = cv::Mat());
 
+// Every box of `columns` moved by the offset at which most of them are printed on `measuring`, up to the
+// alignment's limit off the boxes' places: per box, the middle of the shifts at which both its printed
+// top and bottom (then left and right) outlines are ink all along it; the median over the boxes, to the
+// nearest pixel, a half to the even one, and none within a pixel. One box alone does not tell: a
+// mark's ink hides its outlines, and a print a pixel and a half off shows one pixel off at some boxes,
+// two at others.
+box_rows boxes_where_most_are_printed(const box_rows& columns, const cv::Mat& measuring);
+
 // Per column, per box of the column: a pale line of dirt runs across it, that `measuring` leaves as
 // paper: on `working` (the working copy) with the pixels lighter than the paper beside the boxes by less
 // than `film_depth` (kDigitGridTuning) taken for paper, a line across the row (as lines_through_boxes
 // finds one) crosses the paper on both the box's sides, in line, or on one side and runs on into the
-// box past that outline, where `measuring` shows paper all across it. A streak of grey 200 is such a
-// line: over a pupil's pencil mark its band leaves a film of the mark's grey, as erasure residue does.
+// box past that outline, where `measuring` shows paper all across it. The boxes are taken where most
+// are printed (boxes_where_most_are_printed). A streak of grey 200 is such a line: over a pupil's
+// pencil mark its band leaves a film of the mark's grey, as erasure residue does.
 std::vector<std::vector<bool>> under_pale_lines(const box_rows& columns, const cv::Mat& working,
                                                 const cv::Mat& measuring, int widest);
 

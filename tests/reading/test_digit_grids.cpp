@@ -2909,6 +2909,27 @@ private slots:
             << 551u << 17 << corner << QStringLiteral("..6..116...");
         QTest::addRow("a tick low in its box, print 2.5 right and up, 150 dpi, sheet 21")
             << 551u << 21 << corner << QStringLiteral("......4....");
+        // A pale line (2.5 units, grey 200) over one box of each crossed column, where a pupil's pencil
+        // second mark lies under it beside the column's solid mark, the print 2 units off both ways:
+        // each such column reads "?". Measured at the boxes' places, the window held only part of the
+        // pencil mark, the line (paper on the measuring copy) took two of its rows more, and the rest
+        // was judged residue: the column read its solid digit.
+        const struct {
+            unsigned seed;
+            int dpi;
+            double off;
+            int sheet;
+        } pale_second[] = {{351948112u, 300, 2.0, 15},
+                           {1516963876u, 150, 2.0, 13},
+                           {1877206670u, 300, -2.0, 14},
+                           {630411295u, 150, -2.0, 12}};
+        for (const auto& line : pale_second)
+            QTest::addRow("pencil second mark under a pale line, print %+.0f,%+.0f, %d dpi, sheet %d",
+                          line.off, line.off, line.dpi, line.sheet)
+                << line.seed << line.sheet
+                << line_end_sweep(1.0, 2.5, 200.0, line.dpi,
+                                  {{"sweep_content", 2.0}, {"print_dx", line.off}, {"print_dy", line.off}})
+                << QStringLiteral("?..?..?...?");
     }
     void digit_rule_bounds() {
         QFETCH(unsigned, seed);

@@ -212,6 +212,89 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
+    // The boxes moved by the offset most of them are printed at: their outlines drawn `dx`, `dy`
+    // pixels off their places, a pixel thick or (`thick`) two, the second a pixel further right and
+    // down, as a print a pixel and a half off shows through its blur; three boxes of each column filled
+    // solid at their places, past their outlines, as marks hide them. Within a pixel of their places
+    // they are kept there; half a pixel is rounded to the even pixel.
+    void the_boxes_are_moved_to_where_most_are_printed_data() {
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<bool>("thick");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("down");
+        QTest::addRow("in place") << 0 << 0 << false << 0 << 0;
+        QTest::addRow("a pixel right and down") << 1 << 1 << false << 0 << 0;
+        QTest::addRow("2 right, 2 down") << 2 << 2 << false << 2 << 2;
+        QTest::addRow("2 left, 2 up") << -2 << -2 << false << -2 << -2;
+        QTest::addRow("3 right, 2 up") << 3 << -2 << false << 3 << -2;
+        QTest::addRow("a pixel and a half right and down") << 1 << 1 << true << 2 << 2;
+        QTest::addRow("2 and a half right and down") << 2 << 2 << true << 2 << 2;
+        QTest::addRow("a pixel and a half left and up") << -2 << -2 << true << -2 << -2;
+        QTest::addRow("2 and a half left and up") << -3 << -3 << true << -2 << -2;
+    }
+    void the_boxes_are_moved_to_where_most_are_printed() {
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(bool, thick);
+        QFETCH(int, right);
+        QFETCH(int, down);
+        cv::Mat image;
+        const box_rows columns = printed_columns(image, dx, dy);
+        for (const box_row& column : columns)
+            for (int r = 0; r < column.size(); ++r) {
+                const box_rect& box = column[r];
+                if (thick)
+                    cv::rectangle(image, {box.x1 + dx + 1, box.y1 + dy + 1},
+                                  {box.x2 + dx + 1, box.y2 + dy + 1}, cv::Scalar::all(60), 1);
+                if (r == 1 || r == 5 || r == 8)
+                    cv::rectangle(image, {box.x1 - 1, box.y1 - 1}, {box.x2 + 1, box.y2 + 1},
+                                  cv::Scalar::all(30), cv::FILLED);
+            }
+        const box_rows moved = boxes_where_most_are_printed(columns, image);
+        for (int c = 0; c < columns.size(); ++c)
+            for (int r = 0; r < columns[c].size(); ++r) {
+                const box_rect& box = columns[c][r];
+                const box_rect want{box.x1 + right, box.y1 + down, box.x2 + right, box.y2 + down};
+                const box_rect& got = moved[c][r];
+                QVERIFY2(got.x1 == want.x1 && got.y1 == want.y1 && got.x2 == want.x2 && got.y2 == want.y2,
+                         qPrintable(QStringLiteral("column %1, box %2: moved by %3, %4")
+                                        .arg(c)
+                                        .arg(r)
+                                        .arg(got.x1 - box.x1)
+                                        .arg(got.y1 - box.y1)));
+            }
+    }
+
+    // A pale streak (grey 200, 2 pixels) along the fifth row of boxes across every column, the print
+    // anywhere the alignment accepts, its outlines 3 pixels thick as their blur shows them: the working
+    // copy shows the streak across each box of that row, the measuring copy leaves it as paper. Looked
+    // for beside the boxes' places, the paper there held the outlines of a print two pixels off: the
+    // streak's ends were not seen crossing it, and the film's paper level fell to the print's grey.
+    void a_pale_streak_is_seen_wherever_the_print_lies_data() {
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        const int offsets[][2] = {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {-2, -2}, {2, -2}};
+        for (const auto& offset : offsets)
+            QTest::addRow("print %+d, %+d", offset[0], offset[1]) << offset[0] << offset[1];
+    }
+    void a_pale_streak_is_seen_wherever_the_print_lies() {
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        cv::Mat working;
+        const box_rows columns = printed_columns(working, dx, dy);
+        cv::erode(working, working, cv::Mat::ones(3, 3, CV_8U));
+        const int y = (columns[0][4].y1 + columns[0][4].y2) / 2 + dy;
+        cv::rectangle(working, {0, y}, {working.cols - 1, y + 1}, cv::Scalar::all(200), cv::FILLED);
+        cv::Mat measuring = working.clone();
+        lift_paper(measuring, kPaperLevel);
+        const std::vector<std::vector<bool>> pale = under_pale_lines(columns, working, measuring, 8);
+        for (int c = 0; c < columns.size(); ++c)
+            for (int r = 0; r < columns[c].size(); ++r)
+                QVERIFY2(pale[size_t(c)][size_t(r)] == (r == 4),
+                         qPrintable(QStringLiteral("column %1, box %2").arg(c).arg(r)));
+    }
+
     // A band level in one box alone, from 3 pixels inside its left outline to 3 inside its right one, as
     // the measuring copy shows it: rows of grey from its top (a pixel below the box's top outline) down.
     // A pale pencil part fill shows a dark core between soft edges, half of them lighter than halfway from
