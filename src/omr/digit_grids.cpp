@@ -137,21 +137,58 @@ ColumnMeasures measure_lines_taken_out(const box_rows& columns, const box_rows& 
     return after;
 }
 
+// What the boxes of a column are judged: how many are marks and doubts, and the last of each.
+struct ColumnJudged {
+    int marks = 0;
+    int doubts = 0;
+    int mark_at = -1;
+    int doubt_at = -1;
+
+    void add(DigitBox box, int at) {
+        if (box == DigitBox::kMark) {
+            ++marks;
+            mark_at = at;
+        } else if (box == DigitBox::kDoubt) {
+            ++doubts;
+            doubt_at = at;
+        }
+    }
+    // The one mark's box, with no doubt beside it; -1 where there is none.
+    int clear_mark() const { return marks == 1 && doubts == 0 ? mark_at : -1; }
+};
+
 // The measures of every box with the lines of dirt taken out: at its place, and, where the print lies
-// off the boxes' places, where it is printed.
+// off the boxes' places, where it is printed. Pupils mark the print; a box is judged at its place, and
+// where it is printed too wherever the two tell apart a mark from no mark.
 struct Measured {
     ColumnMeasures at_place;
     std::optional<ColumnMeasures> at_print;
 
     // The box judged at its place; one that is no mark or doubt there but a mark where it is printed
-    // is a doubt. Pupils mark the print: a pencil mark under a pale line, measured off the print,
-    // keeps only the part of it the line's band leaves in the window, and reads as erasure residue.
+    // is a doubt: a pencil mark under a pale line, measured off the print, keeps only the part of it
+    // that the line's band leaves in the window, and reads as erasure residue.
     DigitBox judged(size_t c, size_t k, double sheet_threshold) const {
         const DigitBox box = judge_digit_box(at_place.box(c, k), sheet_threshold);
         if (box == DigitBox::kMark || box == DigitBox::kDoubt || !at_print)
             return box;
         return judge_digit_box(at_print->box(c, k), sheet_threshold) == DigitBox::kMark ? DigitBox::kDoubt
                                                                                         : box;
+    }
+
+    // The box column `c` (of `boxes`) reads, judged at its place (judged), -1 where none or in doubt. A
+    // column whose one box in sight there is a doubt reads it where, measured where the print lies, it
+    // is a mark and no other box is in sight: a tick or a dash at the print, measured off it, leaves
+    // part of its ink out of the window, or lends it to the box beside.
+    int read(size_t c, int boxes, double sheet_threshold) const {
+        ColumnJudged here;
+        for (int k = 0; k < boxes; ++k)
+            here.add(judged(c, size_t(k), sheet_threshold), k);
+        if (here.marks > 0 || here.doubts != 1 || !at_print)
+            return here.clear_mark();
+        ColumnJudged printed;
+        for (int k = 0; k < boxes; ++k)
+            printed.add(judge_digit_box(at_print->box(c, size_t(k)), sheet_threshold), k);
+        return printed.clear_mark() == here.doubt_at ? here.doubt_at : -1;
     }
 };
 
@@ -188,24 +225,16 @@ void read_digit_grids(const std::vector<DigitGrid>& grids, const cv::Mat& workin
         const int count = grid.rows->isEmpty() ? 0 : int((*grid.rows)[0].size());
         grid.indices->assign(size_t(count), -1);
         for (int c = 0; c < count; ++c, ++column) {
-            int marks = 0;
-            int doubts = 0;
-            for (int d = 0; d < columns[column].size(); ++d) {
+            const int boxes = int(columns[column].size());
+            (*grid.indices)[size_t(c)] = m.read(size_t(column), boxes, sheet_threshold);
+            for (int d = 0; d < boxes; ++d) {
                 const DigitBox box = m.judged(size_t(column), size_t(d), sheet_threshold);
                 if (box != DigitBox::kMark && box != DigitBox::kDoubt)
                     continue;
-                if (box == DigitBox::kMark) {
-                    ++marks;
-                    (*grid.indices)[size_t(c)] = d;
-                } else {
-                    ++doubts;
-                }
                 const cv::Point centre = box_centre(columns[column][d]);
                 draw_x_marker(annotated, unsigned(annotated.cols), unsigned(annotated.rows), kMarkerSize,
                               unsigned(centre.x), unsigned(centre.y), kMarkerBlack);
             }
-            if (marks != 1 || doubts != 0)
-                (*grid.indices)[size_t(c)] = -1;
         }
     }
 }

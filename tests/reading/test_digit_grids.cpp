@@ -2909,6 +2909,22 @@ private slots:
             << 551u << 17 << corner << QStringLiteral("..6..116...");
         QTest::addRow("a tick low in its box, print 2.5 right and up, 150 dpi, sheet 21")
             << 551u << 21 << corner << QStringLiteral("......4....");
+        // Pupils' ticks running on into the next box and short dashes where the print lies 2 to 3 units
+        // off (the honest shift and corner slices, honest_slices.sh, seeds 550 and 551): each column
+        // reads its digit. Measured at the box's place, the mark left part of its ink out of the window,
+        // or lent it to the box beside, and its one box in sight was a doubt (the engine before read "?").
+        const QVariantMap shift_150{{"weight", 1.0},      {"dpi", 150.0},       {"style", 0.0},
+                                    {"digit_pupil", 1.0}, {"tick_run_on", 0.3}, {"print_shift", 3.0}};
+        QTest::addRow("two ticks into the next box, print off, 150 dpi, sheet 1")
+            << 550u << 1 << shift_150 << QStringLiteral("....81.....");
+        QTest::addRow("two ticks into the next box, print off, 150 dpi, sheet 18")
+            << 550u << 18 << shift_150 << QStringLiteral("..7.4......");
+        QVariantMap corner_300 = corner;
+        corner_300.insert({{"dpi", 300.0}, {"print_dx", -2.5}, {"print_dy", 2.5}});
+        QTest::addRow("a tick and a short dash, print 2.5 left and down, 300 dpi, sheet 6")
+            << 551u << 6 << corner_300 << QStringLiteral("8.1........");
+        QTest::addRow("a tick and a short dash, print 2.5 left and down, 300 dpi, sheet 21")
+            << 551u << 21 << corner_300 << QStringLiteral("89.........");
         // A pale line (2.5 units, grey 200) over one box of each crossed column, where a pupil's pencil
         // second mark lies under it beside the column's solid mark, the print 2 units off both ways:
         // each such column reads "?". Measured at the boxes' places, the window held only part of the
