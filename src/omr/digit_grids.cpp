@@ -192,8 +192,8 @@ struct Measured {
     }
 };
 
-// The boxes a pale line runs across are seen on the working copy only: the measuring copy holds it
-// for paper.
+// The measures of every box (Measured), the lines through the columns found once. The boxes a pale
+// line runs across are seen on the working copy only: the measuring copy holds it for paper.
 Measured measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring, int inset,
                          double sheet_threshold, double dark) {
     const std::vector<std::vector<bool>> pale =
