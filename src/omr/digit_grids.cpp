@@ -193,18 +193,19 @@ struct Measured {
 };
 
 // The measures of every box (Measured), the lines through the columns found once. The boxes a pale
-// line runs across are seen on the working copy only: the measuring copy holds it for paper.
+// line runs across are seen on the working copy only, beside the boxes where they are printed: the
+// measuring copy holds it for paper.
 Measured measure_columns(const box_rows& columns, const cv::Mat& working, const cv::Mat& measuring, int inset,
                          double sheet_threshold, double dark) {
+    const box_rows printed = boxes_where_most_are_printed(columns, measuring);
     const std::vector<std::vector<bool>> pale =
-        under_pale_lines(columns, working, measuring, kDigitGridTuning.widest_line);
+        under_pale_lines(printed, working, measuring, kDigitGridTuning.widest_line);
     const ColumnLines lines = without_lines_over_pale(
         lines_through_boxes(columns, measuring, kDigitGridTuning.widest_line, working), pale);
     Measured m{
         measure_lines_taken_out(columns, columns, lines, working, measuring, inset, sheet_threshold, dark),
         std::nullopt};
     m.at_place.under_pale_lines = pale;
-    const box_rows printed = boxes_where_most_are_printed(columns, measuring);
     if (printed != columns) {
         m.at_print = measure_lines_taken_out(columns, printed, lines, working, measuring, inset,
                                              sheet_threshold, dark);

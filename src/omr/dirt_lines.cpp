@@ -1640,10 +1640,7 @@ std::vector<std::vector<bool>> under_pale_lines(const box_rows& columns, const c
     std::vector<std::vector<bool>> under(size_t(columns.size()));
     if (working.type() != CV_8UC3 || measuring.type() != CV_8UC3 || measuring.size() != working.size())
         return under;
-    // About the boxes where they are printed, as lines_through_boxes looks: with the print a pixel or two
-    // off the boxes' places, the paper beside a box's place holds its outline's blur.
-    const box_rows printed = boxes_where_most_are_printed(columns, measuring);
-    const cv::Mat film = film_copy(printed, working);
+    const cv::Mat film = film_copy(columns, working);
     // The runs at pixel column `x` that the measuring copy leaves as paper all across.
     const auto pale = [&](std::vector<Run> runs, int x) {
         runs.erase(std::remove_if(runs.begin(), runs.end(),
@@ -1656,8 +1653,8 @@ std::vector<std::vector<bool>> under_pale_lines(const box_rows& columns, const c
                    runs.end());
         return runs;
     };
-    for (int c = 0; c < printed.size(); ++c)
-        for (const box_rect& box : printed[c]) {
+    for (int c = 0; c < columns.size(); ++c)
+        for (const box_rect& box : columns[c]) {
             const int near_at = box.x1 - kMiddle;
             const int far_at = box.x2 + kMiddle;
             const std::vector<Run> near = pale(runs_across(film, box, -1, widest), near_at);

@@ -267,9 +267,10 @@ box_rows boxes_where_most_are_printed(const box_rows& columns, const cv::Mat& me
 // paper: on `working` (the working copy) with the pixels lighter than the paper beside the boxes by less
 // than `film_depth` (kDigitGridTuning) taken for paper, a line across the row (as lines_through_boxes
 // finds one) crosses the paper on both the box's sides, in line, or on one side and runs on into the
-// box past that outline, where `measuring` shows paper all across it. The boxes are taken where most
-// are printed (boxes_where_most_are_printed). A streak of grey 200 is such a line: over a pupil's
-// pencil mark its band leaves a film of the mark's grey, as erasure residue does.
+// box past that outline, where `measuring` shows paper all across it. `columns`: the boxes where they
+// are printed (boxes_where_most_are_printed); with the print a pixel or two off the boxes' places, the
+// paper beside a box's place holds its outline's blur. A streak of grey 200 is such a line: over a
+// pupil's pencil mark its band leaves a film of the mark's grey, as erasure residue does.
 std::vector<std::vector<bool>> under_pale_lines(const box_rows& columns, const cv::Mat& working,
                                                 const cv::Mat& measuring, int widest);
 

@@ -288,7 +288,8 @@ private slots:
         cv::rectangle(working, {0, y}, {working.cols - 1, y + 1}, cv::Scalar::all(200), cv::FILLED);
         cv::Mat measuring = working.clone();
         lift_paper(measuring, kPaperLevel);
-        const std::vector<std::vector<bool>> pale = under_pale_lines(columns, working, measuring, 8);
+        const std::vector<std::vector<bool>> pale =
+            under_pale_lines(boxes_where_most_are_printed(columns, measuring), working, measuring, 8);
         for (int c = 0; c < columns.size(); ++c)
             for (int r = 0; r < columns[c].size(); ++r)
                 QVERIFY2(pale[size_t(c)][size_t(r)] == (r == 4),
