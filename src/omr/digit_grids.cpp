@@ -164,15 +164,15 @@ struct Measured {
     ColumnMeasures at_place;
     std::optional<ColumnMeasures> at_print;
 
-    // The box judged at its place; one that is no mark or doubt there but a mark where it is printed
-    // is a doubt: a pencil mark under a pale line, measured off the print, keeps only the part of it
-    // that the line's band leaves in the window, and reads as erasure residue.
+    // The box judged at its place; one that is no mark or doubt there but a mark or a doubt where it
+    // is printed is a doubt: a pencil mark under a pale line, measured off the print, keeps only the
+    // part of it that the line's band leaves in the window, and reads as erasure residue or blank.
     DigitBox judged(size_t c, size_t k, double sheet_threshold) const {
         const DigitBox box = judge_digit_box(at_place.box(c, k), sheet_threshold);
         if (box == DigitBox::kMark || box == DigitBox::kDoubt || !at_print)
             return box;
-        return judge_digit_box(at_print->box(c, k), sheet_threshold) == DigitBox::kMark ? DigitBox::kDoubt
-                                                                                        : box;
+        const DigitBox printed = judge_digit_box(at_print->box(c, k), sheet_threshold);
+        return printed == DigitBox::kMark || printed == DigitBox::kDoubt ? DigitBox::kDoubt : box;
     }
 
     // The box column `c` (of `boxes`) reads, judged at its place (judged), -1 where none or in doubt. A

@@ -2929,16 +2929,18 @@ private slots:
         // second mark lies under it beside the column's solid mark, the print 2 units off both ways:
         // each such column reads "?". Measured at the boxes' places, the window held only part of the
         // pencil mark, the line (paper on the measuring copy) took two of its rows more, and the rest
-        // was judged residue: the column read its solid digit.
+        // was judged residue: the column read its solid digit. On sheets 7 and 2 the blur of the
+        // outline printed off the box's place, run together with the line and the pencil, was taken
+        // for a line in that box alone, and its band left the box blank or residue at its place and
+        // a doubt where it is printed (the engine before read the solid digit).
         const struct {
             unsigned seed;
             int dpi;
             double off;
             int sheet;
-        } pale_second[] = {{351948112u, 300, 2.0, 15},
-                           {1516963876u, 150, 2.0, 13},
-                           {1877206670u, 300, -2.0, 14},
-                           {630411295u, 150, -2.0, 12}};
+        } pale_second[] = {{351948112u, 300, 2.0, 15},   {1516963876u, 150, 2.0, 13},
+                           {1877206670u, 300, -2.0, 14}, {630411295u, 150, -2.0, 12},
+                           {351948112u, 300, 2.0, 7},    {630411295u, 150, -2.0, 2}};
         for (const auto& line : pale_second)
             QTest::addRow("pencil second mark under a pale line, print %+.0f,%+.0f, %d dpi, sheet %d",
                           line.off, line.off, line.dpi, line.sheet)
