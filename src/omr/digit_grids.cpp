@@ -166,13 +166,18 @@ struct Measured {
 
     // The box judged at its place; one that is no mark or doubt there but a mark or a doubt where it
     // is printed is a doubt: a pencil mark under a pale line, measured off the print, keeps only the
-    // part of it that the line's band leaves in the window, and reads as erasure residue or blank.
+    // part of it that the line's band leaves in the window, and reads as erasure residue or blank. A
+    // doubt there that only a line's band taken out makes (the box, the line's ink left in, is neither)
+    // is the row's print given to the band, seen off its place: no pupil's.
     DigitBox judged(size_t c, size_t k, double sheet_threshold) const {
         const DigitBox box = judge_digit_box(at_place.box(c, k), sheet_threshold);
         if (box == DigitBox::kMark || box == DigitBox::kDoubt || !at_print)
             return box;
-        const DigitBox printed = judge_digit_box(at_print->box(c, k), sheet_threshold);
-        return printed == DigitBox::kMark || printed == DigitBox::kDoubt ? DigitBox::kDoubt : box;
+        const DigitBoxMeasures printed = at_print->box(c, k);
+        const DigitBox judged_printed = judge_digit_box(printed, sheet_threshold);
+        const bool doubt =
+            judged_printed == DigitBox::kDoubt && (!printed.under_line() || printed.line_alone_a_mark);
+        return judged_printed == DigitBox::kMark || doubt ? DigitBox::kDoubt : box;
     }
 
     // The box column `c` (of `boxes`) reads, judged at its place (judged), -1 where none or in doubt. A

@@ -2948,6 +2948,24 @@ private slots:
                 << line_end_sweep(1.0, 2.5, 200.0, line.dpi,
                                   {{"sweep_content", 2.0}, {"print_dx", line.off}, {"print_dy", line.off}})
                 << QStringLiteral("?..?..?...?");
+        // Numbers padded with zeros, a feeder's streak down some columns, the print up to 3 units off.
+        // Where the print lies, a box taken for no mark at its place may be a doubt only because the
+        // band of the line taken out of it was given the row's print, off its place: with the line's ink
+        // left in, the box is blank, and its column reads its zero (sheets 7 and 3 read "?" while every
+        // doubt there counted). Beside that, a pupil's second mark, a doubt where it is printed, makes
+        // its column "?" (sheet 12 read the other digit while only a mark there counted).
+        const QVariantMap zeros{{"weight", 1.0},     {"zero_padded", 5.0}, {"digit_blank", 0.15},
+                                {"digit_dirt", 0.3}, {"dirt_style", 0.0},  {"print_shift", 3.0}};
+        QVariantMap zeros_150 = zeros;
+        zeros_150.insert("dpi", 150.0);
+        QTest::addRow("padded zeros under streaks, print off, 150 dpi, sheet 7")
+            << 715u << 7 << zeros_150 << QStringLiteral(".......0...");
+        QVariantMap zeros_pupil_300 = zeros;
+        zeros_pupil_300.insert({{"dpi", 300.0}, {"style", 0.0}, {"digit_extra", 0.3}, {"pupil_shapes", 1.0}});
+        QTest::addRow("padded zeros and second marks under streaks, print off, 300 dpi, sheet 3")
+            << 716u << 3 << zeros_pupil_300 << QStringLiteral("00.0.......");
+        QTest::addRow("padded zeros and second marks under streaks, print off, 300 dpi, sheet 12")
+            << 716u << 12 << zeros_pupil_300 << QStringLiteral("........?..");
     }
     void digit_rule_bounds() {
         QFETCH(unsigned, seed);
